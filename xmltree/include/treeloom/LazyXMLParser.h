@@ -1,0 +1,63 @@
+#pragma once
+
+#include "treeloom/SimpleXmlParser.h"
+#include "treeloom/Stack.h"
+#include "treeloom/TreeloomOptions.h"
+#include "treeloom/XMLNodeElement.h"
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace treeloom {
+
+struct IndexOp {
+    std::string key;
+    int index = -1; // -1: the step has no position
+    bool orphan = false; // a position given before any name: the read fails with an index error
+};
+
+class LazyXMLParser;
+
+// The recorded steps of a stream, shared by every stream indexer of one parse result.
+class IndexOps {
+public:
+    explicit IndexOps(std::shared_ptr<LazyXMLParser> parser) : parser(std::move(parser)) {}
+
+    std::vector<IndexOp> ops;
+    std::shared_ptr<LazyXMLParser> parser;
+
+    // The one read: a pass over the document along the steps, then a walk by them. Empties the
+    // steps and returns an ordinary (non-stream) indexer.
+    XMLIndexer findElements();
+};
+
+// Keeps the bytes; every read is one fresh pass that builds only what its result can hold.
+class LazyXMLParser final : public SimpleXmlParser, public std::enable_shared_from_this<LazyXMLParser> {
+public:
+    explicit LazyXMLParser(OptionsPtr options) : options(std::move(options)) {}
+
+    // Stores the bytes (replacing earlier ones) and returns a stream; nothing is parsed yet.
+    XMLIndexer parse(std::string_view data) override;
+
+    // One pass building the elements on the path of the steps and the subtrees of its results.
+    // With no steps the whole document is built.
+    void startParsing(const std::vector<IndexOp>& steps);
+
+    // One pass collecting, in document order, the story nodes whose attribute `attribute` contains
+    // `value` (case-sensitive; an empty value matches nothing). A matching element is never looked
+    // into, whether or not it is a story node. Stops after `limit` results when limit > 0.
+    std::vector<XMLNodeElement> searchNodes(std::string_view attribute, std::string_view value,
+                                            std::size_t limit = 0);
+
+    const std::string& bytes() const { return *data; }
+
+    ElementPtr root;
+    Stack<ElementPtr> parentStack;
+    std::shared_ptr<const std::string> data;
+    OptionsPtr options;
+    const char* encodingOverride = nullptr;
+};
+
+} // namespace treeloom
