@@ -36,7 +36,7 @@ public:
 // Keeps the bytes; every read is one fresh pass that builds only what its result can hold.
 class LazyXMLParser final : public SimpleXmlParser, public std::enable_shared_from_this<LazyXMLParser> {
 public:
-    explicit LazyXMLParser(OptionsPtr options) : options(std::move(options)) {}
+    static std::shared_ptr<LazyXMLParser> create(OptionsPtr options);
 
     // Stores the bytes (replacing earlier ones) and returns a stream; nothing is parsed yet.
     XMLIndexer parse(std::string_view data) override;
@@ -54,10 +54,14 @@ public:
     const std::string& bytes() const { return *data; }
 
     ElementPtr root;
+    std::vector<IndexOp> ops; // the steps of the pass in progress
     Stack<ElementPtr> parentStack;
     std::shared_ptr<const std::string> data;
     OptionsPtr options;
     const char* encodingOverride = nullptr;
+
+private:
+    explicit LazyXMLParser(OptionsPtr options) : options(std::move(options)) {}
 };
 
 } // namespace treeloom

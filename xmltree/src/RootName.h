@@ -1,0 +1,5 @@
+#pragma once
+
+namespace treeloom {
+inline constexpr const char* rootElementName = "Treeloom_Root_Element";
+}
