@@ -18,8 +18,8 @@ class PathPass {
 public:
     enum class Mode : std::uint8_t { chain, build, skip };
 
-    PathPass(const std::vector<IndexOp>& steps, Stack<ElementPtr>& parents)
-        : steps_(steps), parents_(parents), matches_(steps.size() + 1, 0) {
+    PathPass(const std::vector<IndexOp>& steps, Stack<ElementPtr>& parents, bool ignoreCase)
+        : steps_(steps), parents_(parents), matches_(steps.size() + 1, 0), ignoreCase_(ignoreCase) {
         modes_.push_back(steps.empty() ? Mode::build : Mode::chain);
     }
 
@@ -65,7 +65,8 @@ private:
         } else if (parent == Mode::chain) {
             std::size_t level = modes_.size() - 1; // the step this element answers
             const IndexOp& step = steps_[level];
-            if (!step.orphan && detail::ExpatSession::localName(name) == step.key) {
+            std::string_view local = detail::ExpatSession::localName(name);
+            if (!step.invalid && (ignoreCase_ ? equalsIgnoringCase(local, step.key) : local == step.key)) {
                 int seen = matches_[level]++;
                 bool last = level + 1 == steps_.size();
                 bool selected = step.index >= 0 ? seen == step.index : (last || seen == 0);
@@ -99,6 +100,7 @@ private:
     const std::vector<IndexOp>& steps_;
     Stack<ElementPtr>& parents_;
     std::vector<int> matches_;
+    bool ignoreCase_; // names on the path match as the walk will compare them
     std::vector<Mode> modes_;
     detail::CdataCollector cdata_;
     detail::ExpatSession* session_ = nullptr;
@@ -227,7 +229,7 @@ void LazyXMLParser::startParsing(const std::vector<IndexOp>& steps) {
     ops = steps;
     if (!data) return;
 
-    PathPass pass(ops, parentStack);
+    PathPass pass(ops, parentStack, options->caseInsensitive);
     detail::ExpatSession session(*options, encodingOverride, &pass);
     pass.attach(session);
     session.run(*data); // a malformed document yields what was built before the error
@@ -249,12 +251,11 @@ XMLIndexer IndexOps::findElements() {
     parser->startParsing(steps);
     XMLIndexer current = XMLIndexer::fromElement(parser->root);
     for (const auto& step : steps) {
-        if (step.orphan) {
+        if (!step.key.empty()) current = current[step.key];
+        if (step.invalid)
             current = XMLIndexer::fromError(IndexingError::indexError(step.index));
-            continue;
-        }
-        current = current[step.key];
-        if (step.index >= 0) current = current[step.index];
+        else if (step.index >= 0)
+            current = current[step.index];
     }
     return current;
 }

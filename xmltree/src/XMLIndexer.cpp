@@ -71,7 +71,7 @@ XMLIndexer XMLIndexer::byIndex(int index) const {
         if (steps.empty())
             steps.push_back(IndexOp{std::string(), index, true});
         else
-            steps.back().index = index;
+            steps.back() = IndexOp{std::move(steps.back().key), index, index < 0};
         return *this;
     }
     return fromError(IndexingError::indexError(index));

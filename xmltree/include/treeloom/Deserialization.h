@@ -85,8 +85,9 @@ TREELOOM_BUILTIN_VALUE(bool)
 
 // The value of the one element the indexer stands on.
 template <class T> Deserialized<T> value(const XMLIndexer& indexer) {
-    if (auto element = indexer.element()) return ElementDeserializer<T>::deserialize(*element);
-    return XMLDeserializationError::nodeIsInvalid(indexer);
+    XMLIndexer current = indexer.read();
+    if (auto element = current.element()) return ElementDeserializer<T>::deserialize(*element);
+    return XMLDeserializationError::nodeIsInvalid(current);
 }
 
 // Nothing where the indexer stands on no single element.
@@ -111,8 +112,9 @@ template <class T> Deserialized<std::vector<T>> values(const XMLIndexer& indexer
 
 template <class T>
 Deserialized<T> attributeValue(const XMLIndexer& indexer, const std::string& attribute) {
-    auto element = indexer.element();
-    if (!element) return XMLDeserializationError::nodeIsInvalid(indexer);
+    XMLIndexer current = indexer.read();
+    auto element = current.element();
+    if (!element) return XMLDeserializationError::nodeIsInvalid(current);
     const XMLAttribute* found = element->attribute(attribute);
     if (!found) return XMLDeserializationError::attributeDoesNotExist(*element, attribute);
     return AttributeDeserializer<T>::deserialize(*found);
@@ -129,8 +131,9 @@ Deserialized<std::optional<T>> optionalAttributeValue(const XMLIndexer& indexer,
     return std::optional<T>(std::move(result.value()));
 }
 
+// A stream is read first, so its steps never outlive the call.
 template <class T> Deserialized<T> indexerValue(const XMLIndexer& indexer) {
-    return IndexerDeserializer<T>::deserialize(indexer);
+    return IndexerDeserializer<T>::deserialize(indexer.read());
 }
 
 } // namespace treeloom

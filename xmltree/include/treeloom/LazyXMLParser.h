@@ -15,7 +15,8 @@ namespace treeloom {
 struct IndexOp {
     std::string key;
     int index = -1; // -1: the step has no position
-    bool orphan = false; // a position given before any name: the read fails with an index error
+    // A position given before any name, or a negative one: the read ends in an index error.
+    bool invalid = false;
 };
 
 class LazyXMLParser;

@@ -43,6 +43,8 @@ public:
     XMLIndexer operator[](int index) const { return byIndex(index); }
 
     // Reading operations. On a stream each runs one pass over the document.
+    // The indexer itself, or for a stream the ordinary indexer its steps lead to.
+    XMLIndexer read() const;
     ElementPtr element() const;
     std::vector<XMLIndexer> all() const;
     std::vector<XMLIndexer> children() const;
@@ -63,7 +65,6 @@ private:
     using Value = std::variant<ElementPtr, std::vector<ElementPtr>, std::shared_ptr<IndexOps>,
                                IndexingError, ParsingError>;
     explicit XMLIndexer(Value value) : value_(std::move(value)) {}
-    XMLIndexer read() const;
 
     Value value_;
 };

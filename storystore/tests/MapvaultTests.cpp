@@ -1,0 +1,148 @@
+#include <mapvault/Mapvault.h>
+#include <storymapgen/StoryMapGenerator.h>
+#include <treeloom/Treeloom.h>
+
+#include <gtest/gtest.h>
+
+#include <thread>
+
+using mapvault::Mapvault;
+using treeloom::XMLNodeElement;
+
+namespace {
+
+std::vector<std::string> ids(const std::vector<XMLNodeElement>& nodes) {
+    std::vector<std::string> out;
+    for (const auto& n : nodes) out.push_back(n.id);
+    return out;
+}
+
+// The story's successor rule read straight off a fully built tree, to hold the store against.
+void referenceSearch(const treeloom::XMLElement& element, const std::string& attribute,
+                     const std::string& value, std::vector<XMLNodeElement>& out) {
+    for (const auto& child : element.xmlChildren()) {
+        auto found = child->allAttributes.find(attribute);
+        if (found != child->allAttributes.end() && !value.empty() &&
+            found->second.text.find(value) != std::string::npos) {
+            if (auto node = XMLNodeElement::fromElement(child)) out.push_back(*node);
+            continue;
+        }
+        referenceSearch(*child, attribute, value, out);
+    }
+}
+
+const std::string story = R"(<map version="1.0.1">
+<node ID="central" TEXT="Vesperholm">
+  <node ID="N12" TEXT="Decoy that shares a prefix" COLOR="#038003"/>
+  <node ID="start" TEXT="Hello? Is anyone there?">
+    <node ID="A" TEXT="Yes" COLOR="#FF0303"><node ID="A1" TEXT="Yes indeed"/></node>
+    <font BOLD="true"/>
+    <node ID="B" TEXT="Who is this?" COLOR="#FF0303"/>
+    <thing ID="W" TEXT="Any element with ID and TEXT"/>
+    <node ID="notext"><node ID="hidden" TEXT="unreachable"/></node>
+    <arrowlink DESTINATION="C" ENDARROW="Default"/>
+    <arrowlink DESTINATION="nobody"/>
+    <arrowlink DESTINATION="N1"/>
+  </node>
+  <node ID="C" TEXT="Again: who is this?"/>
+  <node ID="N1" TEXT="The real N1"/>
+</node>
+</map>)";
+
+TEST(Mapvault, SuccessorsAreChildNodesThenLinkTargets) {
+    Mapvault vault(story);
+    auto start = vault.getStartElement();
+    ASSERT_TRUE(start);
+    EXPECT_EQ(start->id, "N12"); // the first node child of the central node
+
+    auto node = vault.findWithId("start");
+    ASSERT_EQ(node.size(), 1u);
+    // No TEXT: not a successor, and what is below it is out of reach. An arrowlink to a missing
+    // id adds nothing; one to N1 finds N12 first, since identifiers match by containment.
+    EXPECT_EQ(ids(vault.allChilds(*node[0].element)),
+              (std::vector<std::string>{"A", "B", "W", "C", "N12"}));
+    auto targets = vault.allChilds(*node[0].element);
+    EXPECT_EQ(targets[3].text, "Again: who is this?");
+    EXPECT_TRUE(targets[3].element->xmlChildren().empty());
+}
+
+TEST(Mapvault, FindMatchesByContainmentAndHidesWhatIsBelowAMatch) {
+    Mapvault vault(story);
+    EXPECT_EQ(ids(vault.findWithId("N1")), (std::vector<std::string>{"N12", "N1"}));
+    EXPECT_EQ(ids(vault.findWithId("A")), (std::vector<std::string>{"A"})); // A1 is below A
+    EXPECT_TRUE(vault.findWithId("").empty());
+    EXPECT_TRUE(vault.findWithId("zzz").empty());
+    EXPECT_EQ(ids(vault.findWithText("Yes")), (std::vector<std::string>{"A"}));
+    EXPECT_EQ(ids(vault.findWithText("who is this")), (std::vector<std::string>{"C"}));
+
+    // Whole subtrees come along, at their place among their siblings.
+    auto a = vault.findWithId("A").at(0);
+    EXPECT_EQ(a.type, "#FF0303");
+    EXPECT_EQ(a.element->index, 0);
+    EXPECT_EQ(a.element->xmlChildren().at(0)->allAttributes.at("TEXT").text, "Yes indeed");
+    EXPECT_EQ(vault.findWithId("B").at(0).element->index, 2); // after A and the font element
+}
+
+TEST(Mapvault, StartIsKeptWhileLookupsBuildAfresh) {
+    Mapvault vault(story);
+    EXPECT_EQ(vault.getStartElement()->element, vault.getStartElement()->element);
+    auto first = vault.findWithId("C").at(0);
+    auto second = vault.findWithId("C").at(0);
+    EXPECT_NE(first.element, second.element);
+    EXPECT_TRUE(first.sameNode(second));
+
+    vault.changeStartElement(first.element);
+    EXPECT_EQ(vault.getStartElement()->id, "C");
+}
+
+TEST(Mapvault, AgreesWithAFullTreeOnAGeneratedStory) {
+    auto map = storymapgen::generateStoryMap({.nodes = 3000, .seed = 11, .arrowLinkEvery = 20});
+    Mapvault vault(map.xml);
+    ASSERT_FALSE(vault.checkLayout().has_value());
+    EXPECT_EQ(vault.getStartElement()->id, map.startId);
+
+    auto full = treeloom::parse(map.xml).element();
+    for (std::size_t i = 0; i < map.ids.size(); i += 97) {
+        std::vector<XMLNodeElement> expected;
+        referenceSearch(*full, "ID", map.ids[i], expected);
+        auto found = vault.findWithId(map.ids[i]);
+        ASSERT_EQ(found.size(), expected.size()) << map.ids[i];
+        for (std::size_t k = 0; k < found.size(); ++k) {
+            EXPECT_TRUE(found[k].sameNode(expected[k]));
+            EXPECT_EQ(found[k].element->description(), expected[k].element->description());
+            EXPECT_EQ(found[k].element->index, expected[k].element->index);
+        }
+    }
+    for (const auto& id : map.idsWithArrowLinks) {
+        auto node = vault.findWithId(id).at(0);
+        auto successors = vault.allChilds(*node.element);
+        std::size_t links = 0;
+        for (const auto& child : node.element->xmlChildren()) links += child->name == "arrowlink";
+        std::size_t children = 0;
+        for (const auto& child : node.element->xmlChildren())
+            children += XMLNodeElement::fromElement(child).has_value();
+        EXPECT_EQ(successors.size(), children + links) << id; // every generated link hits a node
+    }
+}
+
+TEST(Mapvault, ReadsFromSeveralThreadsAtOnce) {
+    auto map = storymapgen::generateStoryMap({.nodes = 500, .seed = 3});
+    Mapvault vault(map.xml);
+    std::vector<std::thread> threads;
+    std::atomic<int> failures{0};
+    for (int t = 0; t < 4; ++t) {
+        threads.emplace_back([&, t] {
+            for (int i = 0; i < 20; ++i) {
+                const auto& id = map.ids[static_cast<std::size_t>((t * 37 + i * 11) % 500)];
+                auto found = vault.findWithId(id);
+                if (found.empty() || found[0].id.find(id) == std::string::npos) ++failures;
+                if (!vault.getStartElement()) ++failures;
+                if (!found.empty()) vault.allChilds(*found[0].element);
+            }
+        });
+    }
+    for (auto& thread : threads) thread.join();
+    EXPECT_EQ(failures.load(), 0);
+}
+
+} // namespace
