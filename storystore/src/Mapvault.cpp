@@ -16,10 +16,10 @@ using treeloom::XMLNodeElement;
 
 namespace {
 
-treeloom::XMLIndexer lazyStream(std::string_view bytes) {
-    return treeloom::Treeloom::config([](treeloom::TreeloomOptions& o) {
-               o.shouldProcessLazily = true;
-           }).parse(bytes);
+treeloom::XMLIndexer lazyStream(std::string bytes) {
+    auto options = std::make_shared<treeloom::TreeloomOptions>();
+    options->shouldProcessLazily = true;
+    return treeloom::LazyXMLParser::create(std::move(options))->parseOwned(std::move(bytes));
 }
 
 // Follows the document once and remembers the first thing that breaks the story layout.
@@ -78,7 +78,7 @@ std::string libraryFolder() {
 
 } // namespace
 
-Mapvault::Mapvault(std::string data) : data_(lazyStream(data)) {}
+Mapvault::Mapvault(std::string data) : data_(lazyStream(std::move(data))) {}
 
 std::unique_ptr<Mapvault> Mapvault::fromResource(std::string_view fileName) {
     // A resource name, never a path.

@@ -217,8 +217,10 @@ std::shared_ptr<LazyXMLParser> LazyXMLParser::create(OptionsPtr options) {
     return std::shared_ptr<LazyXMLParser>(new LazyXMLParser(std::move(options)));
 }
 
-XMLIndexer LazyXMLParser::parse(std::string_view bytes) {
-    data = std::make_shared<const std::string>(bytes);
+XMLIndexer LazyXMLParser::parse(std::string_view bytes) { return parseOwned(std::string(bytes)); }
+
+XMLIndexer LazyXMLParser::parseOwned(std::string bytes) {
+    data = std::make_shared<const std::string>(std::move(bytes));
     return XMLIndexer::fromStream(std::make_shared<IndexOps>(shared_from_this()));
 }
 

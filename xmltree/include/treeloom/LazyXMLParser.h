@@ -41,6 +41,8 @@ public:
 
     // Stores the bytes (replacing earlier ones) and returns a stream; nothing is parsed yet.
     XMLIndexer parse(std::string_view data) override;
+    // The same, taking over bytes the caller no longer needs instead of copying them.
+    XMLIndexer parseOwned(std::string data);
 
     // One pass building the elements on the path of the steps and the subtrees of its results.
     // With no steps the whole document is built.
