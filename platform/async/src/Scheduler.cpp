@@ -1,0 +1,227 @@
+#include "async/Scheduler.h"
+
+#include <QAbstractEventDispatcher>
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QThread>
+#include <QThreadPool>
+#include <QTimer>
+
+#include <map>
+#include <mutex>
+#include <vector>
+
+namespace vesperholm::async {
+
+namespace {
+std::mutex sharedLock;
+std::shared_ptr<Scheduler>& sharedScheduler() {
+    static std::shared_ptr<Scheduler> scheduler;
+    return scheduler;
+}
+
+qint64 monotonicMilliseconds() {
+    static QElapsedTimer clock = [] {
+        QElapsedTimer t;
+        t.start();
+        return t;
+    }();
+    return clock.elapsed();
+}
+} // namespace
+
+void Scheduler::after(Duration delay, std::weak_ptr<const void> owner, std::function<void()> action) {
+    schedule(delay, [owner] { return !owner.expired(); }, std::move(action));
+}
+
+void Scheduler::after(Duration delay, const QObject* owner, std::function<void()> action) {
+    QPointer<const QObject> guard(owner);
+    schedule(delay, [guard] { return !guard.isNull(); }, std::move(action));
+}
+
+Scheduler& Scheduler::shared() {
+    std::lock_guard guard(sharedLock);
+    auto& scheduler = sharedScheduler();
+    if (!scheduler) scheduler = std::make_shared<RealScheduler>();
+    return *scheduler;
+}
+
+void Scheduler::setShared(std::shared_ptr<Scheduler> scheduler) {
+    std::lock_guard guard(sharedLock);
+    sharedScheduler() = std::move(scheduler);
+}
+
+// --- real time ---
+
+namespace {
+class RealTimer final : public Timer {
+public:
+    RealTimer(int milliseconds, std::function<void()> action) {
+        timer_ = new QTimer();
+        timer_->setInterval(milliseconds);
+        QObject::connect(timer_, &QTimer::timeout, timer_, std::move(action));
+        if (auto* app = QCoreApplication::instance()) timer_->moveToThread(app->thread());
+        QMetaObject::invokeMethod(timer_, qOverload<>(&QTimer::start), Qt::QueuedConnection);
+    }
+    ~RealTimer() override { stop(); }
+    void stop() override {
+        if (timer_) timer_->deleteLater();
+        timer_ = nullptr;
+    }
+
+private:
+    QTimer* timer_;
+};
+} // namespace
+
+RealScheduler::RealScheduler(double timeScale)
+    : scale_(timeScale > 0 ? timeScale : 1.0), startedAt_(QDateTime::currentDateTimeUtc()),
+      startedMonotonic_(monotonicMilliseconds()) {}
+
+QDateTime RealScheduler::now() const {
+    if (scale_ == 1.0) return QDateTime::currentDateTimeUtc();
+    auto elapsed = static_cast<qint64>(static_cast<double>(monotonicMilliseconds() - startedMonotonic_) * scale_);
+    return startedAt_.addMSecs(elapsed);
+}
+
+int RealScheduler::realMilliseconds(Duration story) const {
+    return static_cast<int>(static_cast<double>(story.count()) / scale_);
+}
+
+void RealScheduler::schedule(Duration delay, std::function<bool()> alive, std::function<void()> action) {
+    auto* app = QCoreApplication::instance();
+    if (!app) return; // no main queue to run on
+    QTimer::singleShot(realMilliseconds(delay), app, [alive = std::move(alive), action = std::move(action)] {
+        if (alive()) action();
+    });
+}
+
+std::unique_ptr<Timer> RealScheduler::every(Duration interval, std::function<void()> action) {
+    return std::make_unique<RealTimer>(std::max(1, realMilliseconds(interval)), std::move(action));
+}
+
+// --- virtual time ---
+
+struct VirtualScheduler::State {
+    struct Item {
+        std::function<bool()> alive;
+        std::function<void()> action;
+        qint64 interval = 0; // repeating when above zero
+    };
+    mutable std::mutex lock;
+    QDateTime now;
+    std::uint64_t sequence = 0;
+    std::multimap<std::pair<QDateTime, std::uint64_t>, Item> queue;
+    std::vector<std::function<bool()>> busyProbes;
+
+    void add(const QDateTime& due, Item item) {
+        std::lock_guard guard(lock);
+        queue.emplace(std::make_pair(due, sequence++), std::move(item));
+    }
+};
+
+namespace {
+class VirtualTimer final : public Timer {
+public:
+    explicit VirtualTimer(std::shared_ptr<bool> running) : running_(std::move(running)) {}
+    ~VirtualTimer() override { stop(); }
+    void stop() override { *running_ = false; }
+
+private:
+    std::shared_ptr<bool> running_;
+};
+} // namespace
+
+VirtualScheduler::VirtualScheduler(QDateTime start) : state_(std::make_shared<State>()) {
+    state_->now = std::move(start);
+}
+
+VirtualScheduler::~VirtualScheduler() = default;
+
+QDateTime VirtualScheduler::now() const {
+    std::lock_guard guard(state_->lock);
+    return state_->now;
+}
+
+void VirtualScheduler::schedule(Duration delay, std::function<bool()> alive, std::function<void()> action) {
+    state_->add(now().addMSecs(std::max<qint64>(0, delay.count())), {std::move(alive), std::move(action), 0});
+}
+
+std::unique_ptr<Timer> VirtualScheduler::every(Duration interval, std::function<void()> action) {
+    auto running = std::make_shared<bool>(true);
+    qint64 step = std::max<qint64>(1, interval.count());
+    state_->add(now().addMSecs(step), {[running] { return *running; }, std::move(action), step});
+    return std::make_unique<VirtualTimer>(running);
+}
+
+std::size_t VirtualScheduler::pending() const {
+    std::lock_guard guard(state_->lock);
+    return state_->queue.size();
+}
+
+void VirtualScheduler::addBusyProbe(std::function<bool()> isBusy) {
+    std::lock_guard guard(state_->lock);
+    state_->busyProbes.push_back(std::move(isBusy));
+}
+
+void VirtualScheduler::settle() {
+    auto* pool = QThreadPool::globalInstance();
+    auto* dispatcher = QThread::currentThread()->eventDispatcher();
+    for (;;) {
+        bool worked = false;
+        QCoreApplication::sendPostedEvents();
+        if (dispatcher) worked = dispatcher->processEvents(QEventLoop::AllEvents);
+        bool busy = pool->activeThreadCount() > 0;
+        std::vector<std::function<bool()>> probes;
+        {
+            std::lock_guard guard(state_->lock);
+            probes = state_->busyProbes;
+        }
+        for (const auto& probe : probes) busy = busy || probe();
+        if (!worked && !busy) return;
+        if (busy) pool->waitForDone(1); // real background work: let it finish
+    }
+}
+
+bool VirtualScheduler::runNext() {
+    settle();
+    State::Item item;
+    {
+        std::lock_guard guard(state_->lock);
+        // Cancelled entries are dropped without moving time.
+        while (!state_->queue.empty() && !state_->queue.begin()->second.alive())
+            state_->queue.erase(state_->queue.begin());
+        if (state_->queue.empty()) return false;
+        auto first = state_->queue.begin();
+        state_->now = std::max(state_->now, first->first.first);
+        item = std::move(first->second);
+        state_->queue.erase(first);
+    }
+    if (item.interval > 0) {
+        state_->add(now().addMSecs(item.interval), item);
+    }
+    item.action();
+    settle();
+    return true;
+}
+
+void VirtualScheduler::advanceTo(const QDateTime& moment) {
+    for (;;) {
+        settle();
+        {
+            std::lock_guard guard(state_->lock);
+            while (!state_->queue.empty() && !state_->queue.begin()->second.alive())
+                state_->queue.erase(state_->queue.begin());
+            if (state_->queue.empty() || state_->queue.begin()->first.first > moment) {
+                if (state_->now < moment) state_->now = moment;
+                break;
+            }
+        }
+        runNext();
+    }
+    settle();
+}
+
+void VirtualScheduler::advance(Duration by) { advanceTo(now().addMSecs(by.count())); }
+
+} // namespace vesperholm::async
