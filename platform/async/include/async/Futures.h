@@ -30,6 +30,30 @@ template <class T, class F> auto then(QFuture<T> future, F&& handler) {
     return future.then(QThreadPool::globalInstance(), std::forward<F>(handler));
 }
 
+// Attaches a handler that itself answers with a future; the result completes with the inner one.
+namespace detail {
+template <class> struct FutureValue;
+template <class R> struct FutureValue<QFuture<R>> {
+    using type = R;
+};
+} // namespace detail
+
+template <class T, class F> auto thenAsync(QFuture<T> future, F&& handler) {
+    using Inner = std::invoke_result_t<F, T>;
+    using R = typename detail::FutureValue<Inner>::type;
+    auto promise = std::make_shared<QPromise<R>>();
+    promise->start();
+    QFuture<R> result = promise->future();
+    then(future, [promise, handler = std::forward<F>(handler)](T value) mutable {
+        Inner inner = handler(std::move(value));
+        inner.then(QtFuture::Launch::Sync, [promise](R r) {
+            promise->addResult(std::move(r));
+            promise->finish();
+        });
+    });
+    return result;
+}
+
 template <class T> QFuture<std::decay_t<T>> ready(T&& value) {
     return QtFuture::makeReadyFuture(std::forward<T>(value));
 }

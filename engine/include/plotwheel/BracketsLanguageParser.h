@@ -1,0 +1,29 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+namespace plotwheel {
+
+// Reads the item lists authors write inside node texts: "<key, !letter>".
+class BracketsLanguageParser {
+public:
+    // The items of a text in order (trimmed of space separators, lower-cased by the current
+    // locale), or nothing when no character stands at bracket depth one. Characters are
+    // user-perceived characters, not bytes.
+    static std::optional<std::vector<std::string>> removeBrackets(std::string_view text);
+};
+
+struct StatedName {
+    std::string name;
+    bool state;
+    bool operator==(const StatedName&) const = default;
+};
+
+// "!letter" is letter with state false (every "!" removed); anything else is itself, true.
+std::vector<StatedName> statedNames(const std::vector<std::string>& items);
+
+} // namespace plotwheel
