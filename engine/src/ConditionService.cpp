@@ -29,22 +29,19 @@ std::string describe(const std::vector<Condition>& conditions) {
 
 } // namespace
 
-QFuture<bool> ConditionService::isConditionsTrue(const std::vector<Condition>& conditions) {
-    QList<QFuture<bool>> answers;
+vesperholm::async::Future<bool> ConditionService::isConditionsTrue(const std::vector<Condition>& conditions) {
+    std::vector<vesperholm::async::Future<bool>> answers;
     for (const auto& condition : conditions) {
-        answers.push_back(vesperholm::async::then(
-            artefactProviderDelegate->artefactsWithName(condition.name),
-            [condition](std::vector<ArtefactWithoutElement> records) {
-                return holds(condition, std::move(records));
-            }));
+        answers.push_back(artefactProviderDelegate->artefactsWithName(condition.name)
+                              .then([condition](const std::vector<ArtefactWithoutElement>& records) {
+                                  return holds(condition, records);
+                              }));
     }
-    return vesperholm::async::then(vesperholm::async::whenAll(answers),
-                                   [conditions](const QList<bool>& decided) {
-                                       bool all = std::all_of(decided.begin(), decided.end(),
-                                                              [](bool b) { return b; });
-                                       if (all) writeDiagnostic("🏪 conditions TRUE " + describe(conditions));
-                                       return all;
-                                   });
+    return vesperholm::async::whenAll(answers).then([conditions](const std::vector<bool>& decided) {
+        bool all = std::all_of(decided.begin(), decided.end(), [](bool b) { return b; });
+        if (all) writeDiagnostic("🏪 conditions TRUE " + describe(conditions));
+        return all;
+    });
 }
 
 } // namespace plotwheel

@@ -8,8 +8,7 @@
 
 namespace plotwheel {
 
-using vesperholm::async::then;
-using vesperholm::async::thenAsync;
+using vesperholm::async::Future;
 
 Driver::Driver(XMLNodeElement node, std::shared_ptr<mapvault::Mapvault> data,
                std::shared_ptr<ArtefactProviderDelegate> artefactProviderDelegate)
@@ -21,17 +20,17 @@ Driver::Driver(XMLNodeElement node, std::shared_ptr<mapvault::Mapvault> data,
       types{RobertType(), AnswerType(), ArtefactType(), SystemType()}, conditionType(ConditionType()),
       conditionService(std::move(provider)), nesting_(nesting) {}
 
-QFuture<std::vector<DriverObject>> Driver::next() {
+Future<std::vector<DriverObject>> Driver::next() {
     std::vector<XMLNodeElement> successors;
     if (node.element) successors = data->allChilds(*node.element);
-    return then(resolveConditions(successors), [types = types](const std::vector<XMLNodeElement>& resolved) {
+    return resolveConditions(successors).then([types = types](const std::vector<XMLNodeElement>& resolved) {
         return DriverObjectParser().objects(selectByRule(types, resolved));
     });
 }
 
-QFuture<std::vector<XMLNodeElement>> Driver::resolveConditions(const std::vector<XMLNodeElement>& successors) {
+Future<std::vector<XMLNodeElement>> Driver::resolveConditions(const std::vector<XMLNodeElement>& successors) {
     std::vector<XMLNodeElement> plain;
-    QList<QFuture<std::vector<XMLNodeElement>>> contributions;
+    std::vector<Future<std::vector<XMLNodeElement>>> contributions;
     for (const auto& successor : successors) {
         if (successor.type != conditionType.name) {
             plain.push_back(successor);
@@ -39,27 +38,27 @@ QFuture<std::vector<XMLNodeElement>> Driver::resolveConditions(const std::vector
         }
         auto verdict = conditionService.isConditionsTrue(ConditionParser::parseConditions(successor.text));
         // Everything the nested step needs is held by the continuation, not by this driver.
-        contributions.push_back(thenAsync(
-            verdict, [successor, store = data, provider = conditionService.artefactProviderDelegate,
-                      nesting = nesting_](bool holds) -> QFuture<std::vector<XMLNodeElement>> {
+        contributions.push_back(verdict.thenAsync(
+            [successor, store = data, provider = conditionService.artefactProviderDelegate,
+             nesting = nesting_](bool holds) -> Future<std::vector<XMLNodeElement>> {
                 writeDiagnostic("nextAfterCondition isConditionTrue " + successor.text + " " +
                                 (holds ? "true" : "false"));
-                if (!holds) return QtFuture::makeReadyFuture(std::vector<XMLNodeElement>());
+                if (!holds) return vesperholm::async::ready(std::vector<XMLNodeElement>());
                 if (nesting + 1 > maxConditionNesting) {
                     writeDiagnostic("nextAfterCondition nesting limit " + std::to_string(maxConditionNesting) +
                                     " reached at " + successor.text + "; the condition contributes nothing");
-                    return QtFuture::makeReadyFuture(std::vector<XMLNodeElement>());
+                    return vesperholm::async::ready(std::vector<XMLNodeElement>());
                 }
                 Driver nested(successor, store, provider, nesting + 1);
-                return then(nested.next(), [](const std::vector<DriverObject>& objects) {
+                return nested.next().then([](const std::vector<DriverObject>& objects) {
                     std::vector<XMLNodeElement> elements;
                     for (const auto& object : objects) elements.push_back(elementOf(object));
                     return elements;
                 });
             }));
     }
-    return then(vesperholm::async::whenAll(contributions),
-                [plain](const QList<std::vector<XMLNodeElement>>& resolved) {
+    return vesperholm::async::whenAll(contributions)
+        .then([plain](const std::vector<std::vector<XMLNodeElement>>& resolved) {
                     std::vector<XMLNodeElement> all = plain;
                     for (const auto& part : resolved) all.insert(all.end(), part.begin(), part.end());
                     return all;

@@ -11,8 +11,8 @@ namespace {
 
 class NoRecords final : public ArtefactProviderDelegate {
 public:
-    QFuture<std::vector<ArtefactWithoutElement>> artefactsWithName(const std::string&) override {
-        return QtFuture::makeReadyFuture(std::vector<ArtefactWithoutElement>());
+    vesperholm::async::Future<std::vector<ArtefactWithoutElement>> artefactsWithName(const std::string&) override {
+        return vesperholm::async::ready(std::vector<ArtefactWithoutElement>());
     }
 };
 
@@ -28,8 +28,7 @@ TEST(Driver, StepsFromABackgroundThreadWithoutTheMainQueue) {
     QThreadPool::globalInstance()->start([&] {
         auto start = vault->getStartElement();
         auto objects = Driver(*start, vault, std::make_shared<NoRecords>()).next();
-        objects.waitForFinished();
-        for (const auto& o : objects.result()) ids.push_back(elementOf(o).id);
+                for (const auto& o : objects.result()) ids.push_back(elementOf(o).id);
     });
     QThreadPool::globalInstance()->waitForDone();
     setDiagnosticSink(nullptr);

@@ -27,12 +27,12 @@ class RecordProvider final : public ArtefactProviderDelegate {
 public:
     std::vector<ArtefactWithoutElement> records;
 
-    QFuture<std::vector<ArtefactWithoutElement>> artefactsWithName(const std::string& name) override {
+    vesperholm::async::Future<std::vector<ArtefactWithoutElement>> artefactsWithName(const std::string& name) override {
         std::vector<ArtefactWithoutElement> found;
         for (const auto& r : records)
             if (QString::fromStdString(r.name).compare(QString::fromStdString(name), Qt::CaseInsensitive) == 0)
                 found.push_back(r);
-        return QtFuture::makeReadyFuture(found);
+        return vesperholm::async::ready(found);
     }
 };
 

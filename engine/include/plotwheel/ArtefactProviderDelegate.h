@@ -2,7 +2,7 @@
 
 #include "plotwheel/StoryObjects.h"
 
-#include <QFuture>
+#include <async/Futures.h>
 
 #include <string>
 #include <vector>
@@ -14,7 +14,7 @@ class ArtefactProviderDelegate {
 public:
     virtual ~ArtefactProviderDelegate() = default;
     // Completes once, never fails; the records may come in any order.
-    virtual QFuture<std::vector<ArtefactWithoutElement>> artefactsWithName(const std::string& name) = 0;
+    virtual vesperholm::async::Future<std::vector<ArtefactWithoutElement>> artefactsWithName(const std::string& name) = 0;
 };
 
 } // namespace plotwheel

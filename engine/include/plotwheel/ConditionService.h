@@ -2,8 +2,6 @@
 
 #include "plotwheel/ArtefactProviderDelegate.h"
 
-#include <QFuture>
-
 #include <memory>
 #include <vector>
 
@@ -16,7 +14,7 @@ public:
 
     // True when every condition holds against the newest record of its item; an empty list holds.
     // All questions are put to the provider at once, before this returns.
-    QFuture<bool> isConditionsTrue(const std::vector<Condition>& conditions);
+    vesperholm::async::Future<bool> isConditionsTrue(const std::vector<Condition>& conditions);
 
     std::shared_ptr<ArtefactProviderDelegate> artefactProviderDelegate;
 };

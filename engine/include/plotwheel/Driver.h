@@ -6,8 +6,6 @@
 
 #include <mapvault/Mapvault.h>
 
-#include <QFuture>
-
 #include <memory>
 #include <vector>
 
@@ -22,7 +20,7 @@ public:
 
     // Completes once with what follows the node; empty when nothing does. The successors are
     // read and the provider asked on the calling thread; the rest runs in continuations.
-    QFuture<std::vector<DriverObject>> next();
+    vesperholm::async::Future<std::vector<DriverObject>> next();
 
     // Condition nodes that lead back into condition nodes stop being followed this deep.
     static constexpr int maxConditionNesting = 32;
@@ -40,7 +38,7 @@ public:
 private:
     Driver(XMLNodeElement node, std::shared_ptr<mapvault::Mapvault> data,
            std::shared_ptr<ArtefactProviderDelegate> provider, int nesting);
-    QFuture<std::vector<XMLNodeElement>> resolveConditions(const std::vector<XMLNodeElement>& successors);
+    vesperholm::async::Future<std::vector<XMLNodeElement>> resolveConditions(const std::vector<XMLNodeElement>& successors);
 
     int nesting_ = 0;
 };

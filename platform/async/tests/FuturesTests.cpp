@@ -2,103 +2,112 @@
 
 #include <async/Futures.h>
 
+#include <QThread>
 #include <QThreadPool>
 
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <string>
 
-using namespace vesperholm;
+using namespace vesperholm::async;
 
 namespace {
 
-TEST(Futures, HandlerAttachedOnTheMainThreadRunsThere) {
+TEST(Futures, HandlerAttachedOnTheMainThreadRunsThereEvenWhenCompletedElsewhere) {
     const Qt::HANDLE main = QThread::currentThreadId();
-    QPromise<int> promise;
-    promise.start();
+    Promise<int> promise;
     std::atomic<Qt::HANDLE> ranOn{nullptr};
-    auto next = async::then(promise.future(), [&](int value) {
+    auto next = promise.future().then([&](int value) {
         ranOn = QThread::currentThreadId();
         return value + 1;
     });
-    QThreadPool::globalInstance()->start([&] {
-        promise.addResult(1);
-        promise.finish();
-    });
+    QThreadPool::globalInstance()->start([promise] { promise.resolve(1); });
     ASSERT_TRUE(runMainQueueUntil([&] { return next.isFinished(); }));
     EXPECT_EQ(next.result(), 2);
     EXPECT_EQ(ranOn.load(), main);
+
+    // Already complete when attached: still later, on the main queue, never inline.
+    bool ran = false;
+    auto done = ready(3).then([&](int) { ran = true; });
+    EXPECT_FALSE(ran);
+    ASSERT_TRUE(runMainQueueUntil([&] { return done.isFinished(); }));
+    EXPECT_TRUE(ran);
 }
 
 TEST(Futures, HandlerAttachedElsewhereRunsOnThePool) {
     const Qt::HANDLE main = QThread::currentThreadId();
     std::atomic<Qt::HANDLE> ranOn{nullptr};
-    std::atomic<bool> done{false};
+    Promise<int> promise;
     QThreadPool::globalInstance()->start([&] {
-        QPromise<int> promise;
-        promise.start();
-        auto next = async::then(promise.future(), [&](int) {
-            ranOn = QThread::currentThreadId();
-            done = true;
-        });
-        promise.addResult(5);
-        promise.finish();
-        next.waitForFinished();
+        promise.future().then([&](int) { ranOn = QThread::currentThreadId(); });
     });
-    ASSERT_TRUE(runMainQueueUntil([&] { return done.load(); }));
+    QThreadPool::globalInstance()->waitForDone();
+    promise.resolve(5); // completed from the main thread all the same
+    ASSERT_TRUE(runMainQueueUntil([&] { return ranOn.load() != nullptr; }));
     EXPECT_NE(ranOn.load(), main);
-    EXPECT_NE(ranOn.load(), nullptr);
 }
 
 TEST(Futures, WhenAllKeepsListOrderWhateverTheArrivalOrder) {
-    std::vector<QPromise<QString>> promises(3);
-    QList<QFuture<QString>> futures;
-    for (auto& p : promises) {
-        p.start();
-        futures.push_back(p.future());
-    }
-    auto all = async::whenAll(futures);
+    std::vector<Promise<std::string>> promises(3);
+    std::vector<Future<std::string>> futures;
+    for (auto& p : promises) futures.push_back(p.future());
+    auto all = whenAll(futures);
     for (int i : {2, 0, 1}) {
         EXPECT_FALSE(all.isFinished());
-        promises[i].addResult(QString::number(i));
-        promises[i].finish();
+        promises[static_cast<std::size_t>(i)].resolve(std::to_string(i));
     }
-    ASSERT_TRUE(runMainQueueUntil([&] { return all.isFinished(); }));
-    EXPECT_EQ(all.result(), (QList<QString>{"0", "1", "2"}));
-
-    auto none = async::whenAll(QList<QFuture<int>>{});
-    ASSERT_TRUE(none.isFinished());
-    EXPECT_TRUE(none.result().isEmpty());
+    ASSERT_TRUE(all.isFinished());
+    EXPECT_EQ(all.result(), (std::vector<std::string>{"0", "1", "2"}));
+    EXPECT_TRUE(whenAll(std::vector<Future<int>>{}).result().empty());
 }
 
-TEST(Futures, ZipPairsTwoResults) {
-    QPromise<int> a;
-    QPromise<QString> b;
-    a.start();
-    b.start();
-    auto both = async::zip(a.future(), b.future());
-    b.addResult("b");
-    b.finish();
+TEST(Futures, ZipAndChainedFutures) {
+    Promise<int> a;
+    Promise<std::string> b;
+    auto both = zip(a.future(), b.future());
+    b.resolve("b");
     EXPECT_FALSE(both.isFinished());
-    a.addResult(1);
-    a.finish();
-    ASSERT_TRUE(runMainQueueUntil([&] { return both.isFinished(); }));
-    EXPECT_EQ(both.result(), std::make_pair(1, QString("b")));
+    a.resolve(1);
+    EXPECT_EQ(both.result(), std::make_pair(1, std::string("b")));
+
+    auto chained = ready(2).thenAsync([](int v) { return ready(v * 10).then([](int w) { return w + 1; }); });
+    ASSERT_TRUE(runMainQueueUntil([&] { return chained.isFinished(); }));
+    EXPECT_EQ(chained.result(), 21);
 }
 
-TEST(Futures, AnUnfulfilledPromiseNeverRunsItsHandlers) {
+TEST(Futures, OnlyTheFirstValueCountsAndUnfulfilledPromisesRunNothing) {
+    Promise<int> twice;
+    twice.resolve(1);
+    twice.resolve(2);
+    EXPECT_EQ(twice.future().result(), 1);
+
     bool ran = false;
-    QFuture<QList<int>> gathered;
+    Future<std::vector<int>> gathered = whenAll(std::vector<Future<int>>{Promise<int>().future()});
     {
-        QPromise<int> promise;
-        promise.start();
-        async::then(promise.future(), [&](int) { ran = true; });
-        gathered = async::whenAll(QList<QFuture<int>>{promise.future()});
-    } // dropped without a result
+        Promise<int> dropped;
+        dropped.future().then([&](int) { ran = true; });
+    }
     for (int i = 0; i < 20; ++i) QCoreApplication::processEvents();
     QThreadPool::globalInstance()->waitForDone();
     EXPECT_FALSE(ran);
-    EXPECT_FALSE(gathered.isFinished() && gathered.resultCount() > 0);
+    EXPECT_FALSE(gathered.isFinished());
+}
+
+// Handlers attached while the value arrives on another thread run exactly once.
+TEST(Futures, AttachingWhileCompletingRunsEachHandlerOnce) {
+    std::atomic<int> runs{0};
+    constexpr int rounds = 2000;
+    std::vector<Future<Done>> all;
+    for (int i = 0; i < rounds; ++i) {
+        Promise<int> promise;
+        QThreadPool::globalInstance()->start([promise] { promise.resolve(1); });
+        all.push_back(promise.future().then([&](int) { ++runs; }));
+    }
+    ASSERT_TRUE(runMainQueueUntil([&] {
+        return std::all_of(all.begin(), all.end(), [](const auto& f) { return f.isFinished(); });
+    }));
+    EXPECT_EQ(runs.load(), rounds);
 }
 
 } // namespace

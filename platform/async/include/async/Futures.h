@@ -1,124 +1,204 @@
 #pragma once
 
-// QtCore futures on the program's default execution context: a success handler attached on the
-// main thread runs on the main thread; attached anywhere else it runs on the shared background
-// pool. A future that never completes (its promise dropped unfulfilled) never runs its handlers.
+// One-shot results with success handlers, on the program's default execution context: a handler
+// attached on the main thread runs on the main queue; attached anywhere else it runs on the shared
+// background pool. A result completes at most once; a promise dropped without a value never runs
+// the handlers of its future.
+//
+// These are the program's own rather than QFuture's continuations: with the QtCore this project
+// builds on, a continuation attached while its future completes on another thread can run twice.
 
-#include <QCoreApplication>
-#include <QFuture>
-#include <QList>
-#include <QPromise>
-#include <QThread>
-#include <QThreadPool>
-
+#include <condition_variable>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <optional>
 #include <type_traits>
 #include <utility>
+#include <variant>
+#include <vector>
 
 namespace vesperholm::async {
 
-inline bool onMainThread() {
-    auto* app = QCoreApplication::instance();
-    return app && QThread::currentThread() == app->thread();
-}
+// The value of a result that carries none.
+using Done = std::monostate;
 
-// Attaches a success handler on the default execution context.
-template <class T, class F> auto then(QFuture<T> future, F&& handler) {
-    if (onMainThread()) return future.then(QCoreApplication::instance(), std::forward<F>(handler));
-    return future.then(QThreadPool::globalInstance(), std::forward<F>(handler));
-}
+bool onMainThread();
+// Runs the work later: on the main queue, or on the background pool.
+void dispatch(bool toMainQueue, std::function<void()> work);
 
-// Attaches a handler that itself answers with a future; the result completes with the inner one.
+template <class T> class Future;
+template <class T> class Promise;
+
 namespace detail {
+template <class T> struct State {
+    std::mutex lock;
+    std::condition_variable finished;
+    std::optional<T> value;
+    std::vector<std::function<void(const T&)>> waiting;
+
+    // Runs `handler` with the value on the completing thread, or at once when it is already there.
+    void whenDone(std::function<void(const T&)> handler) {
+        std::unique_lock guard(lock);
+        if (!value) {
+            waiting.push_back(std::move(handler));
+            return;
+        }
+        guard.unlock();
+        handler(*value);
+    }
+};
+
 template <class> struct FutureValue;
-template <class R> struct FutureValue<QFuture<R>> {
+template <class R> struct FutureValue<Future<R>> {
     using type = R;
 };
+
+template <class F, class T> using HandlerResult = std::invoke_result_t<F, const T&>;
+template <class R> using Stored = std::conditional_t<std::is_void_v<R>, Done, R>;
 } // namespace detail
 
-template <class T, class F> auto thenAsync(QFuture<T> future, F&& handler) {
-    using Inner = std::invoke_result_t<F, T>;
-    using R = typename detail::FutureValue<Inner>::type;
-    auto promise = std::make_shared<QPromise<R>>();
-    promise->start();
-    QFuture<R> result = promise->future();
-    then(future, [promise, handler = std::forward<F>(handler)](T value) mutable {
-        Inner inner = handler(std::move(value));
-        inner.then(QtFuture::Launch::Sync, [promise](R r) {
-            promise->addResult(std::move(r));
-            promise->finish();
+template <class T> class Future {
+public:
+    bool isFinished() const {
+        std::lock_guard guard(state_->lock);
+        return state_->value.has_value();
+    }
+
+    // Blocks until the value is there; for tools, tests and benchmarks, never for the main thread
+    // of a running game.
+    const T& result() const {
+        std::unique_lock guard(state_->lock);
+        state_->finished.wait(guard, [&] { return state_->value.has_value(); });
+        return *state_->value;
+    }
+
+    // Attaches a success handler on the default execution context; its result completes the
+    // returned future (a handler returning nothing completes it with Done).
+    template <class F> auto then(F handler) const {
+        using R = detail::HandlerResult<F, T>;
+        using V = detail::Stored<R>;
+        Promise<V> next;
+        Future<V> result = next.future();
+        bool toMain = onMainThread();
+        state_->whenDone([toMain, next, handler = std::move(handler)](const T& value) mutable {
+            dispatch(toMain, [next, handler = std::move(handler), value]() mutable {
+                if constexpr (std::is_void_v<R>) {
+                    handler(value);
+                    next.resolve(Done{});
+                } else {
+                    next.resolve(handler(value));
+                }
+            });
         });
-    });
-    return result;
-}
-
-template <class T> QFuture<std::decay_t<T>> ready(T&& value) {
-    return QtFuture::makeReadyFuture(std::forward<T>(value));
-}
-
-namespace detail {
-// Collects results as they arrive, in list order, and completes once with all of them.
-template <class T> struct Gathering {
-    explicit Gathering(qsizetype count) : results(count), left(count) { promise.start(); }
-    std::mutex lock;
-    QList<std::optional<T>> results;
-    qsizetype left;
-    QPromise<QList<T>> promise;
-
-    void arrive(qsizetype at, T value) {
-        std::lock_guard guard(lock);
-        results[at] = std::move(value);
-        if (--left > 0) return;
-        QList<T> all;
-        all.reserve(results.size());
-        for (auto& r : results) all.push_back(std::move(*r));
-        promise.addResult(std::move(all));
-        promise.finish();
+        return result;
     }
+
+    // Runs the callback on whichever thread completes the future (at once when it already has).
+    // Only for combinators that do no real work; handlers belong in then().
+    void onResult(std::function<void(const T&)> callback) const { state_->whenDone(std::move(callback)); }
+
+    // Attaches a handler that answers with a future of its own; the result follows that one.
+    template <class F> auto thenAsync(F handler) const {
+        using Inner = detail::HandlerResult<F, T>;
+        using R = typename detail::FutureValue<Inner>::type;
+        Promise<R> next;
+        Future<R> result = next.future();
+        then([next, handler = std::move(handler)](const T& value) mutable {
+            Inner inner = handler(value);
+            inner.onResult([next](const R& r) { next.resolve(r); });
+        });
+        return result;
+    }
+
+private:
+    friend class Promise<T>;
+    explicit Future(std::shared_ptr<detail::State<T>> state) : state_(std::move(state)) {}
+    std::shared_ptr<detail::State<T>> state_;
 };
-} // namespace detail
 
-// Completes with every result, in the order of the list, once the last one has arrived.
-template <class T> QFuture<QList<T>> whenAll(const QList<QFuture<T>>& futures) {
-    if (futures.isEmpty()) return QtFuture::makeReadyFuture(QList<T>());
-    auto gathering = std::make_shared<detail::Gathering<T>>(futures.size());
-    QFuture<QList<T>> result = gathering->promise.future();
-    for (qsizetype i = 0; i < futures.size(); ++i) {
-        QFuture<T> f = futures[i];
-        f.then(QtFuture::Launch::Sync, [gathering, i](T value) { gathering->arrive(i, std::move(value)); });
+template <class T> class Promise {
+public:
+    Promise() : state_(std::make_shared<detail::State<T>>()) {}
+
+    Future<T> future() const { return Future<T>(state_); }
+
+    // The first value wins; later ones are ignored.
+    void resolve(T value) const {
+        std::vector<std::function<void(const T&)>> handlers;
+        {
+            std::lock_guard guard(state_->lock);
+            if (state_->value) return;
+            state_->value = std::move(value);
+            handlers.swap(state_->waiting);
+        }
+        state_->finished.notify_all();
+        for (auto& handler : handlers) handler(*state_->value);
     }
-    return result;
+
+private:
+    std::shared_ptr<detail::State<T>> state_;
+};
+
+template <class T> Future<std::decay_t<T>> ready(T&& value) {
+    Promise<std::decay_t<T>> promise;
+    promise.resolve(std::forward<T>(value));
+    return promise.future();
+}
+
+// Every result, in the order of the list, once the last one has arrived.
+template <class T> Future<std::vector<T>> whenAll(const std::vector<Future<T>>& futures) {
+    if (futures.empty()) return ready(std::vector<T>());
+    struct Gathering {
+        std::mutex lock;
+        std::vector<std::optional<T>> results;
+        std::size_t left;
+        Promise<std::vector<T>> promise;
+    };
+    auto gathering = std::make_shared<Gathering>();
+    gathering->results.resize(futures.size());
+    gathering->left = futures.size();
+    for (std::size_t i = 0; i < futures.size(); ++i) {
+        futures[i].onResult([gathering, i](const T& value) {
+            std::vector<T> all;
+            {
+                std::lock_guard guard(gathering->lock);
+                gathering->results[i] = value;
+                if (--gathering->left > 0) return;
+                for (auto& r : gathering->results) all.push_back(std::move(*r));
+            }
+            gathering->promise.resolve(std::move(all));
+        });
+    }
+    return gathering->promise.future();
 }
 
 // Both results together, once both have arrived.
-template <class A, class B> QFuture<std::pair<A, B>> zip(QFuture<A> first, QFuture<B> second) {
+template <class A, class B> Future<std::pair<A, B>> zip(const Future<A>& first, const Future<B>& second) {
     struct Pairing {
         std::mutex lock;
         std::optional<A> a;
         std::optional<B> b;
-        QPromise<std::pair<A, B>> promise;
-        void completeIfBoth() {
+        Promise<std::pair<A, B>> promise;
+        void arrived(std::unique_lock<std::mutex> guard) {
             if (!a || !b) return;
-            promise.addResult(std::make_pair(std::move(*a), std::move(*b)));
-            promise.finish();
+            auto both = std::make_pair(*a, *b);
+            guard.unlock();
+            promise.resolve(std::move(both));
         }
     };
     auto pairing = std::make_shared<Pairing>();
-    pairing->promise.start();
-    QFuture<std::pair<A, B>> result = pairing->promise.future();
-    first.then(QtFuture::Launch::Sync, [pairing](A value) {
-        std::lock_guard guard(pairing->lock);
-        pairing->a = std::move(value);
-        pairing->completeIfBoth();
+    first.onResult([pairing](const A& value) {
+        std::unique_lock guard(pairing->lock);
+        pairing->a = value;
+        pairing->arrived(std::move(guard));
     });
-    second.then(QtFuture::Launch::Sync, [pairing](B value) {
-        std::lock_guard guard(pairing->lock);
-        pairing->b = std::move(value);
-        pairing->completeIfBoth();
+    second.onResult([pairing](const B& value) {
+        std::unique_lock guard(pairing->lock);
+        pairing->b = value;
+        pairing->arrived(std::move(guard));
     });
-    return result;
+    return pairing->promise.future();
 }
 
 } // namespace vesperholm::async
