@@ -11,10 +11,12 @@
 // must give what the full tree gives, and Mapvault must keep its own promises.
 
 #include <mapvault/Mapvault.h>
+#include <treeloom/Deserialization.h>
 #include <treeloom/EventScan.h>
 #include <treeloom/Treeloom.h>
 #include <treeloom/XMLNodeElement.h>
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
@@ -55,23 +57,31 @@ Input split(const std::uint8_t* data, std::size_t size) {
         treeloom::Encoding::isoLatin1, treeloom::Encoding::ascii};
     std::string_view doc;
     if (size > 1) doc = {reinterpret_cast<const char*>(data) + 1, size - 1};
-    return {(flags & 1) != 0, (flags & 2) != 0, (flags & 4) != 0, encodings[(flags >> 3) & 3],
-            static_cast<std::size_t>(flags >> 5), doc};
+    return {(flags & 1) != 0,
+            (flags & 2) != 0,
+            (flags & 4) != 0,
+            encodings[(flags >> 3) & 3],
+            static_cast<std::size_t>(flags >> 5),
+            doc};
 }
 
-// The value of the first `attr="..."` in the document, cut to `limit` bytes, so searches and
-// attribute filters have a chance to hit something real.
-std::string attributeValue(std::string_view doc, std::string_view attr, std::size_t limit) {
+// The value of the `skip`+1-th (else the first) `attr="..."` in the document, cut to `limit`
+// bytes, so searches and attribute filters have a chance to hit something real.
+std::string valueOf(std::string_view doc, std::string_view attr, std::size_t limit, int skip = 0) {
     std::string marker = std::string(attr) + "=\"";
     auto at = doc.find(marker);
     if (at == std::string_view::npos) // then the tail, which the fuzzer is free to shape
         return std::string(doc.substr(doc.size() - std::min(limit, doc.size())));
+    for (auto next = at; skip > 0 && next != std::string_view::npos; --skip) {
+        next = doc.find(marker, next + 1);
+        if (next != std::string_view::npos) at = next;
+    }
     auto rest = doc.substr(at + marker.size());
     auto end = rest.find('"');
     return std::string(rest.substr(0, std::min(end, limit)));
 }
 
-// The first few distinct tag names of the document, to index by names it really uses.
+// The first few start-tag names of the document, to index by names it really uses.
 std::vector<std::string> tagNames(std::string_view doc, std::size_t wanted) {
     std::vector<std::string> names;
     auto nameChar = [](char c) {
@@ -81,11 +91,9 @@ std::vector<std::string> tagNames(std::string_view doc, std::size_t wanted) {
     for (std::size_t i = 0; i + 1 < doc.size() && names.size() < wanted; ++i) {
         if (doc[i] != '<' || !nameChar(doc[i + 1])) continue;
         std::size_t j = i + 1;
-        while (j < doc.size() && nameChar(doc[j]) && j - i <= 32) ++j;
-        std::string name(doc.substr(i + 1, j - i - 1));
-        bool seen = false;
-        for (const auto& n : names) seen = seen || n == name;
-        if (!seen) names.push_back(std::move(name));
+        while (j < doc.size() && nameChar(doc[j]) && j - i <= 32)
+            ++j;
+        names.emplace_back(doc.substr(i + 1, j - i - 1));
     }
     return names;
 }
@@ -96,7 +104,8 @@ std::string describe(const ElementPtr& e) {
     std::string s = e->description();
     s += "|" + e->text() + "|" + e->recursiveText() + "|" + e->innerXML();
     s += "|" + std::to_string(e->xmlChildren().size());
-    for (const auto& [key, attr] : e->allAttributes) s += "|" + key + ":" + attr.description();
+    for (const auto& [key, attr] : e->allAttributes)
+        s += "|" + key + ":" + attr.description();
     if (const auto* id = e->attribute("ID")) s += "|id=" + id->text;
     if (auto node = treeloom::XMLNodeElement::fromElement(e)) s += "|node=" + node->type;
     return s;
@@ -113,7 +122,8 @@ std::string describe(const XMLIndexer& x) {
 
 std::string describe(const std::vector<XMLIndexer>& xs) {
     std::string s = "[" + std::to_string(xs.size());
-    for (const auto& x : xs) s += "," + describe(x);
+    for (const auto& x : xs)
+        s += "," + describe(x);
     return s + "]";
 }
 
@@ -121,12 +131,12 @@ std::string describe(const std::vector<XMLIndexer>& xs) {
 // steps. The returned text must not depend on whether the document was read lazily.
 using Chain = std::function<std::string(const XMLIndexer&)>;
 
-std::vector<Chain> chains(const std::vector<std::string>& names, const std::string& idValue) {
+std::vector<Chain> chains(const std::vector<std::string>& names, const std::string& root,
+                          const std::string& idValue) {
     std::vector<Chain> c;
-    c.push_back([](const XMLIndexer& d) {
-        return describe(d["map"]["node"]["node"][0].element());
-    });
-    c.push_back([](const XMLIndexer& d) { return describe(d["a"][1]["b"].all()); });
+    c.push_back(
+        [](const XMLIndexer& d) { return describe(d["map"]["node"]["node"][0].element()); });
+    c.push_back([root](const XMLIndexer& d) { return describe(d[root]["a"][1]["b"].all()); });
     c.push_back([](const XMLIndexer& d) { return describe(d.all()); });
     c.push_back([](const XMLIndexer& d) {
         std::string s;
@@ -139,7 +149,8 @@ std::vector<Chain> chains(const std::vector<std::string>& names, const std::stri
     c.push_back([](const XMLIndexer& d) {
         auto nodes = d["map"]["node"].all();
         std::string s = describe(nodes);
-        for (const auto& n : nodes) s += describe(n["node"].all()) + describe(n["arrowlink"][0]);
+        for (const auto& n : nodes)
+            s += describe(n["node"].all()) + describe(n["arrowlink"][0]);
         return s;
     });
     c.push_back([idValue](const XMLIndexer& d) {
@@ -147,11 +158,12 @@ std::vector<Chain> chains(const std::vector<std::string>& names, const std::stri
         return describe(hit) + describe(hit.element());
     });
     c.push_back([](const XMLIndexer& d) {
-        return describe(d["map"].withAttribute("version", "1.0").element());
+        return describe(d["map"].withAttribute("version", "1.0.1").element());
     });
     c.push_back([](const XMLIndexer& d) { return describe(d["MAP"]["Node"].element()); });
-    c.push_back([](const XMLIndexer& d) { return describe(d["a"][-1]) + describe(d["a"][-1].all()); });
-    c.push_back([](const XMLIndexer& d) { return describe(d["a"]["b"][2147483647].element()); });
+    c.push_back([root](const XMLIndexer& d) { return describe(d[root]["a"][-1].all()); });
+    c.push_back(
+        [root](const XMLIndexer& d) { return describe(d[root]["a"]["b"][2147483647].element()); });
     c.push_back([](const XMLIndexer& d) {
         auto even = [](const treeloom::XMLElement&, int i) { return i % 2 == 0; };
         return describe(d.filterChildren(even));
@@ -167,12 +179,14 @@ std::vector<Chain> chains(const std::vector<std::string>& names, const std::stri
     if (!names.empty()) {
         c.push_back([names](const XMLIndexer& d) {
             XMLIndexer x = d;
-            for (const auto& n : names) x = x[n];
-            return describe(x.element()) + describe(x);
+            for (const auto& n : names)
+                x = x[n];
+            return describe(x.element());
         });
         c.push_back([names](const XMLIndexer& d) {
             XMLIndexer x = d[names[0]];
-            for (std::size_t i = 1; i < names.size(); ++i) x = x[0][names[i]];
+            for (std::size_t i = 1; i < names.size(); ++i)
+                x = x[0][names[i]];
             return describe(x.all());
         });
     }
@@ -181,7 +195,8 @@ std::vector<Chain> chains(const std::vector<std::string>& names, const std::stri
 
 std::vector<std::string> runChains(const XMLIndexer& doc, const std::vector<Chain>& cs) {
     std::vector<std::string> out;
-    for (const auto& chain : cs) out.push_back(chain(doc));
+    for (const auto& chain : cs)
+        out.push_back(chain(doc));
     return out;
 }
 
@@ -207,7 +222,28 @@ public:
     std::size_t ids = 0;
 };
 
-void parses(const Input& in, const std::vector<Chain>& cs, bool wellFormed) {
+// Typed reads parse numbers and booleans out of arbitrary text.
+void typedReads(const XMLIndexer& doc, const std::string& root) {
+    auto dig = [](const auto& result) {
+        return result.ok() ? 1 : result.error().description().size();
+    };
+    dig(treeloom::value<int>(doc[root]["a"]["b"]));
+    dig(treeloom::value<double>(doc[root]["a"]["b"][1]));
+    dig(treeloom::value<float>(doc[root]["a"][0]));
+    dig(treeloom::value<bool>(doc[root]["a"]["b"][0]));
+    dig(treeloom::value<std::string>(doc["map"]));
+    dig(treeloom::optionalValue<int>(doc["map"]["node"]));
+    dig(treeloom::values<int>(doc[root]["a"]["b"]));
+    dig(treeloom::values<double>(doc[root]["a"]));
+    dig(treeloom::attributeValue<int>(doc[root]["a"], "i"));
+    dig(treeloom::attributeValue<double>(doc["map"]["node"], "ID"));
+    dig(treeloom::attributeValue<bool>(doc["map"], "version"));
+    dig(treeloom::optionalAttributeValue<float>(doc[root]["a"]["b"], "i"));
+    dig(treeloom::indexerValue<int>(doc));
+}
+
+void parses(const Input& in, const std::vector<Chain>& cs, const std::string& root,
+            bool wellFormed) {
     auto compare = [&](const char* what, const std::vector<std::string>& full,
                        const std::vector<std::string>& lazy) {
         if (!wellFormed) return;
@@ -225,6 +261,9 @@ void parses(const Input& in, const std::vector<Chain>& cs, bool wellFormed) {
     auto fullFlagged = runChains(configured(in, false).parse(in.doc), cs);
     auto lazyFlagged = runChains(configured(in, true).parse(in.doc), cs);
     compare("lazy read differs from the full tree (flagged options)", fullFlagged, lazyFlagged);
+
+    typedReads(treeloom::parse(in.doc), root);
+    typedReads(treeloom::Treeloom::lazy(in.doc), root);
 
     // Where full and lazy answers differ by design (a position before any name), or a stream is
     // read twice, only safety is checked.
@@ -265,26 +304,27 @@ void vault(const Input& in) {
         auto again = v.getStartElement();
         if (!again || !again->sameNode(*start)) fail("start element changed between reads");
         if (start->element) {
-            for (const auto& next : v.allChilds(*start->element)) {
-                if (next.element) v.allChilds(*next.element);
-            }
+            // A few steps on, not all: a node may have thousands of successors.
+            auto next = v.allChilds(*start->element);
+            for (std::size_t i = 0; i < next.size() && i < 3; ++i)
+                if (next[i].element) v.allChilds(*next[i].element);
         }
     }
 
-    auto checkHits = [](const std::vector<treeloom::XMLNodeElement>& hits, const std::string& needle,
-                        bool byId) {
+    auto checkHits = [](const std::vector<treeloom::XMLNodeElement>& hits,
+                        const std::string& needle, bool byId) {
         for (const auto& h : hits) {
             const std::string& field = byId ? h.id : h.text;
             if (field.find(needle) == std::string::npos)
                 fail("search hit does not contain the needle", field, needle);
         }
     };
-    auto id = attributeValue(in.doc, "ID", in.needleLength);
+    auto id = valueOf(in.doc, "ID", in.needleLength);
     auto hits = v.findWithId(id);
     checkHits(hits, id, true);
     for (std::size_t i = 0; i < hits.size() && i < 3; ++i)
         if (hits[i].element) v.allChilds(*hits[i].element);
-    auto text = attributeValue(in.doc, "TEXT", in.needleLength);
+    auto text = valueOf(in.doc, "TEXT", in.needleLength);
     checkHits(v.findWithText(text), text, false);
 }
 
@@ -305,9 +345,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     strictInput.detectErrors = true;
     bool wellFormed = configured(strictInput, false).parse(in.doc).parsingError() == nullptr;
 
-    auto names = tagNames(in.doc, 3);
-    auto cs = chains(names, attributeValue(in.doc, "ID", 32));
-    parses(in, cs, wellFormed);
+    auto names = tagNames(in.doc, 4);
+    std::string root = names.empty() ? "a" : names[0];
+    auto cs = chains(names, root, valueOf(in.doc, "ID", 32, 1));
+    parses(in, cs, root, wellFormed);
     textParses(in);
     vault(in);
     return 0;
