@@ -149,11 +149,10 @@ std::vector<XMLNodeElement> Mapvault::allChilds(const treeloom::XMLElement& from
             if (found != child->allAttributes.end()) destinations.push_back(found->second.text);
         }
     }
-    // Only the first node a destination finds is a successor, so each pass may stop there.
-    for (const auto& destination : destinations) {
-        auto targets = data_.stream()->parser->searchNodes("ID", destination, 1);
-        if (!targets.empty()) successors.push_back(std::move(targets.front()));
-    }
+    // Only the first node a destination finds is a successor: one pass finds them all.
+    auto targets = data_.stream()->parser->firstNodes("ID", destinations);
+    for (auto& target : targets)
+        if (target) successors.push_back(std::move(*target));
     return successors;
 }
 

@@ -43,6 +43,7 @@ const std::string story = R"(<map version="1.0.1">
     <arrowlink DESTINATION="C" ENDARROW="Default"/>
     <arrowlink DESTINATION="nobody"/>
     <arrowlink DESTINATION="N1"/>
+    <arrowlink DESTINATION="C"/>
   </node>
   <node ID="C" TEXT="Again: who is this?"/>
   <node ID="N1" TEXT="The real N1"/>
@@ -58,9 +59,10 @@ TEST(Mapvault, SuccessorsAreChildNodesThenLinkTargets) {
     auto node = vault.findWithId("start");
     ASSERT_EQ(node.size(), 1u);
     // No TEXT: not a successor, and what is below it is out of reach. An arrowlink to a missing
-    // id adds nothing; one to N1 finds N12 first, since identifiers match by containment.
+    // id adds nothing; one to N1 finds N12 first, since identifiers match by containment; a node
+    // linked twice follows twice.
     EXPECT_EQ(ids(vault.allChilds(*node[0].element)),
-              (std::vector<std::string>{"A", "B", "W", "C", "N12"}));
+              (std::vector<std::string>{"A", "B", "W", "C", "N12", "C"}));
     auto targets = vault.allChilds(*node[0].element);
     EXPECT_EQ(targets[3].text, "Again: who is this?");
     EXPECT_TRUE(targets[3].element->xmlChildren().empty());
@@ -114,14 +116,25 @@ TEST(Mapvault, AgreesWithAFullTreeOnAGeneratedStory) {
         }
     }
     for (const auto& id : map.idsWithArrowLinks) {
-        auto node = vault.findWithId(id).at(0);
+        auto found = vault.findWithId(id);
+        auto exact = std::find_if(found.begin(), found.end(), [&](const auto& n) { return n.id == id; });
+        if (exact == found.end()) continue; // hidden inside a node whose id contains it
+        const auto& node = *exact;
+        // Child nodes in order, then the first node each link's destination finds.
+        std::vector<XMLNodeElement> expected, targets;
+        for (const auto& child : node.element->xmlChildren()) {
+            if (auto direct = XMLNodeElement::fromElement(child)) expected.push_back(*direct);
+            if (child->name != "arrowlink") continue;
+            std::vector<XMLNodeElement> found;
+            referenceSearch(*full, "ID", child->allAttributes.at("DESTINATION").text, found);
+            if (!found.empty()) targets.push_back(found.front());
+        }
+        ASSERT_FALSE(targets.empty());
+        expected.insert(expected.end(), targets.begin(), targets.end());
         auto successors = vault.allChilds(*node.element);
-        std::size_t links = 0;
-        for (const auto& child : node.element->xmlChildren()) links += child->name == "arrowlink";
-        std::size_t children = 0;
-        for (const auto& child : node.element->xmlChildren())
-            children += XMLNodeElement::fromElement(child).has_value();
-        EXPECT_EQ(successors.size(), children + links) << id; // every generated link hits a node
+        ASSERT_EQ(ids(successors), ids(expected)) << id;
+        for (std::size_t k = 0; k < successors.size(); ++k)
+            EXPECT_EQ(successors[k].element->description(), expected[k].element->description());
     }
 }
 

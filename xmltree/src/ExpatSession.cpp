@@ -21,6 +21,9 @@ ExpatSession::ExpatSession(const TreeloomOptions& options, const char* encodingO
     XML_SetUserData(parser_, userData);
     XML_SetParamEntityParsing(parser_, XML_PARAM_ENTITY_PARSING_NEVER);
     XML_SetExternalEntityRefHandler(parser_, refuseExternalEntity);
+    // Expat's amplification limit applies only past this much expanded text; a story file never
+    // needs entities at all, so an entity bomb is refused after 1 MiB instead of the default 8.
+    XML_SetBillionLaughsAttackProtectionActivationThreshold(parser_, 1u << 20);
 }
 
 ExpatSession::~ExpatSession() { XML_ParserFree(parser_); }

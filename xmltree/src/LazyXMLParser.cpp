@@ -10,57 +10,78 @@ namespace treeloom {
 
 namespace {
 
+// Text and CDATA handling shared by the passes: text is wanted only while an element is being
+// built, and a CDATA section, which expat hands over in pieces, becomes one run.
+template <class Pass> class TextHandlers {
+protected:
+    void attachText(detail::ExpatSession& session) {
+        XML_SetCdataSectionHandler(session.parser(), onCdataStart, onCdataEnd);
+    }
+    // Outside what is built expat need not hand text over at all.
+    void followText(detail::ExpatSession& session) {
+        XML_SetCharacterDataHandler(session.parser(),
+                                    static_cast<Pass*>(this)->building() ? onCharacters : nullptr);
+    }
+
+private:
+    static void onCharacters(void* data, const XML_Char* text, int length) {
+        auto& pass = *static_cast<Pass*>(data);
+        if (pass.cdata_.inside)
+            pass.cdata_.text.append(text, static_cast<std::size_t>(length));
+        else
+            pass.parents.top()->addText(std::string(text, static_cast<std::size_t>(length)));
+    }
+    static void onCdataStart(void* data) {
+        auto& pass = *static_cast<Pass*>(data);
+        if (!pass.building()) return;
+        pass.cdata_.inside = true;
+        pass.cdata_.text.clear();
+    }
+    static void onCdataEnd(void* data) {
+        auto& pass = *static_cast<Pass*>(data);
+        if (!pass.cdata_.inside) return;
+        pass.cdata_.inside = false;
+        pass.parents.top()->addText(std::move(pass.cdata_.text));
+        pass.cdata_.text.clear();
+    }
+
+    detail::CdataCollector cdata_;
+};
+
 // A pass along recorded steps. Only what the walk by those steps can reach is built: on each
 // level of the path, every element named by the step is added (so the walk still sees how many
 // there are and where each stands among them), but only the one the walk will select is entered;
 // the results get their whole subtrees. Everything else is read past without allocating.
-class PathPass {
+class PathPass : public TextHandlers<PathPass> {
 public:
     enum class Mode : std::uint8_t { chain, build, skip };
 
     PathPass(const std::vector<IndexOp>& steps, Stack<ElementPtr>& parents, bool ignoreCase)
-        : steps_(steps), parents_(parents), matches_(steps.size() + 1, 0), ignoreCase_(ignoreCase) {
+        : parents(parents), steps_(steps), matches_(steps.size() + 1, 0), ignoreCase_(ignoreCase) {
         modes_.push_back(steps.empty() ? Mode::build : Mode::chain);
     }
 
     void attach(detail::ExpatSession& session) {
         session_ = &session;
         XML_SetElementHandler(session.parser(), onStart, onEnd);
-        XML_SetCdataSectionHandler(session.parser(), onCdataStart, onCdataEnd);
-        followMode();
+        attachText(session);
+        followText(session);
     }
+
+    bool building() const { return modes_.back() == Mode::build; }
+
+    Stack<ElementPtr>& parents;
 
 private:
     static void onStart(void* data, const XML_Char* name, const XML_Char** attributes) {
         static_cast<PathPass*>(data)->start(name, attributes);
     }
     static void onEnd(void* data, const XML_Char*) { static_cast<PathPass*>(data)->end(); }
-    static void onCharacters(void* data, const XML_Char* text, int length) {
-        auto& pass = *static_cast<PathPass*>(data);
-        if (pass.cdata_.inside)
-            pass.cdata_.text.append(text, static_cast<std::size_t>(length));
-        else
-            pass.parents_.top()->addText(std::string(text, static_cast<std::size_t>(length)));
-    }
-    static void onCdataStart(void* data) {
-        auto& pass = *static_cast<PathPass*>(data);
-        if (pass.modes_.back() != Mode::build) return;
-        pass.cdata_.inside = true;
-        pass.cdata_.text.clear();
-    }
-    static void onCdataEnd(void* data) {
-        auto& pass = *static_cast<PathPass*>(data);
-        if (!pass.cdata_.inside) return;
-        pass.cdata_.inside = false;
-        pass.parents_.top()->addText(std::move(pass.cdata_.text));
-        pass.cdata_.text.clear();
-    }
-
     void start(const XML_Char* name, const XML_Char** attributes) {
         Mode parent = modes_.back();
         Mode mode = Mode::skip;
         if (parent == Mode::build) {
-            parents_.push(detail::appendElement(*parents_.top(), name, attributes));
+            parents.push(detail::appendElement(*parents.top(), name, attributes));
             mode = Mode::build;
         } else if (parent == Mode::chain) {
             std::size_t level = modes_.size() - 1; // the step this element answers
@@ -71,143 +92,133 @@ private:
                 bool last = level + 1 == steps_.size();
                 bool selected = step.index >= 0 ? seen == step.index : (last || seen == 0);
                 if (selected) {
-                    parents_.push(detail::appendElement(*parents_.top(), name, attributes));
+                    parents.push(detail::appendElement(*parents.top(), name, attributes));
                     mode = last ? Mode::build : Mode::chain;
                 } else {
                     // Counted in place, never entered: it can only make the walk fail.
                     static const char* none[] = {nullptr};
-                    detail::appendElement(*parents_.top(), name, none);
+                    detail::appendElement(*parents.top(), name, none);
                 }
             }
         }
         modes_.push_back(mode);
-        followMode();
+        followText(*session_);
     }
 
     void end() {
         Mode mode = modes_.back();
         modes_.pop_back();
-        if (mode != Mode::skip) parents_.drop();
-        followMode();
-    }
-
-    // Text is only wanted inside results; elsewhere expat need not hand it over at all.
-    void followMode() {
-        XML_SetCharacterDataHandler(session_->parser(),
-                                    modes_.back() == Mode::build ? onCharacters : nullptr);
+        if (mode != Mode::skip) parents.drop();
+        followText(*session_);
     }
 
     const std::vector<IndexOp>& steps_;
-    Stack<ElementPtr>& parents_;
     std::vector<int> matches_;
     bool ignoreCase_; // names on the path match as the walk will compare them
     std::vector<Mode> modes_;
-    detail::CdataCollector cdata_;
     detail::ExpatSession* session_ = nullptr;
 };
 
-// A pass collecting story nodes by attribute. Only the matches' subtrees are built; the position
-// of each match among its parent's child elements is counted on the way.
-class SearchPass {
+// A pass looking for story nodes by attribute containment, for one or several values at once.
+// For each value, a matching element is never looked into again for that value, whether or not it
+// is a story node; a value that wants only its first node is done once that one is found. Only the
+// matches' subtrees are built, and the pass stops once every value is done and nothing is being
+// built.
+class MatchPass : public TextHandlers<MatchPass> {
 public:
-    SearchPass(std::string_view attribute, std::string_view value, std::size_t limit,
-               OptionsPtr options)
-        : attribute_(attribute), value_(value), limit_(limit), options_(std::move(options)) {
-        frames_.push_back({Mode::search, 0});
+    struct Needle {
+        std::string value;
+        bool firstOnly;
+        int hiddenAt = -1; // depth of the match whose subtree this value skips
+        bool done = false;
+        std::vector<XMLNodeElement> found;
+    };
+
+    MatchPass(std::string_view attribute, std::vector<Needle> needles, OptionsPtr options)
+        : needles(std::move(needles)), attribute_(attribute), options_(std::move(options)) {
+        frames_.push_back({0, false});
+        for (const auto& n : this->needles) open_ += n.done ? 0 : 1;
     }
 
     void attach(detail::ExpatSession& session) {
         session_ = &session;
         XML_SetElementHandler(session.parser(), onStart, onEnd);
-        XML_SetCdataSectionHandler(session.parser(), onCdataStart, onCdataEnd);
+        attachText(session);
     }
 
-    std::vector<XMLNodeElement> results;
+    bool building() const { return !parents.empty(); }
+
+    std::vector<Needle> needles;
+    Stack<ElementPtr> parents;
 
 private:
-    enum class Mode : std::uint8_t { search, capture, skip };
     struct Frame {
-        Mode mode;
         int childElements;
+        bool built;
     };
 
     static void onStart(void* data, const XML_Char* name, const XML_Char** attributes) {
-        static_cast<SearchPass*>(data)->start(name, attributes);
+        static_cast<MatchPass*>(data)->start(name, attributes);
     }
-    static void onEnd(void* data, const XML_Char*) { static_cast<SearchPass*>(data)->end(); }
-    static void onCharacters(void* data, const XML_Char* text, int length) {
-        auto& pass = *static_cast<SearchPass*>(data);
-        if (pass.cdata_.inside)
-            pass.cdata_.text.append(text, static_cast<std::size_t>(length));
-        else
-            pass.parents_.top()->addText(std::string(text, static_cast<std::size_t>(length)));
-    }
-    static void onCdataStart(void* data) {
-        auto& pass = *static_cast<SearchPass*>(data);
-        if (pass.frames_.back().mode != Mode::capture) return;
-        pass.cdata_.inside = true;
-        pass.cdata_.text.clear();
-    }
-    static void onCdataEnd(void* data) {
-        auto& pass = *static_cast<SearchPass*>(data);
-        if (!pass.cdata_.inside) return;
-        pass.cdata_.inside = false;
-        pass.parents_.top()->addText(std::move(pass.cdata_.text));
-        pass.cdata_.text.clear();
-    }
+    static void onEnd(void* data, const XML_Char*) { static_cast<MatchPass*>(data)->end(); }
 
     void start(const XML_Char* name, const XML_Char** attributes) {
-        Frame& parent = frames_.back();
-        if (parent.mode == Mode::capture) {
-            parents_.push(detail::appendElement(*parents_.top(), name, attributes));
-            frames_.push_back({Mode::capture, 0});
-            return;
+        int depth = static_cast<int>(frames_.size());
+        int position = frames_.back().childElements++;
+        ElementPtr element;
+        if (building()) element = detail::appendElement(*parents.top(), name, attributes);
+
+        if (open_ > 0) {
+            const char* value = nullptr;
+            bool hasId = false, hasText = false;
+            for (const char** a = attributes; a[0]; a += 2) {
+                std::string_view key = detail::ExpatSession::localName(a[0]);
+                if (key == attribute_) value = a[1];
+                hasId = hasId || key == "ID";
+                hasText = hasText || key == "TEXT";
+            }
+            if (value) match(std::string_view(value), hasId && hasText, depth, position, name, attributes, element);
         }
-        if (parent.mode == Mode::skip) {
-            frames_.push_back({Mode::skip, 0});
-            return;
+
+        frames_.push_back({0, element != nullptr});
+        if (element) {
+            parents.push(std::move(element));
+            followText(*session_);
         }
-        int position = parent.childElements++;
-        bool matched = false, hasId = false, hasText = false;
-        for (const char** a = attributes; a[0]; a += 2) {
-            std::string_view key = detail::ExpatSession::localName(a[0]);
-            if (key == attribute_ && std::string_view(a[1]).find(value_) != std::string_view::npos)
-                matched = true;
-            hasId = hasId || key == "ID";
-            hasText = hasText || key == "TEXT";
+    }
+
+    void match(std::string_view value, bool storyNode, int depth, int position, const XML_Char* name,
+               const XML_Char** attributes, ElementPtr& element) {
+        for (auto& needle : needles) {
+            if (needle.done || needle.hiddenAt >= 0 || value.find(needle.value) == std::string_view::npos)
+                continue;
+            needle.hiddenAt = depth;
+            if (!storyNode) continue;
+            if (!element) element = detail::makeElement(name, attributes, position, options_);
+            needle.found.push_back(*XMLNodeElement::fromElement(element));
+            if (needle.firstOnly) {
+                needle.done = true;
+                --open_;
+            }
         }
-        if (!matched) {
-            frames_.push_back({Mode::search, 0});
-            return;
-        }
-        if (!hasId || !hasText) { // a match that is no story node hides its subtree all the same
-            frames_.push_back({Mode::skip, 0});
-            return;
-        }
-        auto element = detail::makeElement(name, attributes, position, options_);
-        results.push_back(*XMLNodeElement::fromElement(element));
-        parents_.push(std::move(element));
-        frames_.push_back({Mode::capture, 0});
-        XML_SetCharacterDataHandler(session_->parser(), onCharacters);
     }
 
     void end() {
-        Mode mode = frames_.back().mode;
+        int depth = static_cast<int>(frames_.size()) - 1;
+        bool built = frames_.back().built;
         frames_.pop_back();
-        if (mode != Mode::capture) return;
-        parents_.drop();
-        if (!parents_.empty()) return;
-        XML_SetCharacterDataHandler(session_->parser(), nullptr);
-        if (limit_ > 0 && results.size() >= limit_) session_->stop();
+        for (auto& needle : needles)
+            if (needle.hiddenAt == depth) needle.hiddenAt = -1;
+        if (!built) return;
+        parents.drop();
+        followText(*session_);
+        if (open_ == 0 && parents.empty()) session_->stop();
     }
 
     std::string attribute_;
-    std::string value_;
-    std::size_t limit_;
     OptionsPtr options_;
     std::vector<Frame> frames_;
-    Stack<ElementPtr> parents_;
-    detail::CdataCollector cdata_;
+    int open_ = 0;
     detail::ExpatSession* session_ = nullptr;
 };
 
@@ -237,14 +248,32 @@ void LazyXMLParser::startParsing(const std::vector<IndexOp>& steps) {
     session.run(*data); // a malformed document yields what was built before the error
 }
 
-std::vector<XMLNodeElement> LazyXMLParser::searchNodes(std::string_view attribute,
-                                                       std::string_view value, std::size_t limit) {
-    if (!data || value.empty()) return {};
-    SearchPass pass(attribute, value, limit, options);
-    detail::ExpatSession session(*options, encodingOverride, &pass);
+namespace {
+std::vector<MatchPass::Needle> runMatchPass(const LazyXMLParser& parser, std::string_view attribute,
+                                            std::vector<MatchPass::Needle> needles) {
+    MatchPass pass(attribute, std::move(needles), parser.options);
+    detail::ExpatSession session(*parser.options, parser.encodingOverride, &pass);
     pass.attach(session);
-    session.run(*data);
-    return std::move(pass.results);
+    session.run(*parser.data);
+    return std::move(pass.needles);
+}
+} // namespace
+
+std::vector<XMLNodeElement> LazyXMLParser::searchNodes(std::string_view attribute, std::string_view value) {
+    if (!data || value.empty()) return {};
+    return std::move(runMatchPass(*this, attribute, {{std::string(value), false, -1, false, {}}}).front().found);
+}
+
+std::vector<std::optional<XMLNodeElement>> LazyXMLParser::firstNodes(std::string_view attribute,
+                                                                     const std::vector<std::string>& values) {
+    std::vector<std::optional<XMLNodeElement>> firsts(values.size());
+    if (!data) return firsts;
+    std::vector<MatchPass::Needle> needles;
+    for (const auto& value : values) needles.push_back({value, true, -1, value.empty(), {}});
+    auto done = runMatchPass(*this, attribute, std::move(needles));
+    for (std::size_t i = 0; i < done.size(); ++i)
+        if (!done[i].found.empty()) firsts[i] = std::move(done[i].found.front());
+    return firsts;
 }
 
 XMLIndexer IndexOps::findElements() {

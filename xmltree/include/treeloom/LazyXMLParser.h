@@ -6,6 +6,7 @@
 #include "treeloom/XMLNodeElement.h"
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -50,9 +51,13 @@ public:
 
     // One pass collecting, in document order, the story nodes whose attribute `attribute` contains
     // `value` (case-sensitive; an empty value matches nothing). A matching element is never looked
-    // into, whether or not it is a story node. Stops after `limit` results when limit > 0.
-    std::vector<XMLNodeElement> searchNodes(std::string_view attribute, std::string_view value,
-                                            std::size_t limit = 0);
+    // into, whether or not it is a story node.
+    std::vector<XMLNodeElement> searchNodes(std::string_view attribute, std::string_view value);
+
+    // For each value, the first node searchNodes would give for it, all from one pass that stops
+    // as soon as every value has its node.
+    std::vector<std::optional<XMLNodeElement>> firstNodes(std::string_view attribute,
+                                                          const std::vector<std::string>& values);
 
     const std::string& bytes() const { return *data; }
 
