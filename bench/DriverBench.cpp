@@ -39,6 +39,7 @@ std::string nodeXml(Shape shape, const Sample& sample) {
     return xml + "</node>";
 }
 
+// `expected` objects from the step; 0: anything but nothing (what links reach depends on the map).
 void driverStep(benchmark::State& state, Shape shape, std::size_t expected) {
     const auto& sample = sampleOf(int(state.range(0)));
     auto vault = std::make_shared<mapvault::Mapvault>(sample.map.xml);
@@ -50,7 +51,9 @@ void driverStep(benchmark::State& state, Shape shape, std::size_t expected) {
         auto future = plotwheel::Driver(*node, vault, provider).next();
                 return future.result();
     };
-    if (step().size() != expected) return state.SkipWithError("the step delivered something else");
+    auto first = step();
+    if (expected ? first.size() != expected : first.empty())
+        return state.SkipWithError("the step delivered something else");
     for (auto _ : state) benchmark::DoNotOptimize(step());
     plotwheel::setDiagnosticSink(nullptr);
 }
@@ -61,7 +64,7 @@ const Registrar driverBenchmarks([] {
             {"driver_step_plain", [](benchmark::State& s) { driverStep(s, Shape::plain, 3); }, n,
              benchmark::kMicrosecond});
         registrations().push_back(
-            {"driver_step_3_links", [](benchmark::State& s) { driverStep(s, Shape::threeLinks, 1); }, n,
+            {"driver_step_3_links", [](benchmark::State& s) { driverStep(s, Shape::threeLinks, 0); }, n,
              benchmark::kMillisecond});
         registrations().push_back(
             {"driver_step_true_condition", [](benchmark::State& s) { driverStep(s, Shape::trueCondition, 3); },

@@ -4,6 +4,7 @@
 #include "RootName.h"
 #include "TreeBuilding.h"
 
+#include <algorithm>
 #include <cstdint>
 
 namespace treeloom {
@@ -267,7 +268,8 @@ std::vector<XMLNodeElement> LazyXMLParser::searchNodes(std::string_view attribut
 std::vector<std::optional<XMLNodeElement>> LazyXMLParser::firstNodes(std::string_view attribute,
                                                                      const std::vector<std::string>& values) {
     std::vector<std::optional<XMLNodeElement>> firsts(values.size());
-    if (!data) return firsts;
+    bool anything = std::any_of(values.begin(), values.end(), [](const auto& v) { return !v.empty(); });
+    if (!data || !anything) return firsts; // nothing to look for: no pass at all
     std::vector<MatchPass::Needle> needles;
     for (const auto& value : values) needles.push_back({value, true, -1, value.empty(), {}});
     auto done = runMatchPass(*this, attribute, std::move(needles));
