@@ -19,13 +19,13 @@ std::vector<icu::UnicodeString> graphemes(const icu::UnicodeString& text) {
         icu::BreakIterator::createCharacterInstance(icu::Locale::getRoot(), status));
     if (U_FAILURE(status) || !it) { // no break data: fall back to code points
         for (int32_t i = 0; i < text.length(); i = text.moveIndex32(i, 1))
-            out.push_back(text.tempSubStringBetween(i, text.moveIndex32(i, 1)));
+            out.emplace_back(text, i, text.moveIndex32(i, 1) - i);
         return out;
     }
     it->setText(text);
     for (int32_t start = it->first(), end = it->next(); end != icu::BreakIterator::DONE;
          start = end, end = it->next())
-        out.push_back(text.tempSubStringBetween(start, end));
+        out.emplace_back(text, start, end - start); // copies: the text may be a temporary
     return out;
 }
 
