@@ -1,7 +1,6 @@
 #include <plotwheel/Diagnostics.h>
 #include <plotwheel/Driver.h>
 
-#include <QThreadPool>
 
 #include <gtest/gtest.h>
 
@@ -25,12 +24,12 @@ TEST(Driver, StepsFromABackgroundThreadWithoutTheMainQueue) {
              <node ID="b" TEXT="B" COLOR="#FF0303"/></node></node></map>)");
     setDiagnosticSink([](const std::string&) {});
     std::vector<std::string> ids;
-    QThreadPool::globalInstance()->start([&] {
+    vesperholm::async::dispatch(false, [&] {
         auto start = vault->getStartElement();
         auto objects = Driver(*start, vault, std::make_shared<NoRecords>()).next();
                 for (const auto& o : objects.result()) ids.push_back(elementOf(o).id);
     });
-    QThreadPool::globalInstance()->waitForDone();
+    vesperholm::async::waitForBackground();
     setDiagnosticSink(nullptr);
     EXPECT_EQ(ids, (std::vector<std::string>{"b", "a"}));
 }

@@ -1,10 +1,133 @@
 #include "async/Futures.h"
 
 #include <QCoreApplication>
+#include <QEvent>
 #include <QThread>
-#include <QThreadPool>
+
+#include <algorithm>
+#include <condition_variable>
+#include <deque>
+#include <thread>
 
 namespace vesperholm::async {
+
+namespace {
+
+// Work for the main queue waits in a mailbox guarded by a standard mutex; Qt only carries a
+// wake-up that holds no data. Every hand-over of work is then visible to ThreadSanitizer, which
+// cannot see through Qt's own locks.
+struct Mailbox {
+    std::mutex lock;
+    std::deque<std::function<void()>> jobs;
+
+    void put(std::function<void()> job) {
+        std::lock_guard guard(lock);
+        jobs.push_back(std::move(job));
+    }
+    void runOne() {
+        std::function<void()> job;
+        {
+            std::lock_guard guard(lock);
+            if (jobs.empty()) return;
+            job = std::move(jobs.front());
+            jobs.pop_front();
+        }
+        job();
+    }
+};
+
+Mailbox& mainMailbox() {
+    static Mailbox mailbox;
+    return mailbox;
+}
+
+// The shared background pool: plain threads, so that every hand-over between them is made with
+// standard primitives.
+class WorkerPool {
+public:
+    ~WorkerPool() {
+        {
+            std::lock_guard guard(lock_);
+            stopping_ = true;
+            jobs_.clear(); // at exit, nothing queued is run against half-destroyed globals
+        }
+        wake_.notify_all();
+        for (auto& t : threads_) t.join();
+    }
+
+    void start(std::function<void()> job) {
+        std::lock_guard guard(lock_);
+        if (threads_.empty()) {
+            unsigned count = std::max(2u, std::thread::hardware_concurrency());
+            for (unsigned i = 0; i < count; ++i) threads_.emplace_back([this] { work(); });
+        }
+        jobs_.push_back(std::move(job));
+        wake_.notify_one();
+    }
+
+    bool busy() {
+        std::lock_guard guard(lock_);
+        return !jobs_.empty() || running_ > 0;
+    }
+
+    void waitUntilIdle() {
+        std::unique_lock guard(lock_);
+        idle_.wait(guard, [&] { return jobs_.empty() && running_ == 0; });
+    }
+
+private:
+    void work() {
+        std::unique_lock guard(lock_);
+        for (;;) {
+            wake_.wait(guard, [&] { return stopping_ || !jobs_.empty(); });
+            if (stopping_) return;
+            auto job = std::move(jobs_.front());
+            jobs_.pop_front();
+            ++running_;
+            guard.unlock();
+            job();
+            job = nullptr; // release what the job held before counting it done
+            guard.lock();
+            --running_;
+            if (jobs_.empty() && running_ == 0) idle_.notify_all();
+        }
+    }
+
+    std::mutex lock_;
+    std::condition_variable wake_;
+    std::condition_variable idle_;
+    std::deque<std::function<void()>> jobs_;
+    std::vector<std::thread> threads_;
+    int running_ = 0;
+    bool stopping_ = false;
+};
+
+WorkerPool& pool() {
+    static WorkerPool workers;
+    return workers;
+}
+
+// Lives on the main thread; each wake-up event runs one job, in the order they were put. Qt routes
+// only events of the program's own types here, so the wake-up itself is never read.
+class MainQueue final : public QObject {
+protected:
+    void customEvent(QEvent*) override { mainMailbox().runOne(); }
+};
+
+QObject* mainQueue(QCoreApplication* app) {
+    static std::mutex lock;
+    static QObject* queue = nullptr;
+    static QCoreApplication* owner = nullptr;
+    std::lock_guard guard(lock);
+    if (owner != app) { // a new application (tests make one per process, but be exact)
+        queue = new MainQueue();
+        queue->moveToThread(app->thread());
+        owner = app;
+    }
+    return queue;
+}
+
+} // namespace
 
 bool onMainThread() {
     auto* app = QCoreApplication::instance();
@@ -14,10 +137,16 @@ bool onMainThread() {
 void dispatch(bool toMainQueue, std::function<void()> work) {
     auto* app = QCoreApplication::instance();
     if (toMainQueue && app) {
-        QMetaObject::invokeMethod(app, std::move(work), Qt::QueuedConnection);
+        QObject* queue = mainQueue(app);
+        mainMailbox().put(std::move(work));
+        QCoreApplication::postEvent(queue, new QEvent(QEvent::User));
         return;
     }
-    QThreadPool::globalInstance()->start(std::move(work));
+    pool().start(std::move(work));
 }
+
+bool backgroundBusy() { return pool().busy(); }
+
+void waitForBackground() { pool().waitUntilIdle(); }
 
 } // namespace vesperholm::async

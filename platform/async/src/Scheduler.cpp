@@ -1,14 +1,16 @@
 #include "async/Scheduler.h"
 
+#include "async/Futures.h"
+
 #include <QAbstractEventDispatcher>
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QThread>
-#include <QThreadPool>
 #include <QTimer>
 
 #include <map>
 #include <mutex>
+#include <thread>
 #include <vector>
 
 namespace vesperholm::async {
@@ -165,13 +167,12 @@ void VirtualScheduler::addBusyProbe(std::function<bool()> isBusy) {
 }
 
 void VirtualScheduler::settle() {
-    auto* pool = QThreadPool::globalInstance();
     auto* dispatcher = QThread::currentThread()->eventDispatcher();
     for (;;) {
         bool worked = false;
         QCoreApplication::sendPostedEvents();
         if (dispatcher) worked = dispatcher->processEvents(QEventLoop::AllEvents);
-        bool busy = pool->activeThreadCount() > 0;
+        bool busy = backgroundBusy();
         std::vector<std::function<bool()>> probes;
         {
             std::lock_guard guard(state_->lock);
@@ -179,7 +180,7 @@ void VirtualScheduler::settle() {
         }
         for (const auto& probe : probes) busy = busy || probe();
         if (!worked && !busy) return;
-        if (busy) pool->waitForDone(1); // real background work: let it finish
+        if (busy) std::this_thread::yield(); // real background work: let it finish
     }
 }
 

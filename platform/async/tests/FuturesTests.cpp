@@ -3,7 +3,6 @@
 #include <async/Futures.h>
 
 #include <QThread>
-#include <QThreadPool>
 
 #include <gtest/gtest.h>
 
@@ -22,7 +21,7 @@ TEST(Futures, HandlerAttachedOnTheMainThreadRunsThereEvenWhenCompletedElsewhere)
         ranOn = QThread::currentThreadId();
         return value + 1;
     });
-    QThreadPool::globalInstance()->start([promise] { promise.resolve(1); });
+    vesperholm::async::dispatch(false, [promise] { promise.resolve(1); });
     ASSERT_TRUE(runMainQueueUntil([&] { return next.isFinished(); }));
     EXPECT_EQ(next.result(), 2);
     EXPECT_EQ(ranOn.load(), main);
@@ -39,10 +38,10 @@ TEST(Futures, HandlerAttachedElsewhereRunsOnThePool) {
     const Qt::HANDLE main = QThread::currentThreadId();
     std::atomic<Qt::HANDLE> ranOn{nullptr};
     Promise<int> promise;
-    QThreadPool::globalInstance()->start([&] {
+    vesperholm::async::dispatch(false, [&] {
         promise.future().then([&](int) { ranOn = QThread::currentThreadId(); });
     });
-    QThreadPool::globalInstance()->waitForDone();
+    vesperholm::async::waitForBackground();
     promise.resolve(5); // completed from the main thread all the same
     ASSERT_TRUE(runMainQueueUntil([&] { return ranOn.load() != nullptr; }));
     EXPECT_NE(ranOn.load(), main);
@@ -89,7 +88,7 @@ TEST(Futures, OnlyTheFirstValueCountsAndUnfulfilledPromisesRunNothing) {
         dropped.future().then([&](int) { ran = true; });
     }
     for (int i = 0; i < 20; ++i) QCoreApplication::processEvents();
-    QThreadPool::globalInstance()->waitForDone();
+    vesperholm::async::waitForBackground();
     EXPECT_FALSE(ran);
     EXPECT_FALSE(gathered.isFinished());
 }
@@ -101,7 +100,7 @@ TEST(Futures, AttachingWhileCompletingRunsEachHandlerOnce) {
     std::vector<Future<Done>> all;
     for (int i = 0; i < rounds; ++i) {
         Promise<int> promise;
-        QThreadPool::globalInstance()->start([promise] { promise.resolve(1); });
+        vesperholm::async::dispatch(false, [promise] { promise.resolve(1); });
         all.push_back(promise.future().then([&](int) { ++runs; }));
     }
     ASSERT_TRUE(runMainQueueUntil([&] {

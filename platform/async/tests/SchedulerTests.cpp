@@ -1,8 +1,10 @@
 #include "Waiting.h"
 
+#include <async/Futures.h>
 #include <async/Scheduler.h>
 
-#include <QThreadPool>
+#include <QThread>
+
 
 #include <gtest/gtest.h>
 
@@ -61,10 +63,8 @@ TEST(VirtualScheduler, TimeMovesOnlyOnceBackgroundWorkHasSettled) {
     auto owner = std::make_shared<int>(0);
     bool fired = false;
     // Background work that, on the main queue, schedules a delay: advancing must see it.
-    QThreadPool::globalInstance()->start([&] {
-        QMetaObject::invokeMethod(QCoreApplication::instance(), [&] {
-            clock.after(5s, owner, [&] { fired = true; });
-        });
+    vesperholm::async::dispatch(false, [&] {
+        vesperholm::async::dispatch(true, [&] { clock.after(5s, owner, [&] { fired = true; }); });
     });
     clock.advance(5s);
     EXPECT_TRUE(fired);

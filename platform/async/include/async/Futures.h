@@ -24,8 +24,11 @@ namespace vesperholm::async {
 using Done = std::monostate;
 
 bool onMainThread();
-// Runs the work later: on the main queue, or on the background pool.
+// Runs the work later: on the main queue, or on the shared background pool.
 void dispatch(bool toMainQueue, std::function<void()> work);
+// Whether the background pool has work queued or running; and waiting until it has none.
+bool backgroundBusy();
+void waitForBackground();
 
 template <class T> class Future;
 template <class T> class Promise;
