@@ -1,0 +1,81 @@
+#pragma once
+
+#include <settings/DefaultsStore.h>
+#include <settings/KeychainStore.h>
+#include <utilities/Dynamic.h>
+
+#include <QString>
+#include <QStringList>
+
+#include <memory>
+
+namespace vesperholm {
+
+// The game's small persisted settings: names, types and defaults, nothing more. Booleans and the
+// integer are stored with their default the first time they are read; the endings list lives in the
+// keychain so that it outlives a reinstall. Safe from any thread as far as the stores are; this
+// object adds no lock.
+class DefaultsSettings {
+public:
+    // The one instance of the program, created on first use on the data and keychain roots.
+    static std::shared_ptr<DefaultsSettings> shared();
+    // A fresh instance on the given stores, or on the roots as they are now (tests use these).
+    static std::shared_ptr<DefaultsSettings>
+    make(std::shared_ptr<settings::DefaultsStore> defaults,
+         std::shared_ptr<settings::KeychainStore> keychain);
+    static std::shared_ptr<DefaultsSettings> make();
+
+    DefaultsSettings(const DefaultsSettings&) = delete;
+    DefaultsSettings& operator=(const DefaultsSettings&) = delete;
+
+    const std::shared_ptr<settings::DefaultsStore> defaults;
+    static inline const QString fastModeKey = QStringLiteral("fastModeKey");
+    static inline const QString userFastModeKey = QStringLiteral("userFastModeKey");
+    static inline const QString userMusicOnKey = QStringLiteral("userMusicOnKey");
+    static inline const QString userSoundsOnKey = QStringLiteral("userSoundsOnKey");
+    static inline const QString endingsKey = QStringLiteral("endingsKey");
+    static inline const QString filesKey = QStringLiteral("filesKey");
+    static inline const QString quoteScreenKey = QStringLiteral("quoteScreenKey");
+    static inline const QString restartAlertShown = QStringLiteral("restartAlertShown");
+    // The trailing "2" belongs to the key.
+    static inline const QString reviewLastAnswerNumberKey =
+        QStringLiteral("reviewLastAnswerNumberKey2");
+    const std::shared_ptr<settings::KeychainStore> keychain;
+    // Mirrors of "restartAlertShown" and "userMusicOnKey": assigning them stores the value.
+    const std::shared_ptr<Dynamic<bool>> isRestartSpendExplainShown;
+    const std::shared_ptr<Dynamic<bool>> userMusicOn;
+
+    // Debug fast mode (default false).
+    bool fastMode() const;
+    // The player's fast mode for passages played before (default true).
+    bool userFastMode() const;
+    bool userSoundsOn() const;     // default true
+    bool quoteScreenShown() const; // default false
+    // The answer count after which the next rating prompt is due (default 20).
+    int reviewLastAnswerNumber() const;
+    // The files the player has opened, in opening order; empty, and not stored, when absent.
+    QStringList files() const;
+    // The endings reached, from the keychain; empty when absent or unreadable, and nothing is
+    // written.
+    QStringList endings() const;
+
+    // Each stores and flushes.
+    void setFastMode(bool on);
+    void setUserFastMode(bool on);
+    void setUserSoundsOn(bool on);
+    void setQuoteScreenShown(bool shown);
+    void setReviewLastAnswerNumber(int number);
+    // Stores without a flush; the store writes it out with its next flush.
+    void setFiles(const QStringList& names);
+    // Replaces the keychain item; the caller decides what the list holds.
+    void setEndings(const QStringList& endings);
+
+private:
+    DefaultsSettings(std::shared_ptr<settings::DefaultsStore> defaults,
+                     std::shared_ptr<settings::KeychainStore> keychain);
+    static void bindMirrors(const std::shared_ptr<DefaultsSettings>& settings);
+    bool readBool(const QString& key, bool fallback) const;
+    void writeBool(const QString& key, bool value);
+};
+
+} // namespace vesperholm

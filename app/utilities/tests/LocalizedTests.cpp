@@ -1,0 +1,185 @@
+#include "CapturedWarnings.h"
+
+#include <TemporaryRoots.h>
+#include <dataroot/DataRoot.h>
+#include <settings/DefaultsStore.h>
+#include <utilities/Language.h>
+#include <utilities/StringTable.h>
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <thread>
+
+using vesperholm::Language;
+using vesperholm::localized;
+using vesperholm::StringTable;
+using vesperholm::settings::DefaultsStore;
+
+namespace {
+
+const char* const russianInterface = R"(<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="ru">
+<context>
+    <name>Localizable</name>
+    <message id="on">
+        <location filename="Menu.qml" line="3"/>
+        <source>on</source>
+        <comment>a switch that is on</comment>
+        <translation>вкл</translation>
+    </message>
+    <message id="unfinished">
+        <source>Robert is away</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="retired">
+        <source>old</source>
+        <translation type="vanished">старое</translation>
+    </message>
+    <message id="files" numerus="yes">
+        <source>%n files</source>
+        <translation><numerusform>%n файл</numerusform><numerusform>%n файла</numerusform></translation>
+    </message>
+    <message>
+        <source>No id</source>
+        <translation>Без ключа</translation>
+    </message>
+    <message id="markup">
+        <source>&lt;b&gt;</source>
+        <translation>&lt;b&gt; &amp; «ёлка»</translation>
+    </message>
+</context>
+</TS>
+)";
+
+const char* const englishInterface = R"(<TS version="2.1"><context><name>Localizable</name>
+<message id="on"><source>on</source><translation>on</translation></message>
+</context></TS>
+)";
+
+const char* const russianStory = R"(<TS version="2.1"><context><name>LocalizableStory</name>
+<message id="ID_123"><source>Hi</source><translation>Привет</translation></message>
+</context></TS>
+)";
+
+class LocalizedTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        qputenv("VESPERHOLM_RESOURCES", resources.path().toUtf8());
+        write("strings/ru/Localizable.ts", russianInterface);
+        write("strings/en/Localizable.ts", englishInterface);
+        write("strings/ru/LocalizableStory.ts", russianStory);
+    }
+    void TearDown() override { qunsetenv("VESPERHOLM_RESOURCES"); }
+
+    void write(const QString& relative, const QByteArray& bytes) {
+        const QString path = QDir(resources.path()).filePath(relative);
+        QDir().mkpath(QFileInfo(path).absolutePath());
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(bytes);
+    }
+    void speak(Language language) {
+        DefaultsStore::standard()->setString(Language::currentLanguageCodeKey, language.rawValue());
+    }
+
+    TemporaryRoots roots;
+    QTemporaryDir resources;
+};
+
+TEST_F(LocalizedTest, LooksUpTheCurrentLanguagesTableAndFallsBackToTheKey) {
+    struct Case {
+        Language language;
+        const char* key;
+        const char* table;
+        const char* expected;
+    };
+    const std::vector<Case> cases = {
+        {Language::russian, "on", "", "вкл"},
+        {Language::english, "on", "", "on"},
+        {Language::russian, "on", "Localizable", "вкл"},
+        {Language::russian, "absent", "", "absent"},
+        {Language::russian, "", "", ""},
+        {Language::russian, "unfinished", "", "Robert is away"},
+        {Language::russian, "retired", "", "retired"},
+        {Language::russian, "files", "", "%n файл"},
+        {Language::russian, "No id", "", "Без ключа"},
+        {Language::russian, "markup", "", "<b> & «ёлка»"},
+        {Language::russian, "ID_123", "LocalizableStory", "Привет"},
+        {Language::russian, "ID_123", "", "ID_123"},
+        {Language::english, "ID_123", "LocalizableStory", "ID_123"}, // no such table
+        {Language::russian, "on", "NoSuchTable", "on"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.key) + " in " + c.table + " " +
+                     c.language.rawValue().toStdString());
+        speak(c.language);
+        EXPECT_EQ(localized(c.key, c.table), QString(c.expected));
+    }
+}
+
+TEST_F(LocalizedTest, WithoutALanguageFolderTheBaseFolderServes) {
+    QDir(QDir(resources.path()).filePath("strings/ru")).removeRecursively();
+    write("strings/Localizable.ts", englishInterface);
+    speak(Language::russian);
+    EXPECT_EQ(Language::bundle(), QDir(resources.path()).filePath("strings"));
+    EXPECT_EQ(localized("on"), "on");
+}
+
+TEST_F(LocalizedTest, ATableIsReadOnce) {
+    speak(Language::russian);
+    EXPECT_EQ(localized("on"), "вкл");
+    write("strings/ru/Localizable.ts", englishInterface);
+    EXPECT_EQ(localized("on"), "вкл");
+}
+
+TEST_F(LocalizedTest, ABrokenTableKeepsWhatCameBeforeTheFaultAndIsReportedOnce) {
+    QByteArray broken(russianInterface);
+    broken.truncate(broken.indexOf("<message id=\"files\""));
+    broken.append("<message id=\"x\"><source>cut");
+    write("strings/ru/Localizable.ts", broken);
+    speak(Language::russian);
+
+    CapturedWarnings log;
+    EXPECT_EQ(localized("on"), "вкл");
+    EXPECT_EQ(localized("files"), "files");
+    EXPECT_EQ(localized("x"), "x");
+    ASSERT_EQ(log.warnings().size(), 1);
+    EXPECT_TRUE(log.warnings().front().contains("Localizable.ts"));
+}
+
+TEST_F(LocalizedTest, LookupsFromSeveralThreadsAgree) {
+    speak(Language::russian);
+    std::vector<std::thread> threads;
+    std::atomic<int> wrong{0};
+    for (int t = 0; t < 4; ++t)
+        threads.emplace_back([&] {
+            for (int i = 0; i < 100; ++i)
+                if (localized("ID_123", "LocalizableStory") != "Привет" || localized("on") != "вкл")
+                    ++wrong;
+        });
+    for (auto& thread : threads)
+        thread.join();
+    EXPECT_EQ(wrong.load(), 0);
+}
+
+// The tables that ship with the game read cleanly and hold the same keys in every language.
+TEST(ShippedStrings, EveryLanguageHasTheInterfaceTable) {
+    const QDir strings(QDir(vesperholm::dataroot::resourcesRoot()).filePath("strings"));
+    CapturedWarnings log;
+    const StringTable english = StringTable::read(strings.filePath("en/Localizable.ts"));
+    const StringTable russian = StringTable::read(strings.filePath("ru/Localizable.ts"));
+    EXPECT_TRUE(log.warnings().isEmpty());
+    EXPECT_GT(english.size(), 0);
+    EXPECT_EQ(english.size(), russian.size());
+    for (const char* key : {"on", "off", "noFiles"}) {
+        EXPECT_FALSE(english.text(key).isEmpty()) << key;
+        EXPECT_NE(russian.text(key), english.text(key)) << key;
+    }
+}
+
+} // namespace

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+#include <mutex>
+#include <optional>
+
+namespace vesperholm::settings {
+
+// Secret items, one file per item under the keychain root, readable by the owner only (0600) and
+// written atomically. An item holds either text or data; text reads back as its UTF-8 data, and
+// data reads as text when it is valid UTF-8. A damaged item reads as absent, is reported once
+// (by file, never by content) and is replaced by the next write.
+class KeychainStore {
+public:
+    // Items under the keychain root as it is now.
+    KeychainStore();
+    explicit KeychainStore(QString folder);
+
+    QString folder() const { return folder_; }
+
+    std::optional<QString> text(const QString& key) const;
+    std::optional<QByteArray> data(const QString& key) const;
+
+    // False when the item could not be written (or the key is empty).
+    bool setText(const QString& key, const QString& value);
+    bool setData(const QString& key, const QByteArray& value);
+    bool remove(const QString& key);
+    bool contains(const QString& key) const;
+
+    // The file that holds an item; the key is percent-encoded so any key stays inside the folder.
+    QString itemPath(const QString& key) const;
+
+private:
+    struct Item {
+        bool isText = false;
+        QByteArray bytes;
+    };
+    std::optional<Item> read(const QString& key) const;
+    bool write(const QString& key, const Item& item);
+
+    QString folder_;
+    mutable std::mutex lock_;
+};
+
+} // namespace vesperholm::settings

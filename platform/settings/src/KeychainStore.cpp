@@ -1,0 +1,152 @@
+#include "settings/KeychainStore.h"
+
+#include "dataroot/DataRoot.h"
+
+#include <QDir>
+#include <QFile>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QSaveFile>
+#include <QSet>
+#include <QStringDecoder>
+#include <QUrl>
+
+namespace vesperholm::settings {
+
+namespace {
+
+constexpr QFileDevice::Permissions ownerOnly = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
+
+// Damaged items already reported, so a damaged item that is read again and again is reported once.
+struct Reported {
+    std::mutex lock;
+    QSet<QString> paths;
+
+    bool firstTime(const QString& path) {
+        std::lock_guard guard(lock);
+        if (paths.contains(path)) return false;
+        paths.insert(path);
+        return true;
+    }
+    void forget(const QString& path) {
+        std::lock_guard guard(lock);
+        paths.remove(path);
+    }
+};
+
+Reported& reported() {
+    static Reported instance;
+    return instance;
+}
+
+} // namespace
+
+KeychainStore::KeychainStore() : KeychainStore(dataroot::keychainRoot()) {}
+
+KeychainStore::KeychainStore(QString folder) : folder_(QDir(folder).absolutePath()) {}
+
+QString KeychainStore::itemPath(const QString& key) const {
+    // Dots are encoded too, so no key can name "." or ".." or hide as a dot file.
+    const QByteArray name = QUrl::toPercentEncoding(key, {}, ".");
+    return QDir(folder_).filePath(QString::fromLatin1(name) + QStringLiteral(".item"));
+}
+
+std::optional<KeychainStore::Item> KeychainStore::read(const QString& key) const {
+    if (key.isEmpty()) return std::nullopt;
+    const QString path = itemPath(key);
+    QByteArray content;
+    {
+        std::lock_guard guard(lock_);
+        QFile file(path);
+        if (!file.exists()) return std::nullopt;
+        if (!file.open(QIODevice::ReadOnly)) {
+            if (reported().firstTime(path))
+                qWarning("Keychain item %s cannot be read (%s); it reads as absent",
+                         qUtf8Printable(path), qUtf8Printable(file.errorString()));
+            return std::nullopt;
+        }
+        content = file.readAll();
+    }
+
+    const QJsonObject object = QJsonDocument::fromJson(content).object();
+    const QString kind = object.value(QStringLiteral("kind")).toString();
+    const QJsonValue value = object.value(QStringLiteral("value"));
+    if (value.isString()) {
+        if (kind == QStringLiteral("text")) return Item{true, value.toString().toUtf8()};
+        if (kind == QStringLiteral("data")) {
+            auto decoded = QByteArray::fromBase64Encoding(value.toString().toLatin1(),
+                                                          QByteArray::AbortOnBase64DecodingErrors);
+            if (decoded) return Item{false, *decoded};
+        }
+    }
+    // Never the content: it is a secret, damaged or not.
+    if (reported().firstTime(path))
+        qWarning("Keychain item %s is damaged; it reads as absent until the next write replaces it",
+                 qUtf8Printable(path));
+    return std::nullopt;
+}
+
+bool KeychainStore::write(const QString& key, const Item& item) {
+    if (key.isEmpty()) return false;
+    const QString path = itemPath(key);
+    QJsonObject object;
+    object.insert(QStringLiteral("kind"),
+                  item.isText ? QStringLiteral("text") : QStringLiteral("data"));
+    object.insert(QStringLiteral("value"), item.isText
+                                               ? QString::fromUtf8(item.bytes)
+                                               : QString::fromLatin1(item.bytes.toBase64()));
+    const QByteArray bytes = QJsonDocument(object).toJson(QJsonDocument::Compact);
+
+    std::lock_guard guard(lock_);
+    if (QDir().mkpath(folder_)) QFile::setPermissions(folder_, ownerOnly | QFileDevice::ExeOwner);
+    QSaveFile file(path);
+    // The temporary file is the one renamed into place, so it must be private before it holds
+    // anything.
+    bool written = file.open(QIODevice::WriteOnly) && file.setPermissions(ownerOnly) &&
+                   file.write(bytes) == bytes.size() && file.commit();
+    if (!written) {
+        qWarning("Keychain item %s could not be written (%s)", qUtf8Printable(path),
+                 qUtf8Printable(file.errorString()));
+        return false;
+    }
+    reported().forget(path);
+    return true;
+}
+
+std::optional<QString> KeychainStore::text(const QString& key) const {
+    auto item = read(key);
+    if (!item) return std::nullopt;
+    if (item->isText) return QString::fromUtf8(item->bytes);
+    auto decoder = QStringDecoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    QString decoded = decoder.decode(item->bytes);
+    if (decoder.hasError()) return std::nullopt;
+    return decoded;
+}
+
+std::optional<QByteArray> KeychainStore::data(const QString& key) const {
+    auto item = read(key);
+    if (!item) return std::nullopt;
+    return item->bytes;
+}
+
+bool KeychainStore::setText(const QString& key, const QString& value) {
+    return write(key, Item{true, value.toUtf8()});
+}
+
+bool KeychainStore::setData(const QString& key, const QByteArray& value) {
+    return write(key, Item{false, value});
+}
+
+bool KeychainStore::remove(const QString& key) {
+    if (key.isEmpty()) return false;
+    const QString path = itemPath(key);
+    std::lock_guard guard(lock_);
+    reported().forget(path);
+    return !QFile::exists(path) || QFile::remove(path);
+}
+
+bool KeychainStore::contains(const QString& key) const {
+    return read(key).has_value();
+}
+
+} // namespace vesperholm::settings
