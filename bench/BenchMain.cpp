@@ -147,7 +147,9 @@ int main(int argc, char** argv) {
         std::printf("  %-34s %14.3f us\n", name.c_str(), *median * 1e6);
     }
     for (const auto& f : figures()) {
-        auto floor = reporter.median(f.floor);
+        bool absolute = f.floor.empty();
+        // Medians are in seconds: an absolute figure is shown in milliseconds.
+        std::optional<double> floor = absolute ? std::optional<double>(1e-3) : reporter.median(f.floor);
         if (!floor || *floor <= 0) continue;
         std::optional<double> worst;
         for (const auto& [name, divisor] : f.measured) {
@@ -159,7 +161,8 @@ int main(int argc, char** argv) {
             double ratio = *measured / *floor / divisor;
             if (!worst || ratio > *worst) worst = ratio;
         }
-        if (worst) std::printf("figure %s %.2f x target %s\n", f.name.c_str(), *worst, f.target.c_str());
+        if (worst && absolute) std::printf("figure %s %.3f ms target %s\n", f.name.c_str(), *worst, f.target.c_str());
+        else if (worst) std::printf("figure %s %.2f x target %s\n", f.name.c_str(), *worst, f.target.c_str());
     }
     return 0;
 }

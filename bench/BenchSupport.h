@@ -34,7 +34,8 @@ struct Registration {
 };
 
 // A headline figure: the median of `measured` over the median of `floor`, divided by `divisor`;
-// with several measured benchmarks, the worst of them.
+// with several measured benchmarks, the worst of them. Without a floor, the median itself in
+// milliseconds (divided by `divisor`), for targets that are a time budget.
 struct Figure {
     std::string name;
     std::vector<std::pair<std::string, double>> measured; // benchmark, divisor

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "records/Message.h"
+#include "records/MessageEntry.h"
+
+#include <async/Futures.h>
+#include <daokit/RecordDAO.h>
+
+#include <vector>
+
+namespace vesperholm {
+
+// The chat lines in the record store. Results come only from successful store calls; a failed
+// call leaves its future unfulfilled. "By creation": oldest first, equal dates in store order.
+class MessagesService {
+public:
+    using DAO = daokit::RecordDAO<Message, MessageEntry>;
+
+    // Over the default database.
+    MessagesService();
+    explicit MessagesService(std::shared_ptr<daokit::Store> store);
+
+    // True when stored; a message with a stored id replaces it.
+    async::Future<bool> save(const std::vector<Message>& messages) const;
+    async::Future<std::vector<Message>> getAll() const;
+    async::Future<std::vector<Message>> getSeen() const;
+    async::Future<std::vector<Message>> getUnseen() const;
+    // As getUnseen, at once on the caller's thread; empty when the store fails.
+    std::vector<Message> getUnseenNow() const;
+    // The stored answer options, in store order.
+    async::Future<std::vector<Message>> getAnswers() const;
+    async::Future<bool> deleteAnswers() const;
+    // Removes what was created strictly after the date.
+    async::Future<bool> deleteAfter(const QDateTime& date) const;
+    async::Future<bool> deleteAll() const;
+
+    DAO dao;
+};
+
+} // namespace vesperholm

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "records/PlayedObject.h"
+#include "records/PlayedObjectEntry.h"
+
+#include <async/Futures.h>
+#include <daokit/RecordDAO.h>
+
+#include <string>
+#include <vector>
+
+namespace vesperholm {
+
+// The ids of every message and artefact element shown at least once. Never cleared by a rewind
+// or a restart.
+class PlayedObjectService {
+public:
+    using DAO = daokit::RecordDAO<PlayedObject, PlayedObjectEntry>;
+
+    // Over the default database.
+    PlayedObjectService();
+    explicit PlayedObjectService(std::shared_ptr<daokit::Store> store);
+
+    async::Future<bool> save(const std::vector<PlayedObject>& objects) const;
+    // The played objects with this id, at once on the caller's thread.
+    std::vector<PlayedObject> findNow(const std::string& id) const;
+
+    DAO dao;
+};
+
+} // namespace vesperholm

@@ -1,0 +1,94 @@
+#pragma once
+
+// Typed access to one record kind. An Entry names its table and columns (schema()) and converts
+// to and from a row (fromRow may take the row's texts); the translator converts between records
+// and entries.
+
+#include "daokit/Filter.h"
+#include "daokit/RecordTranslator.h"
+#include "daokit/Schema.h"
+#include "daokit/Store.h"
+
+#include <async/Futures.h>
+
+#include <concepts>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <vector>
+
+namespace vesperholm::daokit {
+
+template <class E>
+concept StoredEntry = requires(const E& entry, Row row) {
+    { E::schema() } -> std::convertible_to<const Schema&>;
+    { entry.row() } -> std::convertible_to<Row>;
+    { E::fromRow(std::move(row)) } -> std::convertible_to<E>;
+};
+
+template <class Record, StoredEntry Entry> class RecordDAO {
+public:
+    using Translator = RecordTranslator<Record, Entry>;
+    // Puts fetched records in the order a caller wants, on the store's thread, before they are
+    // handed over.
+    using Arrangement = std::function<void(std::vector<Record>&)>;
+
+    explicit RecordDAO(std::shared_ptr<const Translator> translator,
+                       std::shared_ptr<Store> store =
+                           Store::forConfiguration(Configuration::defaultConfiguration()))
+        : translator_(std::move(translator)), store_(std::move(store)) {}
+
+    // True once stored; a record whose id is stored replaces it.
+    async::Future<bool> persist(const std::vector<Record>& records) const {
+        std::vector<Row> rows;
+        rows.reserve(records.size());
+        for (const auto& r : records)
+            rows.push_back(translator_->entry(r).row());
+        async::Promise<bool> promise;
+        store_->persist(Entry::schema(), std::move(rows), [promise] { promise.resolve(true); });
+        return promise.future();
+    }
+
+    // No filter: all. In store order unless arranged otherwise.
+    async::Future<std::vector<Record>> fetch(std::optional<Filter> filter = std::nullopt,
+                                             Arrangement arrange = nullptr) const {
+        async::Promise<std::vector<Record>> promise;
+        store_->fetch(Entry::schema(), std::move(filter),
+                      [promise, translator = translator_,
+                       arrange = std::move(arrange)](std::vector<Row> rows) {
+                          auto result = records(*translator, rows);
+                          if (arrange) arrange(result);
+                          promise.resolve(std::move(result));
+                      });
+        return promise.future();
+    }
+
+    // As fetch, at once on the caller's thread; empty after a failure.
+    std::vector<Record> fetchNow(const std::optional<Filter>& filter = std::nullopt) const {
+        auto rows = store_->fetchNow(Entry::schema(), filter);
+        return rows ? records(*translator_, *rows) : std::vector<Record>();
+    }
+
+    // No filter: every record of this kind.
+    async::Future<bool> erase(std::optional<Filter> filter = std::nullopt) const {
+        async::Promise<bool> promise;
+        store_->erase(Entry::schema(), std::move(filter), [promise] { promise.resolve(true); });
+        return promise.future();
+    }
+
+    const std::shared_ptr<Store>& store() const { return store_; }
+
+private:
+    static std::vector<Record> records(const Translator& translator, std::vector<Row>& rows) {
+        std::vector<Record> result;
+        result.reserve(rows.size());
+        for (auto& row : rows)
+            result.push_back(translator.record(Entry::fromRow(std::move(row))));
+        return result;
+    }
+
+    std::shared_ptr<const Translator> translator_;
+    std::shared_ptr<Store> store_;
+};
+
+} // namespace vesperholm::daokit

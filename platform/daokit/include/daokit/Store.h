@@ -1,0 +1,58 @@
+#pragma once
+
+// One SQLite database file in WAL mode, shared by every record kind kept in it. Asynchronous
+// operations run one at a time, in the order they were asked for, on the store's own thread and
+// connection; fetchNow runs on the caller's thread with a connection of its own, after every write
+// asked for before it. Nothing is opened before the first operation. A failed operation writes one
+// warning line and never calls its callback.
+
+#include "daokit/Configuration.h"
+#include "daokit/Filter.h"
+#include "daokit/Schema.h"
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace vesperholm::daokit {
+
+class Store {
+public:
+    // The live store of the configuration's file, made on first ask and kept while anyone holds it.
+    static std::shared_ptr<Store> forConfiguration(const Configuration& configuration);
+    ~Store();
+    Store(const Store&) = delete;
+    Store& operator=(const Store&) = delete;
+
+    const Configuration& configuration() const;
+
+    // Upserts by "id"; a replaced row keeps its place in store order. All rows in one transaction.
+    void persist(const Schema& schema, std::vector<Row> rows, std::function<void()> stored);
+    // The rows the filter lets through (all without one), in store order.
+    void fetch(const Schema& schema, std::optional<Filter> filter,
+               std::function<void(std::vector<Row>)> fetched);
+    void erase(const Schema& schema, std::optional<Filter> filter, std::function<void()> erased);
+    // As fetch, at once; nothing after a failure.
+    std::optional<std::vector<Row>> fetchNow(const Schema& schema,
+                                             const std::optional<Filter>& filter);
+
+    // Opens the file the way a store does and checks its integrity; the error when it is unusable.
+    static std::optional<std::string> check(const Configuration& configuration);
+    // Closes the live store's connections to the file, then deletes it and its journal files; the
+    // store starts a fresh file on its next operation. A failure to delete is ignored.
+    static void removeFiles(const Configuration& configuration);
+
+    // True while any store has operations queued or running: virtual-time tests let stores settle
+    // before moving time.
+    static bool workPending();
+
+private:
+    explicit Store(Configuration configuration);
+    struct Private;
+    std::shared_ptr<Private>
+        d_; // shared with the store's thread, which may outlive a last release made on it
+};
+
+} // namespace vesperholm::daokit

@@ -1,0 +1,368 @@
+#include "Connection.h"
+
+#include <sqlite3.h>
+
+#include <QString>
+
+#include <cctype>
+
+namespace vesperholm::daokit {
+
+namespace {
+
+bool isIdentifier(const std::string& name) {
+    if (name.empty() || !(std::isalpha(static_cast<unsigned char>(name[0])) || name[0] == '_'))
+        return false;
+    for (char c : name)
+        if (!(std::isalnum(static_cast<unsigned char>(c)) || c == '_')) return false;
+    return true;
+}
+
+std::string quoted(const std::string& name) {
+    return '"' + name + '"';
+}
+
+std::string foldedName(const Column& column) {
+    return column.name + "_casefold";
+}
+
+std::string folded(const std::string& text) {
+    return QString::fromStdString(text).toCaseFolded().toStdString();
+}
+
+const char* sqlType(ColumnType type) {
+    return type == ColumnType::text ? "TEXT" : "INTEGER";
+}
+
+// The value alternative that a column of the type holds.
+bool holds(const Value& value, ColumnType type) {
+    switch (type) {
+    case ColumnType::text:
+        return std::holds_alternative<std::string>(value);
+    case ColumnType::boolean:
+        return std::holds_alternative<bool>(value);
+    case ColumnType::integer:
+        return std::holds_alternative<std::int64_t>(value);
+    case ColumnType::date:
+        return std::holds_alternative<QDateTime>(value);
+    }
+    return false;
+}
+
+std::string validated(const Schema& schema) {
+    if (!isIdentifier(schema.table))
+        return "the table name \"" + schema.table + "\" is not an identifier";
+    bool hasId = false;
+    for (const auto& c : schema.columns) {
+        if (!isIdentifier(c.name)) return "the column name \"" + c.name + "\" is not an identifier";
+        if (c.caseless && c.type != ColumnType::text)
+            return "the caseless column " + c.name + " is not text";
+        if (c.name == "id") hasId = c.type == ColumnType::text;
+    }
+    return hasId ? std::string() : "the table " + schema.table + " has no text column id";
+}
+
+std::string columnList(const Schema& schema) {
+    std::string list;
+    for (const auto& c : schema.columns) {
+        if (!list.empty()) list += ',';
+        list += quoted(c.name);
+    }
+    return list;
+}
+
+std::string createTableSql(const Schema& schema) {
+    std::string sql = "CREATE TABLE IF NOT EXISTS " + quoted(schema.table) + " (";
+    bool first = true;
+    auto add = [&](const std::string& definition) {
+        if (!first) sql += ", ";
+        sql += definition;
+        first = false;
+    };
+    for (const auto& c : schema.columns) {
+        add(quoted(c.name) + ' ' + sqlType(c.type) +
+            (c.name == "id" ? " NOT NULL PRIMARY KEY" : ""));
+        if (c.caseless) add(quoted(foldedName(c)) + " TEXT");
+    }
+    return sql + ")";
+}
+
+std::string upsertSql(const Schema& schema) {
+    std::string names, values, updates;
+    int parameter = 0;
+    auto append = [](std::string& list, const std::string& item) {
+        if (!list.empty()) list += ',';
+        list += item;
+    };
+    auto add = [&](const std::string& name) {
+        append(names, quoted(name));
+        append(values, '?' + std::to_string(++parameter));
+        if (name != "id") append(updates, quoted(name) + "=excluded." + quoted(name));
+    };
+    for (const auto& c : schema.columns)
+        add(c.name);
+    for (const auto& c : schema.columns)
+        if (c.caseless) add(foldedName(c));
+    return "INSERT INTO " + quoted(schema.table) + " (" + names + ") VALUES (" + values +
+           ") ON CONFLICT(\"id\") DO " + (updates.empty() ? "NOTHING" : "UPDATE SET " + updates);
+}
+
+// The WHERE clause of a filter, with the one operand it binds as ?1.
+struct Condition {
+    std::string clause;
+    ColumnType type = ColumnType::text;
+    Value operand;
+};
+
+std::optional<Condition> conditionOf(const Schema& schema, const Filter& filter,
+                                     std::string& error) {
+    const Column* column = nullptr;
+    for (const auto& c : schema.columns)
+        if (c.name == filter.property()) column = &c;
+    if (!column) {
+        error = "the table " + schema.table + " has no property " + filter.property();
+        return std::nullopt;
+    }
+    if (!holds(filter.operand(), column->type)) {
+        error = "the operand of \"" + filter.description() + "\" does not fit the column";
+        return std::nullopt;
+    }
+    switch (filter.test()) {
+    case Filter::Test::equals:
+        return Condition{quoted(column->name) + " = ?1", column->type, filter.operand()};
+    case Filter::Test::greaterThan:
+        return Condition{quoted(column->name) + " > ?1", column->type, filter.operand()};
+    case Filter::Test::equalsIgnoringCase:
+    case Filter::Test::containsIgnoringCase:
+        break;
+    }
+    if (!column->caseless) {
+        error = "the column " + column->name + " of " + schema.table +
+                " is not kept for caseless matching";
+        return std::nullopt;
+    }
+    Value operand = folded(std::get<std::string>(filter.operand()));
+    std::string name = quoted(foldedName(*column));
+    if (filter.test() == Filter::Test::equalsIgnoringCase)
+        return Condition{name + " = ?1", ColumnType::text, std::move(operand)};
+    // instr, unlike LIKE, has no wildcards.
+    return Condition{"instr(" + name + ", ?1) > 0", ColumnType::text, std::move(operand)};
+}
+
+int bindValue(sqlite3_stmt* statement, int index, ColumnType type, const Value& value) {
+    switch (type) {
+    case ColumnType::text: {
+        std::string text = textOf(value);
+        return sqlite3_bind_text64(statement, index, text.data(), text.size(), SQLITE_TRANSIENT,
+                                   SQLITE_UTF8);
+    }
+    case ColumnType::boolean:
+        return sqlite3_bind_int(statement, index, booleanOf(value) ? 1 : 0);
+    case ColumnType::integer:
+        return sqlite3_bind_int64(statement, index, integerOf(value));
+    case ColumnType::date: {
+        QDateTime date = dateOf(value);
+        return date.isValid() ? sqlite3_bind_int64(statement, index, date.toMSecsSinceEpoch())
+                              : sqlite3_bind_null(statement, index);
+    }
+    }
+    return SQLITE_MISUSE;
+}
+
+Value read(sqlite3_stmt* statement, int index, ColumnType type) {
+    switch (type) {
+    case ColumnType::text: {
+        auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, index));
+        return text ? std::string(text, std::size_t(sqlite3_column_bytes(statement, index)))
+                    : std::string();
+    }
+    case ColumnType::boolean:
+        return sqlite3_column_int64(statement, index) != 0;
+    case ColumnType::integer:
+        return std::int64_t(sqlite3_column_int64(statement, index));
+    case ColumnType::date:
+        if (sqlite3_column_type(statement, index) == SQLITE_NULL) return QDateTime();
+        // UTC: the same instant without the cost of local-time rules on every row.
+        return QDateTime::fromMSecsSinceEpoch(sqlite3_column_int64(statement, index), Qt::UTC);
+    }
+    return std::string();
+}
+
+// Leaves a cached statement ready for its next use, and ends the read it may hold open.
+struct Resetting {
+    sqlite3_stmt* statement;
+    ~Resetting() {
+        sqlite3_reset(statement);
+        sqlite3_clear_bindings(statement);
+    }
+};
+
+} // namespace
+
+std::unique_ptr<Connection> Connection::open(const QString& path, std::string& error) {
+    sqlite3* db = nullptr;
+    int rc =
+        sqlite3_open_v2(path.toUtf8().constData(), &db,
+                        SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr);
+    if (rc != SQLITE_OK) {
+        error = db ? sqlite3_errmsg(db) : sqlite3_errstr(rc);
+        sqlite3_close(db);
+        return nullptr;
+    }
+    std::unique_ptr<Connection> connection(new Connection(db));
+    sqlite3_extended_result_codes(db, 1);
+    // Writers take turns; a reader in WAL mode never waits.
+    sqlite3_busy_timeout(db, 10000);
+    // The first statement reads the header: a file that is no database fails here.
+    if (!connection->execute("PRAGMA journal_mode=WAL", error) ||
+        !connection->execute("PRAGMA synchronous=NORMAL", error))
+        return nullptr;
+    return connection;
+}
+
+Connection::~Connection() {
+    for (auto& [sql, statement] : statements_)
+        sqlite3_finalize(statement);
+    sqlite3_close(db_);
+}
+
+std::string Connection::lastError() const {
+    return sqlite3_errmsg(db_);
+}
+
+bool Connection::execute(const std::string& sql, std::string& error) {
+    sqlite3_stmt* statement = nullptr;
+    if (sqlite3_prepare_v2(db_, sql.c_str(), int(sql.size()), &statement, nullptr) != SQLITE_OK) {
+        error = lastError();
+        return false;
+    }
+    int rc;
+    while ((rc = sqlite3_step(statement)) == SQLITE_ROW) {
+    }
+    if (rc != SQLITE_DONE) error = lastError();
+    sqlite3_finalize(statement);
+    return rc == SQLITE_DONE;
+}
+
+sqlite3_stmt* Connection::statement(const std::string& sql, std::string& error) {
+    auto found = statements_.find(sql);
+    if (found != statements_.end()) return found->second;
+    sqlite3_stmt* statement = nullptr;
+    if (sqlite3_prepare_v3(db_, sql.c_str(), int(sql.size()), SQLITE_PREPARE_PERSISTENT, &statement,
+                           nullptr) != SQLITE_OK) {
+        error = lastError();
+        sqlite3_finalize(statement);
+        return nullptr;
+    }
+    statements_.emplace(sql, statement);
+    return statement;
+}
+
+bool Connection::quickCheck(std::string& error) {
+    sqlite3_stmt* statement = nullptr;
+    if (sqlite3_prepare_v2(db_, "PRAGMA quick_check", -1, &statement, nullptr) != SQLITE_OK) {
+        error = lastError();
+        return false;
+    }
+    std::string verdict;
+    int rc;
+    while ((rc = sqlite3_step(statement)) == SQLITE_ROW) {
+        auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, 0));
+        if (text && verdict.empty()) verdict = text;
+    }
+    if (rc != SQLITE_DONE) verdict = lastError();
+    sqlite3_finalize(statement);
+    if (verdict == "ok") return true;
+    error = verdict.empty() ? "the integrity check gave no answer" : verdict;
+    return false;
+}
+
+bool Connection::ensureTable(const Schema& schema, std::string& error) {
+    if (tables_.count(schema.table)) return true;
+    error = validated(schema);
+    if (!error.empty()) return false;
+    std::string script = createTableSql(schema) + ";\n";
+    for (const auto& c : schema.columns) {
+        if (!c.indexed) continue;
+        std::string column = c.caseless ? foldedName(c) : c.name;
+        script += "CREATE INDEX IF NOT EXISTS " + quoted(schema.table + "_by_" + column) + " ON " +
+                  quoted(schema.table) + " (" + quoted(column) + ");\n";
+    }
+    char* message = nullptr;
+    if (sqlite3_exec(db_, script.c_str(), nullptr, nullptr, &message) != SQLITE_OK) {
+        error = message ? message : lastError();
+        sqlite3_free(message);
+        return false;
+    }
+    tables_.insert(schema.table);
+    return true;
+}
+
+bool Connection::persist(const Schema& schema, const std::vector<Row>& rows, std::string& error) {
+    if (!ensureTable(schema, error)) return false;
+    sqlite3_stmt* insert = statement(upsertSql(schema), error);
+    if (!insert || !execute("BEGIN IMMEDIATE", error)) return false;
+    for (const auto& row : rows) {
+        Resetting resetting{insert};
+        int parameter = 0;
+        int rc = SQLITE_OK;
+        for (std::size_t i = 0; i < schema.columns.size() && rc == SQLITE_OK; ++i)
+            rc = bindValue(insert, ++parameter, schema.columns[i].type, at(row, i));
+        for (std::size_t i = 0; i < schema.columns.size() && rc == SQLITE_OK; ++i)
+            if (schema.columns[i].caseless)
+                rc = bindValue(insert, ++parameter, ColumnType::text, folded(textOf(at(row, i))));
+        if (rc != SQLITE_OK || sqlite3_step(insert) != SQLITE_DONE) {
+            error = lastError();
+            std::string ignored;
+            execute("ROLLBACK", ignored);
+            return false;
+        }
+    }
+    if (execute("COMMIT", error)) return true;
+    std::string ignored;
+    execute("ROLLBACK", ignored);
+    return false;
+}
+
+bool Connection::fetch(const Schema& schema, const std::optional<Filter>& filter,
+                       std::vector<Row>& rows, std::string& error) {
+    if (!ensureTable(schema, error)) return false;
+    std::optional<Condition> condition;
+    if (filter && !(condition = conditionOf(schema, *filter, error))) return false;
+    std::string sql = "SELECT " + columnList(schema) + " FROM " + quoted(schema.table) +
+                      (condition ? " WHERE " + condition->clause : "") + " ORDER BY rowid";
+    sqlite3_stmt* select = statement(sql, error);
+    if (!select) return false;
+    Resetting resetting{select};
+    if (condition) bindValue(select, 1, condition->type, condition->operand);
+    int rc;
+    while ((rc = sqlite3_step(select)) == SQLITE_ROW) {
+        Row row;
+        row.reserve(schema.columns.size());
+        for (std::size_t i = 0; i < schema.columns.size(); ++i)
+            row.push_back(read(select, int(i), schema.columns[i].type));
+        rows.push_back(std::move(row));
+    }
+    if (rc == SQLITE_DONE) return true;
+    error = lastError();
+    rows.clear();
+    return false;
+}
+
+bool Connection::erase(const Schema& schema, const std::optional<Filter>& filter,
+                       std::string& error) {
+    if (!ensureTable(schema, error)) return false;
+    std::optional<Condition> condition;
+    if (filter && !(condition = conditionOf(schema, *filter, error))) return false;
+    sqlite3_stmt* remove = statement("DELETE FROM " + quoted(schema.table) +
+                                         (condition ? " WHERE " + condition->clause : ""),
+                                     error);
+    if (!remove) return false;
+    Resetting resetting{remove};
+    if (condition) bindValue(remove, 1, condition->type, condition->operand);
+    if (sqlite3_step(remove) == SQLITE_DONE) return true;
+    error = lastError();
+    return false;
+}
+
+} // namespace vesperholm::daokit

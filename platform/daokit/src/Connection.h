@@ -1,0 +1,54 @@
+#pragma once
+
+// One SQLite connection, used by one thread at a time, with its prepared statements and the
+// tables it has made sure of.
+
+#include "daokit/Filter.h"
+#include "daokit/Schema.h"
+
+#include <QString>
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <unordered_map>
+#include <unordered_set>
+#include <vector>
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+namespace vesperholm::daokit {
+
+class Connection {
+public:
+    // Opens (creating when missing) in WAL mode; nothing and the reason when the file is unusable.
+    static std::unique_ptr<Connection> open(const QString& path, std::string& error);
+    ~Connection();
+    Connection(const Connection&) = delete;
+    Connection& operator=(const Connection&) = delete;
+
+    // "ok", or what the integrity check found.
+    bool quickCheck(std::string& error);
+
+    bool persist(const Schema& schema, const std::vector<Row>& rows, std::string& error);
+    bool fetch(const Schema& schema, const std::optional<Filter>& filter, std::vector<Row>& rows,
+               std::string& error);
+    bool erase(const Schema& schema, const std::optional<Filter>& filter, std::string& error);
+
+    // Which generation of the store's files this connection belongs to.
+    int generation = 0;
+
+private:
+    explicit Connection(sqlite3* db) : db_(db) {}
+    bool execute(const std::string& sql, std::string& error);
+    sqlite3_stmt* statement(const std::string& sql, std::string& error);
+    bool ensureTable(const Schema& schema, std::string& error);
+    std::string lastError() const;
+
+    sqlite3* db_;
+    std::unordered_map<std::string, sqlite3_stmt*> statements_;
+    std::unordered_set<std::string> tables_;
+};
+
+} // namespace vesperholm::daokit

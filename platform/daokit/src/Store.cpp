@@ -1,0 +1,276 @@
+#include "daokit/Store.h"
+
+#include "Connection.h"
+
+#include <QDebug>
+#include <QFile>
+#include <QFileInfo>
+
+#include <atomic>
+#include <condition_variable>
+#include <deque>
+#include <future>
+#include <map>
+#include <mutex>
+#include <thread>
+
+namespace vesperholm::daokit {
+
+namespace {
+
+std::atomic<int> pendingEverywhere{0};
+
+struct Registry {
+    std::mutex lock;
+    std::map<QString, std::weak_ptr<Store>> stores;
+};
+
+Registry& registry() {
+    static Registry instance;
+    return instance;
+}
+
+QString canonical(const QString& path) {
+    return QFileInfo(path).absoluteFilePath();
+}
+
+void warn(const std::string& what, const std::string& error) {
+    QString line = QString::fromStdString("daokit: " + what + " failed: " + error);
+    line.replace(QLatin1Char('\n'), QLatin1Char(' '));
+    qWarning().noquote() << line;
+}
+
+std::string where(const std::optional<Filter>& filter) {
+    return filter ? " where " + filter->description() : std::string();
+}
+
+} // namespace
+
+struct Store::Private {
+    Configuration configuration;
+
+    std::mutex lock;
+    std::condition_variable wake;    // work queued, or stopping
+    std::condition_variable written; // a write has finished
+    std::deque<std::pair<std::function<void()>, bool>> queue;
+    bool stopping = false;
+    std::uint64_t writesAsked = 0;
+    std::uint64_t writesDone = 0;
+    std::vector<std::unique_ptr<Connection>> idleReaders;
+    std::atomic<int> generation{0};
+    std::thread thread;
+
+    // Touched only on the store's thread.
+    std::unique_ptr<Connection> own;
+
+    bool onStoreThread() const { return std::this_thread::get_id() == thread.get_id(); }
+
+    void run() {
+        std::unique_lock guard(lock);
+        for (;;) {
+            wake.wait(guard, [&] { return stopping || !queue.empty(); });
+            if (queue.empty()) break; // stopping, with everything asked for done
+            auto [work, writes] = std::move(queue.front());
+            queue.pop_front();
+            guard.unlock();
+            work();
+            work = nullptr;
+            guard.lock();
+            if (writes) {
+                ++writesDone;
+                written.notify_all();
+            }
+            --pendingEverywhere;
+        }
+        own.reset();
+    }
+
+    void enqueue(std::function<void()> work, bool writes) {
+        {
+            std::lock_guard guard(lock);
+            queue.emplace_back(std::move(work), writes);
+            if (writes) ++writesAsked;
+            ++pendingEverywhere;
+        }
+        wake.notify_one();
+    }
+
+    Connection* ownConnection(std::string& error) {
+        int current = generation.load();
+        if (own && own->generation != current) own.reset();
+        if (!own) {
+            own = Connection::open(configuration.path, error);
+            if (own) own->generation = current;
+        }
+        return own.get();
+    }
+
+    std::unique_ptr<Connection> reader(std::string& error) {
+        int current = generation.load();
+        std::unique_ptr<Connection> stale;
+        {
+            std::lock_guard guard(lock);
+            while (!idleReaders.empty()) {
+                auto connection = std::move(idleReaders.back());
+                idleReaders.pop_back();
+                if (connection->generation == current) return connection;
+                stale = std::move(connection);
+            }
+        }
+        auto connection = Connection::open(configuration.path, error);
+        if (connection) connection->generation = current;
+        return connection;
+    }
+
+    void giveBack(std::unique_ptr<Connection> connection) {
+        std::lock_guard guard(lock);
+        if (connection->generation == generation.load())
+            idleReaders.push_back(std::move(connection));
+    }
+
+    // What was written before a read must be there to read.
+    void waitForEarlierWrites() {
+        if (onStoreThread()) return;
+        std::unique_lock guard(lock);
+        std::uint64_t target = writesAsked;
+        written.wait(guard, [&] { return writesDone >= target; });
+    }
+
+    void closeConnections() {
+        ++generation;
+        std::vector<std::unique_ptr<Connection>> idle;
+        {
+            std::lock_guard guard(lock);
+            idle.swap(idleReaders);
+        }
+        idle.clear();
+        if (onStoreThread()) {
+            own.reset();
+            return;
+        }
+        std::promise<void> closed;
+        enqueue(
+            [this, &closed] {
+                own.reset();
+                closed.set_value();
+            },
+            false);
+        closed.get_future().wait();
+    }
+};
+
+Store::Store(Configuration configuration) : d_(std::make_shared<Private>()) {
+    d_->configuration = std::move(configuration);
+    d_->thread = std::thread([d = d_] { d->run(); });
+}
+
+Store::~Store() {
+    {
+        std::lock_guard guard(d_->lock);
+        d_->stopping = true;
+    }
+    d_->wake.notify_all();
+    // A last release from a callback on the store's own thread cannot wait for that thread.
+    if (d_->onStoreThread())
+        d_->thread.detach();
+    else
+        d_->thread.join();
+}
+
+std::shared_ptr<Store> Store::forConfiguration(const Configuration& configuration) {
+    QString path = canonical(configuration.path);
+    auto& r = registry();
+    std::lock_guard guard(r.lock);
+    auto& slot = r.stores[path];
+    if (auto live = slot.lock()) return live;
+    std::shared_ptr<Store> store(new Store(Configuration{path}));
+    slot = store;
+    return store;
+}
+
+const Configuration& Store::configuration() const {
+    return d_->configuration;
+}
+
+void Store::persist(const Schema& schema, std::vector<Row> rows, std::function<void()> stored) {
+    d_->enqueue(
+        [d = d_.get(), schema, rows = std::move(rows), stored = std::move(stored)] {
+            std::string error;
+            Connection* connection = d->ownConnection(error);
+            if (connection && connection->persist(schema, rows, error))
+                stored();
+            else
+                warn("persist into " + schema.table, error);
+        },
+        true);
+}
+
+void Store::fetch(const Schema& schema, std::optional<Filter> filter,
+                  std::function<void(std::vector<Row>)> fetched) {
+    d_->enqueue(
+        [d = d_.get(), schema, filter = std::move(filter), fetched = std::move(fetched)] {
+            std::string error;
+            std::vector<Row> rows;
+            Connection* connection = d->ownConnection(error);
+            if (connection && connection->fetch(schema, filter, rows, error))
+                fetched(std::move(rows));
+            else
+                warn("fetch from " + schema.table + where(filter), error);
+        },
+        false);
+}
+
+void Store::erase(const Schema& schema, std::optional<Filter> filter,
+                  std::function<void()> erased) {
+    d_->enqueue(
+        [d = d_.get(), schema, filter = std::move(filter), erased = std::move(erased)] {
+            std::string error;
+            Connection* connection = d->ownConnection(error);
+            if (connection && connection->erase(schema, filter, error))
+                erased();
+            else
+                warn("erase from " + schema.table + where(filter), error);
+        },
+        true);
+}
+
+std::optional<std::vector<Row>> Store::fetchNow(const Schema& schema,
+                                                const std::optional<Filter>& filter) {
+    d_->waitForEarlierWrites();
+    std::string error;
+    std::vector<Row> rows;
+    auto connection = d_->reader(error);
+    bool fetched = connection && connection->fetch(schema, filter, rows, error);
+    if (connection) d_->giveBack(std::move(connection));
+    if (fetched) return rows;
+    warn("fetch now from " + schema.table + where(filter), error);
+    return std::nullopt;
+}
+
+std::optional<std::string> Store::check(const Configuration& configuration) {
+    std::string error;
+    auto connection = Connection::open(canonical(configuration.path), error);
+    if (connection && connection->quickCheck(error)) return std::nullopt;
+    return error;
+}
+
+void Store::removeFiles(const Configuration& configuration) {
+    QString path = canonical(configuration.path);
+    std::shared_ptr<Store> live;
+    {
+        auto& r = registry();
+        std::lock_guard guard(r.lock);
+        auto found = r.stores.find(path);
+        if (found != r.stores.end()) live = found->second.lock();
+    }
+    // A connection closed after its file is gone would take the new file's journal with it.
+    if (live) live->d_->closeConnections();
+    for (const char* suffix : {"", "-wal", "-shm", "-journal"})
+        QFile::remove(path + QLatin1String(suffix));
+}
+
+bool Store::workPending() {
+    return pendingEverywhere.load() > 0;
+}
+
+} // namespace vesperholm::daokit
