@@ -40,7 +40,9 @@ MessageEntry MessageEntry::fromRow(daokit::Row r) {
             daokit::dateOf(at(r, 6))};
 }
 
-// The engine asks for artefacts by name, ignoring case, at every condition it checks.
+// The engine asks for artefacts by name, ignoring case, at every condition it checks. One node
+// gives several items under the same id, so an item is kept per id and name: saving `key` and
+// `letter` of one node keeps both, and saving an item again replaces only that item.
 const daokit::Schema& ArtifactEntry::schema() {
     static const daokit::Schema s{"artifacts",
                                   {{"id", ColumnType::text},
@@ -48,7 +50,8 @@ const daokit::Schema& ArtifactEntry::schema() {
                                    {"name", ColumnType::text, true, true},
                                    {"state", ColumnType::boolean},
                                    {"haveSeen", ColumnType::boolean, true},
-                                   {"createDate", ColumnType::date, true}}};
+                                   {"createDate", ColumnType::date, true}},
+                                  {"id", "name"}};
     return s;
 }
 

@@ -157,6 +157,20 @@ TEST_F(RecordsTest, TheEngineFindsArtefactsByNameIgnoringCase) {
     EXPECT_TRUE(valueOf(artifacts.artefactsWithName("door")).empty());
 }
 
+// One artefact node gives several items under one id: all of them are kept, and saving an item
+// again replaces only that item.
+TEST_F(RecordsTest, ItemsOfOneNodeAreKeptSideBySide) {
+    ASSERT_TRUE(valueOf(artifacts.save({artifact("node", "key", "10:00:01"),
+                                        artifact("node", "letter", "10:00:01", false, false)})));
+    ASSERT_TRUE(valueOf(artifacts.save({artifact("node", "key", "10:00:01", true)})));
+    auto all = valueOf(artifacts.get(std::nullopt));
+    ASSERT_EQ(all.size(), 2u);
+    EXPECT_EQ(all[0].name, "key");
+    EXPECT_TRUE(all[0].haveSeen);
+    EXPECT_EQ(all[1].name, "letter");
+    EXPECT_EQ(valueOf(artifacts.artefactsWithName("letter")).size(), 1u);
+}
+
 // Names go to the store as bound values: quotes, statement breaks and wildcards are plain text.
 TEST_F(RecordsTest, NamesFullOfSqlAreFoundBackExactly) {
     const std::vector<std::string> names = {

@@ -59,7 +59,13 @@ std::string validated(const Schema& schema) {
             return "the caseless column " + c.name + " is not text";
         if (c.name == "id") hasId = c.type == ColumnType::text;
     }
-    return hasId ? std::string() : "the table " + schema.table + " has no text column id";
+    if (!hasId) return "the table " + schema.table + " has no text column id";
+    for (const auto& k : schema.key) {
+        bool known = false;
+        for (const auto& c : schema.columns) known = known || c.name == k;
+        if (!known) return "the key column " + k + " of " + schema.table + " is not a column";
+    }
+    return schema.key.empty() ? "the table " + schema.table + " has no key" : std::string();
 }
 
 std::string columnList(const Schema& schema) {
@@ -67,6 +73,15 @@ std::string columnList(const Schema& schema) {
     for (const auto& c : schema.columns) {
         if (!list.empty()) list += ',';
         list += quoted(c.name);
+    }
+    return list;
+}
+
+std::string keyList(const Schema& schema) {
+    std::string list;
+    for (const auto& k : schema.key) {
+        if (!list.empty()) list += ',';
+        list += quoted(k);
     }
     return list;
 }
@@ -80,10 +95,10 @@ std::string createTableSql(const Schema& schema) {
         first = false;
     };
     for (const auto& c : schema.columns) {
-        add(quoted(c.name) + ' ' + sqlType(c.type) +
-            (c.name == "id" ? " NOT NULL PRIMARY KEY" : ""));
+        add(quoted(c.name) + ' ' + sqlType(c.type) + (schema.isKey(c.name) ? " NOT NULL" : ""));
         if (c.caseless) add(quoted(foldedName(c)) + " TEXT");
     }
+    add("PRIMARY KEY (" + keyList(schema) + ")");
     return sql + ")";
 }
 
@@ -97,14 +112,15 @@ std::string upsertSql(const Schema& schema) {
     auto add = [&](const std::string& name) {
         append(names, quoted(name));
         append(values, '?' + std::to_string(++parameter));
-        if (name != "id") append(updates, quoted(name) + "=excluded." + quoted(name));
+        if (!schema.isKey(name)) append(updates, quoted(name) + "=excluded." + quoted(name));
     };
     for (const auto& c : schema.columns)
         add(c.name);
     for (const auto& c : schema.columns)
         if (c.caseless) add(foldedName(c));
     return "INSERT INTO " + quoted(schema.table) + " (" + names + ") VALUES (" + values +
-           ") ON CONFLICT(\"id\") DO " + (updates.empty() ? "NOTHING" : "UPDATE SET " + updates);
+           ") ON CONFLICT(" + keyList(schema) + ") DO " +
+           (updates.empty() ? "NOTHING" : "UPDATE SET " + updates);
 }
 
 // The WHERE clause of a filter, with the one operand it binds as ?1.

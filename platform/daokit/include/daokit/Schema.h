@@ -23,11 +23,19 @@ struct Column {
     bool caseless = false;
 };
 
-// The table of one entry kind. Every schema has a text column "id", the key that a persisted
-// record replaces. Names are the program's own identifiers, never data.
+// The table of one entry kind. Every schema has a text column "id". A persisted record replaces
+// the stored one with the same key: "id" unless the kind names more columns. Names are the
+// program's own identifiers, never data.
 struct Schema {
     std::string table;
     std::vector<Column> columns;
+    std::vector<std::string> key = {"id"};
+
+    bool isKey(const std::string& column) const {
+        for (const auto& k : key)
+            if (k == column) return true;
+        return false;
+    }
 };
 
 // Dates keep millisecond precision; an invalid date is stored as null and read back invalid.

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <mapvault/Mapvault.h>
+
+#include <QString>
+
+#include <memory>
+#include <variant>
+
+namespace vesperholm {
+
+// Why the game cannot start its story, naming the file and the fault.
+struct StoryError {
+    QString message;
+};
+
+// Finds the story: "Vesperholm.xml" in the documents folder under the data root replaces the one
+// shipped with the game.
+class XMLDataProvider {
+public:
+    XMLDataProvider();
+
+    QString gameDocumentsPath; // documents folder + "Vesperholm.xml"
+    QString shippedStoryPath;  // resources root + "Vesperholm.xml"
+
+    // The story store of the run, or why there is none: no readable story file, or one that breaks
+    // the layout a story needs.
+    std::variant<std::shared_ptr<mapvault::Mapvault>, StoryError> load() const;
+};
+
+// Writes the message and ends the program: the game cannot run without its story.
+[[noreturn]] void stopWithStoryError(const StoryError& error);
+
+} // namespace vesperholm

@@ -1,0 +1,112 @@
+#include <story/NodaTranslator.h>
+#include <story/XMLDataProvider.h>
+
+#include <TemporaryRoots.h>
+#include <treeloom/Treeloom.h>
+#include <utilities/Language.h>
+
+#include <QDir>
+#include <QFile>
+
+#include <gtest/gtest.h>
+
+using namespace vesperholm;
+
+namespace {
+
+const char* story(const char* startText) {
+    static std::string xml;
+    xml = std::string(R"(<map><node ID="c" TEXT="c"><node ID="start" TEXT=")") + startText +
+          R"("><node ID="r1" TEXT="Hello?"/></node></node></map>)";
+    return xml.c_str();
+}
+
+void write(const QString& path, const QByteArray& bytes) {
+    QDir().mkpath(QFileInfo(path).path());
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+}
+
+// Temporary data, keychain and resource roots.
+class StorySource : public ::testing::Test {
+protected:
+    void SetUp() override { qputenv("VESPERHOLM_RESOURCES", resources.path().toUtf8()); }
+    void TearDown() override { qunsetenv("VESPERHOLM_RESOURCES"); }
+
+    TemporaryRoots roots;
+    QTemporaryDir resources;
+};
+
+TEST_F(StorySource, TheShippedStoryServesWhenTheDocumentsHaveNone) {
+    write(resources.path() + "/Vesperholm.xml", story("shipped"));
+    auto loaded = XMLDataProvider().load();
+    ASSERT_TRUE(std::holds_alternative<std::shared_ptr<mapvault::Mapvault>>(loaded));
+    EXPECT_EQ(std::get<0>(loaded)->getStartElement()->text, "shipped");
+}
+
+TEST_F(StorySource, AStoryInTheDocumentsReplacesTheShippedOne) {
+    write(resources.path() + "/Vesperholm.xml", "not even xml"); // never read
+    XMLDataProvider provider;
+    write(provider.gameDocumentsPath, story("documents"));
+    auto loaded = provider.load();
+    ASSERT_TRUE(std::holds_alternative<std::shared_ptr<mapvault::Mapvault>>(loaded));
+    EXPECT_EQ(std::get<0>(loaded)->getStartElement()->text, "documents");
+}
+
+TEST_F(StorySource, NoStoryOrABrokenOneIsNamedWithItsFault) {
+    XMLDataProvider provider;
+    auto missing = provider.load();
+    ASSERT_TRUE(std::holds_alternative<StoryError>(missing));
+    EXPECT_TRUE(std::get<StoryError>(missing).message.contains(provider.shippedStoryPath));
+
+    write(provider.gameDocumentsPath, R"(<map><node ID="c" TEXT="c"/></map>)");
+    auto broken = provider.load();
+    ASSERT_TRUE(std::holds_alternative<StoryError>(broken));
+    EXPECT_EQ(std::get<StoryError>(broken).message,
+              "Cannot start: the story file " + provider.gameDocumentsPath +
+                  " is unusable. Corrupt story file: the central node has no child <node> to start "
+                  "the story from");
+
+    EXPECT_EXIT(stopWithStoryError(std::get<StoryError>(broken)), ::testing::ExitedWithCode(1),
+                "the central node has no child <node>");
+}
+
+TEST(NodaTranslator, MessagesAndArtefactsBecomeRecords) {
+    auto root = treeloom::parse(R"(<r><n ID="art" TEXT="&lt;key, !letter&gt;" COLOR="#0000FF"/>
+                                       <n ID="m" TEXT="Hi &lt;x&gt;" COLOR="#FF0303"/></r>)")["r"].element();
+    std::vector<plotwheel::XMLNodeElement> nodes;
+    for (const auto& e : root->xmlChildren()) nodes.push_back(*plotwheel::XMLNodeElement::fromElement(e));
+    const QDateTime at = QDateTime::fromMSecsSinceEpoch(1'700'000'000'123, Qt::UTC);
+    std::vector<plotwheel::DriverObject> objects = {
+        plotwheel::Artefact{"art", "key", true, at, nodes[0]},
+        plotwheel::Artefact{"art", "letter", false, at, nodes[0]},
+        plotwheel::Message{"m", "Hi <x>", "#FF0303", at, nodes[1]},
+    };
+    auto records = NodaTranslator().nodas(objects);
+    ASSERT_EQ(records.size(), 3u);
+    const auto& key = std::get<Artifact>(records[0]);
+    const auto& letter = std::get<Artifact>(records[1]);
+    EXPECT_EQ(key, (Artifact{"art", "art", "key", true, false, at}));
+    EXPECT_EQ(letter, (Artifact{"art", "art", "letter", false, false, at}));
+    EXPECT_EQ(std::get<Message>(records[2]), (Message{"m", "m", "Hi <x>", "#FF0303", false, true, at}));
+}
+
+TEST_F(StorySource, VisibleTextComesFromTheStoryTable) {
+    write(resources.path() + "/strings/en/LocalizableStory.ts", R"(<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS><TS version="2.1" language="en"><context><name>LocalizableStory</name>
+<message id="r1"><source>Hello? &lt;x&gt;</source><translation>Hello? Anyone there?</translation></message>
+</context></TS>)");
+    Language::setPreferredLanguagesSource([] { return QStringList{"en-GB"}; });
+    Message line{"r1", "r1", "Hello? <x>", "#000000", false, true, {}};
+    EXPECT_EQ(localizedText(line), "Hello? Anyone there?");
+    line.id = "r2"; // no entry: the node's identifier shows
+    EXPECT_EQ(localizedText(line), "r2");
+    for (const char* own : {"<auto>", ""}) {
+        line.text = own;
+        EXPECT_EQ(localizedText(line), own);
+    }
+    Language::setPreferredLanguagesSource(nullptr);
+}
+
+} // namespace
