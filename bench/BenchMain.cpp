@@ -106,6 +106,13 @@ private:
     std::map<std::string, std::vector<double>> samples_;
 };
 
+std::optional<double> secondsPer(const std::string& unit) {
+    static const std::map<std::string, double> units = {{"s", 1.0}, {"ms", 1e-3}, {"us", 1e-6}, {"ns", 1e-9}};
+    auto it = units.find(unit);
+    if (it == units.end()) return std::nullopt;
+    return it->second;
+}
+
 bool flagGiven(const std::vector<char*>& args, const char* flag) {
     return std::any_of(args.begin() + 1, args.end(),
                        [flag](const char* a) { return std::strncmp(a, flag, std::strlen(flag)) == 0; });
@@ -148,8 +155,8 @@ int main(int argc, char** argv) {
     }
     for (const auto& f : figures()) {
         bool absolute = f.floor.empty();
-        // Medians are in seconds: an absolute figure is shown in milliseconds.
-        std::optional<double> floor = absolute ? std::optional<double>(1e-3) : reporter.median(f.floor);
+        // Medians are in seconds: an absolute figure is shown in its unit.
+        std::optional<double> floor = absolute ? secondsPer(f.unit) : reporter.median(f.floor);
         if (!floor || *floor <= 0) continue;
         std::optional<double> worst;
         for (const auto& [name, divisor] : f.measured) {
@@ -161,7 +168,8 @@ int main(int argc, char** argv) {
             double ratio = *measured / *floor / divisor;
             if (!worst || ratio > *worst) worst = ratio;
         }
-        if (worst && absolute) std::printf("figure %s %.3f ms target %s\n", f.name.c_str(), *worst, f.target.c_str());
+        if (worst && absolute)
+            std::printf("figure %s %.3f %s target %s\n", f.name.c_str(), *worst, f.unit.c_str(), f.target.c_str());
         else if (worst) std::printf("figure %s %.2f x target %s\n", f.name.c_str(), *worst, f.target.c_str());
     }
     return 0;

@@ -35,12 +35,13 @@ struct Registration {
 
 // A headline figure: the median of `measured` over the median of `floor`, divided by `divisor`;
 // with several measured benchmarks, the worst of them. Without a floor, the median itself in
-// milliseconds (divided by `divisor`), for targets that are a time budget.
+// `unit` (divided by `divisor`), for targets that are a time budget.
 struct Figure {
     std::string name;
     std::vector<std::pair<std::string, double>> measured; // benchmark, divisor
     std::string floor;
     std::string target;
+    std::string unit = "ms"; // of an absolute figure: "s", "ms", "us" or "ns"
 };
 
 std::vector<Registration>& registrations();
