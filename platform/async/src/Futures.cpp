@@ -20,6 +20,10 @@ struct Mailbox {
     std::mutex lock;
     std::deque<std::function<void()>> jobs;
 
+    bool empty() {
+        std::lock_guard guard(lock);
+        return jobs.empty();
+    }
     void put(std::function<void()> job) {
         std::lock_guard guard(lock);
         jobs.push_back(std::move(job));
@@ -146,6 +150,8 @@ void dispatch(bool toMainQueue, std::function<void()> work) {
 }
 
 bool backgroundBusy() { return pool().busy(); }
+
+bool mainQueuePending() { return !mainMailbox().empty(); }
 
 void waitForBackground() { pool().waitUntilIdle(); }
 

@@ -172,7 +172,10 @@ void VirtualScheduler::settle() {
         bool worked = false;
         QCoreApplication::sendPostedEvents();
         if (dispatcher) worked = dispatcher->processEvents(QEventLoop::AllEvents);
+        // The pool first: a job that hands work to the main queue has put it there before it
+        // counts as done, so checking the main queue after the pool cannot miss it.
         bool busy = backgroundBusy();
+        busy = mainQueuePending() || busy;
         std::vector<std::function<bool()>> probes;
         {
             std::lock_guard guard(state_->lock);

@@ -29,6 +29,8 @@ void dispatch(bool toMainQueue, std::function<void()> work);
 // Whether the background pool has work queued or running; and waiting until it has none.
 bool backgroundBusy();
 void waitForBackground();
+// Whether work handed to the main queue has not run yet.
+bool mainQueuePending();
 
 template <class T> class Future;
 template <class T> class Promise;
