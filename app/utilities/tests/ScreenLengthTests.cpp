@@ -1,4 +1,4 @@
-#include <utilities/ScreenAspect.h>
+#include <utilities/ScreenLength.h>
 
 #include <gtest/gtest.h>
 
