@@ -18,9 +18,22 @@ async::Future<bool> ArtifactsService::save(const std::vector<Artifact>& artifact
     return dao.persist(artifacts);
 }
 
+async::Future<bool> ArtifactsService::trySave(const std::vector<Artifact>& records) const {
+    return dao.persistOrFail(records);
+}
+
 async::Future<std::vector<Artifact>>
 ArtifactsService::get(const std::optional<daokit::Filter>& filter) const {
     return dao.fetch(filter, records::sortByCreation<Artifact>);
+}
+
+async::Future<std::optional<std::vector<Artifact>>>
+ArtifactsService::tryGet(const std::optional<daokit::Filter>& filter) const {
+    return dao.fetchOrFail(filter, records::sortByCreation<Artifact>);
+}
+
+async::Future<std::optional<std::vector<Artifact>>> ArtifactsService::tryGetUnseen() const {
+    return dao.fetchOrFail(Filter::haveSeen(false), records::sortByCreation<Artifact>);
 }
 
 async::Future<std::vector<Artifact>> ArtifactsService::getSeen() const {

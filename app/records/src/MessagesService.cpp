@@ -18,8 +18,28 @@ async::Future<bool> MessagesService::save(const std::vector<Message>& messages) 
     return dao.persist(messages);
 }
 
+async::Future<bool> MessagesService::trySave(const std::vector<Message>& records) const {
+    return dao.persistOrFail(records);
+}
+
 async::Future<std::vector<Message>> MessagesService::getAll() const {
     return dao.fetch(std::nullopt, records::sortByCreation<Message>);
+}
+
+async::Future<std::optional<std::vector<Message>>> MessagesService::tryGetAll() const {
+    return dao.fetchOrFail(std::nullopt, records::sortByCreation<Message>);
+}
+
+async::Future<std::optional<std::vector<Message>>> MessagesService::tryGetUnseen() const {
+    return dao.fetchOrFail(Filter::haveSeen(false), records::sortByCreation<Message>);
+}
+
+async::Future<std::optional<std::vector<Message>>> MessagesService::tryGetAnswers() const {
+    return dao.fetchOrFail(Filter::type(rawValue(TellerType::answer)));
+}
+
+async::Future<bool> MessagesService::tryDeleteAnswers() const {
+    return dao.eraseOrFail(Filter::type(rawValue(TellerType::answer)));
 }
 
 async::Future<std::vector<Message>> MessagesService::getSeen() const {

@@ -90,12 +90,36 @@ int RealScheduler::realMilliseconds(Duration story) const {
     return static_cast<int>(static_cast<double>(story.count()) / scale_);
 }
 
+namespace {
+// A timer takes an int of milliseconds (under 25 days); longer waits go in daily hops.
+void armTimer(qint64 milliseconds, std::function<bool()> alive, std::function<void()> action) {
+    constexpr qint64 hop = 24LL * 3600 * 1000;
+    if (milliseconds > hop) {
+        QTimer::singleShot(int(hop), QCoreApplication::instance(),
+                           [milliseconds, alive = std::move(alive), action = std::move(action)] {
+                               if (alive()) armTimer(milliseconds - hop, alive, action);
+                           });
+        return;
+    }
+    QTimer::singleShot(int(milliseconds), QCoreApplication::instance(),
+                       [alive = std::move(alive), action = std::move(action)] {
+                           if (alive()) action();
+                       });
+}
+} // namespace
+
 void RealScheduler::schedule(Duration delay, std::function<bool()> alive, std::function<void()> action) {
     auto* app = QCoreApplication::instance();
     if (!app) return; // no main queue to run on
-    QTimer::singleShot(realMilliseconds(delay), app, [alive = std::move(alive), action = std::move(action)] {
-        if (alive()) action();
-    });
+    const auto real = static_cast<qint64>(static_cast<double>(delay.count()) / scale_);
+    auto arm = [real, alive = std::move(alive), action = std::move(action)]() mutable {
+        armTimer(real, std::move(alive), std::move(action));
+    };
+    // A timer can only be started on a thread with an event loop: pipeline threads have none.
+    if (onMainThread())
+        arm();
+    else
+        dispatch(true, std::move(arm));
 }
 
 std::unique_ptr<Timer> RealScheduler::every(Duration interval, std::function<void()> action) {
@@ -172,16 +196,17 @@ void VirtualScheduler::settle() {
         bool worked = false;
         QCoreApplication::sendPostedEvents();
         if (dispatcher) worked = dispatcher->processEvents(QEventLoop::AllEvents);
-        // The pool first: a job that hands work to the main queue has put it there before it
-        // counts as done, so checking the main queue after the pool cannot miss it.
-        bool busy = backgroundBusy();
-        busy = mainQueuePending() || busy;
+        // Every other source first, the main queue last: work handed to the main queue is there
+        // before its source counts as idle, so looking at the main queue afterwards cannot miss it.
         std::vector<std::function<bool()>> probes;
         {
             std::lock_guard guard(state_->lock);
             probes = state_->busyProbes;
         }
-        for (const auto& probe : probes) busy = busy || probe();
+        bool busy = false;
+        for (const auto& probe : probes) busy = probe() || busy;
+        busy = backgroundBusy() || busy;
+        busy = mainQueuePending() || busy;
         if (!worked && !busy) return;
         if (busy) std::this_thread::yield(); // real background work: let it finish
     }

@@ -192,44 +192,54 @@ const Configuration& Store::configuration() const {
     return d_->configuration;
 }
 
-void Store::persist(const Schema& schema, std::vector<Row> rows, std::function<void()> stored) {
+void Store::persist(const Schema& schema, std::vector<Row> rows, std::function<void()> stored,
+                    std::function<void()> failed) {
     d_->enqueue(
-        [d = d_.get(), schema, rows = std::move(rows), stored = std::move(stored)] {
+        [d = d_.get(), schema, rows = std::move(rows), stored = std::move(stored),
+         failed = std::move(failed)] {
             std::string error;
             Connection* connection = d->ownConnection(error);
-            if (connection && connection->persist(schema, rows, error))
+            if (connection && connection->persist(schema, rows, error)) {
                 stored();
-            else
+            } else {
                 warn("persist into " + schema.table, error);
+                if (failed) failed();
+            }
         },
         true);
 }
 
 void Store::fetch(const Schema& schema, std::optional<Filter> filter,
-                  std::function<void(std::vector<Row>)> fetched) {
+                  std::function<void(std::vector<Row>)> fetched, std::function<void()> failed) {
     d_->enqueue(
-        [d = d_.get(), schema, filter = std::move(filter), fetched = std::move(fetched)] {
+        [d = d_.get(), schema, filter = std::move(filter), fetched = std::move(fetched),
+         failed = std::move(failed)] {
             std::string error;
             std::vector<Row> rows;
             Connection* connection = d->ownConnection(error);
-            if (connection && connection->fetch(schema, filter, rows, error))
+            if (connection && connection->fetch(schema, filter, rows, error)) {
                 fetched(std::move(rows));
-            else
+            } else {
                 warn("fetch from " + schema.table + where(filter), error);
+                if (failed) failed();
+            }
         },
         false);
 }
 
 void Store::erase(const Schema& schema, std::optional<Filter> filter,
-                  std::function<void()> erased) {
+                  std::function<void()> erased, std::function<void()> failed) {
     d_->enqueue(
-        [d = d_.get(), schema, filter = std::move(filter), erased = std::move(erased)] {
+        [d = d_.get(), schema, filter = std::move(filter), erased = std::move(erased),
+         failed = std::move(failed)] {
             std::string error;
             Connection* connection = d->ownConnection(error);
-            if (connection && connection->erase(schema, filter, error))
+            if (connection && connection->erase(schema, filter, error)) {
                 erased();
-            else
+            } else {
                 warn("erase from " + schema.table + where(filter), error);
+                if (failed) failed();
+            }
         },
         true);
 }

@@ -25,8 +25,14 @@ public:
     explicit ArtifactsService(std::shared_ptr<daokit::Store> store);
 
     async::Future<bool> save(const std::vector<Artifact>& artifacts) const;
+    // As save, but a failed store call answers false (for the pushers, which must move on).
+    async::Future<bool> trySave(const std::vector<Artifact>& artifacts) const;
     // The artefacts the filter lets through (all without one), by creation.
     async::Future<std::vector<Artifact>> get(const std::optional<daokit::Filter>& filter) const;
+    // As get and getUnseen, but a failed store call answers nothing.
+    async::Future<std::optional<std::vector<Artifact>>>
+    tryGet(const std::optional<daokit::Filter>& filter) const;
+    async::Future<std::optional<std::vector<Artifact>>> tryGetUnseen() const;
     async::Future<std::vector<Artifact>> getSeen() const;
     async::Future<std::vector<Artifact>> getUnseen() const;
     // As getUnseen, at once on the caller's thread; empty when the store fails.

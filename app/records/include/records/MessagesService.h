@@ -6,6 +6,7 @@
 #include <async/Futures.h>
 #include <daokit/RecordDAO.h>
 
+#include <optional>
 #include <vector>
 
 namespace vesperholm {
@@ -22,7 +23,14 @@ public:
 
     // True when stored; a message with a stored id replaces it.
     async::Future<bool> save(const std::vector<Message>& messages) const;
+    // As save, but a failed store call answers false (for the pushers, which must move on).
+    async::Future<bool> trySave(const std::vector<Message>& messages) const;
     async::Future<std::vector<Message>> getAll() const;
+    // As getAll and deleteAnswers, but a failed store call answers nothing or false.
+    async::Future<std::optional<std::vector<Message>>> tryGetAll() const;
+    async::Future<std::optional<std::vector<Message>>> tryGetUnseen() const;
+    async::Future<std::optional<std::vector<Message>>> tryGetAnswers() const;
+    async::Future<bool> tryDeleteAnswers() const;
     async::Future<std::vector<Message>> getSeen() const;
     async::Future<std::vector<Message>> getUnseen() const;
     // As getUnseen, at once on the caller's thread; empty when the store fails.

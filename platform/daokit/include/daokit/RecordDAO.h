@@ -49,6 +49,19 @@ public:
         return promise.future();
     }
 
+    // As persist, but a failed write answers false instead of never (the store has warned).
+    async::Future<bool> persistOrFail(const std::vector<Record>& records) const {
+        std::vector<Row> rows;
+        rows.reserve(records.size());
+        for (const auto& r : records)
+            rows.push_back(translator_->entry(r).row());
+        async::Promise<bool> promise;
+        store_->persist(
+            Entry::schema(), std::move(rows), [promise] { promise.resolve(true); },
+            [promise] { promise.resolve(false); });
+        return promise.future();
+    }
+
     // No filter: all. In store order unless arranged otherwise.
     async::Future<std::vector<Record>> fetch(std::optional<Filter> filter = std::nullopt,
                                              Arrangement arrange = nullptr) const {
@@ -67,6 +80,30 @@ public:
     std::vector<Record> fetchNow(const std::optional<Filter>& filter = std::nullopt) const {
         auto rows = store_->fetchNow(Entry::schema(), filter);
         return rows ? records(*translator_, *rows) : std::vector<Record>();
+    }
+
+    // As fetch, but a failed read answers nothing instead of never (the store has warned).
+    async::Future<std::optional<std::vector<Record>>>
+    fetchOrFail(std::optional<Filter> filter = std::nullopt, Arrangement arrange = nullptr) const {
+        async::Promise<std::optional<std::vector<Record>>> promise;
+        store_->fetch(
+            Entry::schema(), std::move(filter),
+            [promise, translator = translator_, arrange = std::move(arrange)](std::vector<Row> rows) {
+                auto result = records(*translator, rows);
+                if (arrange) arrange(result);
+                promise.resolve(std::move(result));
+            },
+            [promise] { promise.resolve(std::nullopt); });
+        return promise.future();
+    }
+
+    // As erase, but a failed write answers false instead of never (the store has warned).
+    async::Future<bool> eraseOrFail(std::optional<Filter> filter = std::nullopt) const {
+        async::Promise<bool> promise;
+        store_->erase(
+            Entry::schema(), std::move(filter), [promise] { promise.resolve(true); },
+            [promise] { promise.resolve(false); });
+        return promise.future();
     }
 
     // No filter: every record of this kind.

@@ -29,11 +29,15 @@ public:
     const Configuration& configuration() const;
 
     // Upserts by "id"; a replaced row keeps its place in store order. All rows in one transaction.
-    void persist(const Schema& schema, std::vector<Row> rows, std::function<void()> stored);
+    // `failed`, when given, is called after the warning of a failed write, for callers that must
+    // move on either way.
+    void persist(const Schema& schema, std::vector<Row> rows, std::function<void()> stored,
+                 std::function<void()> failed = {});
     // The rows the filter lets through (all without one), in store order.
     void fetch(const Schema& schema, std::optional<Filter> filter,
-               std::function<void(std::vector<Row>)> fetched);
-    void erase(const Schema& schema, std::optional<Filter> filter, std::function<void()> erased);
+               std::function<void(std::vector<Row>)> fetched, std::function<void()> failed = {});
+    void erase(const Schema& schema, std::optional<Filter> filter, std::function<void()> erased,
+               std::function<void()> failed = {});
     // As fetch, at once; nothing after a failure.
     std::optional<std::vector<Row>> fetchNow(const Schema& schema,
                                              const std::optional<Filter>& filter);
