@@ -1,0 +1,52 @@
+#pragma once
+
+#include <QDateTime>
+#include <QString>
+#include <QVariantMap>
+
+#include <chrono>
+#include <optional>
+
+namespace vesperholm::notifications {
+
+struct NotificationContent {
+    QString title;
+    QString body;
+    bool sound = false; // the platform's default sound
+    std::optional<int> badge;
+    // Kept as JSON across restarts: plain values, lists and maps only.
+    QVariantMap userInfo;
+
+    bool operator==(const NotificationContent&) const = default;
+};
+
+// Fires once, the interval after the request was added, on the program's clock.
+struct TimeIntervalTrigger {
+    std::chrono::milliseconds interval{0};
+    bool repeats = false; // only one-shot triggers are supported; add() refuses repeating ones
+
+    bool operator==(const TimeIntervalTrigger&) const = default;
+};
+
+struct NotificationRequest {
+    QString identifier;
+    NotificationContent content;
+    TimeIntervalTrigger trigger;
+
+    bool operator==(const NotificationRequest&) const = default;
+};
+
+struct DeliveredNotification {
+    NotificationRequest request;
+    QDateTime date; // when it was shown
+    // It fell due while the program was not running and was shown at the next start.
+    bool late = false;
+
+    bool operator==(const DeliveredNotification&) const = default;
+};
+
+struct NotificationError {
+    QString message;
+};
+
+} // namespace vesperholm::notifications
