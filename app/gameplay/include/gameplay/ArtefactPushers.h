@@ -1,0 +1,54 @@
+#pragma once
+
+#include "gameplay/Pusher.h"
+
+#include <audio/Audio.h>
+#include <records/Artifact.h>
+
+#include <memory>
+
+namespace vesperholm {
+
+class ArtefactPusher : public Pusher {
+public:
+    const Artifact& artefact() const { return artefact_; }
+
+protected:
+    ArtefactPusher(Artifact artefact, PusherServices services)
+        : services_(std::move(services)), artefact_(std::move(artefact)) {}
+    PusherServices services_;
+    Artifact artefact_;
+};
+
+// "music.N": switches the music to the kind N (shuffled), or stops it when N names none, then
+// is stored. No delay.
+class MusicArtefactPusher final : public ArtefactPusher {
+public:
+    // Nothing unless the name begins with "music" and holds a dot.
+    static std::shared_ptr<MusicArtefactPusher> make(const Artifact& artefact,
+                                                     const PusherServices& services);
+    async::Future<bool> push() override;
+
+    const SongId& songId() const { return songId_; }
+
+private:
+    MusicArtefactPusher(Artifact artefact, SongId songId, PusherServices services);
+    SongId songId_;
+};
+
+// Every other artefact. "noise" and "offline" wait 3 s, (noise: switch the noise state), wait
+// 3 s more, then are stored; the rest are stored at once. Once started it is delivered even
+// when cancelled.
+class FlagArtefactPusher final : public ArtefactPusher {
+public:
+    static std::shared_ptr<FlagArtefactPusher> make(const Artifact& artefact,
+                                                    const PusherServices& services);
+
+protected:
+    void execute() override;
+
+private:
+    FlagArtefactPusher(Artifact artefact, PusherServices services);
+};
+
+} // namespace vesperholm

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <async/Futures.h>
+#include <operations/AsynchronousOperation.h>
+
+#include <memory>
+
+namespace vesperholm {
+
+class ArtifactsService;
+class AudioPlayerProtocol;
+class DefaultsSettings;
+class GameplayService;
+class MessagesService;
+class PlayedObjectService;
+class TimeDistanceProtocol;
+
+// What the pushers deliver through; the service locator holds one set for the whole program.
+struct PusherServices {
+    std::shared_ptr<const MessagesService> messages;
+    std::shared_ptr<const ArtifactsService> artifacts;
+    std::shared_ptr<const PlayedObjectService> playedObjects;
+    std::shared_ptr<DefaultsSettings> defaultsSettings;
+    std::shared_ptr<GameplayService> gameplay;
+    std::shared_ptr<const TimeDistanceProtocol> timeDistance;
+    std::shared_ptr<AudioPlayerProtocol> audioPlayer;
+};
+
+// One timed delivery of the push queue. Delayed steps run on the main queue and hold the pusher
+// weakly. A failed save still finishes the pusher (with one log line): a pusher that never
+// finishes would hold up the push queue and the parse waiting for it for good.
+class Pusher : public operations::AsynchronousOperation,
+               public std::enable_shared_from_this<Pusher> {
+public:
+    // Completes once the delivery is done; never fails. Every pusher that pushes overrides it.
+    virtual async::Future<bool> push();
+
+protected:
+    Pusher() = default;
+    // Unless cancelled, pushes and finishes when that completes.
+    void execute() override;
+    // Finishes once the future completes, whatever it says.
+    void finishWhen(const async::Future<bool>& done);
+};
+
+} // namespace vesperholm

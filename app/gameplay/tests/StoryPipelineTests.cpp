@@ -1,0 +1,289 @@
+// The pipeline alone, without a screen, over a small fixture story in virtual time.
+
+#include "PipelineTesting.h"
+
+#include <gameplay/Divider.h>
+#include <gameplay/NodeParserHelperOld.h>
+#include <gameplay/NotificationService.h>
+#include <gameplay/OfflineService.h>
+#include <gameplay/QueuePusher.h>
+#include <locator/ServiceLocator.h>
+#include <mapvault/Mapvault.h>
+#include <notifications/NotificationCenter.h>
+#include <utilities/Language.h>
+
+#include <StoreTesting.h>
+
+#include <QDir>
+#include <QFile>
+
+#include <atomic>
+
+using namespace pipeline_testing;
+
+namespace {
+
+const QString fixtureFolder = QStringLiteral(VESPERHOLM_PIPELINE_FIXTURE);
+
+std::shared_ptr<mapvault::Mapvault> fixtureStory() {
+    QFile file(fixtureFolder + "/Vesperholm.xml");
+    EXPECT_TRUE(file.open(QIODevice::ReadOnly));
+    return std::make_shared<mapvault::Mapvault>(file.readAll().toStdString());
+}
+
+class NoPresenter final : public notifications::Presenter {
+public:
+    void show(const notifications::DeliveredNotification&) override {}
+};
+
+// One run of the program: its services over the test's data root.
+struct ProgramRun {
+    explicit ProgramRun(async::VirtualScheduler& clock) {
+        ServiceLocator::Options options;
+        options.resourcesRoot = fixtureFolder;
+        options.story = fixtureStory();
+        options.audioPlayer = std::make_shared<FakeAudioPlayer>();
+        options.notificationCenter = std::make_shared<notifications::NotificationCenter>(
+            std::make_shared<NoPresenter>(), notifications::fixedAnswer(true));
+        locator = ServiceLocator::make(options);
+        for (auto& probe : locator->busyProbes()) clock.addBusyProbe(probe);
+    }
+    ~ProgramRun() {
+        // As when the program stops: whatever waits is dropped.
+        locator->nodeParser->queue.cancelAll();
+        locator->queuePusher->queue().cancelAll();
+    }
+    std::shared_ptr<ServiceLocator> locator;
+};
+
+class StoryPipelineTest : public PipelineTest {
+protected:
+    StoryPipelineTest() {
+        Language::setPreferredLanguagesSource([] { return QStringList{"en"}; });
+    }
+    ~StoryPipelineTest() override { Language::setPreferredLanguagesSource({}); }
+
+    // Every stored record's id, oldest first; messages before artefacts of the same moment.
+    std::vector<std::string> storedIds() const {
+        std::vector<std::pair<QDateTime, std::string>> all;
+        for (const auto& m : storedMessages()) all.push_back({m.createDate, m.id});
+        for (const auto& a : storedArtefacts()) all.push_back({a.createDate, a.id + ":" + a.name});
+        std::stable_sort(all.begin(), all.end(),
+                         [](const auto& a, const auto& b) { return a.first < b.first; });
+        std::vector<std::string> ids;
+        for (auto& [date, id] : all) ids.push_back(id);
+        return ids;
+    }
+    std::vector<std::string> storedMessageIds() const {
+        std::vector<std::string> ids;
+        for (const auto& m : storedMessages()) ids.push_back(m.id);
+        return ids;
+    }
+
+    Message storedAnswer(const std::string& id) const {
+        for (const auto& m : storedMessages())
+            if (m.id == id) return m;
+        ADD_FAILURE() << "no stored answer " << id;
+        return {};
+    }
+
+    std::atomic<int> completions{0};
+    std::function<void()> countCompletion() {
+        return [this] { completions.fetch_add(1); };
+    }
+};
+
+using Ids = std::vector<std::string>;
+
+TEST_F(StoryPipelineTest, PlaysFromStartThroughAChoiceToAnEnding) {
+    ProgramRun run(*clock);
+    auto& services = *run.locator;
+    services.nodeParser->parseFrom("start", countCompletion());
+    clock->advance(std::chrono::minutes(2));
+    // The artefact comes before the lines after it; the condition behind it saw it although it
+    // was not stored yet, and the gate that needs it missing stayed shut.
+    EXPECT_EQ(storedIds(), (Ids{"FX01", "FX02", "FX03", "FX03_2", "FX04:lamp", "FX06", "FX07", "FX08"}));
+    EXPECT_EQ(completions.load(), 1);
+    auto lines = storedMessages();
+    EXPECT_EQ(lines[2].text, "I can hear something.");
+    EXPECT_EQ(lines[3].text, "It sounds like a generator.");
+    EXPECT_EQ(lines[3].elementId, "FX03");
+
+    services.coordinator->continueAfter(storedAnswer("FX07"), countCompletion());
+    clock->advance(std::chrono::minutes(2));
+    EXPECT_EQ(storedIds(), (Ids{"FX01", "FX02", "FX03", "FX03_2", "FX04:lamp", "FX06", "FX09",
+                               "FX11:theend.1"}))
+        << "the offered answers are gone, the ending follows";
+    EXPECT_EQ(completions.load(), 2);
+    EXPECT_EQ(services.nodeParser->queue.operationCount(), 0u);
+}
+
+TEST_F(StoryPipelineTest, ResumeDeliversACutShortStepAgainUnderTheSameIds) {
+    {
+        ProgramRun run(*clock);
+        run.locator->nodeParser->parseFrom("start", {});
+        // Until the first line of the two-line message is there, not the second.
+        while (storedMessageIds() != Ids{"FX01", "FX02", "FX03"}) ASSERT_TRUE(clock->runNext());
+    } // the program stops here
+
+    ProgramRun again(*clock);
+    again.locator->nodeParser->resume(countCompletion());
+    clock->advance(std::chrono::minutes(2));
+    EXPECT_EQ(storedMessageIds(), (Ids{"FX01", "FX02", "FX03", "FX03_2", "FX06", "FX07", "FX08"}));
+    EXPECT_EQ(completions.load(), 1);
+}
+
+TEST_F(StoryPipelineTest, ResumeStartsFromTheSecondToLastNode) {
+    struct Case {
+        const char* name;
+        Ids storedElements;
+        std::string firstDelivered;
+    };
+    const Case cases[] = {
+        {"four nodes", {"FX01", "FX02", "FX03", "FX06"}, "FX04:lamp"},
+        {"two nodes", {"FX01", "FX02"}, "FX02"},
+        {"split lines count once", {"FX01", "FX01", "FX02"}, "FX02"},
+    };
+    ProgramRun run(*clock);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(awaited(messages->deleteAll()));
+        ASSERT_TRUE(awaited(artifacts->deleteAll()));
+        std::vector<Message> stored;
+        for (std::size_t i = 0; i < c.storedElements.size(); ++i) {
+            auto m = message("old" + std::to_string(i), TellerType::robert, "x");
+            m.elementId = c.storedElements[i];
+            m.createDate = clock->now().addSecs(-100 + static_cast<int>(i));
+            stored.push_back(m);
+        }
+        ASSERT_TRUE(awaited(messages->save(stored)));
+        run.locator->nodeParser->resume({});
+        clock->advance(std::chrono::minutes(2));
+        auto ids = storedIds();
+        ASSERT_GT(ids.size(), stored.size());
+        EXPECT_EQ(ids[stored.size()], c.firstDelivered);
+    }
+}
+
+TEST_F(StoryPipelineTest, ReplayInFastModeDeliversOneLinePerNode) {
+    ProgramRun run(*clock);
+    settings->setUserFastMode(true);
+    std::vector<PlayedObject> known;
+    // As the chat marks them: every line it showed.
+    for (const char* id : {"FX01", "FX02", "FX03", "FX03_2", "FX06"}) known.push_back({id});
+    ASSERT_TRUE(awaited(played->save(known)));
+    run.locator->nodeParser->parseFrom("start", {});
+    clock->advance(std::chrono::minutes(2));
+    auto lines = storedMessages();
+    ASSERT_EQ(storedMessageIds(), (Ids{"FX01", "FX02", "FX03", "FX06", "FX07", "FX08"}));
+    EXPECT_EQ(lines[2].text, "I can hear something.\n\nIt sounds like a generator.");
+    // Each known Robert line takes a second: 1 + (1 + 1) + 1 + 1 s to the answers.
+    EXPECT_EQ(elapsedAt(lines[4].createDate), 5000);
+}
+
+TEST_F(StoryPipelineTest, RestartWipesThePlaythroughButKeepsWhatOutlivesIt) {
+    ProgramRun run(*clock);
+    auto& services = *run.locator;
+    services.nodeParser->parseFrom("start", {});
+    clock->advance(std::chrono::minutes(2));
+    ASSERT_TRUE(awaited(played->save({{"FX01"}})));
+    services.defaultsSettings->setFiles({"notebook1"});
+    services.defaultsSettings->setEndings({"1"});
+    services.gameplay->isNoise->setValue(true);
+    services.gameplay->isHasNewArtifact->setValue(true);
+
+    bool restarted = false;
+    services.gameplay->restart([&] { restarted = true; });
+    clock->settle();
+    EXPECT_TRUE(restarted);
+    EXPECT_TRUE(storedMessages().empty());
+    EXPECT_TRUE(storedArtefacts().empty());
+    EXPECT_TRUE(services.defaultsSettings->files().isEmpty());
+    EXPECT_EQ(services.defaultsSettings->endings(), QStringList{"1"});
+    EXPECT_EQ(played->findNow("FX01").size(), 1u);
+    EXPECT_FALSE(services.gameplay->isNoise->value());
+    EXPECT_FALSE(services.gameplay->isHasNewArtifact->value());
+
+    clock->advance(std::chrono::minutes(2));
+    EXPECT_EQ(storedMessageIds().front(), "FX01") << "the story is delivered again from its start";
+}
+
+TEST_F(StoryPipelineTest, ParseThatFindsNothingFinishesAtOnce) {
+    ProgramRun run(*clock);
+    run.locator->nodeParser->parseFrom("FX15", countCompletion()); // a leaf
+    run.locator->nodeParser->parseFrom("nosuchnode", countCompletion());
+    clock->settle();
+    EXPECT_EQ(completions.load(), 2);
+    EXPECT_EQ(run.locator->nodeParser->queue.operationCount(), 0u);
+}
+
+TEST_F(StoryPipelineTest, StoreFailuresStopResumeAndContinueWithOneLine) {
+    QDir(roots.data.path()).mkpath("records.sqlite"); // the database cannot be opened
+    ProgramRun run(*clock);
+    WarningLog warnings;
+    run.locator->nodeParser->resume(countCompletion());
+    run.locator->coordinator->continueAfter(message("FX07", TellerType::answer, "x"), countCompletion());
+    clock->advance(std::chrono::minutes(1));
+    EXPECT_EQ(completions.load(), 0);
+    int told = 0;
+    for (const auto& line : warnings.lines()) told += line.startsWith("parse:") ? 1 : 0;
+    EXPECT_EQ(told, 2);
+}
+
+TEST_F(StoryPipelineTest, OfflineArtefactKeepsRobertAwayForItsPeriod) {
+    ProgramRun run(*clock);
+    auto& services = *run.locator;
+    services.nodeParser->parseFrom("start", {});
+    clock->advance(std::chrono::minutes(2));
+    services.coordinator->continueAfter(storedAnswer("FX08"), {});
+    clock->settle();
+    auto offline = services.offlineService->offlineState(artifacts->getUnseenNow());
+    ASSERT_TRUE(offline.isOffline);
+    ASSERT_TRUE(offline.artefact.has_value());
+    EXPECT_EQ(offline.artefact->name, "offline.3");
+    EXPECT_EQ(offline.artefact->createDate.msecsTo(offline.endDate), 30 * 60 * 1000);
+
+    clock->advanceTo(offline.endDate.addMSecs(-1));
+    EXPECT_TRUE(services.offlineService->offlineState(artifacts->getUnseenNow()).isOffline);
+    clock->advanceTo(offline.endDate);
+    EXPECT_FALSE(services.offlineService->offlineState(artifacts->getUnseenNow()).isOffline);
+}
+
+TEST_F(StoryPipelineTest, RemindersReplaceEachOtherAndMeetRobertsReturn) {
+    ProgramRun run(*clock);
+    auto& services = *run.locator;
+    auto center = std::make_shared<notifications::NotificationCenter>(
+        std::make_shared<NoPresenter>(), notifications::fixedAnswer(true));
+    NotificationService notifications(services.offlineService, center, nullptr);
+    auto pending = [&] {
+        std::vector<notifications::NotificationRequest> requests;
+        bool arrived = false;
+        center->pendingRequests([&](auto list) {
+            requests = std::move(list);
+            arrived = true;
+        });
+        clock->settle();
+        EXPECT_TRUE(arrived);
+        return requests;
+    };
+
+    notifications.scheduleReminders();
+    notifications.scheduleReminders();
+    EXPECT_EQ(pending().size(), 16u) << "14 reminders, then one and four hours";
+
+    Artifact away = artefact("away", "offline.4");
+    away.createDate = clock->now();
+    ASSERT_TRUE(awaited(artifacts->save({away})));
+    notifications.scheduleReminders();
+    auto requests = pending();
+    ASSERT_EQ(requests.size(), 15u);
+    EXPECT_TRUE(std::any_of(requests.begin(), requests.end(), [](const auto& r) {
+        return r.trigger.interval == std::chrono::hours(4);
+    })) << "one when Robert is back";
+    for (const auto& r : requests) {
+        EXPECT_FALSE(r.content.title.isEmpty());
+        EXPECT_TRUE(r.content.body.startsWith("notification")) << "keys show as themselves here";
+    }
+}
+
+} // namespace
