@@ -1,0 +1,36 @@
+#pragma once
+
+#include <utilities/Dynamic.h>
+
+#include <QString>
+
+#include <memory>
+
+namespace vesperholm {
+
+namespace settings {
+class KeychainStore;
+}
+
+// Every answer the player has ever chosen. Callers add one per answer; each change is written to
+// the keychain at once (so the count survives a reinstall) and reported as the user property
+// "answersCount".
+class AnswersCounterService final : public std::enable_shared_from_this<AnswersCounterService> {
+public:
+    static inline const QString countKey = QStringLiteral("answerCountkey");
+
+    // Loads the stored count (0 when absent or not a number) and writes it straight back.
+    static std::shared_ptr<AnswersCounterService>
+    make(std::shared_ptr<settings::KeychainStore> keychain);
+
+    AnswersCounterService(const AnswersCounterService&) = delete;
+    AnswersCounterService& operator=(const AnswersCounterService&) = delete;
+
+    const std::shared_ptr<Dynamic<int>> count = std::make_shared<Dynamic<int>>(0);
+    const std::shared_ptr<settings::KeychainStore> keychain;
+
+private:
+    explicit AnswersCounterService(std::shared_ptr<settings::KeychainStore> keychain);
+};
+
+} // namespace vesperholm

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <records/End.h>
+
+#include <QString>
+
+#include <memory>
+#include <vector>
+
+namespace vesperholm {
+
+class DefaultsSettings;
+
+// The story's nineteen endings and the list of those the player has reached. The list lives in
+// the keychain through the settings, so it outlives a reinstall, and it only ever grows.
+class EndingsService {
+public:
+    // Ordered by raw value: a higher priority is worth more and is listed first.
+    enum class Priority { low = 1, high = 2 };
+
+    struct Ending {
+        QString id;
+        QString name; // localised when the list is built
+        Priority priority;
+
+        bool operator==(const Ending&) const = default;
+    };
+
+    explicit EndingsService(std::shared_ptr<DefaultsSettings> defaultSettings);
+
+    // Every ending, in story order, with names in the current language.
+    static std::vector<Ending> allEndings();
+
+    // Records the ending as reached (once) and reports it to analytics.
+    void saveNewEnd(const End& end);
+
+    const std::shared_ptr<DefaultsSettings> defaultSettings;
+};
+
+} // namespace vesperholm

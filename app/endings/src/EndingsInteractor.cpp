@@ -1,0 +1,24 @@
+#include "endings/EndingsInteractor.h"
+
+#include "endings/EndingViewModelFactory.h"
+#include "endings/EndingsService.h"
+
+#include <gameplay/DefaultsSettings.h>
+
+namespace vesperholm {
+
+EndingsServiceInteractor::EndingsServiceInteractor(std::shared_ptr<EndingsService> endingsService)
+    : endingsService(std::move(endingsService)) {}
+
+async::Future<std::vector<std::shared_ptr<EndingViewModel>>>
+EndingsServiceInteractor::viewModels() {
+    return async::ready(EndingViewModelFactory::makeViewModels(
+        endingsService->defaultSettings->endings(), EndingsService::allEndings()));
+}
+
+async::Future<int> EndingsServiceInteractor::percentage() {
+    return async::ready(EndingViewModelFactory::percentage(
+        endingsService->defaultSettings->endings(), EndingsService::allEndings()));
+}
+
+} // namespace vesperholm

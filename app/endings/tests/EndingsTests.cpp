@@ -1,0 +1,189 @@
+#include "RecordsTesting.h"
+
+#include <endings/EndingPresenter.h>
+#include <endings/EndingViewModelFactory.h>
+#include <endings/EndingsInteractor.h>
+#include <endings/EndingsService.h>
+
+using namespace records_testing;
+
+namespace {
+
+QStringList numbers(int from, int to) {
+    QStringList ids;
+    for (int n = from; n <= to; ++n)
+        ids << QString::number(n);
+    return ids;
+}
+
+struct PercentageCase {
+    const char* what;
+    QStringList reached;
+    int percent;
+};
+
+TEST(EndingPercentageTest, SharesTruncatedAndCompleteOnlyWhenAllReached) {
+    const PercentageCase cases[] = {
+        {"nothing", {}, 0},
+        {"one high", {"2"}, 11},
+        {"one low", {"1"}, 4},
+        {"a high and a low", {"2", "3"}, 15},
+        {"every high", {"2", "15", "18"}, 35},
+        {"every ending, in any order", numbers(1, 19).mid(10) + numbers(1, 10), 100},
+        {"all but one", numbers(1, 18), 95},
+        {"a repeated id counts once", {"2", "2"}, 11},
+        {"unknown ids count for nothing", {"20", "theend"}, 0},
+        {"an unknown id does not complete the list", numbers(1, 18) << "20", 95},
+    };
+    const auto endings = EndingsService::allEndings();
+    for (const auto& c : cases)
+        EXPECT_EQ(EndingViewModelFactory::percentage(c.reached, endings), c.percent) << c.what;
+}
+
+TEST(EndingViewModelsTest, HighPriorityFirstInTableOrder) {
+    const auto models =
+        EndingViewModelFactory::makeViewModels({"3", "15"}, EndingsService::allEndings());
+
+    QStringList order, shown;
+    for (const auto& model : models) {
+        order << model->id;
+        if (model->visible) shown << model->id;
+        EXPECT_FALSE(model->isNew);
+    }
+    EXPECT_EQ(order, QStringList({"2", "15", "18"}) + numbers(1, 1) + numbers(3, 14) +
+                         numbers(16, 17) + numbers(19, 19));
+    EXPECT_EQ(shown, QStringList({"15", "3"}));
+    EXPECT_EQ(models.front()->priority, EndingsService::Priority::high);
+    EXPECT_EQ(models.front()->name, localized("end2"));
+}
+
+TEST(EndingViewModelsTest, EqualWhenDrawnTheSame) {
+    EndingViewModel shown("7", "Seven", true, EndingsService::Priority::low);
+    EndingViewModel same("7", "Seven", true, EndingsService::Priority::low);
+    EndingViewModel hidden("7", "Seven", false, EndingsService::Priority::low);
+    EndingViewModel blinking("7", "Seven", true, EndingsService::Priority::low);
+    blinking.isNew = true;
+
+    EXPECT_TRUE(shown.isEqualTo(same));
+    EXPECT_FALSE(shown.isEqualTo(hidden));
+    EXPECT_FALSE(shown.isEqualTo(blinking));
+}
+
+class EndingsTest : public RecordsTest {
+protected:
+    std::shared_ptr<EndingsService> service = std::make_shared<EndingsService>(settings);
+};
+
+TEST_F(EndingsTest, SavingKeepsEachEndingOnceAndReportsIt) {
+    settings->setEndings({"5"});
+
+    service->saveNewEnd(End{"7", {}});
+    service->saveNewEnd(End{"7", {}});
+
+    EXPECT_EQ(settings->endings(), QStringList({"5", "7"}));
+    ASSERT_EQ(analytics.events.size(), 2u);
+    const tallykit::Parameters expected{{tallykit::PredefinedKey::achievementId, QString("7")}};
+    EXPECT_EQ(analytics.events[0].first, "saveNewEnd");
+    EXPECT_EQ(analytics.events[0].second, expected);
+}
+
+// Keeps what the presenter asks of the gallery screen.
+class FakeGallery final : public EndingsViewControllerInput {
+public:
+    void reloadData() override { ++reloads; }
+    void setPercentText(const QString& text) override { percentTexts << text; }
+    void scrollTo(const std::shared_ptr<EndingViewModel>& model) override {
+        scrolledTo.push_back(model);
+    }
+
+    int reloads = 0;
+    QStringList percentTexts;
+    std::vector<std::shared_ptr<EndingViewModel>> scrolledTo;
+};
+
+class EndingPresenterTest : public EndingsTest {
+protected:
+    std::shared_ptr<EndingPresenter> makePresenter(std::optional<End> newEnd = std::nullopt) {
+        auto presenter = EndingPresenter::make(
+            gallery, std::make_shared<EndingsServiceInteractor>(service), service);
+        presenter->newEnd = std::move(newEnd);
+        return presenter;
+    }
+
+    std::shared_ptr<FakeGallery> gallery = std::make_shared<FakeGallery>();
+};
+
+TEST_F(EndingPresenterTest, NothingReachedShowsEveryEndingDimmedAtZeroPercent) {
+    auto presenter = makePresenter();
+
+    presenter->start();
+    presenter->checkNewEnd();
+    clock->settle();
+
+    const auto models = presenter->viewModels();
+    ASSERT_EQ(models.size(), 19u);
+    EXPECT_TRUE(std::none_of(models.begin(), models.end(), [](auto& m) { return m->visible; }));
+    EXPECT_EQ(gallery->reloads, 1);
+    EXPECT_EQ(gallery->percentTexts, QStringList({"0%"}));
+    EXPECT_TRUE(gallery->scrolledTo.empty());
+    EXPECT_TRUE(settings->endings().isEmpty());
+}
+
+TEST_F(EndingPresenterTest, NewEndingAlreadyReachedIsKeptOnceAndStillMarked) {
+    settings->setEndings({"7"});
+    auto presenter = makePresenter(End{"7", {}});
+
+    presenter->start();
+    clock->settle();
+    presenter->checkNewEnd();
+    clock->settle();
+
+    EXPECT_EQ(settings->endings(), QStringList({"7"}));
+    ASSERT_EQ(gallery->scrolledTo.size(), 1u);
+    const auto marked = gallery->scrolledTo.front();
+    EXPECT_EQ(marked->id, "7");
+    EXPECT_TRUE(marked->isNew);
+    EXPECT_TRUE(marked->visible);
+    const auto models = presenter->viewModels();
+    EXPECT_EQ(std::count_if(models.begin(), models.end(), [](auto& m) { return m->isNew; }), 1);
+    EXPECT_EQ(gallery->percentTexts.last(), "4%");
+}
+
+TEST_F(EndingPresenterTest, NewEndingIsSavedBeforeTheListIsRead) {
+    auto presenter = makePresenter(End{"2", {}});
+
+    presenter->start();
+    presenter->checkNewEnd();
+    clock->settle();
+
+    const auto models = presenter->viewModels();
+    ASSERT_FALSE(models.empty());
+    EXPECT_EQ(models.front()->id, "2");
+    EXPECT_TRUE(models.front()->visible && models.front()->isNew);
+    EXPECT_EQ(gallery->percentTexts, QStringList({"0%", "11%"}));
+}
+
+TEST_F(EndingPresenterTest, AnswersArrivingAfterThePresenterIsGoneAreDropped) {
+    auto presenter = makePresenter(End{"2", {}});
+    presenter->start();
+    presenter->checkNewEnd();
+    presenter.reset();
+    clock->settle();
+
+    EXPECT_EQ(gallery->reloads, 0);
+    EXPECT_TRUE(gallery->percentTexts.isEmpty());
+    EXPECT_TRUE(gallery->scrolledTo.empty());
+}
+
+TEST(EndingPercentTextTest, PercentStyleOfEachLanguage) {
+    const std::tuple<int, Language, QString> cases[] = {
+        {42, Language::english, "42%"},
+        {0, Language::english, "0%"},
+        {100, Language::english, "100%"},
+        {42, Language::russian, QString("42") + QChar(0x00A0) + "%"},
+    };
+    for (const auto& [percent, language, text] : cases)
+        EXPECT_EQ(EndingPresenter::percentText(percent, language), text) << percent;
+}
+
+} // namespace

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "files/FileViewModel.h"
+
+#include <QString>
+
+#include <memory>
+#include <vector>
+
+namespace vesperholm {
+
+// Every file the game knows, in the order the collection lists them, built from the file table
+// with texts in the language of the moment. Nothing is new and nothing has an action yet.
+class FilesService {
+public:
+    FilesService();
+
+    const std::vector<std::shared_ptr<FileViewModel>>& files() const { return files_; }
+    // The first file of that name, or nothing.
+    std::shared_ptr<FileViewModel> file(const QString& name) const;
+
+private:
+    std::vector<std::shared_ptr<FileViewModel>> files_;
+};
+
+} // namespace vesperholm
