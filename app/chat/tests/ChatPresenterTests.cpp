@@ -1,0 +1,417 @@
+// The chat's main loop against a fake screen, over the pipeline and a fixture story, in virtual
+// time.
+
+#include <PipelineTesting.h>
+
+#include <chat/ChatInteractor.h>
+#include <chat/ChatPresenter.h>
+#include <chat/ChatViewProtocols.h>
+#include <endings/AnswersCounterService.h>
+#include <files/FileViewModel.h>
+#include <gameplay/AlertPresenter.h>
+#include <gameplay/NodeParserHelperOld.h>
+#include <gameplay/QueuePusher.h>
+#include <mapvault/Mapvault.h>
+#include <notifications/NotificationCenter.h>
+#include <utilities/Language.h>
+
+#include <StoreTesting.h>
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+using namespace pipeline_testing;
+using State = ChatPresenter::State;
+
+namespace {
+
+class FakeGame final : public GameViewControlllerDelegate {
+public:
+    void flashWhite(std::function<void(bool)> action) override {
+        ++flashes;
+        async::Scheduler::shared().after(2s, std::weak_ptr<void>(alive), [action] { action(true); });
+    }
+    std::shared_ptr<int> alive = std::make_shared<int>(0);
+    int flashes = 0;
+};
+
+class FakeView final : public ChatViewControllerInput {
+public:
+    void reloadIfChanged() override { ++reloads; }
+    void scrollToBottom(bool) override { ++scrolls; }
+    bool isScrolling() const override { return true; }
+    void blockInteraction(double seconds) override { blocks.push_back(seconds); }
+    std::shared_ptr<GameViewControlllerDelegate> gameDelegate() const override { return game; }
+    std::shared_ptr<FakeGame> game = std::make_shared<FakeGame>();
+    int reloads = 0, scrolls = 0;
+    std::vector<double> blocks;
+};
+
+class FakeRouter final : public ChatRouter {
+public:
+    void openEndingsGallery(const End& end) override { galleries.push_back(end); }
+    void showHint(std::shared_ptr<FileTextPhotoViewModel> file) override { hints.push_back(file); }
+    std::vector<End> galleries;
+    std::vector<std::shared_ptr<FileTextPhotoViewModel>> hints;
+};
+
+class FakeAnswerCell final : public AnswerCellInput {
+public:
+    explicit FakeAnswerCell(std::shared_ptr<AnswerCellViewModel> model) : model_(std::move(model)) {}
+    std::shared_ptr<AnswerCellViewModel> answerViewModel() const override { return model_; }
+    void showChosen(double duration, std::function<void()> finished) override {
+        calls.push_back("chosen");
+        async::Scheduler::shared().after(std::chrono::milliseconds(int(duration * 1000)),
+                                         std::weak_ptr<void>(alive), finished);
+    }
+    void showNotChosen(double) override { calls.push_back("notChosen"); }
+    void dimContainer(double) override { calls.push_back("dim"); }
+    void removeContainerAnimations() override { calls.push_back("stop"); }
+    void fadeAway(std::function<void()> completion) override {
+        calls.push_back("fade");
+        async::Scheduler::shared().after(300ms, std::weak_ptr<void>(alive), completion);
+    }
+    std::vector<std::string> calls;
+    std::shared_ptr<int> alive = std::make_shared<int>(0);
+
+private:
+    std::shared_ptr<AnswerCellViewModel> model_;
+};
+
+class FakeMeCell final : public MeCellInput {
+public:
+    explicit FakeMeCell(std::shared_ptr<MeCellViewModel> model) : model_(std::move(model)) {}
+    std::shared_ptr<MeCellViewModel> meViewModel() const override { return model_; }
+
+private:
+    std::shared_ptr<MeCellViewModel> model_;
+};
+
+class NoPresenter final : public notifications::Presenter {
+public:
+    void show(const notifications::DeliveredNotification&) override {}
+};
+
+class ChatPresenterTest : public PipelineTest {
+protected:
+    ChatPresenterTest() {
+        Language::setPreferredLanguagesSource([] { return QStringList{"en"}; });
+        ServiceLocator::Options options;
+        options.resourcesRoot = QStringLiteral(VESPERHOLM_PIPELINE_FIXTURE);
+        QFile story(options.resourcesRoot + "/Vesperholm.xml");
+        EXPECT_TRUE(story.open(QIODevice::ReadOnly));
+        options.story = std::make_shared<mapvault::Mapvault>(story.readAll().toStdString());
+        options.defaultsSettings = settings;
+        options.audioPlayer = audio;
+        options.notificationCenter = std::make_shared<notifications::NotificationCenter>(
+            std::make_shared<NoPresenter>(), notifications::fixedAnswer(false));
+        locator = ServiceLocator::make(options);
+        for (auto& probe : locator->busyProbes()) clock->addBusyProbe(probe);
+        presenter = ChatPresenter::make(locator, view, router);
+    }
+    ~ChatPresenterTest() override {
+        presenter.reset();
+        locator->nodeParser->queue.cancelAll();
+        locator->queuePusher->queue().cancelAll();
+        Language::setPreferredLanguagesSource({});
+    }
+
+    Message stored(const std::string& id, TellerType type, int second, bool seen = false) {
+        auto m = message(id, type, "text " + id);
+        m.createDate = start.addSecs(second);
+        m.haveSeen = seen;
+        EXPECT_TRUE(awaited(messages->save({m})));
+        return m;
+    }
+    Artifact storedArtefact(const std::string& id, const std::string& name, int second, bool seen) {
+        auto a = artefact(id, name);
+        a.createDate = start.addSecs(second);
+        a.haveSeen = seen;
+        EXPECT_TRUE(awaited(artifacts->save({a})));
+        return a;
+    }
+
+    template <class Model> std::vector<std::shared_ptr<Model>> entries() const {
+        std::vector<std::shared_ptr<Model>> found;
+        for (const auto& entry : presenter->data->value())
+            if (auto model = std::dynamic_pointer_cast<Model>(entry)) found.push_back(model);
+        return found;
+    }
+    std::vector<std::string> entryIds() const {
+        std::vector<std::string> ids;
+        for (const auto& entry : presenter->data->value()) ids.push_back(entry->id);
+        return ids;
+    }
+    // Gives every answer entry a live cell, as the screen does when it shows them.
+    std::vector<std::shared_ptr<FakeAnswerCell>> showAnswerCells() {
+        std::vector<std::shared_ptr<FakeAnswerCell>> cells;
+        for (const auto& answer : entries<AnswerCellViewModel>()) {
+            auto cell = std::make_shared<FakeAnswerCell>(answer);
+            answer->cell = cell;
+            cells.push_back(cell);
+        }
+        return cells;
+    }
+    int eventCount(const QString& name) {
+        int count = 0;
+        for (const auto& [event, parameters] : recorded) count += event == name ? 1 : 0;
+        return count;
+    }
+    void collectEvents() {
+        auto more = events.take();
+        recorded.insert(recorded.end(), more.begin(), more.end());
+    }
+
+    std::shared_ptr<FakeView> view = std::make_shared<FakeView>();
+    std::shared_ptr<FakeRouter> router = std::make_shared<FakeRouter>();
+    std::shared_ptr<ServiceLocator> locator;
+    std::shared_ptr<ChatPresenter> presenter;
+    std::vector<std::pair<QString, tallykit::Parameters>> recorded;
+};
+
+TEST_F(ChatPresenterTest, ABatchOfAnswersBecomesOneChoice) {
+    stored("A1", TellerType::answer, 1);
+    stored("A2", TellerType::answer, 2);
+    stored("A3", TellerType::answer, 3);
+    presenter->start();
+    clock->advance(1500ms);
+    EXPECT_EQ(entries<AnswerCellViewModel>().size(), 3u);
+    EXPECT_EQ(presenter->currentState(), State::waitingForAnswer);
+    for (const auto& m : storedMessages()) EXPECT_TRUE(m.haveSeen) << m.id;
+    EXPECT_FALSE(presenter->messageProcessing->value());
+}
+
+TEST_F(ChatPresenterTest, ATapCancelsThePendingAutoAnswerAndBecomesTheirOwnLine) {
+    stored("FX07", TellerType::answer, 1);
+    stored("FX08", TellerType::answer, 2);
+    locator->gameplay->autoAnswerOptions->setValue(
+        AutoAnswerOptions{message("auto", TellerType::answer, "<auto>"), clock->now().addSecs(10)});
+    presenter->start();
+    clock->advance(1500ms);
+    ASSERT_EQ(presenter->currentState(), State::waitingForAnswer);
+    auto cells = showAnswerCells();
+    ASSERT_EQ(cells.size(), 2u);
+
+    auto answer = cells[0]->answerViewModel();
+    answer->didSelectHandler(cells[0]);
+    EXPECT_EQ(presenter->currentState(), State::answering);
+    EXPECT_FALSE(locator->gameplay->autoAnswerOptions->value().has_value());
+    EXPECT_EQ(cells[0]->calls, (std::vector<std::string>{"chosen"}));
+    EXPECT_EQ(cells[1]->calls, (std::vector<std::string>{"notChosen"}));
+    EXPECT_EQ(locator->answerCounterService->count->value(), 1);
+
+    clock->advance(30s);
+    collectEvents();
+    EXPECT_EQ(eventCount("autoAnswer"), 0);
+    EXPECT_EQ(eventCount("selectAnswer"), 1);
+    // The chosen answer stays as the player's line; the story went on from it.
+    auto lines = storedMessages();
+    ASSERT_FALSE(lines.empty());
+    EXPECT_EQ(lines[0].id, "FX07");
+    EXPECT_EQ(lines[0].type(), TellerType::me);
+    EXPECT_TRUE(entries<AnswerCellViewModel>().empty());
+    ASSERT_FALSE(entries<MeCellViewModel>().empty());
+    EXPECT_EQ(entries<MeCellViewModel>()[0]->id, "FX07");
+    EXPECT_EQ(lines[1].id, "FX09");
+}
+
+TEST_F(ChatPresenterTest, AnAutoAnswerDueOutsideAChoiceOnlyRecordsItsEvent) {
+    stored("A1", TellerType::answer, 1);
+    presenter->start();
+    clock->advance(1500ms);
+    ASSERT_EQ(entries<AnswerCellViewModel>().size(), 1u);
+    locator->gameplay->autoAnswerOptions->setValue(
+        AutoAnswerOptions{message("auto", TellerType::answer, "<auto>"), clock->now().addSecs(-1)});
+    presenter->setState(State::gettingMessages);
+    clock->settle();
+    collectEvents();
+    EXPECT_EQ(eventCount("autoAnswer"), 1);
+    EXPECT_EQ(presenter->currentState(), State::gettingMessages);
+    EXPECT_EQ(entries<AnswerCellViewModel>().size(), 1u);
+    EXPECT_FALSE(locator->gameplay->autoAnswerOptions->value().has_value());
+}
+
+TEST_F(ChatPresenterTest, AnAutoAnswerTakesTheChoiceByItself) {
+    stored("A1", TellerType::answer, 1);
+    presenter->start();
+    clock->advance(1500ms);
+    auto cells = showAnswerCells();
+    locator->gameplay->autoAnswerOptions->setValue(
+        AutoAnswerOptions{message("FX08", TellerType::answer, "<auto>"), clock->now().addSecs(5)});
+    clock->advance(3500ms);
+    EXPECT_NE(std::find(cells[0]->calls.begin(), cells[0]->calls.end(), "dim"), cells[0]->calls.end())
+        << "the answers blink in the last two seconds";
+    clock->advance(2s);
+    EXPECT_EQ(presenter->currentState(), State::answering);
+    clock->advance(2s);
+    EXPECT_TRUE(entries<AnswerCellViewModel>().empty());
+    EXPECT_TRUE(entries<MeCellViewModel>().empty()) << "no line of the player's";
+    clock->advance(30s);
+    auto lines = storedMessages();
+    EXPECT_TRUE(std::any_of(lines.begin(), lines.end(), [](const Message& m) { return m.id == "FX12"; }))
+        << "the story went on after it";
+}
+
+TEST_F(ChatPresenterTest, OfflineUnlessAFastModeSkipsIt) {
+    struct Case {
+        const char* name;
+        bool debugFast, userFast, played;
+        State expected;
+    };
+    const Case cases[] = {
+        {"plain", false, false, false, State::offline},
+        {"debug fast mode", true, false, false, State::gettingMessages},
+        {"played before, player's fast mode", false, true, true, State::gettingMessages},
+        {"played before, fast mode off", false, false, true, State::offline},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(awaited(artifacts->deleteAll()));
+        ASSERT_TRUE(awaited(played->dao.erase()));
+        settings->setFastMode(c.debugFast);
+        settings->setUserFastMode(c.userFast);
+        auto away = artefact("OFF", "offline.3");
+        away.elementId = "OFFNODE";
+        away.createDate = clock->now();
+        ASSERT_TRUE(awaited(artifacts->save({away})));
+        if (c.played) {
+            ASSERT_TRUE(awaited(played->save({{"OFFNODE"}})));
+        }
+        auto chat = ChatPresenter::make(locator, view, router);
+        chat->start();
+        clock->advance(1100ms);
+        EXPECT_EQ(chat->currentState(), c.expected);
+    }
+}
+
+std::vector<std::string> idsOf(const std::vector<Message>& lines) {
+    std::vector<std::string> ids;
+    for (const auto& m : lines) ids.push_back(m.id);
+    return ids;
+}
+
+TEST_F(ChatPresenterTest, TappingAnOwnLineRewindsToIt) {
+    settings->setEndings({"1"});
+    stored("FX06", TellerType::robert, 1, true);
+    stored("FX07", TellerType::me, 2, true);
+    stored("later1", TellerType::robert, 3, true);
+    stored("later2", TellerType::me, 4, true);
+    presenter->start();
+    clock->advance(500ms);
+    auto own = entries<MeCellViewModel>();
+    ASSERT_EQ(own.size(), 2u);
+    own[0]->didSelectHandler(std::make_shared<FakeMeCell>(own[0]));
+    clock->advance(2s); // the flash
+    EXPECT_EQ(view->game->flashes, 1);
+    EXPECT_EQ(entryIds(), (std::vector<std::string>{"FX06", "FX07"}));
+    EXPECT_EQ(presenter->currentState(), State::gettingMessages);
+
+    clock->advance(60s);
+    auto lines = storedMessages();
+    EXPECT_EQ(idsOf(lines), (std::vector<std::string>{"FX06", "FX07", "FX09"}))
+        << "what came after the line is gone; the story goes on from it";
+    EXPECT_EQ(presenter->currentState(), State::end);
+    EXPECT_TRUE(router->galleries.empty()) << "ending 1 was reached before";
+}
+
+TEST_F(ChatPresenterTest, EndShownAtStartOffersItsEntries) {
+    struct Case {
+        const char* name;
+        std::string ending;
+        bool point;
+        std::vector<std::string> entries;
+    };
+    const Case cases[] = {
+        {"plain", "theend.1", false, {"rewind", "restartFromBegining"}},
+        {"with a point", "theend.1", true, {"rewind", "changeLastEvents", "restartFromBegining"}},
+        {"with a hint", "theend.11", false, {"rewind", "restartFromBegining", "hint"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(awaited(artifacts->deleteAll()));
+        if (c.point) storedArtefact("P", "point", 1, true);
+        storedArtefact("E", c.ending, 2, true);
+        audio->calls.clear();
+        auto chat = ChatPresenter::make(locator, view, router);
+        chat->start();
+        clock->settle();
+        std::vector<std::string> ids;
+        for (const auto& entry : chat->data->value())
+            if (std::dynamic_pointer_cast<EndCellViewModel>(entry)) ids.push_back(entry->id);
+        EXPECT_EQ(ids, c.entries);
+        EXPECT_EQ(chat->currentState(), State::end);
+        ASSERT_FALSE(audio->calls.empty());
+        EXPECT_EQ(audio->calls.back().tracks, std::vector<Mp3Track>{menuTheme()});
+    }
+    EXPECT_TRUE(router->galleries.empty()) << "an ending shown at start opens no gallery";
+}
+
+TEST_F(ChatPresenterTest, OnlyANewEndingOpensTheGallery) {
+    for (bool reachedBefore : {false, true}) {
+        SCOPED_TRACE(reachedBefore ? "reached before" : "new");
+        ASSERT_TRUE(awaited(artifacts->deleteAll()));
+        router->galleries.clear();
+        settings->setEndings(reachedBefore ? QStringList{"2"} : QStringList{});
+        storedArtefact("E", "theend.2", 1, false);
+        auto chat = ChatPresenter::make(locator, view, router);
+        chat->start();
+        clock->advance(1100ms);
+        EXPECT_EQ(chat->currentState(), State::end);
+        clock->advance(2s);
+        ASSERT_EQ(router->galleries.size(), reachedBefore ? 0u : 1u);
+        if (!reachedBefore) {
+            EXPECT_EQ(router->galleries[0].id, "2");
+        }
+    }
+}
+
+TEST_F(ChatPresenterTest, InteractorTakesOneLineOrTheWholeChoice) {
+    auto interactor = std::make_shared<ChatInteractor>(locator);
+    stored("R1", TellerType::robert, 1);
+    stored("X1", TellerType::answer, 2);
+    stored("R2", TellerType::robert, 3);
+    stored("X2", TellerType::answer, 4);
+    auto art = storedArtefact("ART", "photo1", 5, false);
+
+    EXPECT_EQ(idsOf(awaited(interactor->nextMessages())->value()), (std::vector<std::string>{"R1"}));
+    EXPECT_EQ(idsOf(awaited(interactor->nextMessages())->value()),
+              (std::vector<std::string>{"X1", "X2"}))
+        << "every stored option together";
+    EXPECT_EQ(idsOf(messages->getUnseenNow()), (std::vector<std::string>{"R2"}));
+    EXPECT_EQ(played->findNow("R1").size(), 1u) << "a line is played under its id";
+
+    EXPECT_TRUE(awaited(interactor->markArtefactsSeen()).value_or(false));
+    EXPECT_TRUE(artifacts->getUnseenNow().empty());
+    EXPECT_EQ(played->findNow(art.elementId).size(), 1u) << "an artefact under its node's id";
+    EXPECT_TRUE(awaited(interactor->markArtefactsSeen()).value_or(false)) << "nothing to mark";
+
+    stored("R2", TellerType::robert, 3, true);
+    auto remaining = awaited(interactor->rewind(start.addSecs(3)));
+    ASSERT_TRUE(remaining && *remaining);
+    EXPECT_EQ(idsOf(**remaining), (std::vector<std::string>{"R1", "X1", "R2"}))
+        << "a line made at the moment itself stays";
+}
+
+TEST_F(ChatPresenterTest, InteractorAnswersNothingWhenTheStoreFails) {
+    QTemporaryDir blocked;
+    ServiceLocator::Options options;
+    options.dataRoot = blocked.path() + "/root";
+    options.story = locator->source;
+    options.defaultsSettings = settings;
+    options.audioPlayer = audio;
+    options.notificationCenter = std::make_shared<notifications::NotificationCenter>(
+        std::make_shared<NoPresenter>(), notifications::fixedAnswer(false));
+    QDir().mkpath(options.dataRoot + "/records.sqlite"); // the database cannot be opened
+    auto broken = ServiceLocator::make(options);
+    auto interactor = std::make_shared<ChatInteractor>(broken);
+    auto lines = awaited(interactor->nextMessages());
+    ASSERT_TRUE(lines.has_value()) << "an answer comes";
+    EXPECT_FALSE(lines->has_value());
+    auto marked = awaited(interactor->markArtefactsSeen());
+    ASSERT_TRUE(marked.has_value());
+    EXPECT_FALSE(*marked);
+    qputenv("VESPERHOLM_HOME", roots.data.path().toUtf8());
+}
+
+} // namespace

@@ -1,0 +1,138 @@
+// The game in a terminal: the same story, pipeline and chat logic as the windowed game.
+
+#include "TerminalClient.h"
+
+#include <async/Futures.h>
+#include <async/Scheduler.h>
+#include <gameplay/NodeParserHelperOld.h>
+#include <gameplay/QueuePusher.h>
+#include <mapvault/Mapvault.h>
+#include <records/DatabaseHelper.h>
+
+#include <QCommandLineParser>
+#include <QCoreApplication>
+#include <QFile>
+#include <QTextStream>
+
+#include <cstdio>
+#include <iostream>
+#include <string>
+#include <thread>
+
+using namespace vesperholm;
+
+namespace {
+
+int fail(const QString& message) {
+    QTextStream(stderr) << "vesperholm-terminal: " << message << Qt::endl;
+    return 2;
+}
+
+void setRoot(const char* variable, const QString& path) {
+    if (!path.isEmpty()) qputenv(variable, path.toUtf8());
+}
+
+} // namespace
+
+int main(int argc, char* argv[]) {
+    QCoreApplication app(argc, argv);
+    QCoreApplication::setApplicationName(QStringLiteral("vesperholm-terminal"));
+
+    QCommandLineParser parser;
+    parser.setApplicationDescription(QStringLiteral("Vesperholm, played in a terminal."));
+    parser.addHelpOption();
+    QCommandLineOption dataRoot("data-root", "Where the game keeps its records (else $VESPERHOLM_HOME).", "dir");
+    QCommandLineOption keychain("keychain", "The keychain folder (else $VESPERHOLM_KEYCHAIN).", "dir");
+    QCommandLineOption resources("resources", "The shipped resources (else $VESPERHOLM_RESOURCES).", "dir");
+    QCommandLineOption story("story", "Play this story file instead of the game's.", "file");
+    QCommandLineOption timeScale("time-scale", "Run story time this many times faster.", "factor", "1");
+    QCommandLineOption autopilot("autopilot", "Answer by itself: first or random; no input is read.", "rule");
+    QCommandLineOption seed("seed", "Seed for --autopilot random.", "n", "1");
+    QCommandLineOption skipOffline("skip-offline", "With --autopilot, do not wait for Robert when he is offline.");
+    QCommandLineOption virtualTime("virtual-time", "With --autopilot, run on a virtual clock, as fast as the machine goes.");
+    QCommandLineOption maxHours("max-hours", "With --virtual-time, give up after this much story time.", "hours", "72");
+    parser.addOptions({dataRoot, keychain, resources, story, timeScale, autopilot, seed, skipOffline,
+                       virtualTime, maxHours});
+    parser.process(app);
+
+    setRoot("VESPERHOLM_HOME", parser.value(dataRoot));
+    setRoot("VESPERHOLM_KEYCHAIN", parser.value(keychain));
+    setRoot("VESPERHOLM_RESOURCES", parser.value(resources));
+
+    terminal::ClientOptions options;
+    if (parser.isSet(autopilot)) {
+        terminal::Autopilot pilot;
+        const QString rule = parser.value(autopilot);
+        if (rule == "random")
+            pilot.rule = terminal::Autopilot::Rule::random;
+        else if (rule != "first")
+            return fail("--autopilot takes first or random");
+        pilot.seed = parser.value(seed).toUInt();
+        pilot.skipOffline = parser.isSet(skipOffline);
+        options.autopilot = pilot;
+    }
+    bool ok = false;
+    double scale = parser.value(timeScale).toDouble(&ok);
+    if (!ok || scale <= 0) return fail("--time-scale takes a positive number");
+    std::shared_ptr<async::VirtualScheduler> clock;
+    if (parser.isSet(virtualTime)) {
+        if (!options.autopilot) return fail("--virtual-time needs --autopilot");
+        clock = std::make_shared<async::VirtualScheduler>(QDateTime::currentDateTimeUtc());
+        async::Scheduler::setShared(clock);
+    } else {
+        async::Scheduler::setShared(std::make_shared<async::RealScheduler>(scale));
+    }
+
+    ServiceLocator::Options services;
+    if (parser.isSet(story)) {
+        QFile file(parser.value(story));
+        if (!file.open(QIODevice::ReadOnly))
+            return fail(QStringLiteral("cannot read %1: %2").arg(file.fileName(), file.errorString()));
+        auto map = std::make_shared<mapvault::Mapvault>(file.readAll().toStdString());
+        if (auto error = map->checkLayout())
+            return fail(file.fileName() + ": " + QString::fromStdString(error->message));
+        services.story = map;
+    }
+    DatabaseHelper::openOrReset();
+    auto locator = ServiceLocator::make(services);
+
+    QTextStream out(stdout);
+    auto client = terminal::TerminalClient::make(locator, options, out);
+    int exitCode = 0;
+    bool finished = false;
+    client->onFinished([&](const std::string& endId) {
+        out << "— the end (" << QString::fromStdString(endId) << ") —" << Qt::endl;
+        finished = true;
+        QCoreApplication::quit();
+    });
+
+    if (!options.autopilot) {
+        // Lines are read on a thread of their own and handed to the main queue.
+        std::weak_ptr<terminal::TerminalClient> weak = client;
+        std::thread([weak] {
+            std::string line;
+            while (std::getline(std::cin, line))
+                async::dispatch(true, [weak, text = QString::fromStdString(line)] {
+                    if (auto client = weak.lock()) client->handleInput(text);
+                });
+            async::dispatch(true, [] { QCoreApplication::quit(); });
+        }).detach();
+    }
+    client->start();
+
+    if (clock) {
+        for (auto& probe : locator->busyProbes()) clock->addBusyProbe(probe);
+        const QDateTime giveUp = clock->now().addSecs(qint64(parser.value(maxHours).toDouble() * 3600));
+        while (!finished && clock->now() < giveUp && clock->runNext()) {
+        }
+        if (!finished) {
+            out << "— no ending within the time given —" << Qt::endl;
+            exitCode = 3;
+        }
+    } else {
+        exitCode = app.exec();
+    }
+    locator->nodeParser->queue.cancelAll();
+    locator->queuePusher->queue().cancelAll();
+    return exitCode;
+}
