@@ -1,0 +1,655 @@
+#include "storytool/StoryCheck.h"
+
+#include "storytool/ItemNames.h"
+#include "storytool/StoryModel.h"
+#include "storytool/StoryTables.h"
+
+#include <mapvault/Mapvault.h>
+#include <plotwheel/BracketsLanguageParser.h>
+#include <plotwheel/Driver.h>
+#include <treeloom/XMLElement.h>
+#include <utilities/Language.h>
+#include <utilities/StringTable.h>
+
+#include <algorithm>
+#include <map>
+#include <unordered_map>
+#include <unordered_set>
+
+namespace storytool {
+
+namespace {
+
+using plotwheel::StatedName;
+
+const char* kindWord(Kind kind) {
+    switch (kind) {
+    case Kind::robert:
+        return "a line of Robert's";
+    case Kind::answer:
+        return "an answer";
+    case Kind::artefact:
+        return "an artefact node";
+    case Kind::system:
+        return "a system line";
+    case Kind::condition:
+        return "a condition";
+    case Kind::hidden:
+        return "a hidden line";
+    case Kind::other:
+        return "a line of Robert's";
+    }
+    return "a node";
+}
+
+constexpr std::pair<const char*, Kind> knownColours[] = {
+    {"#000000", Kind::robert}, {"#FF0303", Kind::answer},    {"#0000FF", Kind::artefact},
+    {"#038003", Kind::system}, {"#984807", Kind::condition}, {"#800303", Kind::hidden},
+};
+
+class Checker {
+public:
+    Checker(const StoryModel& model, Report& report, const CheckOptions& options)
+        : m_(model), report_(report), options_(options), items_(model.nodes.size()) {
+        for (std::size_t n = 0; n < m_.nodes.size(); ++n) {
+            const auto& node = m_.nodes[n];
+            if (node.kind != Kind::artefact && node.kind != Kind::condition) continue;
+            if (auto raw = plotwheel::BracketsLanguageParser::removeBrackets(node.text))
+                items_[n] = plotwheel::statedNames(*raw);
+            for (const auto& item : items_[n]) {
+                if (node.kind == Kind::artefact && item.state) givenTrue_.insert(item.name);
+                if (node.kind == Kind::condition) tested_.insert(item.name);
+            }
+        }
+    }
+
+    void ids();
+    void colours();
+    void brackets();
+    void flow();
+    void translations();
+
+private:
+    void add(int node, Severity severity, const char* code, std::string message,
+             std::string language = {}) {
+        Finding f;
+        f.severity = severity;
+        f.code = code;
+        if (node >= 0) {
+            f.nodeId = m_.nodes[std::size_t(node)].id;
+            f.nodeText = m_.nodes[std::size_t(node)].text;
+            f.line = m_.line(node);
+        }
+        f.message = std::move(message);
+        f.language = std::move(language);
+        report_.add(std::move(f));
+    }
+    std::string name(int node) const {
+        const auto& n = m_.nodes[std::size_t(node)];
+        return n.id + " " + inQuotes(textStart(n.text, 30)) + " (line " +
+               std::to_string(m_.line(node)) + ")";
+    }
+    Kind kind(int node) const { return m_.nodes[std::size_t(node)].kind; }
+    bool deliversArtefacts(int node) const {
+        return kind(node) == Kind::artefact && !items_[std::size_t(node)].empty();
+    }
+    bool isEnding(int node) const {
+        if (!deliversArtefacts(node)) return false;
+        for (const auto& item : items_[std::size_t(node)])
+            if (!readItemName(item.name).endingId.empty()) return true;
+        return false;
+    }
+
+    // Flow: what can happen, over every state the flags can be in.
+    bool canHold(int condition) const;
+    bool alwaysHolds(int condition) const;
+    std::vector<int> stepTargets(int from, int nesting);
+    void traverse();
+    std::string unreachableReason(int node);
+
+    const StoryModel& m_;
+    Report& report_;
+    const CheckOptions& options_;
+    std::vector<std::vector<StatedName>> items_;
+    std::unordered_set<std::string> givenTrue_; // by any artefact node
+    std::unordered_set<std::string> tested_;    // by any condition node
+
+    std::unordered_set<std::string> holdable_; // given by an artefact node the story delivers
+    std::vector<char> delivered_, evaluated_, stepped_;
+    std::vector<char> beforeEnd_; // stepped from before any ending was delivered
+    std::vector<std::vector<int>> targets_;
+    std::vector<int> onStack_;
+    bool flowDone_ = false;
+};
+
+void Checker::ids() {
+    for (const auto& half : m_.halfNodes) {
+        if (half.element == m_.centralElement) continue; // never shown, never looked up
+        Finding f;
+        f.severity = Severity::error;
+        f.nodeId = half.id;
+        f.nodeText = half.text;
+        f.line = m_.elements[std::size_t(half.element)].line;
+        if (half.id.empty()) {
+            f.code = "no-id";
+            f.message = "node without ID: the story cannot reach it or anything below it";
+        } else {
+            f.code = "no-text";
+            f.message =
+                half.richText
+                    ? "node text is rich content (formatted in the editor), not a plain TEXT: the "
+                      "story skips this node and everything below it; make it plain text"
+                    : "node without TEXT: the story skips it and everything below it";
+        }
+        report_.add(std::move(f));
+    }
+
+    std::unordered_map<std::string_view, int> first;
+    for (int n = 0; n < int(m_.nodes.size()); ++n) {
+        auto [at, fresh] = first.emplace(m_.nodes[std::size_t(n)].id, n);
+        if (!fresh)
+            add(n, Severity::error, "duplicate-id",
+                "duplicate ID: lookups find " + name(at->second) + " and never this node");
+    }
+
+    for (int n = 0; n < int(m_.nodes.size()); ++n) {
+        const auto& node = m_.nodes[std::size_t(n)];
+        for (std::size_t i = 0; i < node.links.size(); ++i) {
+            const std::string& destination = node.links[i];
+            int target = node.linkTargets[i];
+            if (target < 0)
+                add(n, Severity::error, "dangling-link",
+                    "arrow link to " + destination + " finds no node; the link is ignored");
+            else if (m_.nodes[std::size_t(target)].id != destination)
+                add(n, Severity::error, "link-misdirected",
+                    "arrow link to " + destination + " reaches " + name(target) +
+                        ": the store finds nodes by ID containment and that one comes first");
+        }
+        if (n == m_.central || n == m_.start) continue; // reached by position, not by ID
+        int found = m_.findWithId(node.id);
+        if (found != n && found >= 0 && m_.nodes[std::size_t(found)].id != node.id) {
+            add(n, Severity::error, "lookup-finds-other-node",
+                "the game finds nodes by ID containment: a lookup of " + node.id + " gives " +
+                    name(found) + " instead (after an answer, a rewind or a restart of the app)");
+        } else if (found == n) {
+            for (int other : m_.nodesContaining(node.id))
+                if (other != n && m_.nodes[std::size_t(other)].id != node.id) {
+                    add(n, Severity::warning, "id-inside-other-id",
+                        "the ID is part of the ID of " + name(other) +
+                            ": should that node come first in the file, lookups and links reach it "
+                            "instead");
+                    break;
+                }
+        }
+    }
+}
+
+void Checker::colours() {
+    for (int n = 0; n < int(m_.nodes.size()); ++n) {
+        const auto& node = m_.nodes[std::size_t(n)];
+        if (node.kind != Kind::other || n == m_.central || n == m_.start) continue;
+        const std::pair<const char*, Kind>* near = nullptr;
+        for (const auto& known : knownColours)
+            if (treeloom::equalsIgnoringCase(node.colour, known.first)) near = &known;
+        if (near)
+            add(n, Severity::error, "colour-case",
+                "colour " + node.colour + " is not " + near->first +
+                    ": colours are compared exactly, so this is a line of Robert's, not " +
+                    kindWord(near->second));
+        else
+            add(n, Severity::warning, "unknown-colour",
+                "colour " + node.colour +
+                    " has no meaning: the node stands alone and shows as a line of Robert's");
+    }
+}
+
+void Checker::brackets() {
+    for (int n = 0; n < int(m_.nodes.size()); ++n) {
+        const auto& node = m_.nodes[std::size_t(n)];
+        const auto& items = items_[std::size_t(n)];
+        if (node.kind == Kind::artefact && items.empty()) {
+            add(n, Severity::error, "artefact-without-items",
+                "artefact node names no item in <…>: it is shown as a line of Robert's");
+            continue;
+        }
+        std::map<std::string, bool> seen;
+        for (const auto& item : items) {
+            if (item.name.empty()) {
+                add(n, Severity::error, "empty-item", "empty item in <…> (a stray comma or \"!\")");
+                continue;
+            }
+            if (node.kind == Kind::condition) {
+                auto [at, fresh] = seen.emplace(item.name, item.state);
+                if (!fresh && at->second != item.state)
+                    add(n, Severity::error, "condition-never-holds",
+                        "the condition asks for \"" + item.name +
+                            "\" both held and not held: it never holds");
+                if (givenTrue_.count(item.name)) continue;
+                if (item.state)
+                    add(n, Severity::error, "condition-never-holds",
+                        "no artefact node gives \"" + item.name + "\": the condition never holds");
+                else
+                    add(n, Severity::warning, "condition-always-holds",
+                        "no artefact node gives \"" + item.name + "\": \"!" + item.name +
+                            "\" always holds");
+                continue;
+            }
+            ItemName meaning = readItemName(item.name);
+            if (!meaning.problem.empty()) {
+                const char* code = meaning.meaning == ItemMeaning::music    ? "music-id"
+                                   : meaning.meaning == ItemMeaning::ending ? "ending-id"
+                                                                            : "offline-id";
+                add(n, Severity::error, code, meaning.problem);
+            } else if (meaning.meaning == ItemMeaning::flag && !tested_.count(item.name)) {
+                if (auto file = nearestFileName(item.name))
+                    add(n, Severity::error, "unknown-file",
+                        inQuotes(item.name) + " is not in the files table (did you mean " + *file +
+                            "?): the files collection will not show it");
+                else
+                    add(n, Severity::warning, "unused-item",
+                        "no condition tests \"" + item.name +
+                            "\" and no file has that name: the item does nothing");
+            }
+        }
+    }
+}
+
+bool Checker::canHold(int condition) const {
+    std::map<std::string, bool> asked;
+    for (const auto& item : items_[std::size_t(condition)]) {
+        auto [at, fresh] = asked.emplace(item.name, item.state);
+        if (!fresh && at->second != item.state) return false;
+        if (item.state && !holdable_.count(item.name)) return false;
+    }
+    return true;
+}
+
+bool Checker::alwaysHolds(int condition) const {
+    for (const auto& item : items_[std::size_t(condition)])
+        if (item.state || holdable_.count(item.name)) return false;
+    return true;
+}
+
+// What one step from a node can deliver: the first node that stands alone, else every answer,
+// adding what open conditions contribute.
+std::vector<int> Checker::stepTargets(int from, int nesting) {
+    std::vector<int> plain, conditions;
+    for (int s : m_.nodes[std::size_t(from)].successors)
+        (kind(s) == Kind::condition ? conditions : plain).push_back(s);
+    for (int c : conditions)
+        evaluated_[std::size_t(c)] = 1;
+    for (int p : plain)
+        if (kind(p) != Kind::answer) return {p};
+    std::vector<int> out = plain;
+    for (int c : conditions) {
+        if (nesting + 1 > plotwheel::Driver::maxConditionNesting || !canHold(c)) continue;
+        if (std::find(onStack_.begin(), onStack_.end(), c) != onStack_.end()) continue;
+        onStack_.push_back(c);
+        for (int t : stepTargets(c, nesting + 1))
+            if (std::find(out.begin(), out.end(), t) == out.end()) out.push_back(t);
+        onStack_.pop_back();
+    }
+    return out;
+}
+
+// Steps from the start until nothing new is delivered, again while delivered artefacts open
+// further conditions.
+void Checker::traverse() {
+    const std::size_t count = m_.nodes.size();
+    for (;;) {
+        delivered_.assign(count, 0);
+        evaluated_.assign(count, 0);
+        stepped_.assign(count, 0);
+        targets_.assign(count, {});
+        std::unordered_set<std::string> given;
+        std::vector<int> queue{m_.start}, afterEndings;
+        stepped_[std::size_t(m_.start)] = 1;
+        beforeEnd_.clear();
+        for (;;) {
+            if (queue.empty()) {
+                // What follows an ending is still delivered, but it is no longer the story's path.
+                if (beforeEnd_.empty()) beforeEnd_ = stepped_;
+                if (afterEndings.empty()) break;
+                queue.swap(afterEndings);
+            }
+            int s = queue.back();
+            queue.pop_back();
+            targets_[std::size_t(s)] = stepTargets(s, 0);
+            for (int t : targets_[std::size_t(s)]) {
+                if (delivered_[std::size_t(t)]) continue;
+                delivered_[std::size_t(t)] = 1;
+                if (deliversArtefacts(t))
+                    for (const auto& item : items_[std::size_t(t)])
+                        if (item.state) given.insert(item.name);
+                // After an answer the game looks its node up by ID; anything else steps on from
+                // itself.
+                int next = kind(t) == Kind::answer ? m_.findWithId(m_.nodes[std::size_t(t)].id) : t;
+                if (next >= 0 && !stepped_[std::size_t(next)]) {
+                    stepped_[std::size_t(next)] = 1;
+                    (isEnding(next) && beforeEnd_.empty() ? afterEndings : queue).push_back(next);
+                }
+            }
+        }
+        std::size_t before = holdable_.size();
+        holdable_.insert(given.begin(), given.end());
+        if (holdable_.size() == before) break;
+    }
+    flowDone_ = true;
+}
+
+std::string Checker::unreachableReason(int node) {
+    const auto& element = m_.elements[std::size_t(m_.nodes[std::size_t(node)].element)];
+    int parent = m_.nodes[std::size_t(node)].parent;
+    if (parent < 0) {
+        if (element.parent >= 0 && m_.elements[std::size_t(element.parent)].name == "node")
+            return "it sits below a node without ID or TEXT (line " +
+                   std::to_string(m_.elements[std::size_t(element.parent)].line) + ")";
+        return "nothing leads here";
+    }
+    if (parent == m_.central)
+        return "nothing leads here: only the central node's first child starts the story, and no "
+               "arrow link "
+               "reaches this one";
+    if (kind(parent) == Kind::condition && !canHold(parent))
+        return "it is behind the condition " + name(parent) + ", which never holds";
+    std::vector<int> chosen;
+    if (kind(parent) == Kind::condition) {
+        chosen = stepTargets(parent, 1);
+    } else if (stepped_[std::size_t(parent)]) {
+        chosen = targets_[std::size_t(parent)];
+    } else {
+        int found = m_.findWithId(m_.nodes[std::size_t(parent)].id);
+        if (kind(parent) == Kind::answer && found >= 0 && found != parent)
+            return "the lookup of its answer's ID leads to " + name(found);
+        return "nothing leads here";
+    }
+    if (chosen.size() == 1 && chosen.front() != node && kind(chosen.front()) != Kind::answer)
+        return std::string("never delivered: ") + name(chosen.front()) +
+               " comes first and stands alone" +
+               (kind(node) == Kind::answer ? ", so answers beside it are never offered" : "");
+    return "nothing leads here";
+}
+
+void Checker::flow() {
+    if (m_.start < 0) return; // the layout finding says why
+    traverse();
+    const int count = int(m_.nodes.size());
+    auto reached = [&](int n) {
+        return delivered_[std::size_t(n)] || evaluated_[std::size_t(n)] || n == m_.start ||
+               n == m_.central;
+    };
+
+    for (int n = 0; n < count; ++n) {
+        if (reached(n)) continue;
+        int parent = m_.nodes[std::size_t(n)].parent;
+        if (parent >= 0 && !reached(parent)) continue; // reported with the top of its branch
+        const auto& element = m_.elements[std::size_t(m_.nodes[std::size_t(n)].element)];
+        int below = 0;
+        for (int e = element.end - 1; e > m_.nodes[std::size_t(n)].element; --e) {
+            int inner = m_.elements[std::size_t(e)].node;
+            if (inner >= 0 && !reached(inner)) ++below;
+        }
+        std::string message = "unreachable: " + unreachableReason(n);
+        if (below > 0)
+            message +=
+                " (and " + std::to_string(below) + " node" + (below == 1 ? "" : "s") + " below it)";
+        add(n, Severity::warning, "unreachable", message);
+    }
+
+    for (int s = 0; s < count; ++s) {
+        if (!stepped_[std::size_t(s)]) continue;
+        const auto& targets = targets_[std::size_t(s)];
+        if (isEnding(s)) {
+            if (!targets.empty())
+                add(s, Severity::warning, "after-ending",
+                    "the story ends here, yet " + name(targets.front()) +
+                        " follows and shows after the ending");
+            continue;
+        }
+        if (!beforeEnd_[std::size_t(s)])
+            continue; // after an ending: the after-ending warning covers it
+        if (targets.empty()) {
+            add(s, Severity::error, "dead-end",
+                s == m_.start ? "nothing follows the start node: the story is empty"
+                              : "nothing follows: the story stops here without an ending");
+            continue;
+        }
+        std::vector<int> conditions;
+        bool plain = false;
+        for (int succ : m_.nodes[std::size_t(s)].successors)
+            (kind(succ) == Kind::condition ? (void)conditions.push_back(succ)
+                                           : (void)(plain = true));
+        if (plain) continue;
+        bool covered = false;
+        std::map<std::string, int>
+            single; // item -> states seen among one-item conditions (1 true, 2 false)
+        for (int c : conditions) {
+            const auto& items = items_[std::size_t(c)];
+            if (alwaysHolds(c) && !stepTargets(c, 1).empty()) covered = true;
+            if (items.size() == 1 && canHold(c)) single[items[0].name] |= items[0].state ? 1 : 2;
+        }
+        for (const auto& [item, states] : single)
+            covered = covered || states == 3;
+        if (!covered)
+            add(s, Severity::warning, "possible-dead-end",
+                "only condition nodes follow: when none of them holds, the story stops here");
+    }
+
+    // Forced steps that come round again: the game never stops collecting them.
+    std::vector<int> next(std::size_t(count), -1);
+    for (int s = 0; s < count; ++s) {
+        const auto& targets = targets_[std::size_t(s)];
+        if (!stepped_[std::size_t(s)] || targets.size() != 1 || kind(targets[0]) == Kind::answer)
+            continue;
+        bool gated = false;
+        for (int succ : m_.nodes[std::size_t(s)].successors)
+            gated = gated || kind(succ) == Kind::condition;
+        if (!gated) next[std::size_t(s)] = targets[0];
+    }
+    std::vector<char> state(std::size_t(count), 0); // 0 new, 1 on the current path, 2 done
+    for (int s = 0; s < count; ++s) {
+        std::vector<int> path;
+        int at = s;
+        while (at >= 0 && state[std::size_t(at)] == 0) {
+            state[std::size_t(at)] = 1;
+            path.push_back(at);
+            at = next[std::size_t(at)];
+        }
+        if (at >= 0 && state[std::size_t(at)] == 1) {
+            auto from = std::find(path.begin(), path.end(), at);
+            std::vector<int> cycle(from, path.end());
+            int first = *std::min_element(cycle.begin(), cycle.end());
+            std::string round;
+            for (int c : cycle)
+                round += m_.nodes[std::size_t(c)].id + " → ";
+            add(first, Severity::error, "endless-loop",
+                "the story goes round " + round + m_.nodes[std::size_t(cycle.front())].id +
+                    " with no choice: the game keeps delivering it for ever");
+        }
+        for (int p : path)
+            state[std::size_t(p)] = 2;
+    }
+
+    // Condition nodes leading back into themselves, whether or not they are reached.
+    std::vector<int> conditions;
+    for (int n = 0; n < count; ++n)
+        if (kind(n) == Kind::condition) conditions.push_back(n);
+    std::vector<int> indexOf(std::size_t(count), -1), low(std::size_t(count), 0);
+    std::vector<char> onStack(std::size_t(count), 0);
+    std::vector<int> stack;
+    int counter = 0;
+    for (int root : conditions) {
+        if (indexOf[std::size_t(root)] >= 0) continue;
+        std::vector<std::pair<int, std::size_t>> work{{root, 0}}; // Tarjan without recursion
+        indexOf[std::size_t(root)] = low[std::size_t(root)] = counter++;
+        stack.push_back(root);
+        onStack[std::size_t(root)] = 1;
+        while (!work.empty()) {
+            auto& [v, i] = work.back();
+            const auto& succ = m_.nodes[std::size_t(v)].successors;
+            if (i < succ.size()) {
+                int w = succ[i++];
+                if (kind(w) != Kind::condition) continue;
+                if (indexOf[std::size_t(w)] < 0) {
+                    indexOf[std::size_t(w)] = low[std::size_t(w)] = counter++;
+                    stack.push_back(w);
+                    onStack[std::size_t(w)] = 1;
+                    work.push_back({w, 0});
+                } else if (onStack[std::size_t(w)]) {
+                    low[std::size_t(v)] = std::min(low[std::size_t(v)], indexOf[std::size_t(w)]);
+                }
+                continue;
+            }
+            int done = v;
+            work.pop_back();
+            if (!work.empty())
+                low[std::size_t(work.back().first)] =
+                    std::min(low[std::size_t(work.back().first)], low[std::size_t(done)]);
+            if (low[std::size_t(done)] != indexOf[std::size_t(done)]) continue;
+            std::vector<int> component;
+            int w;
+            do {
+                w = stack.back();
+                stack.pop_back();
+                onStack[std::size_t(w)] = 0;
+                component.push_back(w);
+            } while (w != done);
+            const auto& own = m_.nodes[std::size_t(done)].successors;
+            bool selfLoop = std::find(own.begin(), own.end(), done) != own.end();
+            if (component.size() < 2 && !selfLoop) continue;
+            std::sort(component.begin(), component.end());
+            std::string ids;
+            for (int c : component)
+                ids += (ids.empty() ? "" : ", ") + m_.nodes[std::size_t(c)].id;
+            add(component.front(), Severity::error, "condition-loop",
+                "condition nodes lead back into themselves (" + ids +
+                    "): the engine follows them only " +
+                    std::to_string(plotwheel::Driver::maxConditionNesting) + " deep");
+        }
+    }
+
+    // Endings.
+    std::map<std::string, int> firstMarker;
+    std::set<std::string> reachedEndings;
+    for (int n = 0; n < count; ++n) {
+        if (!deliversArtefacts(n)) continue;
+        for (const auto& item : items_[std::size_t(n)]) {
+            std::string id = readItemName(item.name).endingId;
+            if (id.empty()) continue;
+            firstMarker.emplace(id, n);
+            if (delivered_[std::size_t(n)]) reachedEndings.insert(id);
+        }
+    }
+    std::string absent;
+    for (int e = 1; e <= endingCount; ++e) {
+        std::string id = std::to_string(e);
+        auto marker = firstMarker.find(id);
+        if (marker == firstMarker.end())
+            absent += (absent.empty() ? "" : ", ") + id;
+        else if (!reachedEndings.count(id))
+            add(marker->second, Severity::error, "ending-unreached",
+                "no path reaches ending " + id);
+    }
+    if (!absent.empty()) {
+        Finding f;
+        f.severity = Severity::note;
+        f.code = "endings-absent";
+        f.message = "no node marks endings " + absent;
+        report_.add(std::move(f));
+    }
+}
+
+bool carriesAuto(const std::string& text) {
+    auto items = plotwheel::BracketsLanguageParser::removeBrackets(text);
+    return items && std::find(items->begin(), items->end(), "auto") != items->end();
+}
+
+void Checker::translations() {
+    if (!flowDone_ && m_.start >= 0) traverse();
+    std::vector<int> needed;
+    for (int n = 0; n < int(m_.nodes.size()); ++n)
+        if (readsFromTable(m_, n) && (!flowDone_ || delivered_[std::size_t(n)]))
+            needed.push_back(n);
+    std::unordered_set<std::string_view> ids;
+    for (const auto& node : m_.nodes)
+        ids.insert(node.id);
+
+    for (auto language : {vesperholm::Language(vesperholm::Language::english),
+                          vesperholm::Language(vesperholm::Language::russian)}) {
+        const QString code = language.rawValue();
+        const QString path = storyTablePath(options_.stringsDir, code);
+        std::string problem;
+        auto file = TsFile::read(path, &problem);
+        if (!file || !file->exists) {
+            Finding f;
+            f.severity = Severity::error;
+            f.code = "no-story-table";
+            f.language = code.toStdString();
+            f.message =
+                file ? "no story table " + path.toStdString() + ": every line shows its node ID"
+                     : problem;
+            report_.add(std::move(f));
+            continue;
+        }
+        // What the game itself would show, read by the game's own reader.
+        const auto table = vesperholm::StringTable::read(path);
+        for (int n : needed) {
+            const auto& node = m_.nodes[std::size_t(n)];
+            QString shown = table.text(QString::fromStdString(node.id));
+            if (shown.isNull()) {
+                add(n, Severity::error, "missing-translation",
+                    "no line in " + std::string(storyTable) +
+                        ": the player sees the node ID instead",
+                    code.toStdString());
+            } else if (node.kind == Kind::answer && carriesAuto(node.text) &&
+                       !carriesAuto(shown.toStdString())) {
+                add(n, Severity::error, "auto-marker-lost",
+                    "the translation drops <auto>: the game offers this auto-answer as an ordinary "
+                    "answer",
+                    code.toStdString());
+            }
+        }
+        for (const auto& context : file->contexts)
+            for (const auto& message : context.messages) {
+                if (message.gone() || message.id.empty() || ids.count(message.id)) continue;
+                Finding f;
+                f.severity = Severity::warning;
+                f.code = "stale-translation";
+                f.nodeId = message.id;
+                f.nodeText = message.shown();
+                f.language = code.toStdString();
+                f.message = "no node has this ID any more";
+                report_.add(std::move(f));
+            }
+    }
+}
+
+} // namespace
+
+Report checkStory(const std::string& bytes, const std::string& fileName,
+                  const CheckOptions& options) {
+    Report report;
+    report.command = "check";
+    report.file = fileName;
+    {
+        mapvault::Mapvault store(bytes);
+        if (auto problem = store.checkLayout()) {
+            Finding f;
+            f.code = "layout";
+            f.message = problem->message;
+            report.add(std::move(f));
+        }
+    }
+    auto model = StoryModel::read(bytes);
+    if (!model) return report; // not well-formed: the layout finding says where
+    Checker checker(*model, report, options);
+    auto runs = [&](const char* group) { return !options.skip.count(group); };
+    if (runs("ids")) checker.ids();
+    if (runs("colours")) checker.colours();
+    if (runs("brackets")) checker.brackets();
+    if (runs("flow")) checker.flow();
+    if (runs("translations")) checker.translations();
+    return report;
+}
+
+} // namespace storytool

@@ -1,0 +1,188 @@
+// vesperholm-story: the story author's tool. Findings go to standard output, for people or, with
+// --json, for programs; the exit status says whether there were errors.
+#include <storytool/StoryCheck.h>
+#include <storytool/StoryLedger.h>
+#include <storytool/StoryWalk.h>
+
+#include <dataroot/DataRoot.h>
+
+#include <QJsonDocument>
+
+#include <cstdio>
+#include <fstream>
+#include <functional>
+#include <map>
+#include <sstream>
+
+namespace {
+
+constexpr int noErrors = 0, errorsFound = 1, cannotRun = 2;
+
+const char* const usage = R"(usage: vesperholm-story COMMAND FILE [options]
+
+commands:
+  check FILE     everything the game would trip on: layout, IDs and links, colours, bracket
+                 items, flow (unreachable nodes, dead ends, loops, endings), translations
+  walk FILE      playthroughs through the real engine: node and ending coverage, dead ends,
+                 shortest and longest path to each ending with its time in real play
+  ledger FILE    per language: missing, untranslated, changed and stale lines
+  extract FILE   bring the story tables up to date: add missing lines as placeholders, keep
+                 translations, flag changed sources, retire lines of removed nodes
+
+options:
+  --json               output for programs
+  --strings DIR        story tables: DIR/<language>/LocalizableStory.ts
+                       (default: the game's resources, strings/)
+  --skip GROUP,...     check: leave out ids, colours, brackets, flow or translations
+  --runs N             walk: random playthroughs (default 200)
+  --seed N             walk: first random seed (default 1)
+  --every-branch       walk: take every choice instead, up to --limit playthroughs
+  --limit N            walk: at most N playthroughs with --every-branch (default 10000)
+  --max-choices N      walk: cut a playthrough off after N choices (default 500)
+  --language en|ru     walk: language whose texts are timed (default en);
+                       ledger, extract: only this language (default both)
+  --dry-run            extract: say what would change, write nothing
+
+exit status: 0 no errors, 1 errors found, 2 the command could not run
+)";
+
+int fail(const std::string& message) {
+    std::fprintf(stderr, "vesperholm-story: %s\n", message.c_str());
+    return cannotRun;
+}
+
+std::optional<int> number(const std::string& text) {
+    try {
+        std::size_t used = 0;
+        int value = std::stoi(text, &used);
+        if (used == text.size() && value >= 0) return value;
+    } catch (...) {
+    }
+    return std::nullopt;
+}
+
+void print(const std::string& text) {
+    std::fwrite(text.data(), 1, text.size(), stdout);
+}
+
+void printJson(QJsonObject object) {
+    print(QJsonDocument(object).toJson(QJsonDocument::Indented).toStdString());
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    std::vector<std::string> args(argv + 1, argv + argc);
+    if (args.empty() || args[0] == "help" || args[0] == "--help" || args[0] == "-h") {
+        print(usage);
+        return args.empty() ? cannotRun : noErrors;
+    }
+    const std::string command = args[0];
+    if (command != "check" && command != "walk" && command != "ledger" && command != "extract")
+        return fail("unknown command '" + command + "' (check, walk, ledger, extract; see --help)");
+
+    std::string file;
+    bool json = false, dryRun = false;
+    std::string stringsDir = vesperholm::dataroot::resourcesRoot().toStdString() + "/strings";
+    std::optional<std::string> language;
+    storytool::CheckOptions check;
+    storytool::WalkOptions walk;
+    for (std::size_t i = 1; i < args.size(); ++i) {
+        const std::string& a = args[i];
+        auto value = [&]() -> std::optional<std::string> {
+            if (i + 1 >= args.size()) return std::nullopt;
+            return args[++i];
+        };
+        auto count = [&](int& into) -> bool {
+            auto v = value();
+            auto n = v ? number(*v) : std::nullopt;
+            if (!n) return false;
+            into = *n;
+            return true;
+        };
+        if (a == "--json") {
+            json = true;
+        } else if (a == "--dry-run" && command == "extract") {
+            dryRun = true;
+        } else if (a == "--strings") {
+            auto v = value();
+            if (!v) return fail("--strings needs a folder");
+            stringsDir = *v;
+        } else if (a == "--language" && command != "check") {
+            auto v = value();
+            if (!v || (*v != "en" && *v != "ru")) return fail("--language is en or ru");
+            language = *v;
+        } else if (a == "--skip" && command == "check") {
+            auto v = value();
+            if (!v) return fail("--skip needs groups");
+            std::stringstream groups(*v);
+            for (std::string group; std::getline(groups, group, ',');) {
+                if (!storytool::checkGroups.count(group))
+                    return fail("--skip: unknown group '" + group +
+                                "' (ids, colours, brackets, flow, translations)");
+                check.skip.insert(group);
+            }
+        } else if (command == "walk" && a == "--every-branch") {
+            walk.everyBranch = true;
+        } else if (command == "walk" && a == "--runs") {
+            if (!count(walk.runs)) return fail("--runs needs a number");
+        } else if (command == "walk" && a == "--limit") {
+            if (!count(walk.limit)) return fail("--limit needs a number");
+        } else if (command == "walk" && a == "--max-choices") {
+            if (!count(walk.maxChoices)) return fail("--max-choices needs a number");
+        } else if (command == "walk" && a == "--seed") {
+            int seed = 0;
+            if (!count(seed)) return fail("--seed needs a number");
+            walk.seed = unsigned(seed);
+        } else if (a.starts_with("-")) {
+            return fail("unknown option '" + a + "' for " + command + " (see --help)");
+        } else if (file.empty()) {
+            file = a;
+        } else {
+            return fail("one story file at a time");
+        }
+    }
+    if (file.empty()) return fail(command + " needs a story file");
+
+    std::ifstream in(file, std::ios::binary);
+    if (!in) return fail("cannot read " + file);
+    std::ostringstream buffer;
+    buffer << in.rdbuf();
+    const std::string bytes = std::move(buffer).str();
+
+    storytool::Report report;
+    QJsonObject details;
+    std::string summary;
+    if (command == "check") {
+        check.stringsDir = stringsDir;
+        report = storytool::checkStory(bytes, file, check);
+    } else if (command == "walk") {
+        walk.stringsDir = stringsDir;
+        if (language) walk.language = *language;
+        auto result = storytool::walkStory(bytes, file, walk);
+        details = result.toJson(walk);
+        summary = result.summary(walk);
+        report = std::move(result.report);
+    } else {
+        storytool::TableOptions tables;
+        tables.stringsDir = stringsDir;
+        tables.dryRun = dryRun;
+        if (language) tables.languages = {*language};
+        auto result = command == "ledger" ? storytool::ledger(bytes, file, tables)
+                                          : storytool::extract(bytes, file, tables);
+        details = result.toJson();
+        summary = result.summary();
+        report = std::move(result.report);
+    }
+
+    if (json) {
+        QJsonObject out = storytool::reportJson(report);
+        for (auto it = details.begin(); it != details.end(); ++it)
+            out.insert(it.key(), it.value());
+        printJson(out);
+    } else {
+        print(summary);
+        print(storytool::formatFindings(report));
+    }
+    return report.hasErrors() ? errorsFound : noErrors;
+}

@@ -1,0 +1,73 @@
+// The walk on a story whose graph is known: its endings, its dead end, and the time each path
+// takes by the game's own delivery rules (timed on the node texts: the story has no tables).
+#include "ToolRun.h"
+
+#include <QJsonArray>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+QStringList walk(QStringList extra) {
+    return QStringList{"walk", fixture("walk.xml"), "--json", "--strings", fixture("no-tables")} +
+           extra;
+}
+
+QStringList keysOf(const QJsonObject& object) {
+    return object.keys();
+}
+
+QStringList deadEndIds(const ToolRun& run) {
+    QStringList ids;
+    for (const auto& d : run.json.value("deadEnds").toArray())
+        ids << d.toObject().value("id").toString();
+    return ids;
+}
+
+TEST(Walk, EveryBranchFindsExactlyTheEndingsAndDeadEnds) {
+    ToolRun run = runTool(walk({"--every-branch"}));
+
+    EXPECT_EQ(run.exitCode, 1); // the dead end is an error
+    EXPECT_TRUE(run.json.value("complete").toBool());
+    EXPECT_EQ(run.json.value("playthroughs").toInt(), 4);
+    auto endings = run.json.value("endings").toObject();
+    EXPECT_EQ(keysOf(endings), QStringList({"3", "7"}));
+    EXPECT_EQ(endings.value("3").toObject().value("count").toInt(), 2);
+    EXPECT_EQ(endings.value("7").toObject().value("count").toInt(), 1);
+    EXPECT_EQ(deadEndIds(run), QStringList{"r3"});
+    EXPECT_EQ(run.json.value("nodes").toObject().value("notDelivered").toArray().size(), 0);
+}
+
+TEST(Walk, PathsTakeTheTimeOfRealPlay) {
+    auto endings = runTool(walk({"--every-branch"})).json.value("endings").toObject();
+    auto three = endings.value("3").toObject();
+    auto seven = endings.value("7").toObject();
+
+    // "Hello" typed in 0.625 s, the answers read in the 6 s minimum, "Ok." typed in the 0.4 s
+    // minimum.
+    auto shortest = three.value("shortest").toObject();
+    EXPECT_EQ(shortest.value("answers").toArray(), QJsonArray({"a1"}));
+    EXPECT_NEAR(shortest.value("storySeconds").toDouble(), 0.625 + 6.0 + 0.4, 1e-6);
+    // Letting the auto-answer fire: a system line (1 s + 1 s), noise (3 s + 3 s), the reading
+    // window of the two plain answers (6 s), then "Too late." (1.125 s).
+    auto longest = three.value("longest").toObject();
+    EXPECT_EQ(longest.value("answers").toArray(), QJsonArray({"a2", "a5"}));
+    EXPECT_NEAR(longest.value("storySeconds").toDouble(), 0.625 + 6.0 + 2.0 + 6.0 + 6.0 + 1.125,
+                1e-6);
+    // Thirty minutes offline are counted apart from the story time.
+    auto offline = seven.value("shortest").toObject();
+    EXPECT_NEAR(offline.value("storySeconds").toDouble(), 0.625 + 6.0 + 2.0 + 6.0 + 6.0, 1e-6);
+    EXPECT_EQ(offline.value("offlineSeconds").toDouble(), 1800.0);
+}
+
+TEST(Walk, RandomPlaythroughsAreRepeatableAndMeetTheSameGraph) {
+    ToolRun first = runTool(walk({"--runs", "60", "--seed", "7"}));
+    ToolRun again = runTool(walk({"--runs", "60", "--seed", "7"}));
+
+    EXPECT_EQ(first.json, again.json);
+    EXPECT_EQ(first.json.value("playthroughs").toInt(), 60);
+    EXPECT_EQ(keysOf(first.json.value("endings").toObject()), QStringList({"3", "7"}));
+    EXPECT_EQ(deadEndIds(first), QStringList{"r3"});
+}
+
+} // namespace
