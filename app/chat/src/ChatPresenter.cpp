@@ -559,13 +559,12 @@ void ChatPresenter::showRestartAlert(std::function<void()> action) {
     auto alerts = serviceLocator->alerts();
     auto settings = serviceLocator->defaultsSettings;
     async::dispatch(true, [alerts, settings, action] {
-        AlertContent alert;
-        alert.text = localized(QStringLiteral("alert.restartDescription"));
-        alert.okButton = AlertButton{localized(QStringLiteral("alert.restartButton")),
-                                     [settings, action] {
-                                         settings->isRestartSpendExplainShown->setValue(true);
-                                         action();
-                                     }};
+        auto alert = std::make_shared<AlertViewModel>(
+            localized(QStringLiteral("alert.restartDescription")),
+            AlertButton(localized(QStringLiteral("alert.restartButton")), [settings, action] {
+                settings->isRestartSpendExplainShown->setValue(true);
+                action();
+            }));
         if (alerts) alerts->present(alert);
     });
 }

@@ -68,9 +68,9 @@ void NotificationService::askPermissionIfUndetermined() {
     center->getNotificationSettings([center, alerts](notifications::NotificationSettings settings) {
         if (settings.authorizationStatus != AuthorizationStatus::notDetermined) return;
         async::dispatch(true, [center, alerts] {
-            AlertContent alert;
-            alert.text = localized(QStringLiteral("alert.askNotifications.text"));
-            alert.okButton = AlertButton{
+            auto alert = std::make_shared<AlertViewModel>(
+                localized(QStringLiteral("alert.askNotifications.text")), std::nullopt);
+            alert->okButton = AlertButton(
                 localized(QStringLiteral("alert.askNotifications.okButton")), [center] {
                     tallykit::Tracker::shared().recordEvent(
                         QStringLiteral("askPermission"),
@@ -86,13 +86,13 @@ void NotificationService::askPermissionIfUndetermined() {
                                 // Remote notifications have no counterpart on the desktop.
                             });
                     });
-                }};
-            alert.cancelButton = AlertButton{
+                });
+            alert->cancelButton = AlertButton(
                 localized(QStringLiteral("alert.askNotifications.cancelButton")), [] {
                     tallykit::Tracker::shared().recordEvent(
                         QStringLiteral("askPermission"),
                         tallykit::Parameters{{QStringLiteral("granted"), false}});
-                }};
+                });
             if (alerts) alerts->present(alert);
         });
     });
@@ -102,9 +102,9 @@ void NotificationService::showRewindEndAlert() {
     tallykit::Tracker::shared().recordEvent(QStringLiteral("ShowRewindEndAlert"));
     auto alerts = alerts_;
     async::dispatch(true, [alerts] {
-        AlertContent alert;
-        alert.text = localized(QStringLiteral("rewind.end.alert.description"));
-        alert.okButton = AlertButton{localized(QStringLiteral("rewind.end.alert.ok")), nullptr};
+        auto alert = std::make_shared<AlertViewModel>(
+            localized(QStringLiteral("rewind.end.alert.description")),
+            AlertButton(localized(QStringLiteral("rewind.end.alert.ok"))));
         if (alerts) alerts->present(alert);
     });
 }

@@ -48,7 +48,7 @@ public:
         std::lock_guard guard(lock_);
         presenter_ = std::move(presenter);
     }
-    void present(const AlertContent& alert) override {
+    void present(std::shared_ptr<AlertViewModel> alert) override {
         std::shared_ptr<AlertPresenter> presenter;
         {
             std::lock_guard guard(lock_);
@@ -57,7 +57,7 @@ public:
         if (presenter)
             presenter->present(alert);
         else
-            qInfo().noquote() << "alert (no screen to show it):" << alert.text;
+            qInfo().noquote() << "alert (no screen to show it):" << alert->text;
     }
 
 private:

@@ -67,7 +67,7 @@ private:
 class AlertRelay final : public AlertPresenter {
 public:
     explicit AlertRelay(std::weak_ptr<AlertPresenter> target) : target_(std::move(target)) {}
-    void present(const AlertContent& alert) override {
+    void present(std::shared_ptr<AlertViewModel> alert) override {
         if (auto t = target_.lock()) t->present(alert);
     }
 
@@ -322,12 +322,12 @@ void TerminalClient::showHint(std::shared_ptr<FileTextPhotoViewModel> file) {
     say(QStringLiteral("\n   Hint: ") + indented(file->text, 9) + QLatin1Char('\n'));
 }
 
-void TerminalClient::present(const AlertContent& alert) {
+void TerminalClient::present(std::shared_ptr<AlertViewModel> alert) {
     alert_ = alert;
     QString buttons;
-    if (alert.okButton) buttons += QStringLiteral("ok: ") + alert.okButton->text;
-    if (alert.cancelButton) buttons += QStringLiteral(" / no: ") + alert.cancelButton->text;
-    say(QStringLiteral("\n  [!] ") + indented(alert.text, 6) + QStringLiteral("\n      (") + buttons +
+    if (alert->okButton) buttons += QStringLiteral("ok: ") + alert->okButton->text;
+    if (alert->cancelButton) buttons += QStringLiteral(" / no: ") + alert->cancelButton->text;
+    say(QStringLiteral("\n  [!] ") + indented(alert->text, 6) + QStringLiteral("\n      (") + buttons +
         QStringLiteral(")"));
     if (options_.autopilot) {
         auto weak = weak_from_this();
@@ -345,13 +345,15 @@ void TerminalClient::handleInput(const QString& raw) {
     const QString word = words.value(0).toLower();
 
     if (alert_) {
-        auto alert = *alert_;
         bool yes = word.isEmpty() || word == "ok" || word == "y" || word == "yes";
         bool no = word == "n" || word == "no" || word == "cancel";
         if (yes || no) {
-            alert_.reset();
-            auto button = yes ? alert.okButton : (alert.cancelButton ? alert.cancelButton : alert.okButton);
-            if (button && button->closure) button->closure();
+            // The alert goes first; the button's closure runs once it has gone.
+            panekit::AlertViewController alert(std::exchange(alert_, nullptr));
+            alert.tap(yes || !alert.isShown(panekit::AlertViewController::Button::cancel)
+                          ? panekit::AlertViewController::Button::ok
+                          : panekit::AlertViewController::Button::cancel);
+            alert.dismissed();
             return;
         }
         say(QStringLiteral("  (answer the question first: ok or no)"));

@@ -65,7 +65,7 @@ public:
     void openEndingsGallery(const End& newEnd) override;
     void showHint(std::shared_ptr<FileTextPhotoViewModel> file) override;
     // AlertPresenter
-    void present(const AlertContent& alert) override;
+    void present(std::shared_ptr<AlertViewModel> alert) override;
 
 private:
     TerminalClient(std::shared_ptr<ServiceLocator> locator, ClientOptions options, QTextStream& out);
@@ -94,7 +94,7 @@ private:
     std::vector<std::string> shownTexts_;
     std::vector<std::shared_ptr<TerminalCell>> cells_;
     std::optional<IndicatorCellViewModel::State> status_;
-    std::optional<AlertContent> alert_;
+    std::shared_ptr<AlertViewModel> alert_;
     QDateTime blockedUntil_;
     std::function<void(const std::string&)> finished_;
     std::optional<std::string> reachedEnd_;
