@@ -8,6 +8,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QStringList>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -167,19 +168,52 @@ TEST_F(LocalizedTest, LookupsFromSeveralThreadsAgree) {
     EXPECT_EQ(wrong.load(), 0);
 }
 
-// The tables that ship with the game read cleanly and hold the same keys in every language.
+// Every key the game looks up in the interface table; end1…end19 and notification1…notification12
+// are added below.
+const char* const interfaceKeys[] = {
+    // menus and settings
+    "menuItemStartGame", "menuItemContinue", "menuItemEnds", "menuItemStartFromBegin",
+    "menuItemSettings", "menuItemCreators", "menuItemRate", "menuSettingsItemChangeLanguage",
+    "menuSettingsItemTurnMusic", "menuSettingsItemTurnSound", "menuSettingsItemSpeed", "on", "off",
+    "menuSettingsLanguageRussian", "menuSettingsLanguageEnglish",
+    // the end of a story in the chat, rewinding and restarting
+    "rewind.end.button", "changeLastEvents", "restartFromBegining", "showHint", "hint.11",
+    "alert.restartDescription", "alert.restartButton", "rewind.end.alert.description",
+    "rewind.end.alert.ok",
+    // notifications
+    "notification.header1", "alert.askNotifications.text", "alert.askNotifications.okButton",
+    "alert.askNotifications.cancelButton",
+    // files
+    "noFiles", "hospitallist", "notebook1", "notebook2", "notebook3", "notebook4", "audiohenry",
+    "audiostacy", "audiohelen",
+    // quotation, intro video, authors, rating sheet
+    "quotetaionText", "quotetaionAuthor", "quotetaionButton", "video.skip", "authorOneName",
+    "authorOneAbout", "authorTwoName", "authorTwoAbout", "authorTwoMoreInfo", "writeUs",
+    "describeProblem", "feedback.title", "feedback.description", "feedback.button"};
+
+// The tables that ship with the game read cleanly and hold exactly these keys in every language.
 TEST(ShippedStrings, EveryLanguageHasTheInterfaceTable) {
+    QStringList keys;
+    for (const char* key : interfaceKeys)
+        keys << key;
+    for (int n = 1; n <= 19; ++n)
+        keys << QStringLiteral("end%1").arg(n);
+    for (int n = 1; n <= 12; ++n)
+        keys << QStringLiteral("notification%1").arg(n);
+
     const QDir strings(QDir(vesperholm::dataroot::resourcesRoot()).filePath("strings"));
     CapturedWarnings log;
     const StringTable english = StringTable::read(strings.filePath("en/Localizable.ts"));
     const StringTable russian = StringTable::read(strings.filePath("ru/Localizable.ts"));
     EXPECT_TRUE(log.warnings().isEmpty());
-    EXPECT_GT(english.size(), 0);
-    EXPECT_EQ(english.size(), russian.size());
-    for (const char* key : {"on", "off", "noFiles"}) {
-        EXPECT_FALSE(english.text(key).isEmpty()) << key;
-        EXPECT_NE(russian.text(key), english.text(key)) << key;
+    EXPECT_EQ(english.size(), keys.size());
+    EXPECT_EQ(russian.size(), keys.size());
+    for (const QString& key : keys) {
+        EXPECT_FALSE(english.text(key).isEmpty()) << qPrintable(key);
+        EXPECT_FALSE(russian.text(key).isEmpty()) << qPrintable(key);
     }
+    for (const char* key : {"on", "off", "noFiles", "end2", "notebook4", "hint.11"})
+        EXPECT_NE(russian.text(key), english.text(key)) << key;
 }
 
 } // namespace
