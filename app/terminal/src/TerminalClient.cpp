@@ -176,9 +176,14 @@ void TerminalClient::reloadIfChanged() {
             return text && text->endsWith(q(rawValue(TellerType::answer)));
         };
         for (std::size_t i = common; i < shown_.size(); ++i) onlyAnswers = onlyAnswers && answerGone(shown_[i]);
+        bool ownLineAdded = false;
+        for (std::size_t i = common; i < entries.size(); ++i)
+            ownLineAdded = ownLineAdded || std::dynamic_pointer_cast<MeCellViewModel>(entries[i]);
         if (!onlyAnswers)
             say(ids.empty() ? QStringLiteral("\n— the story starts over —")
                             : QStringLiteral("\n— back in time —"));
+        else if (!ownLineAdded)
+            say(QStringLiteral("   (you said nothing; Robert went on)"));
     }
     // A line delivered again after a stop may now hold more than was shown of it.
     for (std::size_t i = 0; i < common; ++i) {

@@ -1,7 +1,6 @@
 // The terminal client as a player meets it: a separate process on a data root of its own.
 
-#include <daokit/Store.h>
-#include <records/MessagesService.h>
+#include <sqlite3.h>
 
 #include <QDeadlineTimer>
 #include <QProcess>
@@ -37,11 +36,20 @@ protected:
                 lines << line.trimmed().section("   [", 0, 0);
         return lines;
     }
+    // Read straight from the file the client wrote, as another program would.
     std::vector<std::string> storedIds() const {
-        vesperholm::MessagesService messages(
-            vesperholm::daokit::Store::forConfiguration({root.path() + "/home/records.sqlite"}));
         std::vector<std::string> ids;
-        for (const auto& m : messages.dao.fetchNow()) ids.push_back(m.id);
+        sqlite3* db = nullptr;
+        QByteArray path = (root.path() + "/home/records.sqlite").toUtf8();
+        if (sqlite3_open_v2(path.constData(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
+            sqlite3_stmt* rows = nullptr;
+            if (sqlite3_prepare_v2(db, "SELECT id FROM messages ORDER BY rowid", -1, &rows, nullptr) ==
+                SQLITE_OK)
+                while (sqlite3_step(rows) == SQLITE_ROW)
+                    ids.emplace_back(reinterpret_cast<const char*>(sqlite3_column_text(rows, 0)));
+            sqlite3_finalize(rows);
+        }
+        sqlite3_close(db);
         return ids;
     }
 
@@ -71,10 +79,12 @@ TEST_F(TerminalClientTest, AKilledRunContinuesWithNoLineLostOrDoubled) {
     QString seen;
     QDeadlineTimer deadline(60000);
     // Between the two lines of one message.
-    while (!seen.contains("I can hear something.") && !deadline.hasExpired()) {
+    while (!seen.contains("I can hear something.") && !deadline.hasExpired() &&
+           first.state() == QProcess::Running) {
         first.waitForReadyRead(100);
         seen += QString::fromUtf8(first.readAllStandardOutput());
     }
+    ASSERT_EQ(first.state(), QProcess::Running) << first.readAllStandardError().toStdString();
     first.kill();
     first.waitForFinished();
     ASSERT_TRUE(seen.contains("I can hear something.")) << seen.toStdString();
