@@ -60,8 +60,9 @@ void SpinnerViewController::loaded() {
     viewModel->isCondition->bind([weak](const bool& holds) {
         if (!holds) return;
         auto self = weak.lock();
-        if (!self) return;
-        self->host_->dismiss(self, [weak] {
+        auto host = self ? self->host_.lock() : nullptr;
+        if (!host) return;
+        host->dismiss(self, [weak] {
             auto self = weak.lock();
             if (self && self->viewModel->presentingClosure) self->viewModel->presentingClosure();
         });
@@ -69,7 +70,7 @@ void SpinnerViewController::loaded() {
 }
 
 void SpinnerViewController::closeAction() {
-    host_->dismiss(shared_from_this(), {});
+    if (auto host = host_.lock()) host->dismiss(shared_from_this(), {});
 }
 
 } // namespace panekit

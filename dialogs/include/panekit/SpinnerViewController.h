@@ -45,7 +45,8 @@ public:
     const std::shared_ptr<ViewModel> viewModel;
 
 private:
-    std::shared_ptr<Host> host_;
+    // The screen that shows the spinner holds it; the spinner only knows that screen.
+    std::weak_ptr<Host> host_;
 };
 
 } // namespace panekit
