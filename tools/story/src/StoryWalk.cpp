@@ -150,6 +150,12 @@ void Walker::account(Play& play, const vesperholm::Noda& record) {
     }
     const auto& message = std::get<vesperholm::Message>(record);
     delivered_.insert(message.id);
+    if (message.type() == TellerType::hidden) {
+        // Never shown and never read from a table (the game gets the key back, which is not
+        // empty): a pause of a second before it is stored and a second after.
+        if (!message.text.empty()) play.path.storySeconds += 2.0;
+        return;
+    }
     std::string text = visibleText(message);
     if (message.type() == TellerType::robert) {
         // One chat line per non-blank line, each typed on its own.
@@ -249,6 +255,7 @@ std::string Walker::stateKey(const Play& play, const Segment& segment) const {
 void Walker::finish(Play& play, const Segment& segment) {
     ++result_.playthroughs;
     if (segment.stop == Stop::ending) {
+        result_.endingSeconds.push_back(play.path.storySeconds);
         auto& stats = result_.endings[std::stoi(segment.endingId)];
         if (stats.count++ == 0) {
             stats.nodeId = segment.lastId;
@@ -413,6 +420,14 @@ std::string minutes(double seconds) {
     return std::to_string(s / 3600) + "h " + std::to_string(s % 3600 / 60) + "m";
 }
 
+// The story time below which the given share of the playthroughs to an ending stay (nearest rank).
+double quantile(std::vector<double> seconds, double share) {
+    if (seconds.empty()) return 0;
+    std::sort(seconds.begin(), seconds.end());
+    auto rank = std::size_t(std::ceil(share * double(seconds.size())));
+    return seconds[std::min(seconds.size(), std::max<std::size_t>(rank, 1)) - 1];
+}
+
 std::string describe(const PathSummary& path) {
     std::string out = std::to_string(path.choices) + " choice" + (path.choices == 1 ? "" : "s") +
                       ", " + std::to_string(path.lines) + " lines, " + minutes(path.storySeconds);
@@ -501,6 +516,10 @@ QJsonObject WalkResult::toJson(const WalkOptions& options) const {
                                   {"notDelivered", missed}}},
             {"endings", endingsJson},
             {"deadEnds", dead},
+            {"storyTime", QJsonObject{{"playthroughs", int(endingSeconds.size())},
+                                      {"median", quantile(endingSeconds, 0.5)},
+                                      {"lowerQuartile", quantile(endingSeconds, 0.25)},
+                                      {"upperQuartile", quantile(endingSeconds, 0.75)}}},
             {"untimedLines", untimedLines}};
 }
 
@@ -524,6 +543,10 @@ std::string WalkResult::summary(const WalkOptions& options) const {
                "): " + std::to_string(stats.count) + " playthrough" +
                (stats.count == 1 ? "" : "s") + "; shortest " + describe(stats.shortest) +
                "; longest " + describe(stats.longest) + "\n";
+    if (!endingSeconds.empty())
+        out += "story time to an ending: median " + minutes(quantile(endingSeconds, 0.5)) +
+               ", middle half " + minutes(quantile(endingSeconds, 0.25)) + " to " +
+               minutes(quantile(endingSeconds, 0.75)) + " (offline periods not counted)\n";
     constexpr std::size_t shown = 20;
     for (std::size_t i = 0; i < notDelivered.size() && i < shown; ++i)
         out += "  not delivered: " + notDelivered[i].id + " \"" + textStart(notDelivered[i].text) +

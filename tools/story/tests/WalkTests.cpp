@@ -60,6 +60,30 @@ TEST(Walk, PathsTakeTheTimeOfRealPlay) {
     EXPECT_EQ(offline.value("offlineSeconds").toDouble(), 1800.0);
 }
 
+TEST(Walk, TellsTheMedianStoryTimeOfThePlaythroughsToAnEnding) {
+    auto time = runTool(walk({"--every-branch"})).json.value("storyTime").toObject();
+
+    // Three playthroughs end: 7.025 s and 22.75 s to ending 3, 20.625 s to ending 7 (offline
+    // apart); the dead end does not count.
+    EXPECT_EQ(time.value("playthroughs").toInt(), 3);
+    EXPECT_NEAR(time.value("median").toDouble(), 0.625 + 6.0 + 2.0 + 6.0 + 6.0, 1e-6);
+    EXPECT_NEAR(time.value("lowerQuartile").toDouble(), 0.625 + 6.0 + 0.4, 1e-6);
+    EXPECT_NEAR(time.value("upperQuartile").toDouble(), 0.625 + 6.0 + 2.0 + 6.0 + 6.0 + 1.125,
+                1e-6);
+}
+
+TEST(Walk, AHiddenLineIsAPauseThatNeedsNoTranslation) {
+    ToolRun run = runTool({"walk", fixture("walk-hidden.xml"), "--json", "--strings",
+                           fixture("no-tables"), "--every-branch"});
+    auto shortest = run.json.value("endings").toObject().value("1").toObject().value("shortest");
+
+    // "Hello" typed in 0.625 s, then the hidden line: a second before it and a second after.
+    EXPECT_NEAR(shortest.toObject().value("storySeconds").toDouble(), 0.625 + 2.0, 1e-6);
+    EXPECT_EQ(shortest.toObject().value("lines").toInt(), 1);
+    EXPECT_EQ(run.json.value("untimedLines").toInt(), 1); // "Hello" only
+    EXPECT_EQ(run.json.value("nodes").toObject().value("notDelivered").toArray().size(), 0);
+}
+
 TEST(Walk, RandomPlaythroughsAreRepeatableAndMeetTheSameGraph) {
     ToolRun first = runTool(walk({"--runs", "60", "--seed", "7"}));
     ToolRun again = runTool(walk({"--runs", "60", "--seed", "7"}));

@@ -56,6 +56,7 @@ struct WalkResult {
     std::vector<Node> notDelivered;     // in document order
     std::map<int, EndingStats> endings; // by ending id
     std::vector<DeadEnd> deadEnds;
+    std::vector<double> endingSeconds; // story time of every playthrough that reached an ending
     int untimedLines = 0; // lines timed on their node text: no translation in the table
 
     QJsonObject toJson(const WalkOptions& options) const;

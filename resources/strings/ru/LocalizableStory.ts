@@ -1,0 +1,4810 @@
+<?xml version="1.0" encoding="UTF-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="ru">
+    <context>
+        <name>LocalizableStory</name>
+        <message id="VH0002">
+            <source>New conversation: unknown number</source>
+            <translation>Новая переписка: неизвестный номер</translation>
+            <extra-sourcehash>4b001c27</extra-sourcehash>
+        </message>
+        <message id="VH0003">
+            <source>hello?</source>
+            <translation>алло?</translation>
+            <extra-sourcehash>f26929f0</extra-sourcehash>
+        </message>
+        <message id="VH0004">
+            <source>sorry
+I don't know who this is</source>
+            <translation>извини
+я не знаю, чей это номер</translation>
+            <extra-sourcehash>81743fc2</extra-sourcehash>
+        </message>
+        <message id="VH0005">
+            <source>your number is written on the wall in here
+black marker, above the light switch</source>
+            <translation>твой номер написан тут на стене
+чёрным маркером, над выключателем</translation>
+            <extra-sourcehash>6af317a2</extra-sourcehash>
+        </message>
+        <message id="VH0006">
+            <source>it says IF THE DOOR STICKS TEXT THIS
+so
+the door has stuck</source>
+            <translation>там написано ЕСЛИ ЗАЕЛО ДВЕРЬ, ПИШИ СЮДА
+так вот
+дверь заело</translation>
+            <extra-sourcehash>fc555e0a</extra-sourcehash>
+        </message>
+        <message id="VH0007">
+            <source>Who is this?</source>
+            <translation>Кто это?</translation>
+            <extra-sourcehash>59575f9c</extra-sourcehash>
+        </message>
+        <message id="VH0008">
+            <source>sorry. Robert
+Robert Lind</source>
+            <translation>прости. Роберт
+Роберт Линд</translation>
+            <extra-sourcehash>3a6ddba9</extra-sourcehash>
+        </message>
+        <message id="VH0009">
+            <source>I measure buildings for a living
+which sounds more useful than it is right now</source>
+            <translation>я обмеряю здания, это моя работа
+сейчас от этого куда меньше пользы, чем кажется</translation>
+            <extra-sourcehash>177acf91</extra-sourcehash>
+        </message>
+        <message id="VH0010">
+            <source>Is this some kind of prank?</source>
+            <translation>Это что, розыгрыш?</translation>
+            <extra-sourcehash>9fcfb0c6</extra-sourcehash>
+        </message>
+        <message id="VH0011">
+            <source>I wish
+a prank would come with heating</source>
+            <translation>хотелось бы
+в розыгрыше хотя бы топили</translation>
+            <extra-sourcehash>a79d46c3</extra-sourcehash>
+        </message>
+        <message id="VH0012">
+            <source>Wrong number. Go away.</source>
+            <translation>Не туда попал. Отстань.</translation>
+            <extra-sourcehash>9d3b4f7d</extra-sourcehash>
+        </message>
+        <message id="VH0014">
+            <source>please don't
+I'm on 38% battery and you're the only number in the building</source>
+            <translation>пожалуйста, не надо
+у меня 38% батареи, и ты — единственный номер во всём здании</translation>
+            <extra-sourcehash>51c68190</extra-sourcehash>
+        </message>
+        <message id="VH0015">
+            <source>literally. it's written on the wall</source>
+            <translation>в прямом смысле. он написан на стене</translation>
+            <extra-sourcehash>8070da99</extra-sourcehash>
+        </message>
+        <message id="VH0017">
+            <source>hello??
+please don't put the phone down
+I'll explain, I promise</source>
+            <translation>алло??
+пожалуйста, не пропадай
+я всё объясню, честное слово</translation>
+            <extra-sourcehash>4f2fd231</extra-sourcehash>
+        </message>
+        <message id="VH0018">
+            <source>I'm on Vesperholm
+the island. the old sanatorium</source>
+            <translation>я на Весперхольме
+это остров. старый санаторий</translation>
+            <extra-sourcehash>3ad57eb1</extra-sourcehash>
+        </message>
+        <message id="VH0019">
+            <source>you can see it from the coast road on a clear day
+today is not a clear day</source>
+            <translation>его видно с прибрежной дороги, если день ясный
+сегодня день не ясный</translation>
+            <extra-sourcehash>f9914ea8</extra-sourcehash>
+        </message>
+        <message id="VH0020">
+            <source>the company I work for wants to turn it into a spa hotel
+I'm the surveyor. I came to measure it before they do anything stupid to it</source>
+            <translation>фирма, где я работаю, хочет сделать из него спа-отель
+я обмерщик. приехал всё обмерить, пока они не наделали с ним глупостей</translation>
+            <extra-sourcehash>44bef95c</extra-sourcehash>
+        </message>
+        <message id="VH0021">
+            <source>well. anything more stupid</source>
+            <translation>ну. ещё больших глупостей</translation>
+            <extra-sourcehash>c5950c1e</extra-sourcehash>
+        </message>
+        <message id="VH0022">
+            <source>the boatman dropped me off at noon and said six o'clock
+at four he rang and said the sea had other plans</source>
+            <translation>лодочник высадил меня в полдень и сказал: заберу в шесть
+в четыре он позвонил и сказал, что у моря другие планы</translation>
+            <extra-sourcehash>2e96fee1</extra-sourcehash>
+        </message>
+        <message id="VH0023">
+            <source>then the phone stopped doing calls
+texts still go. mostly</source>
+            <translation>потом телефон перестал звонить
+сообщения пока уходят. в основном</translation>
+            <extra-sourcehash>f6c25f6c</extra-sourcehash>
+        </message>
+        <message id="VH0024">
+            <source>and twenty minutes ago a door swung shut behind me
+the day room, east wing
+and it won't open again</source>
+            <translation>а двадцать минут назад за мной захлопнулась дверь
+комната отдыха, восточное крыло
+и больше она не открывается</translation>
+            <extra-sourcehash>2bd9e6fd</extra-sourcehash>
+        </message>
+        <message id="VH0025">
+            <source>Are you hurt?</source>
+            <translation>Ты цел?</translation>
+            <extra-sourcehash>32f792a8</extra-sourcehash>
+        </message>
+        <message id="VH0027">
+            <source>no
+cold. embarrassed. in one piece</source>
+            <translation>да
+замёрз. стыдно. но цел</translation>
+            <extra-sourcehash>9b7d01eb</extra-sourcehash>
+        </message>
+        <message id="VH0028">
+            <source>thank you for asking, though
+genuinely</source>
+            <translation>спасибо за вопрос, кстати
+правда</translation>
+            <extra-sourcehash>bd2a8b42</extra-sourcehash>
+        </message>
+        <message id="VH0029">
+            <source>Have you tried pulling instead of pushing?</source>
+            <translation>А тянуть на себя не пробовал?</translation>
+            <extra-sourcehash>3573c355</extra-sourcehash>
+        </message>
+        <message id="VH0030">
+            <source>…</source>
+            <translation>…</translation>
+            <extra-sourcehash>df316e17</extra-sourcehash>
+        </message>
+        <message id="VH0031">
+            <source>yes
+I'm a surveyor, not a golden retriever</source>
+            <translation>пробовал
+я обмерщик, а не золотистый ретривер</translation>
+            <extra-sourcehash>e4bdf2d2</extra-sourcehash>
+        </message>
+        <message id="VH0032">
+            <source>sorry. that was sharp
+it's been a long afternoon</source>
+            <translation>прости. это было грубо
+длинный выдался день</translation>
+            <extra-sourcehash>b09f14f4</extra-sourcehash>
+        </message>
+        <message id="VH0033">
+            <source>Why should I believe any of this?</source>
+            <translation>С чего мне всему этому верить?</translation>
+            <extra-sourcehash>21265638</extra-sourcehash>
+        </message>
+        <message id="VH0034">
+            <source>you shouldn't, probably
+I wouldn't</source>
+            <translation>наверное, и не стоит
+я бы не поверил</translation>
+            <extra-sourcehash>38b05363</extra-sourcehash>
+        </message>
+        <message id="VH0035">
+            <source>but I'm not asking for money or your bank details
+just for somebody to think out loud at</source>
+            <translation>но я же не прошу денег или номер карты
+просто кого-нибудь, при ком можно подумать вслух</translation>
+            <extra-sourcehash>6879f864</extra-sourcehash>
+        </message>
+        <message id="VH0036">
+            <source>right. there's a fire escape plan by the door
+ground floor. 1956, judging by the typeface</source>
+            <translation>так. у двери висит план эвакуации
+первый этаж. 1956 год, судя по шрифту</translation>
+            <extra-sourcehash>16746e98</extra-sourcehash>
+        </message>
+        <message id="VH0037">
+            <source>I'll send you a photo
+maybe you'll see something I can't. I've been staring at it for ten minutes</source>
+            <translation>пришлю фото
+может, ты увидишь то, чего не вижу я. я пялюсь на него уже десять минут</translation>
+            <extra-sourcehash>4b51811e</extra-sourcehash>
+        </message>
+        <message id="VH0039">
+            <source>Robert sent a file: ground floor plan</source>
+            <translation>Роберт отправил файл: план первого этажа</translation>
+            <extra-sourcehash>420241a0</extra-sourcehash>
+        </message>
+        <message id="VH0040">
+            <source>I'm in the room marked 14. DAY ROOM
+the corridor door is the one that's stuck</source>
+            <translation>я в комнате под номером 14. КОМНАТА ОТДЫХА
+заело дверь в коридор</translation>
+            <extra-sourcehash>cc4941b3</extra-sourcehash>
+        </message>
+        <message id="VH0041">
+            <source>there's a second door out to the veranda, but it's boarded up from outside
+and the windows have bars</source>
+            <translation>есть вторая дверь, на веранду, но она заколочена снаружи
+а на окнах решётки</translation>
+            <extra-sourcehash>fca8d73e</extra-sourcehash>
+        </message>
+        <message id="VH0042">
+            <source>it was that kind of hospital</source>
+            <translation>такая уж это была больница</translation>
+            <extra-sourcehash>3cf074d9</extra-sourcehash>
+        </message>
+        <message id="VH0043">
+            <source>there's also a grille low in the wall
+heating duct, I think
+big enough for a cat. or a surveyor who has given up on dignity</source>
+            <translation>ещё внизу в стене есть решётка
+воздуховод отопления, наверное
+кошка пролезет. или обмерщик, который махнул рукой на своё достоинство</translation>
+            <extra-sourcehash>116c7409</extra-sourcehash>
+        </message>
+        <message id="VH0044">
+            <source>Kick out the veranda door. Old boards rot.</source>
+            <translation>Выбей дверь на веранду. Старые доски гниют.</translation>
+            <extra-sourcehash>05d63f96</extra-sourcehash>
+        </message>
+        <message id="VH0045">
+            <source>Crawl through the duct.</source>
+            <translation>Лезь в воздуховод.</translation>
+            <extra-sourcehash>0b06883e</extra-sourcehash>
+        </message>
+        <message id="VH0046">
+            <source>Force the stuck door. Find something to lever it with.</source>
+            <translation>Открой заевшую дверь. Найди, чем поддеть.</translation>
+            <extra-sourcehash>f31426b6</extra-sourcehash>
+        </message>
+        <message id="VH0047">
+            <source>the veranda door. ok
+I've never kicked a door in my life
+I once apologised to one for walking into it</source>
+            <translation>дверь на веранду. ладно
+я в жизни не выбивал дверей
+однажды я извинился перед дверью, в которую врезался</translation>
+            <extra-sourcehash>db12cfce</extra-sourcehash>
+        </message>
+        <message id="VH0048">
+            <source>here goes</source>
+            <translation>ну, поехали</translation>
+            <extra-sourcehash>9d5704c2</extra-sourcehash>
+        </message>
+        <message id="VH0050">
+            <source>IT WORKED
+the boards were rotten. like you said</source>
+            <translation>ПОЛУЧИЛОСЬ
+доски были гнилые. всё по твоим словам</translation>
+            <extra-sourcehash>2c9da3ca</extra-sourcehash>
+        </message>
+        <message id="VH0051">
+            <source>I'm outside. the rain's going sideways
+I'm going round the building to the main entrance, along the wall</source>
+            <translation>я снаружи. дождь хлещет вбок
+иду вдоль стены, вокруг здания, к главному входу</translation>
+            <extra-sourcehash>4e50880a</extra-sourcehash>
+        </message>
+        <message id="VH0052">
+            <source>there's a boathouse down by the water
+roof half gone, but there's a rowboat in it, upside down
+I'm just noting it. surveyor's habit</source>
+            <translation>внизу у воды лодочный сарай
+крыши половины нет, но внутри лодка, лежит вверх дном
+просто отмечаю. профессиональная привычка</translation>
+            <extra-sourcehash>9c362e54</extra-sourcehash>
+        </message>
+        <message id="VH0054">
+            <source>and
+that's odd</source>
+            <translation>и
+вот это странно</translation>
+            <extra-sourcehash>7c379a53</extra-sourcehash>
+        </message>
+        <message id="VH0055">
+            <source>there's a light in the tower
+the top window. yellow. steady</source>
+            <translation>в башне горит свет
+верхнее окно. жёлтый. ровный</translation>
+            <extra-sourcehash>a3e538a5</extra-sourcehash>
+        </message>
+        <message id="VH0056">
+            <source>it's not lightning. lightning doesn't stay on</source>
+            <translation>это не молния. молния столько не горит</translation>
+            <extra-sourcehash>121b5153</extra-sourcehash>
+        </message>
+        <message id="VH0058">
+            <source>it went out</source>
+            <translation>погас</translation>
+            <extra-sourcehash>13357570</extra-sourcehash>
+        </message>
+        <message id="VH0059">
+            <source>ok. main entrance. I'm in. I'm soaked to the bone and I've started seeing things
+excellent progress</source>
+            <translation>так. главный вход. я внутри. промок до костей, и мне начало мерещиться
+отличный прогресс</translation>
+            <extra-sourcehash>0a21251a</extra-sourcehash>
+        </message>
+        <message id="VH0060">
+            <source>the duct. fine
+goodbye, dignity. it was nice knowing you</source>
+            <translation>воздуховод. ладно
+прощай, достоинство. было приятно познакомиться</translation>
+            <extra-sourcehash>df119edc</extra-sourcehash>
+        </message>
+        <message id="VH0061">
+            <source>I'm in. it's tight. it smells of dust and 1960s</source>
+            <translation>я внутри. тесно. пахнет пылью и шестидесятыми</translation>
+            <extra-sourcehash>823e4328</extra-sourcehash>
+        </message>
+        <message id="VH0062">
+            <source>the metal's warm
+why is the metal warm? there's no heating here. there's no anything here</source>
+            <translation>металл тёплый
+почему металл тёплый? тут нет отопления. тут вообще ничего нет</translation>
+            <extra-sourcehash>66a48815</extra-sourcehash>
+        </message>
+        <message id="VH0063">
+            <source>there's something in here with me</source>
+            <translation>тут со мной что-то есть</translation>
+            <extra-sourcehash>e05bdfd1</extra-sourcehash>
+        </message>
+        <message id="VH0064">
+            <source>a tin. a biscuit tin, wedged in a corner
+inside: drawings. a child's drawings. on the back of old menus</source>
+            <translation>жестянка. коробка из-под печенья, забилась в угол
+внутри рисунки. детские. на обороте старых меню</translation>
+            <extra-sourcehash>47d32f44</extra-sourcehash>
+        </message>
+        <message id="VH0065">
+            <source>waves. fish. and a door. a little door drawn under the waves, over and over again</source>
+            <translation>волны. рыбы. и дверь. маленькая дверь под волнами, снова и снова</translation>
+            <extra-sourcehash>918bba23</extra-sourcehash>
+        </message>
+        <message id="VH0067">
+            <source>I'm taking them with me
+don't ask me why. it felt rude to leave them in a duct</source>
+            <translation>беру их с собой
+не спрашивай зачем. оставить их в воздуховоде показалось невежливым</translation>
+            <extra-sourcehash>691f3e37</extra-sourcehash>
+        </message>
+        <message id="VH0068">
+            <source>I'm out. the duct ends in the kitchen
+I'm covered in forty years of dust. I look like a pastry</source>
+            <translation>выбрался. воздуховод выходит на кухню
+я весь в пыли сорокалетней выдержки. похож на пончик в сахарной пудре</translation>
+            <extra-sourcehash>912554f1</extra-sourcehash>
+        </message>
+        <message id="VH0069">
+            <source>something to lever it with
+there's a cast iron radiator. and a loose bar from the window grille
+it's rusted half through. that's rather the point</source>
+            <translation>чем поддеть
+тут чугунная батарея. и прут в оконной решётке, который шатается
+проржавел наполовину. в этом весь смысл</translation>
+            <extra-sourcehash>45134597</extra-sourcehash>
+        </message>
+        <message id="VH0070">
+            <source>taking it. I feel like a burglar in a black and white film</source>
+            <translation>забираю. чувствую себя взломщиком из чёрно-белого кино</translation>
+            <extra-sourcehash>8554d424</extra-sourcehash>
+        </message>
+        <message id="VH0071">
+            <source>bar in the gap, lean on it</source>
+            <translation>прут в щель, налегаю</translation>
+            <extra-sourcehash>07bae0fb</extra-sourcehash>
+        </message>
+        <message id="VH0073">
+            <source>it moved. a centimetre
+again</source>
+            <translation>подалась. на сантиметр
+ещё раз</translation>
+            <extra-sourcehash>3c83f949</extra-sourcehash>
+        </message>
+        <message id="VH0074">
+            <source>DONE
+the lock just gave up. it was older than my father</source>
+            <translation>ЕСТЬ
+замок просто сдался. он был старше моего отца</translation>
+            <extra-sourcehash>21e2d788</extra-sourcehash>
+        </message>
+        <message id="VH0076">
+            <source>I'm keeping the bar
+it's rusty and heavy and it's the most useful thing I own right now</source>
+            <translation>прут оставлю себе
+он ржавый, тяжёлый, и это самая полезная вещь, какая у меня сейчас есть</translation>
+            <extra-sourcehash>7726015a</extra-sourcehash>
+        </message>
+        <message id="VH0077">
+            <source>I'm in the corridor
+going to the main hall. it's on your plan. big room, middle of the building</source>
+            <translation>я в коридоре
+иду в главный холл. он есть на плане. большой зал посреди здания</translation>
+            <extra-sourcehash>666f99b0</extra-sourcehash>
+        </message>
+        <message id="VH0078">
+            <source>right. I'm in the main hall
+it's huge. 19 metres by 11. I paced it
+pacing helps</source>
+            <translation>так. я в главном холле
+он огромный. 19 метров на 11. я промерил шагами
+шаги успокаивают</translation>
+            <extra-sourcehash>a5064bbf</extra-sourcehash>
+        </message>
+        <message id="VH0079">
+            <source>there's a grand staircase, but it stops halfway up. the top half is on the floor
+a door that says PORTER, one that says ADMISSIONS
+and a corridor to the west wing that goes somewhere dark on purpose</source>
+            <translation>тут парадная лестница, но она обрывается на полпути. верхняя половина лежит на полу
+дверь с табличкой СТОРОЖ, дверь с табличкой ПРИЁМНОЕ ОТДЕЛЕНИЕ
+и коридор в западное крыло, который нарочно уходит куда-то в темноту</translation>
+            <extra-sourcehash>b504fe77</extra-sourcehash>
+        </message>
+        <message id="VH0080">
+            <source>can I ask you something?
+why is your number on a wall on an island nobody has lived on since 1979?</source>
+            <translation>можно спросить?
+почему твой номер написан на стене на острове, где с 1979 года никто не живёт?</translation>
+            <extra-sourcehash>d81f89e8</extra-sourcehash>
+        </message>
+        <message id="VH0081">
+            <source>I have no idea. Honestly.</source>
+            <translation>Понятия не имею. Честно.</translation>
+            <extra-sourcehash>f3c351b7</extra-sourcehash>
+        </message>
+        <message id="VH0082">
+            <source>no, of course not
+sorry. I'm looking for a pattern. it's what I do when I'm scared
+I'm not scared. I'm thorough</source>
+            <translation>нет, конечно
+прости. я ищу закономерность. я всегда так делаю, когда мне страшно
+мне не страшно. я просто дотошный</translation>
+            <extra-sourcehash>a6737849</extra-sourcehash>
+        </message>
+        <message id="VH0083">
+            <source>Maybe it belonged to someone before me.</source>
+            <translation>Может, у номера был прежний хозяин.</translation>
+            <extra-sourcehash>3f89572c</extra-sourcehash>
+        </message>
+        <message id="VH0084">
+            <source>numbers get passed on, don't they
+like flats. and coats. and bad habits</source>
+            <translation>номера ведь переходят из рук в руки
+как квартиры. и пальто. и вредные привычки</translation>
+            <extra-sourcehash>43d5d3bc</extra-sourcehash>
+        </message>
+        <message id="VH0085">
+            <source>then someone wrote a stranger's number on a wall for me to find
+I'm choosing to find that comforting</source>
+            <translation>значит, кто-то написал на стене номер незнакомого человека, чтобы я его нашёл
+я решил, что меня это утешает</translation>
+            <extra-sourcehash>e36c231c</extra-sourcehash>
+        </message>
+        <message id="VH0086">
+            <source>Maybe I'm a ghost.</source>
+            <translation>Может, я призрак.</translation>
+            <extra-sourcehash>9961d52b</extra-sourcehash>
+        </message>
+        <message id="VH0087">
+            <source>please don't
+not in here. not tonight</source>
+            <translation>пожалуйста, не надо
+только не здесь. только не сегодня</translation>
+            <extra-sourcehash>7807cdd5</extra-sourcehash>
+        </message>
+        <message id="VH0088">
+            <source>ghosts don't reply in full sentences
+I've seen the films. I'm clinging to that</source>
+            <translation>призраки не отвечают полными предложениями
+я смотрел фильмы. буду держаться за это</translation>
+            <extra-sourcehash>e27f94d3</extra-sourcehash>
+        </message>
+        <message id="VH0089">
+            <source>there's an emergency light over the main door
+green. EXIT. it's on</source>
+            <translation>над главной дверью аварийный указатель
+зелёный. ВЫХОД. он горит</translation>
+            <extra-sourcehash>d8acbdb8</extra-sourcehash>
+        </message>
+        <message id="VH0090">
+            <source>emergency lights need power
+there's no power on the island. the company checked. that's the whole point of my survey</source>
+            <translation>аварийному свету нужно электричество
+а на острове электричества нет. фирма проверяла. на этом всё моё обследование и держится</translation>
+            <extra-sourcehash>1bd3957f</extra-sourcehash>
+        </message>
+        <message id="VH0091">
+            <source>and there's a socket under it. and my charger's in my bag
+I'm going to try</source>
+            <translation>а под ним розетка. а зарядка у меня в сумке
+попробую</translation>
+            <extra-sourcehash>b8e37f7c</extra-sourcehash>
+        </message>
+        <message id="VH0093">
+            <source>it's charging!!
+I'm not going to ask why. I'm going to charge for two minutes and be grateful</source>
+            <translation>заряжается!!
+не буду спрашивать почему. две минуты заряжусь и скажу спасибо</translation>
+            <extra-sourcehash>7bf71fb0</extra-sourcehash>
+        </message>
+        <message id="VH0094">
+            <source>back in two</source>
+            <translation>вернусь через две</translation>
+            <extra-sourcehash>7c1eb53e</extra-sourcehash>
+        </message>
+        <message id="VH0097">
+            <source>back. 41%
+I feel like a new man. a damp, confused new man</source>
+            <translation>я тут. 41%
+чувствую себя новым человеком. мокрым, ничего не понимающим новым человеком</translation>
+            <extra-sourcehash>2a18edc8</extra-sourcehash>
+        </message>
+        <message id="VH0098">
+            <source>so. porter or admissions?</source>
+            <translation>итак. сторожка или приёмное?</translation>
+            <extra-sourcehash>4e5b9627</extra-sourcehash>
+        </message>
+        <message id="VH0099">
+            <source>The porter's lodge. Porters keep torches.</source>
+            <translation>Сторожка. У сторожей всегда есть фонари.</translation>
+            <extra-sourcehash>4a84d50f</extra-sourcehash>
+        </message>
+        <message id="VH0100">
+            <source>Admissions. Find out what this place was.</source>
+            <translation>Приёмное отделение. Узнай, что это было за место.</translation>
+            <extra-sourcehash>cda20077</extra-sourcehash>
+        </message>
+        <message id="VH0101">
+            <source>the porter's lodge
+a desk. a kettle. a calendar still on september 1979</source>
+            <translation>сторожка
+стол. чайник. календарь всё ещё на сентябре 1979-го</translation>
+            <extra-sourcehash>3d15b445</extra-sourcehash>
+        </message>
+        <message id="VH0102">
+            <source>a key cabinet. every hook empty
+somebody took all the keys at once. that's not forgetting. that's deciding</source>
+            <translation>шкафчик для ключей. все крючки пустые
+кто-то забрал все ключи разом. это не забывчивость. это решение</translation>
+            <extra-sourcehash>d557c69a</extra-sourcehash>
+        </message>
+        <message id="VH0103">
+            <source>and a lamp!
+big rubber torch, the kind that weighs as much as a small dog</source>
+            <translation>и фонарь!
+большой, резиновый, из тех, что весят как небольшая собака</translation>
+            <extra-sourcehash>99b904d0</extra-sourcehash>
+        </message>
+        <message id="VH0104">
+            <source>it works. weakly
+yellow light, like old tea</source>
+            <translation>работает. еле-еле
+свет жёлтый, как спитой чай</translation>
+            <extra-sourcehash>170fe9ae</extra-sourcehash>
+        </message>
+        <message id="VH0105">
+            <source>it's heavy though
+I could just use the phone torch. it's brighter</source>
+            <translation>только тяжёлый
+можно ведь светить телефоном. он ярче</translation>
+            <extra-sourcehash>694e3629</extra-sourcehash>
+        </message>
+        <message id="VH0106">
+            <source>Take the lamp. Save your battery.</source>
+            <translation>Бери фонарь. Береги батарею.</translation>
+            <extra-sourcehash>831bf5cc</extra-sourcehash>
+        </message>
+        <message id="VH0108">
+            <source>taking it
+you're right. the phone is my only friend in here</source>
+            <translation>беру
+резонно. телефон — мой единственный друг в этом здании</translation>
+            <extra-sourcehash>e1dff79c</extra-sourcehash>
+        </message>
+        <message id="VH0109">
+            <source>apart from you
+but you're in the phone. so. same thing</source>
+            <translation>не считая тебя
+но ты же в телефоне. так что. одно и то же</translation>
+            <extra-sourcehash>1bd93c63</extra-sourcehash>
+        </message>
+        <message id="VH0110">
+            <source>Use the phone. That lamp is nearly dead.</source>
+            <translation>Свети телефоном. Фонарь почти сдох.</translation>
+            <extra-sourcehash>80b17706</extra-sourcehash>
+        </message>
+        <message id="VH0111">
+            <source>fair
+I'll travel light. torch on low. fingers crossed</source>
+            <translation>справедливо
+пойду налегке. фонарик на минимуме. скрестим пальцы</translation>
+            <extra-sourcehash>c3096b2e</extra-sourcehash>
+        </message>
+        <message id="VH0113">
+            <source>I'm taking it
+better heavy than dark</source>
+            <translation>беру
+лучше тяжело, чем темно</translation>
+            <extra-sourcehash>96c97be0</extra-sourcehash>
+        </message>
+        <message id="VH0117">
+            <source>right. I've seen what I needed to see down here, I think</source>
+            <translation>так. всё, что нужно было увидеть тут внизу, я, кажется, увидел</translation>
+            <extra-sourcehash>c88f805c</extra-sourcehash>
+        </message>
+        <message id="VH0119">
+            <source>admissions next. it's across the hall</source>
+            <translation>теперь приёмное. оно через холл</translation>
+            <extra-sourcehash>3c10c642</extra-sourcehash>
+        </message>
+        <message id="VH0120">
+            <source>admissions office
+filing cabinets, a typewriter, a plant that died a very long time ago</source>
+            <translation>приёмное отделение
+картотечные шкафы, пишущая машинка, цветок, который умер очень давно</translation>
+            <extra-sourcehash>2bc89024</extra-sourcehash>
+        </message>
+        <message id="VH0121">
+            <source>there's a clipboard on the desk
+like somebody put it down and just. left</source>
+            <translation>на столе планшет с бумагами
+как будто кто-то положил его и просто. ушёл</translation>
+            <extra-sourcehash>d5688b99</extra-sourcehash>
+        </message>
+        <message id="VH0122">
+            <source>it's a patient list. the last one. I'll photograph it</source>
+            <translation>это список пациентов. последний. сфотографирую</translation>
+            <extra-sourcehash>821ad775</extra-sourcehash>
+        </message>
+        <message id="VH0124">
+            <source>Robert sent a file: patient list, September 1979</source>
+            <translation>Роберт отправил файл: список пациентов, сентябрь 1979</translation>
+            <extra-sourcehash>429564d4</extra-sourcehash>
+        </message>
+        <message id="VH0125">
+            <source>23 names
+most of them have TRANSFERRED: RAVNHOLT typed next to them</source>
+            <translation>23 фамилии
+почти у всех рядом напечатано: ПЕРЕВЕДЁН: РАВНХОЛЬТ</translation>
+            <extra-sourcehash>49b9e151</extra-sourcehash>
+        </message>
+        <message id="VH0126">
+            <source>two don't</source>
+            <translation>у двоих нет</translation>
+            <extra-sourcehash>00c9b6b0</extra-sourcehash>
+        </message>
+        <message id="VH0127">
+            <source>Aske, Henry. 19
+Moll, Stacy. 9</source>
+            <translation>Аске, Генри. 19
+Молль, Стейси. 9</translation>
+            <extra-sourcehash>f85f9f60</extra-sourcehash>
+        </message>
+        <message id="VH0128">
+            <source>next to those two someone wrote LOST 29.9.79
+red pen. pressing so hard it went through the paper</source>
+            <translation>рядом с этими двумя кто-то написал ПРОПАЛИ 29.9.79
+красной ручкой. давил так, что прорвал бумагу</translation>
+            <extra-sourcehash>18bc4afc</extra-sourcehash>
+        </message>
+        <message id="VH0129">
+            <source>nine years old</source>
+            <translation>девять лет</translation>
+            <extra-sourcehash>4f8c687d</extra-sourcehash>
+        </message>
+        <message id="VH0130">
+            <source>Ravnholt? What's that?</source>
+            <translation>Равнхольт? Что это?</translation>
+            <extra-sourcehash>095eaa9d</extra-sourcehash>
+        </message>
+        <message id="VH0131">
+            <source>the state hospital up the coast
+it closed in the nineties, after a newspaper got inside</source>
+            <translation>государственная больница дальше по побережью
+её закрыли в девяностые, после того как туда пробрались журналисты</translation>
+            <extra-sourcehash>9fba97a6</extra-sourcehash>
+        </message>
+        <message id="VH0132">
+            <source>my grandmother used to say &quot;behave, or it's Ravnholt for you&quot;
+she was joking. mostly</source>
+            <translation>бабушка мне говорила: «веди себя хорошо, а то сдадим в Равнхольт»
+она шутила. в основном</translation>
+            <extra-sourcehash>49dbcd5f</extra-sourcehash>
+        </message>
+        <message id="VH0133">
+            <source>Lost how? At sea?</source>
+            <translation>Пропали — это как? В море?</translation>
+            <extra-sourcehash>aa9e1da2</extra-sourcehash>
+        </message>
+        <message id="VH0134">
+            <source>the storm, I suppose
+there's a plaque in the harbour about the Michaelmas storm, 1979</source>
+            <translation>в шторм, наверное
+в гавани есть табличка про Михайловский шторм 1979 года</translation>
+            <extra-sourcehash>38ad347c</extra-sourcehash>
+        </message>
+        <message id="VH0135">
+            <source>I've never read it
+you don't read plaques. you walk past them eating chips</source>
+            <translation>я её ни разу не читал
+таблички не читают. мимо них проходят с пирожком в руке</translation>
+            <extra-sourcehash>4c7d8390</extra-sourcehash>
+        </message>
+        <message id="VH0136">
+            <source>That's horrible. Let's keep moving.</source>
+            <translation>Какой ужас. Давай дальше.</translation>
+            <extra-sourcehash>69d4ba0f</extra-sourcehash>
+        </message>
+        <message id="VH0137">
+            <source>yes
+sorry. I got stuck on it for a second</source>
+            <translation>да
+прости. я на секунду завис</translation>
+            <extra-sourcehash>b60c8d2f</extra-sourcehash>
+        </message>
+        <message id="VH0138">
+            <source>there's more. in the desk drawer
+a page torn out of a notebook</source>
+            <translation>тут ещё кое-что. в ящике стола
+страница, вырванная из блокнота</translation>
+            <extra-sourcehash>0ea67e34</extra-sourcehash>
+        </message>
+        <message id="VH0139">
+            <source>a doctor's handwriting. which is to say, barely handwriting
+I'll send it</source>
+            <translation>почерк врача. то есть почти не почерк
+пришлю</translation>
+            <extra-sourcehash>b0c32f4a</extra-sourcehash>
+        </message>
+        <message id="VH0141">
+            <source>Robert sent a file: notebook page</source>
+            <translation>Роберт отправил файл: страница из блокнота</translation>
+            <extra-sourcehash>7e7d8460</extra-sourcehash>
+        </message>
+        <message id="VH0142">
+            <source>it's signed E. Maris. the chief physician
+his name's on the board in the hall too</source>
+            <translation>подписано: Э. Марис. главный врач
+его фамилия есть и на доске в холле</translation>
+            <extra-sourcehash>b506dd07</extra-sourcehash>
+        </message>
+        <message id="VH0143">
+            <source>he's writing about the order to close the hospital and move everybody to Ravnholt
+&quot;I have seen Ravnholt. I will not send a child there.&quot;</source>
+            <translation>он пишет о приказе закрыть больницу и перевести всех в Равнхольт
+«Я видел Равнхольт. Ребёнка я туда не отправлю».</translation>
+            <extra-sourcehash>14abde66</extra-sourcehash>
+        </message>
+        <message id="VH0144">
+            <source>he underlined child three times</source>
+            <translation>«ребёнка» подчёркнуто три раза</translation>
+            <extra-sourcehash>2db566ab</extra-sourcehash>
+        </message>
+        <message id="VH0146">
+            <source>ok. I've done the ground floor offices
+I feel like I know this place less than when I started</source>
+            <translation>так. кабинеты на первом этаже я обошёл
+такое чувство, что теперь я знаю это место хуже, чем в начале</translation>
+            <extra-sourcehash>2764e20b</extra-sourcehash>
+        </message>
+        <message id="VH0148">
+            <source>I'll check the porter's lodge too. across the hall</source>
+            <translation>загляну ещё в сторожку. она через холл</translation>
+            <extra-sourcehash>5f50cadd</extra-sourcehash>
+        </message>
+        <message id="VH0149">
+            <source>can I tell you something stupid?</source>
+            <translation>можно я скажу одну глупость?</translation>
+            <extra-sourcehash>3a76e24b</extra-sourcehash>
+        </message>
+        <message id="VH0150">
+            <source>it's my sister's birthday tomorrow
+Mia. she's turning thirty and she's terrified of it</source>
+            <translation>у моей сестры завтра день рождения
+Мия. ей исполняется тридцать, и она от этого в ужасе</translation>
+            <extra-sourcehash>5f2cbca3</extra-sourcehash>
+        </message>
+        <message id="VH0151">
+            <source>I promised I'd be there. I promised in writing. she made me sign a napkin</source>
+            <translation>я обещал, что приду. обещал письменно. она заставила меня расписаться на салфетке</translation>
+            <extra-sourcehash>9626dcd9</extra-sourcehash>
+        </message>
+        <message id="VH0152">
+            <source>You'll be there. We'll get you out.</source>
+            <translation>Ты там будешь. Мы тебя вытащим.</translation>
+            <extra-sourcehash>06bb0988</extra-sourcehash>
+        </message>
+        <message id="VH0154">
+            <source>I like your confidence
+I'm borrowing it. I'll give it back later</source>
+            <translation>мне нравится твоя уверенность
+возьму её взаймы. потом верну</translation>
+            <extra-sourcehash>64c5cd6c</extra-sourcehash>
+        </message>
+        <message id="VH0155">
+            <source>Maybe start with getting out of the building.</source>
+            <translation>Для начала выберись из здания.</translation>
+            <extra-sourcehash>1f34e923</extra-sourcehash>
+        </message>
+        <message id="VH0156">
+            <source>fair
+one crisis at a time. I'm a professional</source>
+            <translation>справедливо
+по одному кризису за раз. я же профессионал</translation>
+            <extra-sourcehash>60df4258</extra-sourcehash>
+        </message>
+        <message id="VH0157">
+            <source>Does Mia know where you are?</source>
+            <translation>Мия знает, где ты?</translation>
+            <extra-sourcehash>34106533</extra-sourcehash>
+        </message>
+        <message id="VH0158">
+            <source>she knows I'm &quot;on a job&quot;
+she thinks all my jobs are boring
+she's normally right</source>
+            <translation>она знает, что я «на объекте»
+она считает, что все мои объекты скучные
+обычно она права</translation>
+            <extra-sourcehash>5e3eebf1</extra-sourcehash>
+        </message>
+        <message id="VH0159">
+            <source>anyway
+there are back stairs in the west wing, according to your plan. past the dining hall</source>
+            <translation>в общем
+судя по плану, в западном крыле есть чёрная лестница. за столовой</translation>
+            <extra-sourcehash>c37451d0</extra-sourcehash>
+        </message>
+        <message id="VH0160">
+            <source>I'll have a look</source>
+            <translation>схожу посмотрю</translation>
+            <extra-sourcehash>849d3d8b</extra-sourcehash>
+        </message>
+        <message id="VH0161">
+            <source>ah</source>
+            <translation>ох</translation>
+            <extra-sourcehash>fd0aa934</extra-sourcehash>
+        </message>
+        <message id="VH0162">
+            <source>the west corridor is flooded
+ankle deep. the sea's in the building. it doesn't even knock</source>
+            <translation>западный коридор затоплен
+по щиколотку. море в здании. оно даже не постучалось</translation>
+            <extra-sourcehash>d7f43e7e</extra-sourcehash>
+        </message>
+        <message id="VH0163">
+            <source>there's another way round: through the hydrotherapy hall
+big tiled room, the pools are drained. the floor looks. optimistic</source>
+            <translation>есть обход: через зал гидротерапии
+большой кафельный зал, бассейны пустые. пол выглядит. оптимистично</translation>
+            <extra-sourcehash>a53bcfc8</extra-sourcehash>
+        </message>
+        <message id="VH0165">
+            <source>with the lamp I can at least see where the tiles are missing</source>
+            <translation>с фонарём хотя бы видно, где не хватает плиток</translation>
+            <extra-sourcehash>c7b088a1</extra-sourcehash>
+        </message>
+        <message id="VH0167">
+            <source>with just the phone torch it's mostly shadows and guesswork</source>
+            <translation>с одним фонариком от телефона там в основном тени и догадки</translation>
+            <extra-sourcehash>77111250</extra-sourcehash>
+        </message>
+        <message id="VH0169">
+            <source>which way?</source>
+            <translation>куда?</translation>
+            <extra-sourcehash>a9f157f7</extra-sourcehash>
+        </message>
+        <message id="VH0170">
+            <source>Wade through the flooded corridor. Slow and safe.</source>
+            <translation>Иди вброд по коридору. Медленно, но надёжно.</translation>
+            <extra-sourcehash>8d04f773</extra-sourcehash>
+        </message>
+        <message id="VH0171">
+            <source>Take the shortcut. Watch your step.</source>
+            <translation>Срежь через зал. Смотри под ноги.</translation>
+            <extra-sourcehash>0cb9894b</extra-sourcehash>
+        </message>
+        <message id="VH0172">
+            <source>Your call. You can see it, I can't.</source>
+            <translation>Решай сам. Тебе там видно, мне нет.</translation>
+            <extra-sourcehash>0fe92da9</extra-sourcehash>
+        </message>
+        <message id="VH0174">
+            <source>you'd trust me to choose? ok
+then I choose wet feet over broken legs</source>
+            <translation>доверяешь выбор мне? ладно
+тогда выбираю мокрые ноги, а не сломанные</translation>
+            <extra-sourcehash>783297ec</extra-sourcehash>
+        </message>
+        <message id="VH0176">
+            <source>my call. right
+I'm cold and I'm impatient. shortcut</source>
+            <translation>решать мне. так
+я замёрз, и мне не терпится. срезаю</translation>
+            <extra-sourcehash>2cecce88</extra-sourcehash>
+        </message>
+        <message id="VH0177">
+            <source>slow and safe. my two favourite words
+also the company motto, until they hired Brandt</source>
+            <translation>медленно, но надёжно. мои любимые слова
+и девиз нашей фирмы, пока не наняли Брандта</translation>
+            <extra-sourcehash>77c01302</extra-sourcehash>
+        </message>
+        <message id="VH0178">
+            <source>Brandt's my boss. he wants an infinity pool where the morgue was
+I wish I was joking</source>
+            <translation>Брандт — мой начальник. он хочет бассейн-инфинити на месте морга
+хотел бы я шутить</translation>
+            <extra-sourcehash>479a41d3</extra-sourcehash>
+        </message>
+        <message id="VH0179">
+            <source>the water's freezing
+my shoes are now purely decorative</source>
+            <translation>вода ледяная
+мои ботинки теперь чисто декоративные</translation>
+            <extra-sourcehash>9f6cefaa</extra-sourcehash>
+        </message>
+        <message id="VH0180">
+            <source>made it
+dining hall, then the stairs. I'm at the bottom of the west stairs</source>
+            <translation>прошёл
+столовая, потом лестница. я внизу западной лестницы</translation>
+            <extra-sourcehash>ffee713f</extra-sourcehash>
+        </message>
+        <message id="VH0181">
+            <source>hydrotherapy hall
+three long pools. empty. tiles with little blue fish on them</source>
+            <translation>зал гидротерапии
+три длинных бассейна. пустые. на плитке маленькие синие рыбки</translation>
+            <extra-sourcehash>44eeecf8</extra-sourcehash>
+        </message>
+        <message id="VH0182">
+            <source>a sign that says NO RUNNING
+in four languages</source>
+            <translation>табличка НЕ БЕГАТЬ
+на четырёх языках</translation>
+            <extra-sourcehash>ba1b437c</extra-sourcehash>
+        </message>
+        <message id="VH0184">
+            <source>I'm going along the edge of the middle pool
+testing every step with my heel</source>
+            <translation>иду по бортику среднего бассейна
+пробую каждый шаг пяткой</translation>
+            <extra-sourcehash>426df8bd</extra-sourcehash>
+        </message>
+        <message id="VH0185">
+            <source>ow</source>
+            <translation>ай</translation>
+            <extra-sourcehash>0d142f8c</extra-sourcehash>
+        </message>
+        <message id="VH0186">
+            <source>ok. a tile gave way. my foot went straight through to the ankle</source>
+            <translation>так. плитка провалилась. нога ушла по щиколотку</translation>
+            <extra-sourcehash>8c97a324</extra-sourcehash>
+        </message>
+        <message id="VH0187">
+            <source>I'm fine. I think
+it's going to swell up beautifully</source>
+            <translation>я в порядке. кажется
+распухнет она роскошно</translation>
+            <extra-sourcehash>c415abec</extra-sourcehash>
+        </message>
+        <message id="VH0189">
+            <source>made it across
+limping. but across. I'm at the bottom of the west stairs</source>
+            <translation>перебрался
+хромаю. но перебрался. я внизу западной лестницы</translation>
+            <extra-sourcehash>05b0d653</extra-sourcehash>
+        </message>
+        <message id="VH0191">
+            <source>it's darker than I thought. the phone only lights up a metre
+and the floor here is sagging. it creaks like a ship</source>
+            <translation>тут темнее, чем я думал. телефон светит на метр
+и пол здесь прогибается. скрипит, как корабль</translation>
+            <extra-sourcehash>5f951549</extra-sourcehash>
+        </message>
+        <message id="VH0192">
+            <source>Go back. Right now.</source>
+            <translation>Вернись. Сейчас же.</translation>
+            <extra-sourcehash>dc10df8a</extra-sourcehash>
+        </message>
+        <message id="VH0193">
+            <source>going back
+yes. ok. the corridor. wet feet never killed anybody</source>
+            <translation>возвращаюсь
+да. хорошо. коридор. от мокрых ног ещё никто не умирал</translation>
+            <extra-sourcehash>60407d6c</extra-sourcehash>
+        </message>
+        <message id="VH0194">
+            <source>don't answer that</source>
+            <translation>не отвечай на это</translation>
+            <extra-sourcehash>3dcb3afd</extra-sourcehash>
+        </message>
+        <message id="VH0195">
+            <source>ok. waded through. I'm at the bottom of the west stairs</source>
+            <translation>так. прошёл вброд. я внизу западной лестницы</translation>
+            <extra-sourcehash>e7b7bd9f</extra-sourcehash>
+        </message>
+        <message id="VH0196">
+            <source>Keep going. Stay close to the wall.</source>
+            <translation>Иди дальше. Держись ближе к стене.</translation>
+            <extra-sourcehash>6c01a6ba</extra-sourcehash>
+        </message>
+        <message id="VH0197">
+            <source>close to the wall. ok</source>
+            <translation>ближе к стене. хорошо</translation>
+            <extra-sourcehash>5b218671</extra-sourcehash>
+        </message>
+        <message id="VH0198">
+            <source>the wall's further away than it looked</source>
+            <translation>стена дальше, чем казалось</translation>
+            <extra-sourcehash>8ddc57ea</extra-sourcehash>
+        </message>
+        <message id="VH0200">
+            <source>wait
+the floor is</source>
+            <translation>подожди
+пол</translation>
+            <extra-sourcehash>f310f0e9</extra-sourcehash>
+        </message>
+        <message id="VH0202">
+            <source>I'm ok</source>
+            <translation>я в порядке</translation>
+            <extra-sourcehash>1a12aa4b</extra-sourcehash>
+        </message>
+        <message id="VH0203">
+            <source>I'm not ok
+I'm at the bottom of the deep end</source>
+            <translation>я не в порядке
+я на дне бассейна. там, где глубже всего</translation>
+            <extra-sourcehash>97767287</extra-sourcehash>
+        </message>
+        <message id="VH0204">
+            <source>the floor went. I went with it. I think my leg's broken
+I can see it and it's the wrong shape</source>
+            <translation>пол провалился. и я вместе с ним. кажется, нога сломана
+я её вижу, и у неё неправильная форма</translation>
+            <extra-sourcehash>41de1ede</extra-sourcehash>
+        </message>
+        <message id="VH0205">
+            <source>the phone's cracked but it works
+17%</source>
+            <translation>телефон треснул, но работает
+17%</translation>
+            <extra-sourcehash>3b8a3efe</extra-sourcehash>
+        </message>
+        <message id="VH0206">
+            <source>there's water coming in at the drain. slowly. so slowly I can watch it</source>
+            <translation>через слив поступает вода. медленно. так медленно, что можно смотреть</translation>
+            <extra-sourcehash>47b0b42a</extra-sourcehash>
+        </message>
+        <message id="VH0207">
+            <source>Stay still. Keep your leg up. Save the battery.</source>
+            <translation>Не двигайся. Держи ногу повыше. Береги батарею.</translation>
+            <extra-sourcehash>8ae13a48</extra-sourcehash>
+        </message>
+        <message id="VH0208">
+            <source>keeping still. leg on my bag
+saving battery. switching off for a bit</source>
+            <translation>не двигаюсь. нога на сумке
+берегу батарею. выключусь ненадолго</translation>
+            <extra-sourcehash>f30c4f7b</extra-sourcehash>
+        </message>
+        <message id="VH0209">
+            <source>I'll check in. if I can</source>
+            <translation>буду выходить на связь. если смогу</translation>
+            <extra-sourcehash>b2887162</extra-sourcehash>
+        </message>
+        <message id="VH0212">
+            <source>still here
+the water stopped rising. I've named the puddle Brandt</source>
+            <translation>я ещё здесь
+вода больше не прибывает. я назвал лужу Брандтом</translation>
+            <extra-sourcehash>60890a6d</extra-sourcehash>
+        </message>
+        <message id="VH0213">
+            <source>I can hear a boat. or the wind pretending</source>
+            <translation>я слышу лодку. или это ветер притворяется</translation>
+            <extra-sourcehash>86eb1ec9</extra-sourcehash>
+        </message>
+        <message id="VH0214">
+            <source>what do I do?</source>
+            <translation>что мне делать?</translation>
+            <extra-sourcehash>20f1aa0a</extra-sourcehash>
+        </message>
+        <message id="VH0215">
+            <source>Shout now. If it's a boat, they'll hear you.</source>
+            <translation>Кричи сейчас. Если это лодка, тебя услышат.</translation>
+            <extra-sourcehash>01cb6c78</extra-sourcehash>
+        </message>
+        <message id="VH0216">
+            <source>shouting
+my voice sounds tiny in here. like a mouse in a cathedral</source>
+            <translation>кричу
+голос тут совсем крошечный. как мышь в соборе</translation>
+            <extra-sourcehash>2cb11c17</extra-sourcehash>
+        </message>
+        <message id="VH0217">
+            <source>the engine's stopped
+there's a torch. up at the top of the pool. moving</source>
+            <translation>мотор заглох
+там фонарь. наверху, у края бассейна. движется</translation>
+            <extra-sourcehash>1291ce74</extra-sourcehash>
+        </message>
+        <message id="VH0218">
+            <source>Save your strength. Wait for the light.</source>
+            <translation>Береги силы. Дождись света.</translation>
+            <extra-sourcehash>a498256c</extra-sourcehash>
+        </message>
+        <message id="VH0219">
+            <source>waiting
+counting tiles. I can see 1,412 of them. I've counted twice</source>
+            <translation>жду
+считаю плитки. мне видно 1412 штук. я пересчитал дважды</translation>
+            <extra-sourcehash>063880ec</extra-sourcehash>
+        </message>
+        <message id="VH0220">
+            <source>Shout. Someone might hear.</source>
+            <translation>Кричи. Вдруг кто-нибудь услышит.</translation>
+            <extra-sourcehash>ebbb9ac3</extra-sourcehash>
+        </message>
+        <message id="VH0221">
+            <source>shouting
+there's nobody. there's never anybody. that's the point of islands</source>
+            <translation>кричу
+никого. здесь никогда никого нет. в этом и смысл островов</translation>
+            <extra-sourcehash>864de606</extra-sourcehash>
+        </message>
+        <message id="VH0222">
+            <source>but. there's humming. somewhere in the pipes. like someone heard me and is answering</source>
+            <translation>но. кто-то напевает. где-то в трубах. как будто меня услышали и отвечают</translation>
+            <extra-sourcehash>a63d0a77</extra-sourcehash>
+        </message>
+        <message id="VH0223">
+            <source>I'm going to stop shouting and just listen</source>
+            <translation>перестану кричать и просто послушаю</translation>
+            <extra-sourcehash>0995f551</extra-sourcehash>
+        </message>
+        <message id="VH0224">
+            <source>they found me at seven
+Ove, the boatman, and a coastguard who said &quot;well, that's a new one&quot;</source>
+            <translation>меня нашли в семь
+Уве, лодочник, и спасатель, который сказал: «такого у нас ещё не было»</translation>
+            <extra-sourcehash>16f31b84</extra-sourcehash>
+        </message>
+        <message id="VH0225">
+            <source>they carried me out of the deep end on a door
+NO RUNNING, said the sign. I never ran</source>
+            <translation>меня вынесли из бассейна на двери
+НЕ БЕГАТЬ, говорила табличка. а я и не бегал</translation>
+            <extra-sourcehash>0ab3359d</extra-sourcehash>
+        </message>
+        <message id="VH0226">
+            <source>the survey says &quot;floor unsound&quot;. it's the shortest survey I've ever written</source>
+            <translation>в отчёте написано: «пол аварийный». самый короткий отчёт в моей жизни</translation>
+            <extra-sourcehash>a8c49d63</extra-sourcehash>
+        </message>
+        <message id="VH0227">
+            <source>thank you for staying
+I'd have gone mad down there without your number</source>
+            <translation>спасибо, что ты со мной
+без твоего номера я бы там сошёл с ума</translation>
+            <extra-sourcehash>01bc1950</extra-sourcehash>
+        </message>
+        <message id="VH0228">
+            <source>Robert went offline</source>
+            <translation>Роберт вышел из сети</translation>
+            <extra-sourcehash>37a855f4</extra-sourcehash>
+        </message>
+        <message id="VH0232">
+            <source>ok. foot of the west stairs
+the wind's louder now. the whole building is breathing in and out</source>
+            <translation>так. я внизу западной лестницы
+ветер стал громче. всё здание дышит: вдох, выдох</translation>
+            <extra-sourcehash>275c592c</extra-sourcehash>
+        </message>
+        <message id="VH0233">
+            <source>and there's a sound
+in the pipes. like</source>
+            <translation>и какой-то звук
+в трубах. как будто</translation>
+            <extra-sourcehash>ed29279f</extra-sourcehash>
+        </message>
+        <message id="VH0234">
+            <source>humming</source>
+            <translation>напевают</translation>
+            <extra-sourcehash>b6259d1a</extra-sourcehash>
+        </message>
+        <message id="VH0235">
+            <source>somebody humming. a tune
+in the pipes. in the walls</source>
+            <translation>кто-то напевает. мелодию
+в трубах. в стенах</translation>
+            <extra-sourcehash>b47e0b9a</extra-sourcehash>
+        </message>
+        <message id="VH0238">
+            <source>Signal weak</source>
+            <translation>Слабый сигнал</translation>
+            <extra-sourcehash>c2c3b0cb</extra-sourcehash>
+        </message>
+        <message id="VH0239">
+            <source>it's getting louder
+it's everywhere. the walls. the floor</source>
+            <translation>всё громче
+отовсюду. стены. пол</translation>
+            <extra-sourcehash>29446e92</extra-sourcehash>
+        </message>
+        <message id="VH0240">
+            <source>my screen's doing something weird
+are you still there??</source>
+            <translation>с экраном творится что-то странное
+ты ещё тут??</translation>
+            <extra-sourcehash>9851fc8b</extra-sourcehash>
+        </message>
+        <message id="VH0241">
+            <source>I'm here. Breathe. Count something.</source>
+            <translation>Я здесь. Дыши. Считай что-нибудь.</translation>
+            <extra-sourcehash>b36b3d80</extra-sourcehash>
+        </message>
+        <message id="VH0243">
+            <source>counting
+fourteen steps to the landing. the banister has 52 spindles. one missing</source>
+            <translation>считаю
+четырнадцать ступенек до площадки. у перил 52 балясины. одной не хватает</translation>
+            <extra-sourcehash>d882461d</extra-sourcehash>
+        </message>
+        <message id="VH0244">
+            <source>ok
+ok. it's pipes. old pipes sing. I've surveyed churches that sounded worse</source>
+            <translation>так
+так. это трубы. старые трубы поют. я обмерял церкви, которые звучали хуже</translation>
+            <extra-sourcehash>a5672e83</extra-sourcehash>
+        </message>
+        <message id="VH0245">
+            <source>Get out of there. Run!</source>
+            <translation>Уходи оттуда. Беги!</translation>
+            <extra-sourcehash>76cf8585</extra-sourcehash>
+        </message>
+        <message id="VH0247">
+            <source>It's just the storm. What tune is it?</source>
+            <translation>Это просто шторм. Что за мелодия?</translation>
+            <extra-sourcehash>f96c9a02</extra-sourcehash>
+        </message>
+        <message id="VH0248">
+            <source>the tune?</source>
+            <translation>мелодия?</translation>
+            <extra-sourcehash>d46b0c19</extra-sourcehash>
+        </message>
+        <message id="VH0249">
+            <source>I know it
+it's the one about the boat and the moon. my mother sang it
+everybody's mother sang it</source>
+            <translation>я её знаю
+песенка про лодку и луну. мама пела
+её всем пели мамы</translation>
+            <extra-sourcehash>c629cb96</extra-sourcehash>
+        </message>
+        <message id="VH0250">
+            <source>it stopped
+right in the middle of a line. like someone heard me listening</source>
+            <translation>оборвалась
+прямо посреди строчки. как будто кто-то услышал, что я слушаю</translation>
+            <extra-sourcehash>7d30e00d</extra-sourcehash>
+        </message>
+        <message id="VH0252">
+            <source>hello??
+don't go quiet on me. not now</source>
+            <translation>алло??
+не замолкай. только не сейчас</translation>
+            <extra-sourcehash>d72fd42a</extra-sourcehash>
+        </message>
+        <message id="VH0253">
+            <source>ok
+ok. it stopped. it's stopped</source>
+            <translation>так
+так. затихло. всё затихло</translation>
+            <extra-sourcehash>3c0d9f24</extra-sourcehash>
+        </message>
+        <message id="VH0254">
+            <source>running where?? it's an island!!
+the front door. the pier. if the boat's there</source>
+            <translation>бежать куда?? это остров!!
+к входной двери. к пирсу. вдруг там лодка</translation>
+            <extra-sourcehash>926dc310</extra-sourcehash>
+        </message>
+        <message id="VH0256">
+            <source>I dropped the lamp
+it's rolling down the steps. it's out. gone</source>
+            <translation>я уронил фонарь
+он катится вниз по ступенькам. погас. всё</translation>
+            <extra-sourcehash>41e9256e</extra-sourcehash>
+        </message>
+        <message id="VH0259">
+            <source>I'm at the front door</source>
+            <translation>я у входной двери</translation>
+            <extra-sourcehash>a15870ce</extra-sourcehash>
+        </message>
+        <message id="VH0260">
+            <source>what do I do?</source>
+            <translation>что мне делать?</translation>
+            <extra-sourcehash>20f1aa0a</extra-sourcehash>
+        </message>
+        <message id="VH0261">
+            <source>Stop. There's no boat in this weather.</source>
+            <translation>Стой. В такую погоду никакой лодки не будет.</translation>
+            <extra-sourcehash>c4afc977</extra-sourcehash>
+        </message>
+        <message id="VH0262">
+            <source>you're right
+you're right</source>
+            <translation>да, верно
+верно</translation>
+            <extra-sourcehash>c87e9cd9</extra-sourcehash>
+        </message>
+        <message id="VH0263">
+            <source>I'm standing in the doorway. the rain's horizontal
+there's nothing out there. just dark and noise</source>
+            <translation>стою в дверях. дождь хлещет горизонтально
+там ничего нет. только темнота и шум</translation>
+            <extra-sourcehash>488cade7</extra-sourcehash>
+        </message>
+        <message id="VH0264">
+            <source>I'm coming back in
+my heart's going like a sewing machine</source>
+            <translation>иду обратно внутрь
+сердце строчит, как швейная машинка</translation>
+            <extra-sourcehash>0aa77898</extra-sourcehash>
+        </message>
+        <message id="VH0265">
+            <source>Go! Anything's better than that sound.</source>
+            <translation>Иди! Что угодно лучше этого звука.</translation>
+            <extra-sourcehash>a02bb7e2</extra-sourcehash>
+        </message>
+        <message id="VH0266">
+            <source>I'm out
+the pier's two hundred metres. I can do two hundred metres</source>
+            <translation>я снаружи
+до пирса двести метров. двести метров я осилю</translation>
+            <extra-sourcehash>8432e480</extra-sourcehash>
+        </message>
+        <message id="VH0268">
+            <source>I'm at the pier
+half of it is gone. the waves are coming right over</source>
+            <translation>я на пирсе
+половины его нет. волны перехлёстывают прямо через него</translation>
+            <extra-sourcehash>77a9ea7b</extra-sourcehash>
+        </message>
+        <message id="VH0269">
+            <source>no boat
+of course no boat</source>
+            <translation>лодки нет
+ну конечно, лодки нет</translation>
+            <extra-sourcehash>869f8396</extra-sourcehash>
+        </message>
+        <message id="VH0270">
+            <source>there's a corner behind the boathouse, out of the wind. mostly
+I'm going to sit in it</source>
+            <translation>за лодочным сараем есть угол, где не дует. почти
+посижу там</translation>
+            <extra-sourcehash>3bd10217</extra-sourcehash>
+        </message>
+        <message id="VH0271">
+            <source>I'm not going back in there
+I know it was pipes. I KNOW it was pipes</source>
+            <translation>туда я не вернусь
+я знаю, что это трубы. я ЗНАЮ, что это трубы</translation>
+            <extra-sourcehash>986109b3</extra-sourcehash>
+        </message>
+        <message id="VH0272">
+            <source>9%
+I'm switching off. I'll wait for morning here</source>
+            <translation>9%
+выключаюсь. дождусь утра здесь</translation>
+            <extra-sourcehash>dccdb730</extra-sourcehash>
+        </message>
+        <message id="VH0275">
+            <source>morning
+are you there?</source>
+            <translation>утро
+ты здесь?</translation>
+            <extra-sourcehash>f1b01729</extra-sourcehash>
+        </message>
+        <message id="VH0276">
+            <source>I'm here. Are you all right?</source>
+            <translation>Я здесь. Ты как?</translation>
+            <extra-sourcehash>f3141969</extra-sourcehash>
+        </message>
+        <message id="VH0277">
+            <source>cold. alive. sneezing like a walrus</source>
+            <translation>замёрз. живой. чихаю, как морж</translation>
+            <extra-sourcehash>9901698d</extra-sourcehash>
+        </message>
+        <message id="VH0278">
+            <source>Morning. Is there a boat?</source>
+            <translation>Доброе утро. Лодка есть?</translation>
+            <extra-sourcehash>0d38fb01</extra-sourcehash>
+        </message>
+        <message id="VH0279">
+            <source>there is
+coming round the point. I've never been so happy to see a man in a yellow hat</source>
+            <translation>есть
+огибает мыс. никогда ещё так не радовался человеку в жёлтой шапке</translation>
+            <extra-sourcehash>20eef039</extra-sourcehash>
+        </message>
+        <message id="VH0280">
+            <source>Ove found me at eight, curled up like a wet cat behind his own boathouse</source>
+            <translation>в восемь Уве нашёл меня за своим же сараем: я свернулся там, как мокрый кот</translation>
+            <extra-sourcehash>2cb50391</extra-sourcehash>
+        </message>
+        <message id="VH0281">
+            <source>he gave me coffee from a flask and didn't ask. I didn't tell</source>
+            <translation>он налил мне кофе из термоса и ни о чём не спросил. а я ничего не рассказал</translation>
+            <extra-sourcehash>c20dca7c</extra-sourcehash>
+        </message>
+        <message id="VH0282">
+            <source>I'm home
+I didn't finish the survey. Brandt can measure it himself</source>
+            <translation>я дома
+обследование я так и не закончил. пусть Брандт сам обмеряет</translation>
+            <extra-sourcehash>fb8dd448</extra-sourcehash>
+        </message>
+        <message id="VH0283">
+            <source>thank you for answering. I mean it
+I'm sorry I didn't listen</source>
+            <translation>спасибо за ответы. я серьёзно
+прости, что не послушал</translation>
+            <extra-sourcehash>9ea28cf7</extra-sourcehash>
+        </message>
+        <message id="VH0288">
+            <source>Signal restored</source>
+            <translation>Сигнал восстановлен</translation>
+            <extra-sourcehash>d1f5757f</extra-sourcehash>
+        </message>
+        <message id="VH0289">
+            <source>sorry
+I'm not normally like this</source>
+            <translation>прости
+обычно я не такой</translation>
+            <extra-sourcehash>5ed7bdf2</extra-sourcehash>
+        </message>
+        <message id="VH0290">
+            <source>I once surveyed a crematorium alone on a Sunday. whistled the whole time</source>
+            <translation>я однажды в одиночку обмерял крематорий, в воскресенье. и всё время насвистывал</translation>
+            <extra-sourcehash>37394802</extra-sourcehash>
+        </message>
+        <message id="VH0294">
+            <source>you can tell me to go away, you know
+you did earlier. I'd understand</source>
+            <translation>ты ведь можешь просто велеть мне отстать
+как тогда, в самом начале. я пойму</translation>
+            <extra-sourcehash>15824daf</extra-sourcehash>
+        </message>
+        <message id="VH0295">
+            <source>I'm not going anywhere. Sorry about before.</source>
+            <translation>Я никуда не ухожу. Прости за грубость.</translation>
+            <extra-sourcehash>97f61e0b</extra-sourcehash>
+        </message>
+        <message id="VH0298">
+            <source>…thanks
+that means more than it should</source>
+            <translation>…спасибо
+для меня это значит больше, чем должно бы</translation>
+            <extra-sourcehash>bde4f6fb</extra-sourcehash>
+        </message>
+        <message id="VH0299">
+            <source>Honestly? Find someone else to bother.</source>
+            <translation>Честно? Доставай кого-нибудь другого.</translation>
+            <extra-sourcehash>a7d2e418</extra-sourcehash>
+        </message>
+        <message id="VH0300">
+            <source>right
+ok</source>
+            <translation>понял
+ладно</translation>
+            <extra-sourcehash>7b70a853</extra-sourcehash>
+        </message>
+        <message id="VH0301">
+            <source>can I just ask. is it me, or is it the situation?</source>
+            <translation>можно только спрошу. дело во мне или в ситуации?</translation>
+            <extra-sourcehash>f9a1fe65</extra-sourcehash>
+        </message>
+        <message id="VH0302">
+            <source>It's you.</source>
+            <translation>В тебе.</translation>
+            <extra-sourcehash>215338b7</extra-sourcehash>
+        </message>
+        <message id="VH0303">
+            <source>It's the situation. Fine, keep texting.</source>
+            <translation>В ситуации. Ладно, пиши.</translation>
+            <extra-sourcehash>b3373418</extra-sourcehash>
+        </message>
+        <message id="VH0304">
+            <source>I'll take that
+it's the nicest thing anyone's said to me since noon</source>
+            <translation>принимаю
+это самое приятное, что мне говорили с полудня</translation>
+            <extra-sourcehash>96b6bd41</extra-sourcehash>
+        </message>
+        <message id="VH0305">
+            <source>fair enough</source>
+            <translation>что ж, справедливо</translation>
+            <extra-sourcehash>85b76e10</extra-sourcehash>
+        </message>
+        <message id="VH0306">
+            <source>I'll stop
+I'll find the way out myself. I'm good with buildings
+it's people I'm bad at</source>
+            <translation>больше не буду
+выход найду сам. со зданиями у меня всё хорошо
+это с людьми я не умею</translation>
+            <extra-sourcehash>fa07e588</extra-sourcehash>
+        </message>
+        <message id="VH0307">
+            <source>whoever wrote your number on this wall
+I hope they had better luck with you</source>
+            <translation>кто бы ни написал твой номер на этой стене
+надеюсь, тому человеку с тобой повезло больше</translation>
+            <extra-sourcehash>a01f3a10</extra-sourcehash>
+        </message>
+        <message id="VH0308">
+            <source>good night</source>
+            <translation>спокойной ночи</translation>
+            <extra-sourcehash>5e275405</extra-sourcehash>
+        </message>
+        <message id="VH0309">
+            <source>Robert left the conversation</source>
+            <translation>Роберт покинул переписку</translation>
+            <extra-sourcehash>872a4fa0</extra-sourcehash>
+        </message>
+        <message id="VH0312">
+            <source>so
+the humming came from below. the basement. the boiler room's down there, says your plan</source>
+            <translation>итак
+напев шёл снизу. из подвала. там котельная, если верить плану</translation>
+            <extra-sourcehash>9ed9e0a1</extra-sourcehash>
+        </message>
+        <message id="VH0314">
+            <source>and the light I saw in the tower
+that's up. the top floor</source>
+            <translation>а свет, который я видел в башне
+это наверху. последний этаж</translation>
+            <extra-sourcehash>61eb2143</extra-sourcehash>
+        </message>
+        <message id="VH0316">
+            <source>and the doctors' offices are upstairs
+if anything explains this place, it's up there</source>
+            <translation>и кабинеты врачей наверху
+если что-то и объясняет это место, то оно там</translation>
+            <extra-sourcehash>ff6869ad</extra-sourcehash>
+        </message>
+        <message id="VH0317">
+            <source>up or down?
+I'd like to say I'm not scared of basements</source>
+            <translation>вверх или вниз?
+хотел бы я сказать, что не боюсь подвалов</translation>
+            <extra-sourcehash>15db2ea1</extra-sourcehash>
+        </message>
+        <message id="VH0318">
+            <source>I'd like to say a lot of things</source>
+            <translation>я много чего хотел бы сказать</translation>
+            <extra-sourcehash>7bc7822b</extra-sourcehash>
+        </message>
+        <message id="VH0320">
+            <source>Up. The doctor's office.</source>
+            <translation>Наверх. В кабинет врача.</translation>
+            <extra-sourcehash>ab07d1fd</extra-sourcehash>
+        </message>
+        <message id="VH0321">
+            <source>Down. Find out who's humming.</source>
+            <translation>Вниз. Узнай, кто там напевает.</translation>
+            <extra-sourcehash>b2da5cc7</extra-sourcehash>
+        </message>
+        <message id="VH0322">
+            <source>up it is
+fourteen steps, landing, fourteen steps</source>
+            <translation>значит, наверх
+четырнадцать ступенек, площадка, четырнадцать ступенек</translation>
+            <extra-sourcehash>5702b4c3</extra-sourcehash>
+        </message>
+        <message id="VH0323">
+            <source>the banister's oak. somebody's polished it
+recently?</source>
+            <translation>перила дубовые. кто-то их полировал
+недавно?</translation>
+            <extra-sourcehash>f1b2c1e3</extra-sourcehash>
+        </message>
+        <message id="VH0324">
+            <source>no. can't be</source>
+            <translation>нет. не может быть</translation>
+            <extra-sourcehash>e87cc4cd</extra-sourcehash>
+        </message>
+        <message id="VH0326">
+            <source>my ankle has opinions about stairs
+strong ones</source>
+            <translation>у моей лодыжки есть мнение насчёт лестниц
+и очень твёрдое</translation>
+            <extra-sourcehash>a2682ff5</extra-sourcehash>
+        </message>
+        <message id="VH0328">
+            <source>I'm taking them two at a time. I'm not running. I'm being efficient</source>
+            <translation>шагаю через ступеньку. я не бегу. я действую эффективно</translation>
+            <extra-sourcehash>dec342a7</extra-sourcehash>
+        </message>
+        <message id="VH0329">
+            <source>upstairs
+there's another plan on the wall up here. sending it</source>
+            <translation>я наверху
+тут на стене ещё один план. отправляю</translation>
+            <extra-sourcehash>760dc874</extra-sourcehash>
+        </message>
+        <message id="VH0331">
+            <source>Robert sent a file: upper floor plan</source>
+            <translation>Роберт отправил файл: план второго этажа</translation>
+            <extra-sourcehash>4a85a2d2</extra-sourcehash>
+        </message>
+        <message id="VH0332">
+            <source>the doctor's office is room 21, end of the corridor
+halfway along there's a door marked 26. CHILDREN</source>
+            <translation>кабинет врача — комната 21, в конце коридора
+на полпути дверь с номером 26. ДЕТСКАЯ</translation>
+            <extra-sourcehash>7e2e025a</extra-sourcehash>
+        </message>
+        <message id="VH0333">
+            <source>the door to 26 is open
+it's the only open door on the whole floor</source>
+            <translation>дверь в двадцать шестую открыта
+единственная открытая дверь на всём этаже</translation>
+            <extra-sourcehash>54648c72</extra-sourcehash>
+        </message>
+        <message id="VH0334">
+            <source>Look in the children's ward first.</source>
+            <translation>Сначала загляни в детскую палату.</translation>
+            <extra-sourcehash>10ee9f44</extra-sourcehash>
+        </message>
+        <message id="VH0335">
+            <source>Straight to the doctor's office.</source>
+            <translation>Сразу в кабинет врача.</translation>
+            <extra-sourcehash>f94e5fc7</extra-sourcehash>
+        </message>
+        <message id="VH0336">
+            <source>room 26
+six little beds. the walls are painted. waves, fish. a whale with eyelashes</source>
+            <translation>комната 26
+шесть маленьких кроваток. стены расписаны. волны, рыбы. кит с ресницами</translation>
+            <extra-sourcehash>47fc7ad7</extra-sourcehash>
+        </message>
+        <message id="VH0337">
+            <source>there's a name over the last bed, in yellow paint
+STACY</source>
+            <translation>над последней кроваткой имя, жёлтой краской
+СТЕЙСИ</translation>
+            <extra-sourcehash>fcfc73bb</extra-sourcehash>
+        </message>
+        <message id="VH0338">
+            <source>and on the wall by her pillow, in pencil, really small
+a door. under the waves. and a stick man with a lamp</source>
+            <translation>а на стене у её подушки, карандашом, совсем мелко
+дверь. под волнами. и человечек с фонарём</translation>
+            <extra-sourcehash>34fb3a3d</extra-sourcehash>
+        </message>
+        <message id="VH0340">
+            <source>it's the same as the drawings in the tin from the duct
+the door under the sea. she drew it again and again</source>
+            <translation>точно как на рисунках из жестянки в воздуховоде
+дверь под морем. она рисовала её снова и снова</translation>
+            <extra-sourcehash>084a9cfe</extra-sourcehash>
+        </message>
+        <message id="VH0342">
+            <source>it's like she'd been told a secret and had to put it somewhere</source>
+            <translation>как будто ей доверили тайну и её надо было куда-то деть</translation>
+            <extra-sourcehash>d621df18</extra-sourcehash>
+        </message>
+        <message id="VH0343">
+            <source>what do you make of it?</source>
+            <translation>как ты думаешь, что это?</translation>
+            <extra-sourcehash>6e2bc9ab</extra-sourcehash>
+        </message>
+        <message id="VH0344">
+            <source>A door under the sea. A tunnel?</source>
+            <translation>Дверь под морем. Туннель?</translation>
+            <extra-sourcehash>284e016c</extra-sourcehash>
+        </message>
+        <message id="VH0346">
+            <source>a tunnel. under the sound? to where? the next island's two kilometres</source>
+            <translation>туннель. под проливом? куда? до соседнего острова два километра</translation>
+            <extra-sourcehash>15111dd2</extra-sourcehash>
+        </message>
+        <message id="VH0347">
+            <source>actually
+there's the old lighthouse on Kalvskær. it used to have a telegraph cable to the island
+cables need tunnels sometimes</source>
+            <translation>хотя
+на Кальвскере есть старый маяк. когда-то оттуда шёл телеграфный кабель на остров
+а кабелям иногда нужны туннели</translation>
+            <extra-sourcehash>3b942569</extra-sourcehash>
+        </message>
+        <message id="VH0348">
+            <source>I'm going to stop before I become a man with a corkboard and red string</source>
+            <translation>остановлюсь, пока не стал человеком с пробковой доской и красными нитками</translation>
+            <extra-sourcehash>535f710b</extra-sourcehash>
+        </message>
+        <message id="VH0349">
+            <source>Kids draw things. Let's go to the office.</source>
+            <translation>Дети всякое рисуют. Пойдём в кабинет.</translation>
+            <extra-sourcehash>06cefc9f</extra-sourcehash>
+        </message>
+        <message id="VH0350">
+            <source>you're right
+I'm reading too much into pencil</source>
+            <translation>верно
+я вычитываю слишком много из карандашных каракулей</translation>
+            <extra-sourcehash>c57baaf0</extra-sourcehash>
+        </message>
+        <message id="VH0351">
+            <source>but I took a photo. for me. I'm not sure why</source>
+            <translation>но я сфотографировал. для себя. сам не знаю зачем</translation>
+            <extra-sourcehash>5c346c02</extra-sourcehash>
+        </message>
+        <message id="VH0352">
+            <source>room 21
+DR E. MARIS on the door in gold letters. half of them gone
+DR E MA I</source>
+            <translation>комната 21
+на двери золотыми буквами: ДОКТОР Э. МАРИС. половины букв нет
+ДО ТОР Э МА И</translation>
+            <extra-sourcehash>e29d3ee6</extra-sourcehash>
+        </message>
+        <message id="VH0353">
+            <source>a desk. bookshelves. a couch for lying on and saying things</source>
+            <translation>стол. книжные полки. кушетка, чтобы лежать на ней и рассказывать</translation>
+            <extra-sourcehash>e7aec46c</extra-sourcehash>
+        </message>
+        <message id="VH0354">
+            <source>a cassette recorder. the big kind, with a handle
+and a shoebox of tapes. labelled by hand</source>
+            <translation>кассетный магнитофон. большой, с ручкой
+и обувная коробка с кассетами. подписаны от руки</translation>
+            <extra-sourcehash>f42be9a5</extra-sourcehash>
+        </message>
+        <message id="VH0355">
+            <source>HENRY
+STACY
+and a third case that says HELEN. it's empty</source>
+            <translation>ГЕНРИ
+СТЕЙСИ
+и третий футляр с надписью ХЕЛЕН. пустой</translation>
+            <extra-sourcehash>4735628f</extra-sourcehash>
+        </message>
+        <message id="VH0356">
+            <source>and the rest of the notebook's in the desk. loose pages
+I'll send the first one</source>
+            <translation>а остальной блокнот — в столе. отдельные листы
+пришлю первый</translation>
+            <extra-sourcehash>b9c66693</extra-sourcehash>
+        </message>
+        <message id="VH0358">
+            <source>Robert sent a file: notebook page</source>
+            <translation>Роберт отправил файл: страница из блокнота</translation>
+            <extra-sourcehash>7e7d8460</extra-sourcehash>
+        </message>
+        <message id="VH0359">
+            <source>he's writing about the boy on the list. Henry</source>
+            <translation>он пишет о парне из списка. о Генри</translation>
+            <extra-sourcehash>c550164f</extra-sourcehash>
+        </message>
+        <message id="VH0360">
+            <source>&quot;keeps the boilers alive better than any engineer we ever paid
+has not spoken since he was seven
+hums.&quot;</source>
+            <translation>«управляется с котлами лучше любого инженера, которому мы когда-либо платили
+не говорит с семи лет
+напевает»</translation>
+            <extra-sourcehash>f812cf4d</extra-sourcehash>
+        </message>
+        <message id="VH0361">
+            <source>hums</source>
+            <translation>напевает</translation>
+            <extra-sourcehash>10d8aad5</extra-sourcehash>
+        </message>
+        <message id="VH0362">
+            <source>The humming in the pipes. It's Henry.</source>
+            <translation>Напев в трубах. Это Генри.</translation>
+            <extra-sourcehash>2e627c21</extra-sourcehash>
+        </message>
+        <message id="VH0363">
+            <source>Henry would be 66 now. if he didn't drown in 1979
+nobody lives here. the company checked. no power, no post, no boat</source>
+            <translation>Генри сейчас было бы 66. если он не утонул в 1979-м
+здесь никто не живёт. фирма проверяла. ни электричества, ни почты, ни лодки</translation>
+            <extra-sourcehash>576e919d</extra-sourcehash>
+        </message>
+        <message id="VH0364">
+            <source>except the emergency light was on. and the socket worked</source>
+            <translation>только вот аварийный свет горел. и розетка работала</translation>
+            <extra-sourcehash>e3b4cfa7</extra-sourcehash>
+        </message>
+        <message id="VH0365">
+            <source>and the metal in the walls was warm</source>
+            <translation>и металл в стенах был тёплый</translation>
+            <extra-sourcehash>24d5e1b0</extra-sourcehash>
+        </message>
+        <message id="VH0366">
+            <source>Lots of old men hum. Don't jump to conclusions.</source>
+            <translation>Мало ли какие старики напевают. Не спеши с выводами.</translation>
+            <extra-sourcehash>7a6da584</extra-sourcehash>
+        </message>
+        <message id="VH0367">
+            <source>you're right. I'm a surveyor. I measure, I don't guess</source>
+            <translation>верно. я обмерщик. я измеряю, а не гадаю</translation>
+            <extra-sourcehash>44bfaf9f</extra-sourcehash>
+        </message>
+        <message id="VH0368">
+            <source>I'm just measuring a lot of very strange things tonight</source>
+            <translation>просто сегодня мне приходится измерять очень много очень странного</translation>
+            <extra-sourcehash>8f42e866</extra-sourcehash>
+        </message>
+        <message id="VH0370">
+            <source>I'm going to sit in the doctor's chair for a minute
+it's very comfortable. he must have been a man who listened a lot</source>
+            <translation>посижу минутку в докторском кресле
+очень удобное. наверное, он был человеком, который много слушал</translation>
+            <extra-sourcehash>ffb0c7fc</extra-sourcehash>
+        </message>
+        <message id="VH0371">
+            <source>so
+the tapes or the rest of the notebook?</source>
+            <translation>итак
+кассеты или остальной блокнот?</translation>
+            <extra-sourcehash>bb14e264</extra-sourcehash>
+        </message>
+        <message id="VH0372">
+            <source>Play the tapes.</source>
+            <translation>Включи кассеты.</translation>
+            <extra-sourcehash>56f02174</extra-sourcehash>
+        </message>
+        <message id="VH0373">
+            <source>Read the rest of the notebook.</source>
+            <translation>Прочитай остальной блокнот.</translation>
+            <extra-sourcehash>dde4678b</extra-sourcehash>
+        </message>
+        <message id="VH0374">
+            <source>the recorder runs on batteries
+the batteries are older than me and they're still better than my phone's</source>
+            <translation>магнитофон на батарейках
+батарейки старше меня, и всё равно держат лучше, чем в моём телефоне</translation>
+            <extra-sourcehash>f91f0624</extra-sourcehash>
+        </message>
+        <message id="VH0375">
+            <source>STACY first
+I'll record it on my phone while it plays, so you can hear it too</source>
+            <translation>сначала СТЕЙСИ
+буду записывать на телефон, пока играет, чтобы и тебе было слышно</translation>
+            <extra-sourcehash>015111c8</extra-sourcehash>
+        </message>
+        <message id="VH0377">
+            <source>Robert sent a file: recording, &quot;STACY&quot;</source>
+            <translation>Роберт отправил файл: запись «СТЕЙСИ»</translation>
+            <extra-sourcehash>f71d3aea</extra-sourcehash>
+        </message>
+        <message id="VH0378">
+            <source>the sound's awful. but listen if you can</source>
+            <translation>звук ужасный. но послушай, если сможешь</translation>
+            <extra-sourcehash>9c3c66f3</extra-sourcehash>
+        </message>
+        <message id="VH0379">
+            <source>she's so small
+she says the humming man in the pipes sings her to sleep</source>
+            <translation>она такая маленькая
+говорит, что дяденька в трубах поёт ей колыбельные</translation>
+            <extra-sourcehash>f5861e23</extra-sourcehash>
+        </message>
+        <message id="VH0380">
+            <source>and that Sister Helen says they're going on an adventure
+&quot;under the sea, where the ships can't find us&quot;</source>
+            <translation>и что сестра Хелен обещает им приключение
+«под морем, где нас не найдут корабли»</translation>
+            <extra-sourcehash>d970927e</extra-sourcehash>
+        </message>
+        <message id="VH0381">
+            <source>the doctor asks if she's scared
+she says &quot;only of Ravnholt&quot;</source>
+            <translation>доктор спрашивает, страшно ли ей
+она отвечает: «только Равнхольта»</translation>
+            <extra-sourcehash>060e89fb</extra-sourcehash>
+        </message>
+        <message id="VH0382">
+            <source>…</source>
+            <translation>…</translation>
+            <extra-sourcehash>df316e17</extra-sourcehash>
+        </message>
+        <message id="VH0383">
+            <source>ok. HENRY next</source>
+            <translation>так. теперь ГЕНРИ</translation>
+            <extra-sourcehash>e7654e95</extra-sourcehash>
+        </message>
+        <message id="VH0385">
+            <source>Robert sent a file: recording, &quot;HENRY&quot;</source>
+            <translation>Роберт отправил файл: запись «ГЕНРИ»</translation>
+            <extra-sourcehash>04ecef59</extra-sourcehash>
+        </message>
+        <message id="VH0386">
+            <source>it's mostly the doctor talking. patiently. asking questions
+nobody answering</source>
+            <translation>в основном говорит доктор. терпеливо. задаёт вопросы
+никто не отвечает</translation>
+            <extra-sourcehash>fb993cc0</extra-sourcehash>
+        </message>
+        <message id="VH0387">
+            <source>then humming
+the same tune. the boat and the moon</source>
+            <translation>потом напев
+та же мелодия. про лодку и луну</translation>
+            <extra-sourcehash>f9292f76</extra-sourcehash>
+        </message>
+        <message id="VH0388">
+            <source>and right at the end, a voice. rough, like it hasn't been used in years
+one word</source>
+            <translation>и в самом конце голос. хриплый, как будто им не пользовались много лет
+одно слово</translation>
+            <extra-sourcehash>7ae55b94</extra-sourcehash>
+        </message>
+        <message id="VH0389">
+            <source>&quot;stay.&quot;</source>
+            <translation>«остаться».</translation>
+            <extra-sourcehash>bf743997</extra-sourcehash>
+        </message>
+        <message id="VH0390">
+            <source>He didn't want to leave the island.</source>
+            <translation>Он не хотел уезжать с острова.</translation>
+            <extra-sourcehash>3e5e8f32</extra-sourcehash>
+        </message>
+        <message id="VH0391">
+            <source>no
+and they were sending him to a locked ward on the mainland</source>
+            <translation>не хотел
+а его отправляли в закрытое отделение на материке</translation>
+            <extra-sourcehash>952bc767</extra-sourcehash>
+        </message>
+        <message id="VH0392">
+            <source>I'd have hummed too</source>
+            <translation>я бы тоже напевал</translation>
+            <extra-sourcehash>feea090d</extra-sourcehash>
+        </message>
+        <message id="VH0393">
+            <source>Was that Henry? Or someone else?</source>
+            <translation>Это был Генри? Или кто-то другой?</translation>
+            <extra-sourcehash>d359bd98</extra-sourcehash>
+        </message>
+        <message id="VH0394">
+            <source>I don't know
+a young voice. a boy's voice that's nearly a man's</source>
+            <translation>не знаю
+молодой голос. голос мальчишки, который уже почти мужчина</translation>
+            <extra-sourcehash>4dbdeab0</extra-sourcehash>
+        </message>
+        <message id="VH0395">
+            <source>after it, the doctor says &quot;thank you, Henry&quot;
+very quietly. like he was trying not to cry</source>
+            <translation>после этого доктор говорит: «спасибо, Генри»
+очень тихо. как будто старается не заплакать</translation>
+            <extra-sourcehash>060f74ec</extra-sourcehash>
+        </message>
+        <message id="VH0399">
+            <source>the notebook now</source>
+            <translation>теперь блокнот</translation>
+            <extra-sourcehash>e08576b0</extra-sourcehash>
+        </message>
+        <message id="VH0400">
+            <source>the rest of the notebook, then
+give me ten minutes. his handwriting is a war crime</source>
+            <translation>тогда остальной блокнот
+дай мне десять минут. его почерк — военное преступление</translation>
+            <extra-sourcehash>d8507f7d</extra-sourcehash>
+        </message>
+        <message id="VH0401">
+            <source>I'll send you what I can decipher</source>
+            <translation>пришлю, что смогу разобрать</translation>
+            <extra-sourcehash>dbbe51b4</extra-sourcehash>
+        </message>
+        <message id="VH0404">
+            <source>back. sorry. it took longer than ten
+I had to hold the pages up to the window and wait for lightning</source>
+            <translation>я тут. прости. вышло дольше десяти
+приходилось подносить листы к окну и ждать молнии</translation>
+            <extra-sourcehash>db562601</extra-sourcehash>
+        </message>
+        <message id="VH0406">
+            <source>Robert sent a file: notebook page</source>
+            <translation>Роберт отправил файл: страница из блокнота</translation>
+            <extra-sourcehash>7e7d8460</extra-sourcehash>
+        </message>
+        <message id="VH0407">
+            <source>it's a plan</source>
+            <translation>это план</translation>
+            <extra-sourcehash>7de3e41a</extra-sourcehash>
+        </message>
+        <message id="VH0408">
+            <source>the spring tide on Michaelmas night
+the old cable tunnel to the lighthouse on Kalvskær. dry for two hours either side of low water</source>
+            <translation>большой отлив в ночь на Михайлов день
+старый кабельный туннель к маяку на Кальвскере. сухой по два часа до и после малой воды</translation>
+            <extra-sourcehash>23a3d241</extra-sourcehash>
+        </message>
+        <message id="VH0409">
+            <source>&quot;Arvid will wait at the light with the boat. Helen will take them through. the list will say LOST.&quot;
+&quot;God forgive me the ink.&quot;</source>
+            <translation>«Арвид будет ждать у маяка с лодкой. Хелен проведёт их. В списке будет: ПРОПАЛИ».
+«Господи, прости мне эти чернила».</translation>
+            <extra-sourcehash>77c41c91</extra-sourcehash>
+        </message>
+        <message id="VH0410">
+            <source>They didn't drown. They were smuggled out.</source>
+            <translation>Они не утонули. Их тайком вывели.</translation>
+            <extra-sourcehash>87782faf</extra-sourcehash>
+        </message>
+        <message id="VH0411">
+            <source>yes
+that's how I read it too</source>
+            <translation>да
+я тоже так это читаю</translation>
+            <extra-sourcehash>00d8ca40</extra-sourcehash>
+        </message>
+        <message id="VH0412">
+            <source>a doctor and a nurse walked two patients out under the sea, so the state couldn't lock them up
+and then wrote LOST in red pen</source>
+            <translation>врач и медсестра увели двух пациентов под морем, чтобы государство не смогло их запереть
+а потом написали красной ручкой ПРОПАЛИ</translation>
+            <extra-sourcehash>808f60c9</extra-sourcehash>
+        </message>
+        <message id="VH0413">
+            <source>That's a lot to build on one page.</source>
+            <translation>Многовато выводов из одной страницы.</translation>
+            <extra-sourcehash>90708343</extra-sourcehash>
+        </message>
+        <message id="VH0414">
+            <source>it is
+but it's a very specific page</source>
+            <translation>многовато
+но страница уж очень конкретная</translation>
+            <extra-sourcehash>5c39a68b</extra-sourcehash>
+        </message>
+        <message id="VH0415">
+            <source>people don't write &quot;God forgive me the ink&quot; about a shopping list</source>
+            <translation>про список покупок не пишут «Господи, прости мне эти чернила»</translation>
+            <extra-sourcehash>c56515be</extra-sourcehash>
+        </message>
+        <message id="VH0416">
+            <source>Then where are they now?</source>
+            <translation>Тогда где они сейчас?</translation>
+            <extra-sourcehash>ee3350c8</extra-sourcehash>
+        </message>
+        <message id="VH0417">
+            <source>that's the question, isn't it
+and who keeps the emergency light on</source>
+            <translation>вот в чём вопрос, правда?
+и кто не даёт погаснуть аварийному свету</translation>
+            <extra-sourcehash>c6bf0c08</extra-sourcehash>
+        </message>
+        <message id="VH0421">
+            <source>the tapes next. I can't not</source>
+            <translation>теперь кассеты. не могу не послушать</translation>
+            <extra-sourcehash>5fa725ed</extra-sourcehash>
+        </message>
+        <message id="VH0422">
+            <source>…</source>
+            <translation>…</translation>
+            <extra-sourcehash>df316e17</extra-sourcehash>
+        </message>
+        <message id="VH0423">
+            <source>footsteps
+above me. the ceiling. someone's walking around up there</source>
+            <translation>шаги
+надо мной. по потолку. кто-то ходит там, наверху</translation>
+            <extra-sourcehash>c44d95c4</extra-sourcehash>
+        </message>
+        <message id="VH0425">
+            <source>the tower
+the light I saw. it's real. someone's up there</source>
+            <translation>башня
+свет, который я видел. он настоящий. там кто-то есть</translation>
+            <extra-sourcehash>657f3ff0</extra-sourcehash>
+        </message>
+        <message id="VH0427">
+            <source>that's the tower, according to the plan
+there's nothing up there but an old radio room</source>
+            <translation>по плану там башня
+наверху ничего нет, кроме старой радиорубки</translation>
+            <extra-sourcehash>e5ae38e0</extra-sourcehash>
+        </message>
+        <message id="VH0429">
+            <source>the door at the end of the corridor goes to the tower stairs
+it's open now. it wasn't open before</source>
+            <translation>дверь в конце коридора ведёт на лестницу в башню
+сейчас она открыта. раньше была закрыта</translation>
+            <extra-sourcehash>352eee14</extra-sourcehash>
+        </message>
+        <message id="VH0430">
+            <source>what do I do?</source>
+            <translation>что мне делать?</translation>
+            <extra-sourcehash>20f1aa0a</extra-sourcehash>
+        </message>
+        <message id="VH0432">
+            <source>Go up calmly. Say your name on the way.</source>
+            <translation>Поднимайся спокойно. По дороге назови своё имя.</translation>
+            <extra-sourcehash>dc7969b2</extra-sourcehash>
+        </message>
+        <message id="VH0433">
+            <source>Hide. Here, in the office.</source>
+            <translation>Спрячься. Прямо там, в кабинете.</translation>
+            <extra-sourcehash>0487aa77</extra-sourcehash>
+        </message>
+        <message id="VH0434">
+            <source>Find something heavy first.</source>
+            <translation>Сначала найди что-нибудь тяжёлое.</translation>
+            <extra-sourcehash>0d92cb8f</extra-sourcehash>
+        </message>
+        <message id="VH0435">
+            <source>hiding
+under the desk. like a child. like a 36-year-old child</source>
+            <translation>прячусь
+под столом. как ребёнок. как тридцатишестилетний ребёнок</translation>
+            <extra-sourcehash>be9bf3bb</extra-sourcehash>
+        </message>
+        <message id="VH0436">
+            <source>footsteps on the stairs
+coming down. slow</source>
+            <translation>шаги на лестнице
+спускаются. медленно</translation>
+            <extra-sourcehash>12e5fa8b</extra-sourcehash>
+        </message>
+        <message id="VH0437">
+            <source>they've stopped outside the door</source>
+            <translation>остановились за дверью</translation>
+            <extra-sourcehash>fa2bef8e</extra-sourcehash>
+        </message>
+        <message id="VH0439">
+            <source>someone's turning the key
+in the lock. from OUTSIDE</source>
+            <translation>кто-то поворачивает ключ
+в замке. СНАРУЖИ</translation>
+            <extra-sourcehash>170d099f</extra-sourcehash>
+        </message>
+        <message id="VH0440">
+            <source>they've locked me in</source>
+            <translation>меня заперли</translation>
+            <extra-sourcehash>0305515c</extra-sourcehash>
+        </message>
+        <message id="VH0441">
+            <source>footsteps going away</source>
+            <translation>шаги удаляются</translation>
+            <extra-sourcehash>b776edf2</extra-sourcehash>
+        </message>
+        <message id="VH0443">
+            <source>but I have an iron bar
+and this lock's older than the last one</source>
+            <translation>но у меня есть железный прут
+а этот замок ещё старше того</translation>
+            <extra-sourcehash>9a6b714e</extra-sourcehash>
+        </message>
+        <message id="VH0444">
+            <source>give me a second</source>
+            <translation>дай мне секунду</translation>
+            <extra-sourcehash>4a64b7ff</extra-sourcehash>
+        </message>
+        <message id="VH0445">
+            <source>open. whoever it was went downstairs
+I can hear them on the stairs. slow. heavy</source>
+            <translation>открыто. кто бы это ни был, он ушёл вниз
+я слышу его на лестнице. медленно. тяжело</translation>
+            <extra-sourcehash>281a4084</extra-sourcehash>
+        </message>
+        <message id="VH0446">
+            <source>Follow them. Quietly.</source>
+            <translation>Иди за ним. Тихо.</translation>
+            <extra-sourcehash>318e994a</extra-sourcehash>
+        </message>
+        <message id="VH0447">
+            <source>following
+at a respectful distance. like a very bad detective</source>
+            <translation>иду
+на почтительном расстоянии. как очень плохой сыщик</translation>
+            <extra-sourcehash>83539c2f</extra-sourcehash>
+        </message>
+        <message id="VH0448">
+            <source>they've gone down to the basement. through the boiler room door. and it's shut</source>
+            <translation>он спустился в подвал. за дверь котельной. и она закрыта</translation>
+            <extra-sourcehash>ed2b0a79</extra-sourcehash>
+        </message>
+        <message id="VH0449">
+            <source>I'm outside it
+there's light under the door. and humming</source>
+            <translation>я стою перед ней
+под дверью свет. и напев</translation>
+            <extra-sourcehash>89bf99f7</extra-sourcehash>
+        </message>
+        <message id="VH0450">
+            <source>Stay put until morning. You're safe in there.</source>
+            <translation>Сиди там до утра. Там ты в безопасности.</translation>
+            <extra-sourcehash>307eaa4e</extra-sourcehash>
+        </message>
+        <message id="VH0452">
+            <source>the door's oak
+the window's a long way up. and barred</source>
+            <translation>дверь дубовая
+окно высоко. и в решётке</translation>
+            <extra-sourcehash>6c95b5fb</extra-sourcehash>
+        </message>
+        <message id="VH0453">
+            <source>Shout. Make them come back.</source>
+            <translation>Кричи. Пусть вернутся.</translation>
+            <extra-sourcehash>b9e39516</extra-sourcehash>
+        </message>
+        <message id="VH0454">
+            <source>HELLO??
+I'm not a burglar! I'm a surveyor! which is worse, probably</source>
+            <translation>ЭЙ??
+я не грабитель! я обмерщик! что, наверное, ещё хуже</translation>
+            <extra-sourcehash>71f60c0b</extra-sourcehash>
+        </message>
+        <message id="VH0455">
+            <source>footsteps. coming back
+the key. the door's opening</source>
+            <translation>шаги. возвращаются
+ключ. дверь открывается</translation>
+            <extra-sourcehash>54bf4509</extra-sourcehash>
+        </message>
+        <message id="VH0456">
+            <source>it's a man. old. big white beard. holding a lantern</source>
+            <translation>это мужчина. старый. большая белая борода. в руке фонарь</translation>
+            <extra-sourcehash>ca11e9a7</extra-sourcehash>
+        </message>
+        <message id="VH0457">
+            <source>he looks more scared than I am</source>
+            <translation>вид у него испуганнее, чем у меня</translation>
+            <extra-sourcehash>f0ed2945</extra-sourcehash>
+        </message>
+        <message id="VH0458">
+            <source>Wait for morning. Someone will come.</source>
+            <translation>Жди утра. Кто-нибудь придёт.</translation>
+            <extra-sourcehash>3e8acb36</extra-sourcehash>
+        </message>
+        <message id="VH0459">
+            <source>waiting
+I've got a couch, a dead doctor's notebook and 30% battery</source>
+            <translation>жду
+у меня есть кушетка, блокнот покойного врача и 30% батареи</translation>
+            <extra-sourcehash>b7901b4d</extra-sourcehash>
+        </message>
+        <message id="VH0460">
+            <source>I'm going to switch off and try to sleep
+good night. thank you for tonight</source>
+            <translation>выключусь и попробую поспать
+спокойной ночи. спасибо тебе за этот вечер</translation>
+            <extra-sourcehash>9cf5fb3c</extra-sourcehash>
+        </message>
+        <message id="VH0463">
+            <source>morning
+the storm's gone. the door's still locked</source>
+            <translation>утро
+шторм прошёл. дверь всё ещё заперта</translation>
+            <extra-sourcehash>a1f298a4</extra-sourcehash>
+        </message>
+        <message id="VH0464">
+            <source>Bang on the door. Somebody might hear.</source>
+            <translation>Стучи в дверь. Вдруг кто-нибудь услышит.</translation>
+            <extra-sourcehash>fd2c9117</extra-sourcehash>
+        </message>
+        <message id="VH0465">
+            <source>banging
+nothing. then footsteps. then a voice: &quot;stand back from the door, lad&quot;</source>
+            <translation>стучу
+ничего. потом шаги. потом голос: «отойди от двери, парень»</translation>
+            <extra-sourcehash>1d993ec7</extra-sourcehash>
+        </message>
+        <message id="VH0466">
+            <source>Shout from the window. Boats come to the pier.</source>
+            <translation>Кричи из окна. К пирсу подходят лодки.</translation>
+            <extra-sourcehash>caccbf5c</extra-sourcehash>
+        </message>
+        <message id="VH0467">
+            <source>shouting out of the window like a lunatic
+a boat! Ove's boat. he waved. he's coming up</source>
+            <translation>ору из окна как ненормальный
+лодка! лодка Уве. он помахал. идёт сюда</translation>
+            <extra-sourcehash>93ccd275</extra-sourcehash>
+        </message>
+        <message id="VH0468">
+            <source>Ove, the boatman, got me out at nine. with a hammer and no sympathy at all</source>
+            <translation>в девять меня вызволил Уве, лодочник. молотком и без малейшего сочувствия</translation>
+            <extra-sourcehash>38231970</extra-sourcehash>
+        </message>
+        <message id="VH0469">
+            <source>he said nobody's lived on Vesperholm since 1979
+I said somebody locked me in</source>
+            <translation>он сказал, что на Весперхольме никто не живёт с 1979-го
+я сказал, что меня кто-то запер</translation>
+            <extra-sourcehash>35762fc3</extra-sourcehash>
+        </message>
+        <message id="VH0470">
+            <source>he looked at me for a long time
+then he said &quot;then somebody wanted you safe&quot;</source>
+            <translation>он долго на меня смотрел
+а потом сказал: «значит, кто-то хотел, чтобы ты был цел»</translation>
+            <extra-sourcehash>a09c0df5</extra-sourcehash>
+        </message>
+        <message id="VH0471">
+            <source>I'm on the boat. the island's getting smaller
+there's a light in the tower window. in broad daylight</source>
+            <translation>я в лодке. остров становится всё меньше
+в окне башни горит свет. средь бела дня</translation>
+            <extra-sourcehash>4575dfbe</extra-sourcehash>
+        </message>
+        <message id="VH0472">
+            <source>whoever it is
+I hope they're warm</source>
+            <translation>кто бы это ни был
+надеюсь, ему тепло</translation>
+            <extra-sourcehash>e5cb3389</extra-sourcehash>
+        </message>
+        <message id="VH0475">
+            <source>down. ok. down</source>
+            <translation>вниз. ладно. вниз</translation>
+            <extra-sourcehash>3a595333</extra-sourcehash>
+        </message>
+        <message id="VH0476">
+            <source>the basement stairs are stone and wet
+22 steps. I counted. then I counted again</source>
+            <translation>лестница в подвал каменная и мокрая
+22 ступеньки. я посчитал. потом посчитал ещё раз</translation>
+            <extra-sourcehash>135ddf68</extra-sourcehash>
+        </message>
+        <message id="VH0478">
+            <source>the lamp makes everything yellow and sad
+but at least I can see it</source>
+            <translation>от фонаря всё жёлтое и грустное
+но хотя бы видно</translation>
+            <extra-sourcehash>88c91685</extra-sourcehash>
+        </message>
+        <message id="VH0480">
+            <source>phone torch
+my battery's dropping like it's been pushed</source>
+            <translation>фонарик телефона
+батарея падает, как будто её столкнули</translation>
+            <extra-sourcehash>30d91e80</extra-sourcehash>
+        </message>
+        <message id="VH0481">
+            <source>there's water on the floor. an inch or so
+it's moving. the sea's getting in somewhere</source>
+            <translation>на полу вода. сантиметра три
+она движется. где-то просачивается море</translation>
+            <extra-sourcehash>92e25462</extra-sourcehash>
+        </message>
+        <message id="VH0482">
+            <source>the boiler room's at the end of the passage
+there's light under the door. warm light</source>
+            <translation>котельная в конце прохода
+под дверью свет. тёплый</translation>
+            <extra-sourcehash>b5b899a3</extra-sourcehash>
+        </message>
+        <message id="VH0483">
+            <source>and the humming
+right there. behind the door</source>
+            <translation>и напев
+прямо там. за дверью</translation>
+            <extra-sourcehash>90b286a7</extra-sourcehash>
+        </message>
+        <message id="VH0484">
+            <source>what do I do?</source>
+            <translation>что мне делать?</translation>
+            <extra-sourcehash>20f1aa0a</extra-sourcehash>
+        </message>
+        <message id="VH0485">
+            <source>Knock.</source>
+            <translation>Постучи.</translation>
+            <extra-sourcehash>4fb02d1a</extra-sourcehash>
+        </message>
+        <message id="VH0486">
+            <source>knocking
+like a very polite burglar</source>
+            <translation>стучу
+как очень вежливый грабитель</translation>
+            <extra-sourcehash>57973324</extra-sourcehash>
+        </message>
+        <message id="VH0487">
+            <source>the humming's stopped
+nobody's answering</source>
+            <translation>напев стих
+никто не отвечает</translation>
+            <extra-sourcehash>d616ddd0</extra-sourcehash>
+        </message>
+        <message id="VH0488">
+            <source>I'm going in</source>
+            <translation>захожу</translation>
+            <extra-sourcehash>2f700566</extra-sourcehash>
+        </message>
+        <message id="VH0489">
+            <source>Open it quietly.</source>
+            <translation>Открой тихонько.</translation>
+            <extra-sourcehash>d9118888</extra-sourcehash>
+        </message>
+        <message id="VH0490">
+            <source>opening it. slowly
+it doesn't even creak. someone's oiled the hinges</source>
+            <translation>открываю. медленно
+даже не скрипит. кто-то смазал петли</translation>
+            <extra-sourcehash>d8f694f3</extra-sourcehash>
+        </message>
+        <message id="VH0492">
+            <source>I'm just going in
+if I think about it any longer I'll go back upstairs and live under a desk</source>
+            <translation>просто захожу
+если подумаю ещё хоть секунду, вернусь наверх и поселюсь под столом</translation>
+            <extra-sourcehash>b40c76b3</extra-sourcehash>
+        </message>
+        <message id="VH0493">
+            <source>it's the boiler room
+and someone LIVES here</source>
+            <translation>это котельная
+и тут кто-то ЖИВЁТ</translation>
+            <extra-sourcehash>9b48ba4a</extra-sourcehash>
+        </message>
+        <message id="VH0494">
+            <source>a camp bed. blankets. a kettle on a little stove, still warm</source>
+            <translation>раскладушка. одеяла. чайник на маленькой плитке, ещё тёплый</translation>
+            <extra-sourcehash>24d27dd0</extra-sourcehash>
+        </message>
+        <message id="VH0495">
+            <source>books. a radio. a tin of biscuits
+a photo pinned over the bed. a woman on a boat, laughing, holding her hat on</source>
+            <translation>книги. радио. жестянка с печеньем
+над кроватью приколота фотография. женщина в лодке смеётся и придерживает шляпу</translation>
+            <extra-sourcehash>080698ed</extra-sourcehash>
+        </message>
+        <message id="VH0496">
+            <source>the boiler's lit
+someone's been keeping this building warm. for years, maybe</source>
+            <translation>котёл горит
+кто-то топит это здание. может быть, уже много лет</translation>
+            <extra-sourcehash>8ddbe59d</extra-sourcehash>
+        </message>
+        <message id="VH0497">
+            <source>there's nobody here
+there's another door, at the back. open. a cold draught coming through</source>
+            <translation>тут никого
+в глубине есть ещё одна дверь. открыта. оттуда тянет холодом</translation>
+            <extra-sourcehash>6a9ddcb7</extra-sourcehash>
+        </message>
+        <message id="VH0499">
+            <source>and the same handwriting pinned on the wall
+the doctor's. more pages. somebody keeps them like letters</source>
+            <translation>и на стене приколоты листы, тем же почерком
+докторским. ещё страницы. кто-то хранит их, как письма</translation>
+            <extra-sourcehash>53f81bd6</extra-sourcehash>
+        </message>
+        <message id="VH0501">
+            <source>and on the wall, pinned up, a page of handwriting
+I'll send it</source>
+            <translation>а на стене приколота исписанная страница
+пришлю</translation>
+            <extra-sourcehash>350d2562</extra-sourcehash>
+        </message>
+        <message id="VH0503">
+            <source>Robert sent a file: notebook page</source>
+            <translation>Роберт отправил файл: страница из блокнота</translation>
+            <extra-sourcehash>7e7d8460</extra-sourcehash>
+        </message>
+        <message id="VH0504">
+            <source>it's the chief physician. Dr Maris
+about a boy. &quot;keeps the boilers alive better than any engineer we ever paid. has not spoken since he was seven. hums.&quot;</source>
+            <translation>это главный врач. доктор Марис
+про мальчика. «управляется с котлами лучше любого инженера, которому мы когда-либо платили. не говорит с семи лет. напевает»</translation>
+            <extra-sourcehash>c00ecbf2</extra-sourcehash>
+        </message>
+        <message id="VH0507">
+            <source>and a cassette player on the shelf
+with a tape in it. HENRY. the same one as upstairs, or a copy</source>
+            <translation>и на полке кассетник
+в нём кассета. ГЕНРИ. та же, что наверху, или копия</translation>
+            <extra-sourcehash>e44b51ef</extra-sourcehash>
+        </message>
+        <message id="VH0508">
+            <source>someone's listened to it so often the label's worn through</source>
+            <translation>её слушали так часто, что надпись стёрлась насквозь</translation>
+            <extra-sourcehash>97e9b354</extra-sourcehash>
+        </message>
+        <message id="VH0510">
+            <source>and a cassette player on the shelf. with a tape in it
+HENRY, the label says. I'm playing it. recording it for you</source>
+            <translation>и на полке кассетник. в нём кассета
+на наклейке написано: ГЕНРИ. включаю. записываю для тебя</translation>
+            <extra-sourcehash>8c9c8f4e</extra-sourcehash>
+        </message>
+        <message id="VH0512">
+            <source>Robert sent a file: recording, &quot;HENRY&quot;</source>
+            <translation>Роберт отправил файл: запись «ГЕНРИ»</translation>
+            <extra-sourcehash>04ecef59</extra-sourcehash>
+        </message>
+        <message id="VH0513">
+            <source>a doctor's voice asking gentle questions. nobody answering
+then humming. the tune from the pipes</source>
+            <translation>голос врача задаёт мягкие вопросы. никто не отвечает
+потом напев. мелодия из труб</translation>
+            <extra-sourcehash>82a0e850</extra-sourcehash>
+        </message>
+        <message id="VH0514">
+            <source>and at the end, one word, rough as sandpaper
+&quot;stay.&quot;</source>
+            <translation>а в конце одно слово, шершавое, как наждак
+«остаться».</translation>
+            <extra-sourcehash>07a5d1db</extra-sourcehash>
+        </message>
+        <message id="VH0515">
+            <source>I think Henry didn't drown in 1979</source>
+            <translation>по-моему, Генри не утонул в 1979-м</translation>
+            <extra-sourcehash>24313d40</extra-sourcehash>
+        </message>
+        <message id="VH0516">
+            <source>I think Henry lives in the boiler room</source>
+            <translation>по-моему, Генри живёт в котельной</translation>
+            <extra-sourcehash>cd6586b0</extra-sourcehash>
+        </message>
+        <message id="VH0517">
+            <source>Go after him. Through the back door.</source>
+            <translation>Иди за ним. Через заднюю дверь.</translation>
+            <extra-sourcehash>97595372</extra-sourcehash>
+        </message>
+        <message id="VH0518">
+            <source>Wait here. It's his home. Let him come back.</source>
+            <translation>Подожди здесь. Это его дом. Пусть вернётся сам.</translation>
+            <extra-sourcehash>94f7fc59</extra-sourcehash>
+        </message>
+        <message id="VH0519">
+            <source>you're right
+you don't chase a man through his own house</source>
+            <translation>верно
+за человеком по его собственному дому не гоняются</translation>
+            <extra-sourcehash>22e5ea3d</extra-sourcehash>
+        </message>
+        <message id="VH0520">
+            <source>I'm going to sit by the boiler and wait
+it's the warmest I've been all day</source>
+            <translation>сяду у котла и подожду
+так тепло мне не было за весь день</translation>
+            <extra-sourcehash>42ddc44e</extra-sourcehash>
+        </message>
+        <message id="VH0521">
+            <source>I might close my eyes. just for a bit
+back soon</source>
+            <translation>может, прикрою глаза. совсем ненадолго
+скоро вернусь</translation>
+            <extra-sourcehash>699faf5b</extra-sourcehash>
+        </message>
+        <message id="VH0524">
+            <source>I fell asleep</source>
+            <translation>я уснул</translation>
+            <extra-sourcehash>ea782984</extra-sourcehash>
+        </message>
+        <message id="VH0525">
+            <source>half an hour
+and when I woke up there was a blanket over me</source>
+            <translation>на полчаса
+а когда проснулся, на мне было одеяло</translation>
+            <extra-sourcehash>9885b8d8</extra-sourcehash>
+        </message>
+        <message id="VH0526">
+            <source>and he's here
+sitting on the camp bed. watching me. old, big, white beard. a jumper that's more holes than jumper</source>
+            <translation>и он здесь
+сидит на раскладушке. смотрит на меня. старый, крупный, белая борода. свитер, в котором дыр больше, чем свитера</translation>
+            <extra-sourcehash>1b8efc2d</extra-sourcehash>
+        </message>
+        <message id="VH0527">
+            <source>he's made two cups of tea</source>
+            <translation>он заварил две кружки чая</translation>
+            <extra-sourcehash>0005834a</extra-sourcehash>
+        </message>
+        <message id="VH0528">
+            <source>the back door leads down again
+a passage cut into the rock. the sea's LOUD here</source>
+            <translation>задняя дверь ведёт ещё ниже
+проход, вырубленный в скале. море здесь ГРОХОЧЕТ</translation>
+            <extra-sourcehash>ee2ecf48</extra-sourcehash>
+        </message>
+        <message id="VH0529">
+            <source>an iron gate
+and painted on the rock above it, in big white letters: ONLY AT THE EBB</source>
+            <translation>железная решётка
+а над ней на скале большими белыми буквами: ТОЛЬКО В ОТЛИВ</translation>
+            <extra-sourcehash>1da992d4</extra-sourcehash>
+        </message>
+        <message id="VH0530">
+            <source>beyond the gate, a tunnel. going down
+under the sea, I suppose</source>
+            <translation>за решёткой туннель. уходит вниз
+под море, наверное</translation>
+            <extra-sourcehash>9e7eb39d</extra-sourcehash>
+        </message>
+        <message id="VH0531">
+            <source>the gate's open. wet footprints going in
+he went in there</source>
+            <translation>решётка открыта. внутрь ведут мокрые следы
+он ушёл туда</translation>
+            <extra-sourcehash>11291991</extra-sourcehash>
+        </message>
+        <message id="VH0533">
+            <source>the lamp shows it going down and down
+wet walls. a handrail. the sea breathing somewhere below</source>
+            <translation>в свете фонаря видно, как туннель уходит всё ниже и ниже
+мокрые стены. поручень. где-то внизу дышит море</translation>
+            <extra-sourcehash>921f15b7</extra-sourcehash>
+        </message>
+        <message id="VH0534">
+            <source>Don't go in. Call out to him.</source>
+            <translation>Не ходи туда. Позови его.</translation>
+            <extra-sourcehash>14d92d14</extra-sourcehash>
+        </message>
+        <message id="VH0535">
+            <source>Follow him in. Carefully.</source>
+            <translation>Иди за ним. Осторожно.</translation>
+            <extra-sourcehash>f9cd2e32</extra-sourcehash>
+        </message>
+        <message id="VH0536">
+            <source>carefully
+a few metres in. water to my knees. the walls are dripping</source>
+            <translation>осторожно
+несколько метров вглубь. вода по колено. со стен капает</translation>
+            <extra-sourcehash>57193fb4</extra-sourcehash>
+        </message>
+        <message id="VH0537">
+            <source>and there's a light coming back towards me
+a lantern. and a man holding it</source>
+            <translation>а навстречу мне движется свет
+фонарь. и человек с ним</translation>
+            <extra-sourcehash>a2aff649</extra-sourcehash>
+        </message>
+        <message id="VH0538">
+            <source>he's waving at me. go back. GO BACK</source>
+            <translation>он машет мне. назад. НАЗАД</translation>
+            <extra-sourcehash>e85aee5c</extra-sourcehash>
+        </message>
+        <message id="VH0539">
+            <source>we're both back at the gate
+he's soaking wet and he's looking at me like I'm the biggest idiot on the island</source>
+            <translation>мы оба снова у решётки
+он промок насквозь и смотрит на меня как на самого большого идиота на острове</translation>
+            <extra-sourcehash>291b5a9f</extra-sourcehash>
+        </message>
+        <message id="VH0540">
+            <source>which, to be fair</source>
+            <translation>и, если честно, недалеко от истины</translation>
+            <extra-sourcehash>a00e42ce</extra-sourcehash>
+        </message>
+        <message id="VH0542">
+            <source>it's black in there
+the phone light just disappears into it</source>
+            <translation>там черно
+свет от телефона просто тонет</translation>
+            <extra-sourcehash>6304fc2c</extra-sourcehash>
+        </message>
+        <message id="VH0543">
+            <source>Don't. Call out to him instead.</source>
+            <translation>Не надо. Лучше позови его.</translation>
+            <extra-sourcehash>724216c5</extra-sourcehash>
+        </message>
+        <message id="VH0544">
+            <source>Go in. He did.</source>
+            <translation>Иди. Он же пошёл.</translation>
+            <extra-sourcehash>aace88a2</extra-sourcehash>
+        </message>
+        <message id="VH0545">
+            <source>HELLO?
+HENRY?</source>
+            <translation>ЭЙ?
+ГЕНРИ?</translation>
+            <extra-sourcehash>6da6b133</extra-sourcehash>
+        </message>
+        <message id="VH0546">
+            <source>…</source>
+            <translation>…</translation>
+            <extra-sourcehash>df316e17</extra-sourcehash>
+        </message>
+        <message id="VH0547">
+            <source>I called him Henry. out loud. to a tunnel</source>
+            <translation>я назвал его Генри. вслух. в туннель</translation>
+            <extra-sourcehash>fe146bfc</extra-sourcehash>
+        </message>
+        <message id="VH0548">
+            <source>there's a light. coming back
+a lantern. a man holding it</source>
+            <translation>там свет. возвращается
+фонарь. человек с фонарём</translation>
+            <extra-sourcehash>dc96efda</extra-sourcehash>
+        </message>
+        <message id="VH0549">
+            <source>he's standing at the gate, dripping. looking at me
+I think I'm the first person who's said his name in a very long time</source>
+            <translation>он стоит у решётки, с него течёт. смотрит на меня
+кажется, я первый за очень долгое время, кто назвал его по имени</translation>
+            <extra-sourcehash>dbdd4a9e</extra-sourcehash>
+        </message>
+        <message id="VH0550">
+            <source>ok. phone in my teeth. one hand on the wall</source>
+            <translation>так. телефон в зубы. одна рука на стене</translation>
+            <extra-sourcehash>52124dcf</extra-sourcehash>
+        </message>
+        <message id="VH0551">
+            <source>water to my knees. it's pulling
+it's pulling the wrong way</source>
+            <translation>вода по колено. тянет
+тянет не в ту сторону</translation>
+            <extra-sourcehash>5be98e10</extra-sourcehash>
+        </message>
+        <message id="VH0554">
+            <source>Signal weak</source>
+            <translation>Слабый сигнал</translation>
+            <extra-sourcehash>c2c3b0cb</extra-sourcehash>
+        </message>
+        <message id="VH0555">
+            <source>slipped</source>
+            <translation>поскользнулся</translation>
+            <extra-sourcehash>51c38a54</extra-sourcehash>
+        </message>
+        <message id="VH0556">
+            <source>phone's wet. screen's gone funny</source>
+            <translation>телефон мокрый. экран глючит</translation>
+            <extra-sourcehash>a546100a</extra-sourcehash>
+        </message>
+        <message id="VH0557">
+            <source>cant see</source>
+            <translation>ничего невижу</translation>
+            <extra-sourcehash>edafb48c</extra-sourcehash>
+        </message>
+        <message id="VH0558">
+            <source>someones got my arm
+someones pulling me back</source>
+            <translation>ктото схватил меня за руку
+ктото тянет меня назад</translation>
+            <extra-sourcehash>f6580017</extra-sourcehash>
+        </message>
+        <message id="VH0559">
+            <source>its ok
+its ok hes got me</source>
+            <translation>все хорошо
+все хорошо он меня держит</translation>
+            <extra-sourcehash>ab96cd4e</extra-sourcehash>
+        </message>
+        <message id="VH0560">
+            <source>Connection lost</source>
+            <translation>Связь потеряна</translation>
+            <extra-sourcehash>62583769</extra-sourcehash>
+        </message>
+        <message id="VH0563">
+            <source>going up
+&quot;hello? my name's Robert. I'm a surveyor. I'm not here to hurt anybody&quot;</source>
+            <translation>поднимаюсь
+«здравствуйте? меня зовут Роберт. я обмерщик. я никому не хочу зла»</translation>
+            <extra-sourcehash>fcdd08a4</extra-sourcehash>
+        </message>
+        <message id="VH0564">
+            <source>I sound like a hostage negotiator in a very low-budget film</source>
+            <translation>звучу как переговорщик в очень малобюджетном фильме про заложников</translation>
+            <extra-sourcehash>9382c1fb</extra-sourcehash>
+        </message>
+        <message id="VH0566">
+            <source>the stairs go round and round. sixty-one of them
+I'm doing them one at a time, like a toddler</source>
+            <translation>лестница всё кружит и кружит. шестьдесят одна ступенька
+иду по одной, как малыш</translation>
+            <extra-sourcehash>2eda0aae</extra-sourcehash>
+        </message>
+        <message id="VH0568">
+            <source>the stairs go round and round. sixty-one of them
+I counted out loud. it seemed polite</source>
+            <translation>лестница всё кружит и кружит. шестьдесят одна ступенька
+я считал вслух. так показалось вежливее</translation>
+            <extra-sourcehash>8d46ec2d</extra-sourcehash>
+        </message>
+        <message id="VH0569">
+            <source>a room at the top. dead radio sets. a lantern. a chair by the window, facing the sea</source>
+            <translation>наверху комната. мёртвые радиоприёмники. фонарь. стул у окна, повёрнутый к морю</translation>
+            <extra-sourcehash>2e2777a7</extra-sourcehash>
+        </message>
+        <message id="VH0570">
+            <source>and a man
+old. big white beard. a jumper with more holes than jumper</source>
+            <translation>и человек
+старый. большая белая борода. свитер, в котором дыр больше, чем свитера</translation>
+            <extra-sourcehash>b1462ea7</extra-sourcehash>
+        </message>
+        <message id="VH0571">
+            <source>he's looking at me like I'm the ghost</source>
+            <translation>он смотрит на меня так, будто это я призрак</translation>
+            <extra-sourcehash>aa5753e9</extra-sourcehash>
+        </message>
+        <message id="VH0572">
+            <source>there's a poker by the fireplace
+taking it. I feel ridiculous</source>
+            <translation>у камина кочерга
+беру. чувствую себя нелепо</translation>
+            <extra-sourcehash>8d3c634c</extra-sourcehash>
+        </message>
+        <message id="VH0573">
+            <source>up the tower stairs. poker first</source>
+            <translation>вверх по лестнице в башню. кочергой вперёд</translation>
+            <extra-sourcehash>a30d9bf8</extra-sourcehash>
+        </message>
+        <message id="VH0574">
+            <source>a room at the top. dead radio sets. a chair by the window</source>
+            <translation>наверху комната. мёртвые радиоприёмники. стул у окна</translation>
+            <extra-sourcehash>27f1a7b1</extra-sourcehash>
+        </message>
+        <message id="VH0575">
+            <source>and a man
+old. big. white beard. holding a lantern</source>
+            <translation>и человек
+старый. крупный. белая борода. в руке фонарь</translation>
+            <extra-sourcehash>da354a08</extra-sourcehash>
+        </message>
+        <message id="VH0576">
+            <source>he's looking at the poker</source>
+            <translation>он смотрит на кочергу</translation>
+            <extra-sourcehash>0648bdfe</extra-sourcehash>
+        </message>
+        <message id="VH0577">
+            <source>Put it down. Slowly. Say hello.</source>
+            <translation>Опусти её. Медленно. Поздоровайся.</translation>
+            <extra-sourcehash>a6e0b7e2</extra-sourcehash>
+        </message>
+        <message id="VH0578">
+            <source>putting it down
+&quot;hello. sorry. I'm Robert. I'm. sorry&quot;</source>
+            <translation>опускаю
+«здравствуйте. простите. я Роберт. я. простите»</translation>
+            <extra-sourcehash>d05d0258</extra-sourcehash>
+        </message>
+        <message id="VH0579">
+            <source>he's looking at me now. not at the poker
+that's an improvement</source>
+            <translation>теперь он смотрит на меня. не на кочергу
+уже прогресс</translation>
+            <extra-sourcehash>7d94d14e</extra-sourcehash>
+        </message>
+        <message id="VH0580">
+            <source>Keep it up until he explains himself.</source>
+            <translation>Не опускай, пока он всё не объяснит.</translation>
+            <extra-sourcehash>866918aa</extra-sourcehash>
+        </message>
+        <message id="VH0583">
+            <source>I kept it up
+he didn't move. he just looked at me, the way a tired old dog looks at a barking puppy</source>
+            <translation>я не опустил
+он не шелохнулся. просто смотрел на меня, как старый усталый пёс смотрит на тявкающего щенка</translation>
+            <extra-sourcehash>a94c74f9</extra-sourcehash>
+        </message>
+        <message id="VH0584">
+            <source>then he said, in a voice like a rusty gate
+&quot;you're in my house.&quot;</source>
+            <translation>а потом сказал голосом, похожим на ржавую калитку
+«ты у меня дома».</translation>
+            <extra-sourcehash>ff6cb45b</extra-sourcehash>
+        </message>
+        <message id="VH0585">
+            <source>I put it down
+I didn't decide to. my arm did</source>
+            <translation>я опустил её
+я этого не решал. рука решила сама</translation>
+            <extra-sourcehash>0ae67090</extra-sourcehash>
+        </message>
+        <message id="VH0586">
+            <source>he stepped towards me
+fast</source>
+            <translation>он шагнул ко мне
+быстро</translation>
+            <extra-sourcehash>80db4dac</extra-sourcehash>
+        </message>
+        <message id="VH0587">
+            <source>I swung</source>
+            <translation>я ударил</translation>
+            <extra-sourcehash>6bc6d615</extra-sourcehash>
+        </message>
+        <message id="VH0589">
+            <source>I didn't mean to
+I didn't MEAN to</source>
+            <translation>я не хотел
+я НЕ ХОТЕЛ</translation>
+            <extra-sourcehash>1f346361</extra-sourcehash>
+        </message>
+        <message id="VH0590">
+            <source>he's on the floor. he's breathing
+there's blood on his forehead</source>
+            <translation>он на полу. дышит
+у него на лбу кровь</translation>
+            <extra-sourcehash>b9076793</extra-sourcehash>
+        </message>
+        <message id="VH0591">
+            <source>he's old
+he's just an old man with a lantern</source>
+            <translation>он старый
+он просто старик с фонарём</translation>
+            <extra-sourcehash>8de4b659</extra-sourcehash>
+        </message>
+        <message id="VH0592">
+            <source>Stay with him. Keep him warm. Talk to him.</source>
+            <translation>Останься с ним. Согрей его. Говори с ним.</translation>
+            <extra-sourcehash>43af56b8</extra-sourcehash>
+        </message>
+        <message id="VH0593">
+            <source>I've got my coat over him
+I'm talking. about anything. about Mia. about measuring things</source>
+            <translation>накрыл его своей курткой
+говорю. о чём угодно. о Мие. об обмерах</translation>
+            <extra-sourcehash>83fe97c0</extra-sourcehash>
+        </message>
+        <message id="VH0594">
+            <source>he's holding my sleeve
+he keeps humming. the tune from the pipes</source>
+            <translation>он держит меня за рукав
+и всё напевает. мелодию из труб</translation>
+            <extra-sourcehash>afbc2f7e</extra-sourcehash>
+        </message>
+        <message id="VH0595">
+            <source>Go to the socket downstairs. Try to get a call out.</source>
+            <translation>Беги вниз к розетке. Попробуй связаться с кем-нибудь.</translation>
+            <extra-sourcehash>0f8b3cf4</extra-sourcehash>
+        </message>
+        <message id="VH0596">
+            <source>I ran down and back. twice
+one bar, for a second. I got one message out to the coastguard</source>
+            <translation>я сбегал вниз и обратно. дважды
+одна полоска, на секунду. одно сообщение береговой охране ушло</translation>
+            <extra-sourcehash>98ef7f49</extra-sourcehash>
+        </message>
+        <message id="VH0597">
+            <source>he's awake. he's looking at the ceiling. he hasn't said anything</source>
+            <translation>он очнулся. смотрит в потолок. ничего не говорит</translation>
+            <extra-sourcehash>a93181d8</extra-sourcehash>
+        </message>
+        <message id="VH0598">
+            <source>I'm going to stay here with him until it gets light
+I'll text you</source>
+            <translation>побуду здесь с ним, пока не рассветёт
+напишу тебе</translation>
+            <extra-sourcehash>52105ee3</extra-sourcehash>
+        </message>
+        <message id="VH0601">
+            <source>it's getting light
+are you still there?</source>
+            <translation>светает
+ты ещё здесь?</translation>
+            <extra-sourcehash>542a9a7c</extra-sourcehash>
+        </message>
+        <message id="VH0602">
+            <source>I'm here. How is he?</source>
+            <translation>Я здесь. Как он?</translation>
+            <extra-sourcehash>287a2d4c</extra-sourcehash>
+        </message>
+        <message id="VH0603">
+            <source>breathing. asleep, I think
+he's still holding my sleeve</source>
+            <translation>дышит. кажется, спит
+всё ещё держит меня за рукав</translation>
+            <extra-sourcehash>b2afca55</extra-sourcehash>
+        </message>
+        <message id="VH0604">
+            <source>I'm here. How are you?</source>
+            <translation>Я здесь. А ты как?</translation>
+            <extra-sourcehash>cb1e48b1</extra-sourcehash>
+        </message>
+        <message id="VH0605">
+            <source>I don't know
+I've never hurt anybody in my life. I measure things</source>
+            <translation>не знаю
+я в жизни никого пальцем не тронул. я просто всё измеряю</translation>
+            <extra-sourcehash>4f573389</extra-sourcehash>
+        </message>
+        <message id="VH0606">
+            <source>the coastguard came at first light
+a helicopter. they took us both</source>
+            <translation>береговая охрана прилетела на рассвете
+вертолёт. забрали нас обоих</translation>
+            <extra-sourcehash>bc7ae2fb</extra-sourcehash>
+        </message>
+        <message id="VH0607">
+            <source>he's called Henry
+Henry Aske. he's been living on the island for forty years and nobody knew</source>
+            <translation>его зовут Генри
+Генри Аске. сорок лет он жил на острове, и никто не знал</translation>
+            <extra-sourcehash>53e4bc8a</extra-sourcehash>
+        </message>
+        <message id="VH0608">
+            <source>he's in a hospital on the mainland
+he's going to be fine, they say. physically</source>
+            <translation>он в больнице на материке
+говорят, с ним всё будет хорошо. физически</translation>
+            <extra-sourcehash>492c7ea5</extra-sourcehash>
+        </message>
+        <message id="VH0609">
+            <source>he hasn't said a word since
+not one</source>
+            <translation>с тех пор он не сказал ни слова
+ни одного</translation>
+            <extra-sourcehash>5f89319e</extra-sourcehash>
+        </message>
+        <message id="VH0610">
+            <source>I keep thinking that I'm the thing he'd been hiding from all those years
+and then I walked in with a poker</source>
+            <translation>я всё думаю, что все эти годы он прятался как раз от такого, как я
+а потом я вошёл с кочергой</translation>
+            <extra-sourcehash>ab8e9a8b</extra-sourcehash>
+        </message>
+        <message id="VH0614">
+            <source>he's real
+I keep wanting to check. he's real</source>
+            <translation>он настоящий
+мне всё хочется проверить. он настоящий</translation>
+            <extra-sourcehash>da704f61</extra-sourcehash>
+        </message>
+        <message id="VH0615">
+            <source>what do I say to him?
+&quot;hi, I'm from the company that wants to turn your house into a spa&quot;?</source>
+            <translation>что мне ему сказать?
+«здравствуйте, я из фирмы, которая хочет сделать из вашего дома спа»?</translation>
+            <extra-sourcehash>5fa90daa</extra-sourcehash>
+        </message>
+        <message id="VH0616">
+            <source>Tell him the truth. Who you are and why you're here.</source>
+            <translation>Скажи правду. Кто ты и зачем здесь.</translation>
+            <extra-sourcehash>147cd5e3</extra-sourcehash>
+        </message>
+        <message id="VH0618">
+            <source>I told him
+all of it. Brandt, the spa, the survey, the stupid door</source>
+            <translation>я рассказал ему
+всё. Брандт, спа, обследование, дурацкая дверь</translation>
+            <extra-sourcehash>4126f051</extra-sourcehash>
+        </message>
+        <message id="VH0619">
+            <source>he laughed
+actually laughed. it sounded like a door that hadn't been opened in years</source>
+            <translation>он засмеялся
+по-настоящему засмеялся. будто открылась дверь, которую не открывали много лет</translation>
+            <extra-sourcehash>402a0599</extra-sourcehash>
+        </message>
+        <message id="VH0622">
+            <source>I told him I'm a surveyor
+I didn't mention the spa. I don't know why</source>
+            <translation>я сказал, что я обмерщик
+про спа промолчал. сам не знаю почему</translation>
+            <extra-sourcehash>e6f09ed0</extra-sourcehash>
+        </message>
+        <message id="VH0623">
+            <source>I think I don't know you well enough yet to take your advice about strangers
+sorry</source>
+            <translation>по-моему, я пока слишком мало тебя знаю, чтобы слушать твои советы насчёт незнакомцев
+прости</translation>
+            <extra-sourcehash>6ed09338</extra-sourcehash>
+        </message>
+        <message id="VH0624">
+            <source>he nodded. he didn't believe me
+I wouldn't have either</source>
+            <translation>он кивнул. он мне не поверил
+я бы тоже не поверил</translation>
+            <extra-sourcehash>e2d56678</extra-sourcehash>
+        </message>
+        <message id="VH0625">
+            <source>Ask him if he's Henry.</source>
+            <translation>Спроси, не Генри ли он.</translation>
+            <extra-sourcehash>3a84d46c</extra-sourcehash>
+        </message>
+        <message id="VH0627">
+            <source>I said it too fast. too loud
+&quot;are you HENRY?&quot;</source>
+            <translation>я сказал это слишком быстро. слишком громко
+«вы ГЕНРИ?»</translation>
+            <extra-sourcehash>6dccd659</extra-sourcehash>
+        </message>
+        <message id="VH0628">
+            <source>he stepped back
+like I'd thrown something at him</source>
+            <translation>он отступил на шаг
+как будто я чем-то в него бросил</translation>
+            <extra-sourcehash>0f5faaa2</extra-sourcehash>
+        </message>
+        <message id="VH0630">
+            <source>&quot;are you Henry?&quot;</source>
+            <translation>«вы Генри?»</translation>
+            <extra-sourcehash>b3e977dd</extra-sourcehash>
+        </message>
+        <message id="VH0631">
+            <source>he went very still
+then he nodded. once</source>
+            <translation>он замер
+потом кивнул. один раз</translation>
+            <extra-sourcehash>0590da33</extra-sourcehash>
+        </message>
+        <message id="VH0632">
+            <source>&quot;Henry Aske,&quot; he said
+like he was trying the words on after a long time in a drawer</source>
+            <translation>«Генри Аске», — сказал он
+будто примерял эти слова после долгих лет в ящике комода</translation>
+            <extra-sourcehash>a605fe14</extra-sourcehash>
+        </message>
+        <message id="VH0634">
+            <source>Tell him you're lost and you need help.</source>
+            <translation>Скажи, что ты заблудился и тебе нужна помощь.</translation>
+            <extra-sourcehash>f09ea360</extra-sourcehash>
+        </message>
+        <message id="VH0635">
+            <source>he nodded
+as if that's all anyone ever is, on this island</source>
+            <translation>он кивнул
+как будто на этом острове все только такими и бывают</translation>
+            <extra-sourcehash>d3bdb2d3</extra-sourcehash>
+        </message>
+        <message id="VH0636">
+            <source>he's pointing at my phone
+at the screen. at your number</source>
+            <translation>он показывает на мой телефон
+на экран. на твой номер</translation>
+            <extra-sourcehash>3506ebd9</extra-sourcehash>
+        </message>
+        <message id="VH0638">
+            <source>he's saying something</source>
+            <translation>он что-то говорит</translation>
+            <extra-sourcehash>39ff0a20</extra-sourcehash>
+        </message>
+        <message id="VH0639">
+            <source>&quot;Helen.&quot;</source>
+            <translation>«Хелен».</translation>
+            <extra-sourcehash>2ec7a8c9</extra-sourcehash>
+        </message>
+        <message id="VH0640">
+            <source>&quot;that's Helen's number.&quot;</source>
+            <translation>«это номер Хелен».</translation>
+            <extra-sourcehash>5f18bd6e</extra-sourcehash>
+        </message>
+        <message id="VH0641">
+            <source>he says it's on the day room wall because that door always sticks
+and he always got stuck in there</source>
+            <translation>он говорит, номер написан на стене в комнате отдыха, потому что ту дверь вечно заедает
+а он вечно там застревал</translation>
+            <extra-sourcehash>0d6bf138</extra-sourcehash>
+        </message>
+        <message id="VH0642">
+            <source>and she used to laugh and say &quot;text me, and I'll come and rescue you from a door, Henry&quot;</source>
+            <translation>а она смеялась и говорила: «напиши мне, Генри, и я приду спасать тебя от двери»</translation>
+            <extra-sourcehash>c5e5eb75</extra-sourcehash>
+        </message>
+        <message id="VH0643">
+            <source>Helen
+Sister H. Vik. she's on the list you've got. the nurse</source>
+            <translation>Хелен
+сестра Х. Вик. она есть в списке, который я тебе прислал. медсестра</translation>
+            <extra-sourcehash>c5473a80</extra-sourcehash>
+        </message>
+        <message id="VH0644">
+            <source>he wants to know why you have it
+can I ask you the same thing? how long have you had this number?</source>
+            <translation>он хочет знать, откуда у тебя этот номер
+можно, я тоже спрошу? давно у тебя этот номер?</translation>
+            <extra-sourcehash>56dc4f62</extra-sourcehash>
+        </message>
+        <message id="VH0645">
+            <source>Since the spring. It was new to me.</source>
+            <translation>С весны. Он у меня новый.</translation>
+            <extra-sourcehash>c47c7c64</extra-sourcehash>
+        </message>
+        <message id="VH0646">
+            <source>since the spring
+ok</source>
+            <translation>с весны
+так</translation>
+            <extra-sourcehash>e303f7de</extra-sourcehash>
+        </message>
+        <message id="VH0647">
+            <source>A while. I never knew whose it was before.</source>
+            <translation>Давно. Но чей он был раньше, не знаю.</translation>
+            <extra-sourcehash>27ec3664</extra-sourcehash>
+        </message>
+        <message id="VH0648">
+            <source>a while
+ok</source>
+            <translation>давно
+так</translation>
+            <extra-sourcehash>8704be07</extra-sourcehash>
+        </message>
+        <message id="VH0649">
+            <source>I'd rather not say.</source>
+            <translation>Не хочу об этом говорить.</translation>
+            <extra-sourcehash>75645586</extra-sourcehash>
+        </message>
+        <message id="VH0650">
+            <source>that's fair
+it's not really your question to answer, is it. it's hers</source>
+            <translation>справедливо
+это ведь, по сути, не тебе отвечать. это её вопрос</translation>
+            <extra-sourcehash>60c866f0</extra-sourcehash>
+        </message>
+        <message id="VH0651">
+            <source>he says she came every summer
+by boat. tea, batteries, newspapers, gossip</source>
+            <translation>он говорит, она приезжала каждое лето
+на лодке. чай, батарейки, газеты, сплетни</translation>
+            <extra-sourcehash>3d0f6228</extra-sourcehash>
+        </message>
+        <message id="VH0652">
+            <source>this summer she didn't come
+he's been waiting on the pier every Sunday since June</source>
+            <translation>этим летом она не приехала
+с июня он каждое воскресенье ждёт на пирсе</translation>
+            <extra-sourcehash>75f93574</extra-sourcehash>
+        </message>
+        <message id="VH0654">
+            <source>I think Helen died
+and I think the phone company gave you her number afterwards</source>
+            <translation>по-моему, Хелен умерла
+и, по-моему, её номер потом отдали тебе</translation>
+            <extra-sourcehash>7a92932f</extra-sourcehash>
+        </message>
+        <message id="VH0655">
+            <source>and I think he's just understood that
+from my face</source>
+            <translation>и, по-моему, он только что это понял
+по моему лицу</translation>
+            <extra-sourcehash>00198200</extra-sourcehash>
+        </message>
+        <message id="VH0656">
+            <source>he's sat down. he's taken a photograph out of his jumper
+a woman on a boat, laughing, holding her hat on</source>
+            <translation>он сел. достал из-под свитера фотографию
+женщина в лодке смеётся и придерживает шляпу</translation>
+            <extra-sourcehash>7e1273d2</extra-sourcehash>
+        </message>
+        <message id="VH0657">
+            <source>Tell him I'm sorry. And that I'm here, if he wants to talk.</source>
+            <translation>Скажи ему, что мне очень жаль. И что я здесь, если он захочет поговорить.</translation>
+            <extra-sourcehash>d07a0f0f</extra-sourcehash>
+        </message>
+        <message id="VH0659">
+            <source>I showed him what you wrote
+he read it twice. his lips moving</source>
+            <translation>я показал ему твоё сообщение
+он прочитал его дважды. шевеля губами</translation>
+            <extra-sourcehash>d2f1b2eb</extra-sourcehash>
+        </message>
+        <message id="VH0660">
+            <source>then he went away and came back with a cassette
+HELEN, says the label. in the doctor's handwriting</source>
+            <translation>потом он ушёл и вернулся с кассетой
+на наклейке: ХЕЛЕН. почерком доктора</translation>
+            <extra-sourcehash>d3010554</extra-sourcehash>
+        </message>
+        <message id="VH0661">
+            <source>she recorded it for him, he says. years ago
+&quot;for when I'm late&quot;</source>
+            <translation>она записала её для него, говорит он. много лет назад
+«на случай, если я опоздаю»</translation>
+            <extra-sourcehash>be3770ad</extra-sourcehash>
+        </message>
+        <message id="VH0663">
+            <source>Robert sent a file: recording, &quot;HELEN&quot;</source>
+            <translation>Роберт отправил файл: запись «ХЕЛЕН»</translation>
+            <extra-sourcehash>88f0edd8</extra-sourcehash>
+        </message>
+        <message id="VH0664">
+            <source>&quot;Henry. if I'm ever not on the boat, it isn't because I forgot you
+it's because I couldn't come&quot;</source>
+            <translation>«Генри. если меня когда-нибудь не будет в лодке, то не потому, что я тебя забыла
+а потому, что я не смогла приехать»</translation>
+            <extra-sourcehash>15d2adaf</extra-sourcehash>
+        </message>
+        <message id="VH0665">
+            <source>&quot;Stacy asks about you every year
+she's a grown woman and she still sleeps with the radio on, because it hums&quot;</source>
+            <translation>«Стейси каждый год о тебе спрашивает
+она давно взрослая, а всё равно спит с включённым радио, потому что оно напевает»</translation>
+            <extra-sourcehash>15c87ae1</extra-sourcehash>
+        </message>
+        <message id="VH0666">
+            <source>&quot;she's in Skarvik. the blue house by the church
+she'd come. if you let her.&quot;</source>
+            <translation>«она в Скарвике. синий дом у церкви
+она бы приехала. если ты позволишь».</translation>
+            <extra-sourcehash>2c6441cc</extra-sourcehash>
+        </message>
+        <message id="VH0667">
+            <source>he's humming
+very quietly. the boat and the moon</source>
+            <translation>он напевает
+совсем тихо. про лодку и луну</translation>
+            <extra-sourcehash>9e4b8526</extra-sourcehash>
+        </message>
+        <message id="VH0668">
+            <source>Ask him what happened in 1979.</source>
+            <translation>Спроси его, что случилось в 1979-м.</translation>
+            <extra-sourcehash>523f5997</extra-sourcehash>
+        </message>
+        <message id="VH0669">
+            <source>now?
+ok. gently</source>
+            <translation>сейчас?
+ладно. осторожно</translation>
+            <extra-sourcehash>48faef10</extra-sourcehash>
+        </message>
+        <message id="VH0670">
+            <source>Say nothing. Let him be.</source>
+            <translation>Ничего не говори. Не трогай его.</translation>
+            <extra-sourcehash>3d81b5cc</extra-sourcehash>
+        </message>
+        <message id="VH0672">
+            <source>we sat
+the storm did the talking</source>
+            <translation>мы сидели
+говорил за нас шторм</translation>
+            <extra-sourcehash>e03c1b6c</extra-sourcehash>
+        </message>
+        <message id="VH0673">
+            <source>after a while he made tea
+it tastes of rust and it's the best tea I've ever had</source>
+            <translation>через какое-то время он заварил чай
+на вкус как ржавчина, и это лучший чай в моей жизни</translation>
+            <extra-sourcehash>dfd87a9c</extra-sourcehash>
+        </message>
+        <message id="VH0674">
+            <source>I want to understand
+the list says LOST. and he's here. so what happened?</source>
+            <translation>я хочу понять
+в списке написано ПРОПАЛИ. а он здесь. так что же случилось?</translation>
+            <extra-sourcehash>1f63a8ff</extra-sourcehash>
+        </message>
+        <message id="VH0675">
+            <source>he won't tell it
+he wants to hear what I think first. fair enough</source>
+            <translation>он не рассказывает
+хочет сначала услышать, что думаю я. справедливо</translation>
+            <extra-sourcehash>f8c78f0c</extra-sourcehash>
+        </message>
+        <message id="VH0677">
+            <source>I've got the doctor's plan
+the spring tide. the tunnel. Arvid's boat at the light</source>
+            <translation>у меня есть план доктора
+большой отлив. туннель. лодка Арвида у маяка</translation>
+            <extra-sourcehash>77cc9e07</extra-sourcehash>
+        </message>
+        <message id="VH0679">
+            <source>I haven't got much
+a list. some pages. a feeling</source>
+            <translation>у меня почти ничего нет
+список. несколько страниц. предчувствие</translation>
+            <extra-sourcehash>0a80592f</extra-sourcehash>
+        </message>
+        <message id="VH0682">
+            <source>and Stacy's drawing by her bed
+the door under the sea</source>
+            <translation>и рисунок Стейси у её кровати
+дверь под морем</translation>
+            <extra-sourcehash>0f0f69ec</extra-sourcehash>
+        </message>
+        <message id="VH0684">
+            <source>and the drawings in the tin
+a door under the sea, again and again</source>
+            <translation>и рисунки в жестянке
+дверь под морем, снова и снова</translation>
+            <extra-sourcehash>f35a2021</extra-sourcehash>
+        </message>
+        <message id="VH0688">
+            <source>and Stacy on the tape
+&quot;only scared of Ravnholt&quot;</source>
+            <translation>и Стейси на плёнке
+«страшно только Равнхольта»</translation>
+            <extra-sourcehash>6c9e35f1</extra-sourcehash>
+        </message>
+        <message id="VH0690">
+            <source>so
+what do you think happened?</source>
+            <translation>итак
+как ты думаешь, что случилось?</translation>
+            <extra-sourcehash>98cd3a76</extra-sourcehash>
+        </message>
+        <message id="VH0691">
+            <source>Helen and the doctor hid them from Ravnholt. They were never lost.</source>
+            <translation>Хелен и доктор спрятали их от Равнхольта. Они никогда не пропадали.</translation>
+            <extra-sourcehash>8a038950</extra-sourcehash>
+        </message>
+        <message id="VH0693">
+            <source>I said it
+he nodded. slowly</source>
+            <translation>я это сказал
+он кивнул. медленно</translation>
+            <extra-sourcehash>867fb3b0</extra-sourcehash>
+        </message>
+        <message id="VH0694">
+            <source>and then he said the longest thing I've heard from him</source>
+            <translation>а потом сказал самое длинное, что я от него слышал</translation>
+            <extra-sourcehash>541c46db</extra-sourcehash>
+        </message>
+        <message id="VH0695">
+            <source>&quot;we walked under the sea
+Helen carried Stacy. I carried the lamp.&quot;</source>
+            <translation>«мы шли под морем
+Хелен несла Стейси. я нёс фонарь».</translation>
+            <extra-sourcehash>38d433dd</extra-sourcehash>
+        </message>
+        <message id="VH0696">
+            <source>Arvid's boat was waiting at the light
+Stacy went to the mainland with Helen's sister. new name. new school</source>
+            <translation>лодка Арвида ждала у маяка
+Стейси уехала на материк с сестрой Хелен. новое имя. новая школа</translation>
+            <extra-sourcehash>e25a15d1</extra-sourcehash>
+        </message>
+        <message id="VH0697">
+            <source>Henry went halfway to the boat
+then he turned round and walked back. alone. on the next low water</source>
+            <translation>Генри прошёл полпути до лодки
+а потом развернулся и пошёл обратно. один. со следующим отливом</translation>
+            <extra-sourcehash>581d380c</extra-sourcehash>
+        </message>
+        <message id="VH0698">
+            <source>&quot;the island never locked me in,&quot; he says</source>
+            <translation>«остров никогда меня не запирал», — говорит он</translation>
+            <extra-sourcehash>d065ccbb</extra-sourcehash>
+        </message>
+        <message id="VH0699">
+            <source>They ran away on their own, in the storm.</source>
+            <translation>Они сбежали сами, в шторм.</translation>
+            <extra-sourcehash>fa4a195e</extra-sourcehash>
+        </message>
+        <message id="VH0700">
+            <source>he shook his head
+&quot;Helen,&quot; he said. &quot;and the doctor.&quot;</source>
+            <translation>он покачал головой
+«Хелен, — сказал он. — И доктор».</translation>
+            <extra-sourcehash>9a884a0d</extra-sourcehash>
+        </message>
+        <message id="VH0701">
+            <source>so not on their own
+somebody helped. he won't say any more</source>
+            <translation>значит, не сами
+кто-то помог. больше он ничего не скажет</translation>
+            <extra-sourcehash>3a625797</extra-sourcehash>
+        </message>
+        <message id="VH0702">
+            <source>The doctor did something terrible to them.</source>
+            <translation>Доктор сделал с ними что-то ужасное.</translation>
+            <extra-sourcehash>325f33e2</extra-sourcehash>
+        </message>
+        <message id="VH0704">
+            <source>he looked at me like I'd slapped him
+&quot;the doctor was kind,&quot; he said</source>
+            <translation>он посмотрел на меня так, будто я дал ему пощёчину
+«доктор был добрый», — сказал он</translation>
+            <extra-sourcehash>f3b8056c</extra-sourcehash>
+        </message>
+        <message id="VH0705">
+            <source>then nothing. for a long time</source>
+            <translation>и потом ничего. очень долго</translation>
+            <extra-sourcehash>755622f1</extra-sourcehash>
+        </message>
+        <message id="VH0706">
+            <source>I shouldn't have said that out loud
+your idea. my mouth</source>
+            <translation>не стоило мне говорить это вслух
+мысль твоя. рот мой</translation>
+            <extra-sourcehash>d9c33b9d</extra-sourcehash>
+        </message>
+        <message id="VH0707">
+            <source>he's asking about the company now
+will they come?</source>
+            <translation>теперь он спрашивает про фирму
+приедут ли они?</translation>
+            <extra-sourcehash>5c736f9b</extra-sourcehash>
+        </message>
+        <message id="VH0708">
+            <source>if I write that the building's sound, they'll come in spring with diggers
+if I write that it isn't, they'll sell it and somebody else will come</source>
+            <translation>если я напишу, что здание в порядке, весной они приедут с экскаваторами
+если напишу, что нет, его продадут, и приедет кто-нибудь другой</translation>
+            <extra-sourcehash>7a9936d3</extra-sourcehash>
+        </message>
+        <message id="VH0709">
+            <source>either way, somebody comes</source>
+            <translation>так или иначе, кто-нибудь приедет</translation>
+            <extra-sourcehash>20d7222f</extra-sourcehash>
+        </message>
+        <message id="VH0710">
+            <source>he's asking me not to tell anyone he's here</source>
+            <translation>он просит никому не говорить, что он здесь</translation>
+            <extra-sourcehash>48662ebb</extra-sourcehash>
+        </message>
+        <message id="VH0712">
+            <source>Promise him.</source>
+            <translation>Пообещай ему.</translation>
+            <extra-sourcehash>be271091</extra-sourcehash>
+        </message>
+        <message id="VH0714">
+            <source>I promised
+I've never broken a promise to a man with a beard that size. I'm not starting tonight</source>
+            <translation>я пообещал
+я ещё ни разу не нарушал обещаний, данных человеку с такой бородой. и сегодня не начну</translation>
+            <extra-sourcehash>07278133</extra-sourcehash>
+        </message>
+        <message id="VH0715">
+            <source>You can't promise that. He might need help one day.</source>
+            <translation>Ты не можешь такое обещать. Однажды ему может понадобиться помощь.</translation>
+            <extra-sourcehash>c5ba49e1</extra-sourcehash>
+        </message>
+        <message id="VH0716">
+            <source>I said I couldn't promise
+he nodded. like he'd expected it</source>
+            <translation>я сказал, что не могу обещать
+он кивнул. как будто этого и ждал</translation>
+            <extra-sourcehash>0e01f438</extra-sourcehash>
+        </message>
+        <message id="VH0717">
+            <source>I hope I'm right
+I'm not sure I am</source>
+            <translation>надеюсь, я прав
+не уверен</translation>
+            <extra-sourcehash>245b15c1</extra-sourcehash>
+        </message>
+        <message id="VH0718">
+            <source>Ask him what he wants.</source>
+            <translation>Спроси, чего он хочет.</translation>
+            <extra-sourcehash>998c3c4d</extra-sourcehash>
+        </message>
+        <message id="VH0719">
+            <source>&quot;what do you want, Henry?&quot;</source>
+            <translation>«чего вы хотите, Генри?»</translation>
+            <extra-sourcehash>9533f916</extra-sourcehash>
+        </message>
+        <message id="VH0720">
+            <source>he thought for a long time</source>
+            <translation>он долго думал</translation>
+            <extra-sourcehash>bf3a0598</extra-sourcehash>
+        </message>
+        <message id="VH0721">
+            <source>&quot;to see the light on Kalvskær again. from the other side&quot;
+&quot;and Stacy. once.&quot;</source>
+            <translation>«снова увидеть огонь на Кальвскере. с той стороны»
+«и Стейси. один раз».</translation>
+            <extra-sourcehash>fb2ff021</extra-sourcehash>
+        </message>
+        <message id="VH0722">
+            <source>Then promise him. Both things.</source>
+            <translation>Тогда пообещай ему. И то, и другое.</translation>
+            <extra-sourcehash>81fdda66</extra-sourcehash>
+        </message>
+        <message id="VH0724">
+            <source>I promised
+both things. I have no idea how. I'll work it out. it's what I'm for</source>
+            <translation>я пообещал
+и то, и другое. понятия не имею как. разберусь. я для этого и существую</translation>
+            <extra-sourcehash>c48f8b79</extra-sourcehash>
+        </message>
+        <message id="VH0725">
+            <source>Don't promise what you can't keep.</source>
+            <translation>Не обещай того, чего не сможешь выполнить.</translation>
+            <extra-sourcehash>c5ceb148</extra-sourcehash>
+        </message>
+        <message id="VH0726">
+            <source>I told him I'd try
+not promise. try</source>
+            <translation>я сказал, что постараюсь
+не пообещал. постараюсь</translation>
+            <extra-sourcehash>728294af</extra-sourcehash>
+        </message>
+        <message id="VH0727">
+            <source>he said Helen used to say that
+and then she always did it anyway</source>
+            <translation>он сказал, что Хелен всегда так говорила
+а потом всё равно всегда делала</translation>
+            <extra-sourcehash>70c3a48a</extra-sourcehash>
+        </message>
+        <message id="VH0728">
+            <source>he's giving me something
+a folded page. from inside his jumper</source>
+            <translation>он что-то мне даёт
+сложенный листок. из-под свитера</translation>
+            <extra-sourcehash>eb4f0ac2</extra-sourcehash>
+        </message>
+        <message id="VH0729">
+            <source>the last page of the doctor's notebook
+sending it</source>
+            <translation>последняя страница докторского блокнота
+отправляю</translation>
+            <extra-sourcehash>c5081f17</extra-sourcehash>
+        </message>
+        <message id="VH0731">
+            <source>Robert sent a file: notebook page</source>
+            <translation>Роберт отправил файл: страница из блокнота</translation>
+            <extra-sourcehash>7e7d8460</extra-sourcehash>
+        </message>
+        <message id="VH0732">
+            <source>tides. the tunnel
+the doctor wrote it for &quot;whoever keeps the island after me&quot;</source>
+            <translation>приливы. туннель
+доктор писал это для «того, кто будет хранить остров после меня»</translation>
+            <extra-sourcehash>7eb6dc11</extra-sourcehash>
+        </message>
+        <message id="VH0733">
+            <source>please read it properly
+I'm too tired to read anything properly</source>
+            <translation>пожалуйста, прочитай внимательно
+я слишком устал, чтобы что-то читать внимательно</translation>
+            <extra-sourcehash>19b22820</extra-sourcehash>
+        </message>
+        <message id="VH0734">
+            <source>Henry says low water tonight is at 03:40
+it's ten past eleven now</source>
+            <translation>Генри говорит, малая вода сегодня в 03:40
+сейчас десять минут двенадцатого</translation>
+            <extra-sourcehash>18826f7e</extra-sourcehash>
+        </message>
+        <message id="VH0736">
+            <source>so. the options. as a surveyor would list them</source>
+            <translation>итак. варианты. как их перечислил бы обмерщик</translation>
+            <extra-sourcehash>f654cb5b</extra-sourcehash>
+        </message>
+        <message id="VH0737">
+            <source>one
+wait for the morning boat. Ove comes at nine, if the wind drops. eight hours of camp bed and rusty tea</source>
+            <translation>первый
+ждать утреннюю лодку. Уве приходит в девять, если ветер стихнет. восемь часов раскладушки и ржавого чая</translation>
+            <extra-sourcehash>a5f37928</extra-sourcehash>
+        </message>
+        <message id="VH0738">
+            <source>two
+the tunnel. at low water. if the page is right, there's a radio at the lighthouse on Kalvskær that still works</source>
+            <translation>второй
+туннель. в малую воду. если страница не врёт, на маяке на Кальвскере есть рация, которая до сих пор работает</translation>
+            <extra-sourcehash>b33abf22</extra-sourcehash>
+        </message>
+        <message id="VH0739">
+            <source>three
+the water tower. highest point on the island. I might get one bar. one bar is a phone call</source>
+            <translation>третий
+водонапорная башня. самая высокая точка острова. может, поймаю одну полоску. одна полоска — это звонок</translation>
+            <extra-sourcehash>6608c65c</extra-sourcehash>
+        </message>
+        <message id="VH0741">
+            <source>four
+the rowboat in the boathouse. I saw it on my way round. it looked. buoyant-ish</source>
+            <translation>четвёртый
+лодка в лодочном сарае. я видел её, когда обходил здание. выглядела. почти плавучей</translation>
+            <extra-sourcehash>f1886c08</extra-sourcehash>
+        </message>
+        <message id="VH0743">
+            <source>Henry says there's a rowboat in the boathouse too
+he also says &quot;no.&quot; very firmly. so. three options</source>
+            <translation>Генри говорит, что в сарае есть ещё и лодка
+а ещё он очень твёрдо говорит «нет». так что. три варианта</translation>
+            <extra-sourcehash>a606e164</extra-sourcehash>
+        </message>
+        <message id="VH0746">
+            <source>Henry's listening. he hasn't said which he'd pick
+I think he wants to see what you pick</source>
+            <translation>Генри слушает. он не сказал, что выбрал бы сам
+по-моему, он хочет посмотреть, что выберешь ты</translation>
+            <extra-sourcehash>1e6879e0</extra-sourcehash>
+        </message>
+        <message id="VH0748">
+            <source>Henry's by the door. he doesn't care what I pick
+as long as I pick it somewhere else</source>
+            <translation>Генри у двери. ему всё равно, что я выберу
+лишь бы выбирал я где-нибудь в другом месте</translation>
+            <extra-sourcehash>4563c88d</extra-sourcehash>
+        </message>
+        <message id="VH0749">
+            <source>what do you think?</source>
+            <translation>что скажешь?</translation>
+            <extra-sourcehash>b701e245</extra-sourcehash>
+        </message>
+        <message id="VH0750">
+            <source>Wait for the morning boat.</source>
+            <translation>Жди утреннюю лодку.</translation>
+            <extra-sourcehash>6ae5c08e</extra-sourcehash>
+        </message>
+        <message id="VH0751">
+            <source>The tunnel.</source>
+            <translation>Туннель.</translation>
+            <extra-sourcehash>fe52cd5e</extra-sourcehash>
+        </message>
+        <message id="VH0752">
+            <source>Climb the water tower.</source>
+            <translation>Лезь на водонапорную башню.</translation>
+            <extra-sourcehash>43f32298</extra-sourcehash>
+        </message>
+        <message id="VH0754">
+            <source>Take the rowboat.</source>
+            <translation>Бери лодку.</translation>
+            <extra-sourcehash>6067e17d</extra-sourcehash>
+        </message>
+        <message id="VH0757">
+            <source>the tunnel
+Henry's nodding. he's put his boots on already</source>
+            <translation>туннель
+Генри кивает. он уже надел сапоги</translation>
+            <extra-sourcehash>774ead1a</extra-sourcehash>
+        </message>
+        <message id="VH0759">
+            <source>the tunnel
+Henry's shaking his head. but he's not stopping me</source>
+            <translation>туннель
+Генри качает головой. но меня не останавливает</translation>
+            <extra-sourcehash>20415939</extra-sourcehash>
+        </message>
+        <message id="VH0760">
+            <source>it's twenty past eleven
+low water's at 03:40</source>
+            <translation>двадцать минут двенадцатого
+малая вода в 03:40</translation>
+            <extra-sourcehash>f40d077a</extra-sourcehash>
+        </message>
+        <message id="VH0761">
+            <source>I could go now. get it over with
+the storm's getting worse, not better</source>
+            <translation>можно пойти прямо сейчас. и покончить с этим
+шторм усиливается, а не стихает</translation>
+            <extra-sourcehash>73ba686e</extra-sourcehash>
+        </message>
+        <message id="VH0762">
+            <source>Wait. Go when the page says it's safe.</source>
+            <translation>Жди. Иди тогда, когда по странице безопасно.</translation>
+            <extra-sourcehash>d0a4ba50</extra-sourcehash>
+        </message>
+        <message id="VH0763">
+            <source>Go now, before the storm gets worse.</source>
+            <translation>Иди сейчас, пока шторм не усилился.</translation>
+            <extra-sourcehash>9280aa12</extra-sourcehash>
+        </message>
+        <message id="VH0764">
+            <source>now. ok
+down to the gate</source>
+            <translation>сейчас. ладно
+вниз, к решётке</translation>
+            <extra-sourcehash>06947867</extra-sourcehash>
+        </message>
+        <message id="VH0766">
+            <source>the water's already up to my shins at the gate</source>
+            <translation>у решётки вода мне уже по голень</translation>
+            <extra-sourcehash>f6e2552d</extra-sourcehash>
+        </message>
+        <message id="VH0768">
+            <source>Henry's grabbed my arm
+he's pointing at the page. the tide. he's shaking his head so hard his beard's swinging</source>
+            <translation>Генри схватил меня за руку
+тычет в страницу. в таблицу приливов. так трясёт головой, что борода мотается</translation>
+            <extra-sourcehash>2756ebde</extra-sourcehash>
+        </message>
+        <message id="VH0770">
+            <source>Henry's at the top of the steps, with his lantern
+he's not coming down. he's just watching</source>
+            <translation>Генри стоит наверху лестницы, с фонарём
+вниз не идёт. просто смотрит</translation>
+            <extra-sourcehash>915ae49f</extra-sourcehash>
+        </message>
+        <message id="VH0771">
+            <source>there's a bell somewhere down in the tunnel
+ringing all by itself</source>
+            <translation>где-то внизу в туннеле звонит колокол
+сам по себе</translation>
+            <extra-sourcehash>034c34f0</extra-sourcehash>
+        </message>
+        <message id="VH0772">
+            <source>Turn back. Wait for low water.</source>
+            <translation>Возвращайся. Дождись малой воды.</translation>
+            <extra-sourcehash>a0157fa0</extra-sourcehash>
+        </message>
+        <message id="VH0773">
+            <source>turning back</source>
+            <translation>возвращаюсь</translation>
+            <extra-sourcehash>1c501f6f</extra-sourcehash>
+        </message>
+        <message id="VH0775">
+            <source>Henry looks like he wants to hug me
+he doesn't. he makes tea instead. it's the same thing, for him</source>
+            <translation>у Генри такой вид, будто он хочет меня обнять
+не обнимает. заваривает чай. для него это одно и то же</translation>
+            <extra-sourcehash>6f9aecb5</extra-sourcehash>
+        </message>
+        <message id="VH0777">
+            <source>Henry just nodded and went back to his boiler
+I think that was approval</source>
+            <translation>Генри просто кивнул и вернулся к своему котлу
+по-моему, это было одобрение</translation>
+            <extra-sourcehash>85d4ac3c</extra-sourcehash>
+        </message>
+        <message id="VH0778">
+            <source>Keep going. Be quick.</source>
+            <translation>Иди дальше. Быстро.</translation>
+            <extra-sourcehash>56d7eb57</extra-sourcehash>
+        </message>
+        <message id="VH0779">
+            <source>quick
+quick quick quick</source>
+            <translation>быстро
+быстро быстро быстро</translation>
+            <extra-sourcehash>75206e69</extra-sourcehash>
+        </message>
+        <message id="VH0781">
+            <source>Signal weak</source>
+            <translation>Слабый сигнал</translation>
+            <extra-sourcehash>c2c3b0cb</extra-sourcehash>
+        </message>
+        <message id="VH0782">
+            <source>the water's at my waist
+the bell's going mad</source>
+            <translation>вода по пояс
+колокол сходит с ума</translation>
+            <extra-sourcehash>c1365bec</extra-sourcehash>
+        </message>
+        <message id="VH0783">
+            <source>I can see the other end. I think
+a light</source>
+            <translation>вижу другой конец. кажется
+там свет</translation>
+            <extra-sourcehash>00d71a7a</extra-sourcehash>
+        </message>
+        <message id="VH0784">
+            <source>it's pulling at my legs
+I'm holding the phone up over my head. typing with one thumb</source>
+            <translation>тянет за ноги
+держу телефон над головой. печатаю одним большим пальцем</translation>
+            <extra-sourcehash>02ffd2dd</extra-sourcehash>
+        </message>
+        <message id="VH0785">
+            <source>if this is the last thing I say
+tell Mia I'm sorry about the napkin</source>
+            <translation>если это последнее, что я скажу
+передай Мие, что мне стыдно за салфетку</translation>
+            <extra-sourcehash>f76e7986</extra-sourcehash>
+        </message>
+        <message id="VH0786">
+            <source>and tell Ove his boat smells</source>
+            <translation>и передай Уве, что его лодка воняет</translation>
+            <extra-sourcehash>b03aaa2a</extra-sourcehash>
+        </message>
+        <message id="VH0788">
+            <source>Connection lost</source>
+            <translation>Связь потеряна</translation>
+            <extra-sourcehash>62583769</extra-sourcehash>
+        </message>
+        <message id="VH0791">
+            <source>waiting, then
+by the page</source>
+            <translation>значит, ждём
+как написано на странице</translation>
+            <extra-sourcehash>13e335f7</extra-sourcehash>
+        </message>
+        <message id="VH0792">
+            <source>I'm going to try to sleep
+I'll text you when it's time to go</source>
+            <translation>попробую поспать
+напишу, когда будет пора идти</translation>
+            <extra-sourcehash>a06bbbbe</extra-sourcehash>
+        </message>
+        <message id="VH0796">
+            <source>it's time
+03:20. the storm's dropped. you can hear the sea breathing instead of shouting</source>
+            <translation>пора
+03:20. шторм стих. слышно, как море дышит, а не кричит</translation>
+            <extra-sourcehash>7763aee8</extra-sourcehash>
+        </message>
+        <message id="VH0797">
+            <source>the gate's dry
+the tunnel's dry. wet, but dry. you know what I mean</source>
+            <translation>у решётки сухо
+в туннеле сухо. мокро, но сухо. ну, ты меня понимаешь</translation>
+            <extra-sourcehash>a1913e05</extra-sourcehash>
+        </message>
+        <message id="VH0798">
+            <source>ready?</source>
+            <translation>ну что, идём?</translation>
+            <extra-sourcehash>e1890f0f</extra-sourcehash>
+        </message>
+        <message id="VH0799">
+            <source>Ready. Slowly. Count your steps.</source>
+            <translation>Идём. Медленно. Считай шаги.</translation>
+            <extra-sourcehash>f4de8786</extra-sourcehash>
+        </message>
+        <message id="VH0800">
+            <source>counting
+one. two. I'll stop texting you the numbers. I won't stop counting</source>
+            <translation>считаю
+раз. два. цифры присылать больше не буду. но считать не перестану</translation>
+            <extra-sourcehash>946f0a54</extra-sourcehash>
+        </message>
+        <message id="VH0801">
+            <source>Ready. And listen for the bell.</source>
+            <translation>Идём. И прислушивайся к колоколу.</translation>
+            <extra-sourcehash>776e5f04</extra-sourcehash>
+        </message>
+        <message id="VH0802">
+            <source>listening
+the page says it rings when the water comes. it's quiet. good</source>
+            <translation>прислушиваюсь
+на странице сказано, что он звонит, когда идёт вода. тихо. хорошо</translation>
+            <extra-sourcehash>e6dc5fa6</extra-sourcehash>
+        </message>
+        <message id="VH0808">
+            <source>Henry's coming with me
+he's got his lantern. he's walking in front. he knows every stone</source>
+            <translation>Генри идёт со мной
+взял фонарь. идёт впереди. он знает здесь каждый камень</translation>
+            <extra-sourcehash>23b88d68</extra-sourcehash>
+        </message>
+        <message id="VH0809">
+            <source>it's 1,900 metres. I counted
+he hums the whole way. I've started humming too</source>
+            <translation>тут 1900 метров. я считал
+он всю дорогу напевает. я тоже начал напевать</translation>
+            <extra-sourcehash>f0325d24</extra-sourcehash>
+        </message>
+        <message id="VH0810">
+            <source>there's a bell halfway, hanging from the roof. the doctor's bell
+it rings when the water comes in, Henry says. tonight it's silent</source>
+            <translation>на полпути с потолка свисает колокол. докторский колокол
+он звонит, когда прибывает вода, говорит Генри. сегодня он молчит</translation>
+            <extra-sourcehash>c2ac275b</extra-sourcehash>
+        </message>
+        <message id="VH0811">
+            <source>we're out
+Kalvskær. the lighthouse. the radio works. a lifeboat is coming at six</source>
+            <translation>мы вышли
+Кальвскер. маяк. рация работает. в шесть придёт спасательный катер</translation>
+            <extra-sourcehash>02c96eb8</extra-sourcehash>
+        </message>
+        <message id="VH0812">
+            <source>Henry's not coming across
+he walked me to the door of the lighthouse and stopped</source>
+            <translation>Генри дальше не поедет
+он проводил меня до двери маяка и остановился</translation>
+            <extra-sourcehash>89819b6a</extra-sourcehash>
+        </message>
+        <message id="VH0813">
+            <source>&quot;my island,&quot; he said
+and he turned round and walked back. on the same low water, forty-seven years later</source>
+            <translation>«мой остров», — сказал он
+развернулся и пошёл обратно. с тем же отливом, сорок семь лет спустя</translation>
+            <extra-sourcehash>6d1eb2f5</extra-sourcehash>
+        </message>
+        <message id="VH0814">
+            <source>I watched his lantern go down into the sea
+and I'll be honest with you. I cried</source>
+            <translation>я смотрел, как его фонарь уходит вниз, под море
+и скажу тебе честно. я плакал</translation>
+            <extra-sourcehash>a2c85b2e</extra-sourcehash>
+        </message>
+        <message id="VH0815">
+            <source>I'll keep my promise
+if I made one. I'll keep it anyway</source>
+            <translation>я сдержу обещание
+если я его давал. всё равно сдержу</translation>
+            <extra-sourcehash>05bff1a5</extra-sourcehash>
+        </message>
+        <message id="VH0816">
+            <source>thank you
+for answering a dead woman's number. for staying. for everything</source>
+            <translation>спасибо тебе
+за то, что на номере умершей женщины кто-то ответил. за то, что ты со мной. за всё</translation>
+            <extra-sourcehash>b4d70326</extra-sourcehash>
+        </message>
+        <message id="VH0819">
+            <source>Henry's not coming
+he's lent me his lantern, though. he pushed it into my hand and went back to the boiler</source>
+            <translation>Генри не пойдёт
+но он одолжил мне свой фонарь. сунул мне его в руку и вернулся к котлу</translation>
+            <extra-sourcehash>f7c5c1ce</extra-sourcehash>
+        </message>
+        <message id="VH0820">
+            <source>it's 1,900 metres. I counted
+there's a bell halfway, hanging from the roof. tonight it's silent</source>
+            <translation>тут 1900 метров. я считал
+на полпути с потолка свисает колокол. сегодня он молчит</translation>
+            <extra-sourcehash>fe605c3a</extra-sourcehash>
+        </message>
+        <message id="VH0821">
+            <source>I'm out
+Kalvskær. the lighthouse. the door wasn't even locked</source>
+            <translation>я вышел
+Кальвскер. маяк. дверь даже не была заперта</translation>
+            <extra-sourcehash>d65f2c98</extra-sourcehash>
+        </message>
+        <message id="VH0822">
+            <source>the radio works. I got the coastguard
+a lifeboat at six</source>
+            <translation>рация работает. я связался с береговой охраной
+спасательный катер в шесть</translation>
+            <extra-sourcehash>78131b6c</extra-sourcehash>
+        </message>
+        <message id="VH0823">
+            <source>I'm sitting in the lamp room watching the island
+there's a light in the tower window</source>
+            <translation>сижу наверху, у маячного фонаря, и смотрю на остров
+в окне башни горит свет</translation>
+            <extra-sourcehash>790a4c2a</extra-sourcehash>
+        </message>
+        <message id="VH0824">
+            <source>he's watching too
+I think he's making sure I made it</source>
+            <translation>он тоже смотрит
+по-моему, проверяет, что я добрался</translation>
+            <extra-sourcehash>60226e7e</extra-sourcehash>
+        </message>
+        <message id="VH0825">
+            <source>I'll send the lantern back with Ove
+with a tin of biscuits. and batteries. Helen would have</source>
+            <translation>отправлю фонарь обратно с Уве
+с жестянкой печенья. и батарейками. Хелен бы так и сделала</translation>
+            <extra-sourcehash>efc3766a</extra-sourcehash>
+        </message>
+        <message id="VH0828">
+            <source>Henry's coming
+not just to the light. across</source>
+            <translation>Генри идёт
+не просто до маяка. на ту сторону</translation>
+            <extra-sourcehash>5cd516bb</extra-sourcehash>
+        </message>
+        <message id="VH0829">
+            <source>he's got Helen's tape in his pocket. and his good jumper on
+it has fewer holes. it's for occasions</source>
+            <translation>у него в кармане кассета Хелен. и он надел свой парадный свитер
+в нём меньше дыр. он для особых случаев</translation>
+            <extra-sourcehash>da9c65de</extra-sourcehash>
+        </message>
+        <message id="VH0830">
+            <source>1,900 metres. he walks in front with the lantern
+he hums the whole way. Helen's tune. the boat and the moon</source>
+            <translation>1900 метров. он идёт впереди с фонарём
+и всю дорогу напевает. мелодию Хелен. про лодку и луну</translation>
+            <extra-sourcehash>6fb17ec5</extra-sourcehash>
+        </message>
+        <message id="VH0831">
+            <source>the bell halfway is silent
+he touched it as we passed. like you'd touch someone's shoulder</source>
+            <translation>колокол на полпути молчит
+проходя мимо, Генри тронул его. как трогают человека за плечо</translation>
+            <extra-sourcehash>f7ffe216</extra-sourcehash>
+        </message>
+        <message id="VH0832">
+            <source>we're at the light
+the radio works. Arvid's son runs the ferry now. he's coming at six</source>
+            <translation>мы у маяка
+рация работает. паромом теперь заправляет сын Арвида. он придёт в шесть</translation>
+            <extra-sourcehash>45ab748c</extra-sourcehash>
+        </message>
+        <message id="VH0833">
+            <source>Henry's looking at the mainland like it's the moon</source>
+            <translation>Генри смотрит на материк, как на луну</translation>
+            <extra-sourcehash>fce16088</extra-sourcehash>
+        </message>
+        <message id="VH0835">
+            <source>the tape. Helen says Stacy lives in Skarvik
+I found her. it took one message. she called me back before I'd put the phone down</source>
+            <translation>кассета. Хелен говорит, что Стейси живёт в Скарвике
+я её нашёл. хватило одного сообщения. она перезвонила раньше, чем я успел убрать телефон</translation>
+            <extra-sourcehash>94e21a09</extra-sourcehash>
+        </message>
+        <message id="VH0836">
+            <source>she's coming to the harbour
+she's bringing a radio, she says. so he'll feel at home</source>
+            <translation>она приедет в гавань
+говорит, привезёт радио. чтобы он чувствовал себя как дома</translation>
+            <extra-sourcehash>fe522042</extra-sourcehash>
+        </message>
+        <message id="VH0837">
+            <source>it's light now
+the ferry's coming round the point. Henry's holding my arm. he's shaking. so am I</source>
+            <translation>уже светло
+паром огибает мыс. Генри держит меня под руку. он дрожит. я тоже</translation>
+            <extra-sourcehash>a68368d9</extra-sourcehash>
+        </message>
+        <message id="VH0838">
+            <source>thank you
+you answered a number on a wall. Helen's number. you kept it warm for her</source>
+            <translation>спасибо тебе
+номер на стене ответил. номер Хелен. благодаря тебе он не остыл</translation>
+            <extra-sourcehash>fa174984</extra-sourcehash>
+        </message>
+        <message id="VH0841">
+            <source>the boat, then
+the sensible choice. I'm a sensible man. look where it got me</source>
+            <translation>значит, лодка
+разумный выбор. я разумный человек. и посмотри, куда меня это привело</translation>
+            <extra-sourcehash>2e84cde5</extra-sourcehash>
+        </message>
+        <message id="VH0843">
+            <source>Henry's made up the camp bed for me. he's sleeping in the chair
+he insisted. he insists silently. it's very effective</source>
+            <translation>Генри застелил мне раскладушку. сам спит в кресле
+он настоял. он настаивает молча. очень действенно</translation>
+            <extra-sourcehash>d2dda7b5</extra-sourcehash>
+        </message>
+        <message id="VH0845">
+            <source>Henry's left me a blanket by the boiler and gone up to his tower
+I'm not offended. I'd avoid me too</source>
+            <translation>Генри оставил мне одеяло у котла и ушёл к себе в башню
+я не обижаюсь. я бы тоже себя избегал</translation>
+            <extra-sourcehash>773e9663</extra-sourcehash>
+        </message>
+        <message id="VH0846">
+            <source>good night
+thank you. for keeping me company. I'll text you in the morning</source>
+            <translation>спокойной ночи
+спасибо за компанию. напишу утром</translation>
+            <extra-sourcehash>6e3e97e3</extra-sourcehash>
+        </message>
+        <message id="VH0849">
+            <source>morning
+the storm's gone. the sea looks completely innocent. it's not fooling anyone</source>
+            <translation>утро
+шторм ушёл. море выглядит совершенно невинно. никого оно этим не обманет</translation>
+            <extra-sourcehash>b704c554</extra-sourcehash>
+        </message>
+        <message id="VH0850">
+            <source>Ove's boat is coming round the point</source>
+            <translation>лодка Уве огибает мыс</translation>
+            <extra-sourcehash>54df2d4b</extra-sourcehash>
+        </message>
+        <message id="VH0851">
+            <source>Go down to the pier. Don't keep him waiting.</source>
+            <translation>Спускайся к пирсу. Не заставляй его ждать.</translation>
+            <extra-sourcehash>48ee44dc</extra-sourcehash>
+        </message>
+        <message id="VH0852">
+            <source>going
+my legs have forgotten how to do stairs</source>
+            <translation>иду
+ноги забыли, как ходить по лестнице</translation>
+            <extra-sourcehash>c88d85bb</extra-sourcehash>
+        </message>
+        <message id="VH0853">
+            <source>Say goodbye to Henry first.</source>
+            <translation>Сначала попрощайся с Генри.</translation>
+            <extra-sourcehash>89d464f2</extra-sourcehash>
+        </message>
+        <message id="VH0854">
+            <source>I went to find him
+he was on the rocks by the boathouse. he shook my hand. his hand is like a spade</source>
+            <translation>я пошёл его искать
+он был на камнях у сарая. пожал мне руку. ладонь у него как лопата</translation>
+            <extra-sourcehash>20a959bd</extra-sourcehash>
+        </message>
+        <message id="VH0858">
+            <source>Henry's walked me down to the pier
+he's standing back by the boathouse, where Ove won't see him</source>
+            <translation>Генри проводил меня до пирса
+стоит поодаль, у сарая, где Уве его не увидит</translation>
+            <extra-sourcehash>c1ce24e4</extra-sourcehash>
+        </message>
+        <message id="VH0859">
+            <source>I could stay
+a few days. help him fix the generator. write a survey that takes a very, very long time</source>
+            <translation>я мог бы остаться
+на несколько дней. помочь ему починить генератор. писать отчёт очень-очень долго</translation>
+            <extra-sourcehash>3e6c9635</extra-sourcehash>
+        </message>
+        <message id="VH0860">
+            <source>what do you think?</source>
+            <translation>что скажешь?</translation>
+            <extra-sourcehash>b701e245</extra-sourcehash>
+        </message>
+        <message id="VH0861">
+            <source>Stay a while. Mia will forgive you.</source>
+            <translation>Останься ненадолго. Мия простит.</translation>
+            <extra-sourcehash>248790c0</extra-sourcehash>
+        </message>
+        <message id="VH0862">
+            <source>Go home. But come back.</source>
+            <translation>Езжай домой. Но возвращайся.</translation>
+            <extra-sourcehash>594add60</extra-sourcehash>
+        </message>
+        <message id="VH0863">
+            <source>home, then
+but I'm coming back. I told him. he nodded like he'd already known</source>
+            <translation>значит, домой
+но я вернусь. я ему сказал. он кивнул, как будто уже знал</translation>
+            <extra-sourcehash>d22957ca</extra-sourcehash>
+        </message>
+        <message id="VH0864">
+            <source>I'm staying</source>
+            <translation>я остаюсь</translation>
+            <extra-sourcehash>de7d50f9</extra-sourcehash>
+        </message>
+        <message id="VH0865">
+            <source>I've told Ove to tell Brandt the survey will take &quot;a while&quot;
+Ove looked at Henry. Henry looked at Ove. nobody said anything. I think they've met before</source>
+            <translation>я попросил Уве передать Брандту, что обследование займёт «какое-то время»
+Уве посмотрел на Генри. Генри посмотрел на Уве. никто ничего не сказал. по-моему, они уже встречались</translation>
+            <extra-sourcehash>1ed78c65</extra-sourcehash>
+        </message>
+        <message id="VH0866">
+            <source>I've rung Mia. from Ove's radio
+I sang happy birthday over the marine band. the coastguard joined in</source>
+            <translation>я позвонил Мие. по рации Уве
+спел ей «с днём рождения» на морской частоте. береговая охрана подпевала</translation>
+            <extra-sourcehash>0c196343</extra-sourcehash>
+        </message>
+        <message id="VH0867">
+            <source>Henry's teaching me the boiler
+it has moods. he talks to it. not to me. to the boiler</source>
+            <translation>Генри учит меня обращаться с котлом
+у котла бывают настроения. Генри с ним разговаривает. не со мной. с котлом</translation>
+            <extra-sourcehash>d2df9f6e</extra-sourcehash>
+        </message>
+        <message id="VH0868">
+            <source>I'm writing the survey in pencil, in the doctor's notebook
+it's going to be very long and very thorough and it's going to conclude that nothing should be touched</source>
+            <translation>пишу отчёт карандашом, в докторском блокноте
+он будет очень длинным и очень дотошным, и вывод будет такой: ничего здесь трогать нельзя</translation>
+            <extra-sourcehash>71e64d29</extra-sourcehash>
+        </message>
+        <message id="VH0869">
+            <source>if you ever want to text someone on an island
+you know the number. it's on the wall</source>
+            <translation>если тебе когда-нибудь захочется написать кому-нибудь на острове
+номер ты знаешь. он на стене</translation>
+            <extra-sourcehash>cb456e3e</extra-sourcehash>
+        </message>
+        <message id="VH0878">
+            <source>I'm on the boat
+Henry's on the rocks by the boathouse. he's waving. he's actually waving</source>
+            <translation>я в лодке
+Генри на камнях у сарая. машет. он правда машет</translation>
+            <extra-sourcehash>da4a5ab0</extra-sourcehash>
+        </message>
+        <message id="VH0879">
+            <source>I've got Helen's tape in my pocket
+she says where Stacy lives. Skarvik. the blue house by the church</source>
+            <translation>у меня в кармане кассета Хелен
+там сказано, где живёт Стейси. Скарвик. синий дом у церкви</translation>
+            <extra-sourcehash>8cd75255</extra-sourcehash>
+        </message>
+        <message id="VH0880">
+            <source>I'm going to knock on her door
+with a tape and a very long story</source>
+            <translation>я постучу к ней в дверь
+с кассетой и очень длинной историей</translation>
+            <extra-sourcehash>55e29552</extra-sourcehash>
+        </message>
+        <message id="VH0881">
+            <source>and then I'm going to bring her back here
+on a Sunday. in summer. with tea and batteries and newspapers</source>
+            <translation>а потом привезу её сюда
+в воскресенье. летом. с чаем, батарейками и газетами</translation>
+            <extra-sourcehash>da0b2b6e</extra-sourcehash>
+        </message>
+        <message id="VH0882">
+            <source>the survey says the building is unsound, by the way
+it's the only lie I've written in twelve years. I feel fantastic</source>
+            <translation>в отчёте, кстати, сказано, что здание в аварийном состоянии
+это единственная ложь, которую я написал за двенадцать лет. чувствую себя великолепно</translation>
+            <extra-sourcehash>5910d03e</extra-sourcehash>
+        </message>
+        <message id="VH0883">
+            <source>and you
+you answered Helen's number. she'd have liked that somebody did</source>
+            <translation>а ты
+номер Хелен не остался без ответа — благодаря тебе. ей было бы приятно, что кто-то отвечает</translation>
+            <extra-sourcehash>9bbab3e3</extra-sourcehash>
+        </message>
+        <message id="VH0886">
+            <source>I'm on the boat
+the island's getting smaller. there's a thin line of smoke from the boiler room chimney. nobody but me will notice it</source>
+            <translation>я в лодке
+остров становится всё меньше. из трубы котельной тянется тонкая струйка дыма. никто, кроме меня, её не заметит</translation>
+            <extra-sourcehash>78ab6e96</extra-sourcehash>
+        </message>
+        <message id="VH0887">
+            <source>I'm writing the survey on my knee
+&quot;structure unsound. not suitable for development. recommend the island is left to the birds.&quot;</source>
+            <translation>пишу отчёт на коленке
+«конструкции в аварийном состоянии. для застройки непригодно. рекомендую оставить остров птицам»</translation>
+            <extra-sourcehash>c0f776f8</extra-sourcehash>
+        </message>
+        <message id="VH0888">
+            <source>it's the first lie I've written in twelve years of surveys
+it's also true, in a way. it isn't suitable. it's taken</source>
+            <translation>это первая ложь за двенадцать лет обследований
+и в каком-то смысле правда. он непригоден. он занят</translation>
+            <extra-sourcehash>abed8b52</extra-sourcehash>
+        </message>
+        <message id="VH0889">
+            <source>Brandt will be furious
+Brandt is always furious. it's his resting face</source>
+            <translation>Брандт будет в ярости
+Брандт всегда в ярости. это его обычное выражение лица</translation>
+            <extra-sourcehash>45b866f5</extra-sourcehash>
+        </message>
+        <message id="VH0890">
+            <source>I kept my promise
+I'll go on keeping it</source>
+            <translation>я сдержал обещание
+и буду держать его дальше</translation>
+            <extra-sourcehash>497ebbfb</extra-sourcehash>
+        </message>
+        <message id="VH0891">
+            <source>I'm going to Mia's birthday now
+I'm going to be very late and very happy about it</source>
+            <translation>а теперь еду к Мие на день рождения
+я ужасно опоздаю и буду этому очень рад</translation>
+            <extra-sourcehash>6e1bf2d0</extra-sourcehash>
+        </message>
+        <message id="VH0894">
+            <source>I'm on the boat</source>
+            <translation>я в лодке</translation>
+            <extra-sourcehash>8febde17</extra-sourcehash>
+        </message>
+        <message id="VH0895">
+            <source>I didn't promise him anything. so I wrote the truth
+the building's sound. it's beautiful, actually. they'll love it</source>
+            <translation>я ничего ему не обещал. поэтому написал правду
+здание в хорошем состоянии. вообще-то, оно прекрасно. им понравится</translation>
+            <extra-sourcehash>0b361d18</extra-sourcehash>
+        </message>
+        <message id="VH0896">
+            <source>I told them someone's living there too
+an old man. I said he'd need somewhere to go. somewhere warm</source>
+            <translation>ещё я написал, что там кто-то живёт
+старик. что ему нужно будет куда-то переехать. куда-нибудь, где тепло</translation>
+            <extra-sourcehash>9e51f5cc</extra-sourcehash>
+        </message>
+        <message id="VH0897">
+            <source>they were very nice about it
+they sent a social worker and a van</source>
+            <translation>они отнеслись к этому очень мило
+прислали социального работника и фургон</translation>
+            <extra-sourcehash>f7cbd7fe</extra-sourcehash>
+        </message>
+        <message id="VH0898">
+            <source>the diggers come in April
+Henry's in a home in Skarvik. it's clean. it's warm. the radiators don't hum</source>
+            <translation>экскаваторы приедут в апреле
+Генри в доме престарелых в Скарвике. там чисто. тепло. батареи не напевают</translation>
+            <extra-sourcehash>13adb0c2</extra-sourcehash>
+        </message>
+        <message id="VH0899">
+            <source>I visit him on Sundays
+he doesn't say much. he looks at the sea through the window</source>
+            <translation>я навещаю его по воскресеньям
+он почти ничего не говорит. смотрит в окно на море</translation>
+            <extra-sourcehash>a5538e68</extra-sourcehash>
+        </message>
+        <message id="VH0900">
+            <source>I did everything right
+I keep telling myself that</source>
+            <translation>я всё сделал правильно
+я всё время себе это повторяю</translation>
+            <extra-sourcehash>737c8d30</extra-sourcehash>
+        </message>
+        <message id="VH0903">
+            <source>Ove's asking if I found anything
+I could tell him about the man in the boiler room</source>
+            <translation>Уве спрашивает, нашёл ли я что-нибудь
+я мог бы рассказать ему о человеке из котельной</translation>
+            <extra-sourcehash>16dd8c89</extra-sourcehash>
+        </message>
+        <message id="VH0904">
+            <source>what do I do?</source>
+            <translation>что мне делать?</translation>
+            <extra-sourcehash>20f1aa0a</extra-sourcehash>
+        </message>
+        <message id="VH0905">
+            <source>Report him. He's old and alone. He needs help.</source>
+            <translation>Расскажи о нём. Он старый и одинокий. Ему нужна помощь.</translation>
+            <extra-sourcehash>d4bb73e6</extra-sourcehash>
+        </message>
+        <message id="VH0906">
+            <source>Leave him be. It's his island.</source>
+            <translation>Оставь его в покое. Это его остров.</translation>
+            <extra-sourcehash>5f3b17ab</extra-sourcehash>
+        </message>
+        <message id="VH0907">
+            <source>I told Ove
+Ove told the police. the police told a doctor</source>
+            <translation>я рассказал Уве
+Уве рассказал полиции. полиция — врачу</translation>
+            <extra-sourcehash>5e3d6380</extra-sourcehash>
+        </message>
+        <message id="VH0908">
+            <source>they took him off the island two days later
+he didn't fight. he just looked at me</source>
+            <translation>через два дня его увезли с острова
+он не сопротивлялся. просто смотрел на меня</translation>
+            <extra-sourcehash>d22d59b4</extra-sourcehash>
+        </message>
+        <message id="VH0909">
+            <source>there isn't a Ravnholt any more
+there's a &quot;care facility&quot; with a very nice garden. and a door with a code</source>
+            <translation>Равнхольта больше нет
+есть «учреждение по уходу» с очень милым садом. и дверью с кодовым замком</translation>
+            <extra-sourcehash>3dc6dad4</extra-sourcehash>
+        </message>
+        <message id="VH0910">
+            <source>there was a paragraph in the newspaper
+&quot;man found living in abandoned hospital&quot;. forty-seven years, and he got a paragraph</source>
+            <translation>в газете вышла заметка
+«мужчина жил в заброшенной больнице». сорок семь лет — и один абзац</translation>
+            <extra-sourcehash>8e9f8faa</extra-sourcehash>
+        </message>
+        <message id="VH0911">
+            <source>I never knew if I did the right thing
+I think Helen would have known</source>
+            <translation>я так и не понял, правильно ли поступил
+думаю, Хелен бы знала</translation>
+            <extra-sourcehash>bb19b936</extra-sourcehash>
+        </message>
+        <message id="VH0914">
+            <source>I said nothing
+Ove asked if I'd found anything. &quot;pipes,&quot; I said. &quot;very old pipes&quot;</source>
+            <translation>я ничего не сказал
+Уве спросил, нашёл ли я что-нибудь. «трубы, — сказал я. — очень старые трубы»</translation>
+            <extra-sourcehash>84ef6652</extra-sourcehash>
+        </message>
+        <message id="VH0915">
+            <source>the island's getting smaller
+there's smoke from the boiler room chimney</source>
+            <translation>остров становится всё меньше
+из трубы котельной идёт дым</translation>
+            <extra-sourcehash>65de773a</extra-sourcehash>
+        </message>
+        <message id="VH0916">
+            <source>I'll go to Mia's birthday
+I'll tell her about a door that stuck. nothing else</source>
+            <translation>я поеду к Мие на день рождения
+расскажу ей про дверь, которую заело. и больше ни о чём</translation>
+            <extra-sourcehash>e58528ea</extra-sourcehash>
+        </message>
+        <message id="VH0917">
+            <source>thank you for last night
+I don't know who you are. you don't know who I am. it's better than most friendships I've had</source>
+            <translation>спасибо за эту ночь
+я не знаю, кто ты. ты не знаешь, кто я. это лучше, чем большинство моих дружб</translation>
+            <extra-sourcehash>67d49bf6</extra-sourcehash>
+        </message>
+        <message id="VH0920">
+            <source>the water tower
+there's a ladder up the side. thirty metres. I measured it once from the boat</source>
+            <translation>водонапорная башня
+сбоку лестница. тридцать метров. я как-то обмерил её с лодки</translation>
+            <extra-sourcehash>815e12e9</extra-sourcehash>
+        </message>
+        <message id="VH0921">
+            <source>professionally. from a safe distance</source>
+            <translation>профессионально. с безопасного расстояния</translation>
+            <extra-sourcehash>5a7ba890</extra-sourcehash>
+        </message>
+        <message id="VH0923">
+            <source>my ankle is going to hate this</source>
+            <translation>моя лодыжка меня за это возненавидит</translation>
+            <extra-sourcehash>2f97a036</extra-sourcehash>
+        </message>
+        <message id="VH0925">
+            <source>halfway up
+the rung I was standing on just. left. and my ankle went with it</source>
+            <translation>на полпути
+перекладина, на которой я стоял, просто. ушла. и лодыжка вместе с ней</translation>
+            <extra-sourcehash>dd8fb5ce</extra-sourcehash>
+        </message>
+        <message id="VH0926">
+            <source>I'm on the little platform round the tank. I can't go up and I can't go down</source>
+            <translation>я на узкой площадке вокруг бака. ни вверх, ни вниз</translation>
+            <extra-sourcehash>a80beb2e</extra-sourcehash>
+        </message>
+        <message id="VH0927">
+            <source>but. ONE BAR
+I'm sending my position to the coastguard. and to you</source>
+            <translation>но. ОДНА ПОЛОСКА
+отправляю координаты береговой охране. и тебе</translation>
+            <extra-sourcehash>f0c5c185</extra-sourcehash>
+        </message>
+        <message id="VH0928">
+            <source>I'm calling them too. Hang on.</source>
+            <translation>Я им тоже позвоню. Держись.</translation>
+            <extra-sourcehash>801ebb9b</extra-sourcehash>
+        </message>
+        <message id="VH0929">
+            <source>thank you
+really. thank you</source>
+            <translation>спасибо
+правда. спасибо</translation>
+            <extra-sourcehash>d5257470</extra-sourcehash>
+        </message>
+        <message id="VH0930">
+            <source>Stay still. Keep warm. Don't move that ankle.</source>
+            <translation>Не двигайся. Грейся. Не тревожь лодыжку.</translation>
+            <extra-sourcehash>7eefb457</extra-sourcehash>
+        </message>
+        <message id="VH0931">
+            <source>not moving
+I'm part of the tower now. they'll have to survey me</source>
+            <translation>не двигаюсь
+я теперь часть башни. придётся обмерять и меня</translation>
+            <extra-sourcehash>9d79a82f</extra-sourcehash>
+        </message>
+        <message id="VH0932">
+            <source>…</source>
+            <translation>…</translation>
+            <extra-sourcehash>df316e17</extra-sourcehash>
+        </message>
+        <message id="VH0933">
+            <source>they're coming
+a helicopter. at first light. they said &quot;a WATER TOWER, sir?&quot;</source>
+            <translation>они летят
+вертолёт. на рассвете. они переспросили: «с ВОДОНАПОРНОЙ башни?»</translation>
+            <extra-sourcehash>5f1eeeff</extra-sourcehash>
+        </message>
+        <message id="VH0936">
+            <source>they're here
+a helicopter. it's VERY loud. a man on a rope is coming down</source>
+            <translation>прилетели
+вертолёт. ОЧЕНЬ громкий. по тросу спускается человек</translation>
+            <extra-sourcehash>32235795</extra-sourcehash>
+        </message>
+        <message id="VH0937">
+            <source>Don't move until he tells you to.</source>
+            <translation>Не двигайся, пока он не скажет.</translation>
+            <extra-sourcehash>0e85a97a</extra-sourcehash>
+        </message>
+        <message id="VH0938">
+            <source>not moving
+he's called Jens. he's clipped me on. he says &quot;a WATER TOWER&quot; again</source>
+            <translation>не двигаюсь
+его зовут Йенс. он меня пристегнул. опять повторяет: «с ВОДОНАПОРНОЙ башни»</translation>
+            <extra-sourcehash>81e6476a</extra-sourcehash>
+        </message>
+        <message id="VH0939">
+            <source>Wave!</source>
+            <translation>Помаши!</translation>
+            <extra-sourcehash>1abd1ea7</extra-sourcehash>
+        </message>
+        <message id="VH0940">
+            <source>waving
+with both arms. which is how I nearly fell off a water tower twice in one night</source>
+            <translation>машу
+обеими руками. так я чуть не свалился с водонапорной башни второй раз за ночь</translation>
+            <extra-sourcehash>57377143</extra-sourcehash>
+        </message>
+        <message id="VH0941">
+            <source>they winched me off a water tower in front of Henry
+he laughed so hard he had to sit down on the grass</source>
+            <translation>меня сняли с водонапорной башни лебёдкой, на глазах у Генри
+он так смеялся, что пришлось сесть на траву</translation>
+            <extra-sourcehash>02e7dc3d</extra-sourcehash>
+        </message>
+        <message id="VH0942">
+            <source>it's the first time I've heard him laugh
+it was worth the ankle</source>
+            <translation>первый раз слышу, как он смеётся
+это стоило лодыжки</translation>
+            <extra-sourcehash>f8614b0d</extra-sourcehash>
+        </message>
+        <message id="VH0943">
+            <source>Mia says I have to come to her birthday in a wheelchair now
+she's thrilled. it's the best present she's had</source>
+            <translation>Мия говорит, что теперь я приеду к ней на день рождения в инвалидном кресле
+она в восторге. лучший подарок в её жизни</translation>
+            <extra-sourcehash>47b9bba7</extra-sourcehash>
+        </message>
+        <message id="VH0946">
+            <source>up
+thirty metres of wet ladder. don't look down. I looked down</source>
+            <translation>наверх
+тридцать метров мокрой лестницы. не смотреть вниз. посмотрел вниз</translation>
+            <extra-sourcehash>738386f4</extra-sourcehash>
+        </message>
+        <message id="VH0947">
+            <source>ONE BAR</source>
+            <translation>ОДНА ПОЛОСКА</translation>
+            <extra-sourcehash>f360a486</extra-sourcehash>
+        </message>
+        <message id="VH0948">
+            <source>I've sent a message to the coastguard
+&quot;surveyor stuck on Vesperholm. fine. embarrassed. please come&quot;</source>
+            <translation>отправил сообщение береговой охране
+«обмерщик застрял на Весперхольме. цел. стыдно. пожалуйста, приезжайте»</translation>
+            <extra-sourcehash>8fbbdcbf</extra-sourcehash>
+        </message>
+        <message id="VH0949">
+            <source>can you call them as well?
+texts get lost. you don't, apparently</source>
+            <translation>можешь им тоже позвонить?
+сообщения теряются. а ты, похоже, нет</translation>
+            <extra-sourcehash>a6e63792</extra-sourcehash>
+        </message>
+        <message id="VH0950">
+            <source>I'll call them. What should I tell them?</source>
+            <translation>Позвоню. Что им сказать?</translation>
+            <extra-sourcehash>98d83d03</extra-sourcehash>
+        </message>
+        <message id="VH0951">
+            <source>Already on it.</source>
+            <translation>Уже звоню.</translation>
+            <extra-sourcehash>5cf610b9</extra-sourcehash>
+        </message>
+        <message id="VH0952">
+            <source>tell them the pier's half gone
+they'll need to come by helicopter. or wait for the sea to calm down</source>
+            <translation>скажи, что пирса наполовину нет
+им придётся лететь на вертолёте. или ждать, пока море успокоится</translation>
+            <extra-sourcehash>5e822cff</extra-sourcehash>
+        </message>
+        <message id="VH0953">
+            <source>and
+don't tell them about Henry</source>
+            <translation>и
+не говори им про Генри</translation>
+            <extra-sourcehash>c6200bf3</extra-sourcehash>
+        </message>
+        <message id="VH0954">
+            <source>please</source>
+            <translation>пожалуйста</translation>
+            <extra-sourcehash>cae355b6</extra-sourcehash>
+        </message>
+        <message id="VH0957">
+            <source>they've answered!
+a lifeboat at dawn. the sea's dropping. they said somebody called them too</source>
+            <translation>ответили!
+спасательный катер на рассвете. море стихает. сказали, им кто-то тоже звонил</translation>
+            <extra-sourcehash>f1b91d94</extra-sourcehash>
+        </message>
+        <message id="VH0958">
+            <source>that was you
+a stranger on a wall. calling the coastguard for me</source>
+            <translation>это ведь ты
+незнакомый номер со стены. звонок в береговую охрану ради меня</translation>
+            <extra-sourcehash>c80eda36</extra-sourcehash>
+        </message>
+        <message id="VH0959">
+            <source>Go down. Don't let them come looking for you.</source>
+            <translation>Спускайся. Пусть им не придётся тебя искать.</translation>
+            <extra-sourcehash>524d1cd4</extra-sourcehash>
+        </message>
+        <message id="VH0960">
+            <source>going down
+thirty metres of ladder. I didn't look down once. I'm learning</source>
+            <translation>спускаюсь
+тридцать метров лестницы. ни разу не посмотрел вниз. учусь</translation>
+            <extra-sourcehash>52f7d94e</extra-sourcehash>
+        </message>
+        <message id="VH0961">
+            <source>Say goodbye to Henry before they come.</source>
+            <translation>Попрощайся с Генри, пока они не приехали.</translation>
+            <extra-sourcehash>3f9a0ab2</extra-sourcehash>
+        </message>
+        <message id="VH0962">
+            <source>I did
+he didn't say anything. he gave me a biscuit from his tin. I'm taking that as a hug</source>
+            <translation>попрощался
+он ничего не сказал. дал мне печенье из своей жестянки. считаю, что это были объятия</translation>
+            <extra-sourcehash>cc89fc1c</extra-sourcehash>
+        </message>
+        <message id="VH0963">
+            <source>the lifeboat's here
+Henry's watching from the boathouse. they can't see him. I can</source>
+            <translation>катер здесь
+Генри смотрит из лодочного сарая. им его не видно. мне видно</translation>
+            <extra-sourcehash>e825ba5d</extra-sourcehash>
+        </message>
+        <message id="VH0964">
+            <source>I waved
+he didn't wave back. he nodded. I'll take it</source>
+            <translation>я помахал
+он не помахал в ответ. кивнул. мне хватит</translation>
+            <extra-sourcehash>e059358e</extra-sourcehash>
+        </message>
+        <message id="VH0967">
+            <source>the rowboat
+Henry's looking at me like I've suggested we fly</source>
+            <translation>лодка
+Генри смотрит на меня так, будто я предложил полететь</translation>
+            <extra-sourcehash>61c29b87</extra-sourcehash>
+        </message>
+        <message id="VH0968">
+            <source>he says the current in the sound goes the wrong way for two hours either side of high water
+and that I'm &quot;a town man&quot;</source>
+            <translation>он говорит, что по два часа до и после полной воды течение в проливе идёт не туда
+и что я «городской»</translation>
+            <extra-sourcehash>b9d90ec4</extra-sourcehash>
+        </message>
+        <message id="VH0969">
+            <source>He's right. Wait for the morning boat instead.</source>
+            <translation>Он прав. Лучше жди утреннюю лодку.</translation>
+            <extra-sourcehash>6b724775</extra-sourcehash>
+        </message>
+        <message id="VH0970">
+            <source>Go anyway. Carefully.</source>
+            <translation>Всё равно плыви. Осторожно.</translation>
+            <extra-sourcehash>bee64578</extra-sourcehash>
+        </message>
+        <message id="VH0971">
+            <source>going
+Henry helped me turn it over and push it out. then he went back inside without a word</source>
+            <translation>плыву
+Генри помог мне перевернуть лодку и столкнуть на воду. потом молча ушёл обратно</translation>
+            <extra-sourcehash>08cc8dc7</extra-sourcehash>
+        </message>
+        <message id="VH0973">
+            <source>I'm rowing
+I'm actually rowing. I've never rowed. I'm doing it with great confidence</source>
+            <translation>гребу
+я правда гребу. я в жизни не грёб. гребу с большой уверенностью</translation>
+            <extra-sourcehash>292c9006</extra-sourcehash>
+        </message>
+        <message id="VH0974">
+            <source>the island's gone behind me
+I can't see the mainland either. just black and waves</source>
+            <translation>остров скрылся позади
+материка тоже не видно. только темнота и волны</translation>
+            <extra-sourcehash>b1e1bf43</extra-sourcehash>
+        </message>
+        <message id="VH0975">
+            <source>phone's in a plastic bag. I'm typing through the bag</source>
+            <translation>телефон в пакете. печатаю через пакет</translation>
+            <extra-sourcehash>3e1a5716</extra-sourcehash>
+        </message>
+        <message id="VH0976">
+            <source>I don't know if I'm going forward
+I'm just pulling</source>
+            <translation>не знаю, двигаюсь ли я вперёд
+просто гребу</translation>
+            <extra-sourcehash>ceeaad6a</extra-sourcehash>
+        </message>
+        <message id="VH0979">
+            <source>I'm alive</source>
+            <translation>я жив</translation>
+            <extra-sourcehash>371fec38</extra-sourcehash>
+        </message>
+        <message id="VH0980">
+            <source>Thank God. Where are you?</source>
+            <translation>Слава богу. Где ты?</translation>
+            <extra-sourcehash>b07f9c13</extra-sourcehash>
+        </message>
+        <message id="VH0981">
+            <source>on a beach
+the current took me five kilometres the wrong way. I landed by a farm</source>
+            <translation>на пляже
+течение унесло меня на пять километров не туда. меня выбросило у какой-то фермы</translation>
+            <extra-sourcehash>2fbf392c</extra-sourcehash>
+        </message>
+        <message id="VH0982">
+            <source>You idiot. Are you hurt?</source>
+            <translation>Ну ты и дурень. Тебе больно?</translation>
+            <extra-sourcehash>e125dd4b</extra-sourcehash>
+        </message>
+        <message id="VH0983">
+            <source>yes and yes
+the current took me five kilometres the wrong way. I landed on a beach by a farm</source>
+            <translation>да и да
+течение унесло меня на пять километров не туда. меня выбросило на пляж у какой-то фермы</translation>
+            <extra-sourcehash>5e9d64d1</extra-sourcehash>
+        </message>
+        <message id="VH0984">
+            <source>the farmer's wife gave me soup and called me an idiot in two languages</source>
+            <translation>жена фермера накормила меня супом и обозвала идиотом на двух языках</translation>
+            <extra-sourcehash>391b16fe</extra-sourcehash>
+        </message>
+        <message id="VH0985">
+            <source>my hands are ruined. I lost the survey, my bag, a shoe
+I kept the phone. obviously. priorities</source>
+            <translation>руки в клочья. я потерял отчёт, сумку, один ботинок
+телефон сохранил. разумеется. приоритеты</translation>
+            <extra-sourcehash>7c56e34b</extra-sourcehash>
+        </message>
+        <message id="VH0986">
+            <source>I never want to see a boat again
+thank you for not saying I told you so. you could have</source>
+            <translation>больше никогда в жизни не хочу видеть лодку
+спасибо, что не напоминаешь, кто тут был прав. право на это у тебя было</translation>
+            <extra-sourcehash>f07ef6fa</extra-sourcehash>
+        </message>
+    </context>
+</TS>
