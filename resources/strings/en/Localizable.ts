@@ -95,13 +95,13 @@
         <translation>Show a hint</translation>
     </message>
     <message id="hint.11">
-        <source>Robert didn't have to guess. Whoever ran the sanatorium left instructions for exactly this night, on the last page of the doctor's notebook.
+        <source>The sea was still in the tunnel. The last page of Dr Maris's notebook says it plainly: the way to Kalvskær is dry only for two hours either side of low water. If the water at the gate is over your boots, or the bell halfway is ringing, it is already too late.
 
-Open your files, read that page again, and go back to the moment Robert asked you what to do. If the page isn't among your files yet, Robert has walked past it somewhere in the building.</source>
+That night low water was at 03:40, and Robert went down at twenty past eleven. Open the last notebook page in your files, then go back to the moment Robert asked whether to go now or wait.</source>
         <extracomment>Shown over the picture of the last notebook page, after ending 11.</extracomment>
-        <translation>Robert didn't have to guess. Whoever ran the sanatorium left instructions for exactly this night, on the last page of the doctor's notebook.
+        <translation>The sea was still in the tunnel. The last page of Dr Maris's notebook says it plainly: the way to Kalvskær is dry only for two hours either side of low water. If the water at the gate is over your boots, or the bell halfway is ringing, it is already too late.
 
-Open your files, read that page again, and go back to the moment Robert asked you what to do. If the page isn't among your files yet, Robert has walked past it somewhere in the building.</translation>
+That night low water was at 03:40, and Robert went down at twenty past eleven. Open the last notebook page in your files, then go back to the moment Robert asked whether to go now or wait.</translation>
     </message>
     <message id="alert.restartDescription">
         <source>You are about to turn back time. Everything after that moment will disappear from the chat, and Robert won't remember any of it: he will simply be there again, waiting for your answer.
@@ -201,81 +201,81 @@ The endings you have found stay in your collection.</translation>
 <context>
     <name>Endings</name>
     <message id="end1">
-        <source>Left in the Dark</source>
+        <source>Very Old Pipes</source>
         <extracomment>The names of the nineteen endings, shown in the endings gallery.</extracomment>
-        <translation>Left in the Dark</translation>
+        <translation>Very Old Pipes</translation>
     </message>
     <message id="end2">
-        <source>The Morning Ferry</source>
-        <translation>The Morning Ferry</translation>
+        <source>His Island</source>
+        <translation>His Island</translation>
     </message>
     <message id="end3">
-        <source>The Lighthouse</source>
-        <translation>The Lighthouse</translation>
+        <source>The Deep End</source>
+        <translation>The Deep End</translation>
     </message>
     <message id="end4">
-        <source>Swept Away</source>
-        <translation>Swept Away</translation>
+        <source>Behind the Boathouse</source>
+        <translation>Behind the Boathouse</translation>
     </message>
     <message id="end5">
-        <source>The Locked Ward</source>
-        <translation>The Locked Ward</translation>
+        <source>Locked In Till Morning</source>
+        <translation>Locked In Till Morning</translation>
     </message>
     <message id="end6">
-        <source>Silence on the Line</source>
-        <translation>Silence on the Line</translation>
+        <source>Not One Word Since</source>
+        <translation>Not One Word Since</translation>
     </message>
     <message id="end7">
-        <source>The Cold Room</source>
-        <translation>The Cold Room</translation>
+        <source>Into the Black Water</source>
+        <translation>Into the Black Water</translation>
     </message>
     <message id="end8">
-        <source>Henry's Tape</source>
-        <translation>Henry's Tape</translation>
+        <source>The Borrowed Lantern</source>
+        <translation>The Borrowed Lantern</translation>
     </message>
     <message id="end9">
-        <source>The Flooded Cellar</source>
-        <translation>The Flooded Cellar</translation>
+        <source>The Radiators Don't Hum</source>
+        <translation>The Radiators Don't Hum</translation>
     </message>
     <message id="end10">
-        <source>Dead Battery</source>
-        <translation>Dead Battery</translation>
+        <source>Five Kilometres the Wrong Way</source>
+        <translation>Five Kilometres the Wrong Way</translation>
     </message>
     <message id="end11">
-        <source>The Open Door</source>
-        <translation>The Open Door</translation>
+        <source>Before the Ebb</source>
+        <translation>Before the Ebb</translation>
     </message>
     <message id="end12">
-        <source>Stacy's Voice</source>
-        <translation>Stacy's Voice</translation>
+        <source>A Water Tower, Sir?</source>
+        <translation>A Water Tower, Sir?</translation>
     </message>
     <message id="end13">
-        <source>Helen's Secret</source>
-        <translation>Helen's Secret</translation>
+        <source>The Longest Survey</source>
+        <translation>The Longest Survey</translation>
     </message>
     <message id="end14">
-        <source>The Tide Comes In</source>
-        <translation>The Tide Comes In</translation>
+        <source>Wrong Number After All</source>
+        <translation>Wrong Number After All</translation>
     </message>
     <message id="end15">
-        <source>Dawn over Vesperholm</source>
-        <translation>Dawn over Vesperholm</translation>
+        <source>The Blue House in Skarvik</source>
+        <translation>The Blue House in Skarvik</translation>
     </message>
     <message id="end16">
-        <source>The Island Keeps Him</source>
-        <translation>The Island Keeps Him</translation>
+        <source>A Door with a Code</source>
+        <translation>A Door with a Code</translation>
     </message>
     <message id="end17">
-        <source>The New Patient</source>
-        <translation>The New Patient</translation>
+        <source>One Bar</source>
+        <translation>One Bar</translation>
     </message>
     <message id="end18">
-        <source>Safe Harbour</source>
-        <translation>Safe Harbour</translation>
+        <source>Helen's Number</source>
+        <translation>Helen's Number</translation>
     </message>
     <message id="end19">
-        <source>Only Static</source>
-        <translation>Only Static</translation>
+        <source>Left to the Birds</source>
+        <translation>Left to the Birds</translation>
     </message>
 </context>
 <context>
@@ -286,193 +286,297 @@ The endings you have found stay in your collection.</translation>
     </message>
     <message id="hospitallist">
         <source>VESPERHOLM SANATORIUM
-Patient register. West wing, second floor
+Patient list as at 28 September 1979
+Transfer by order of the Health Board: 30 September
 
-Room 201: Henry L., 64. Former lighthouse keeper. Insomnia, auditory hallucinations ("knocking"). Admitted in October. Sleep therapy.
-Room 203: Stacy M., 19. Nervous exhaustion following the accident. Refuses food after dark. Admitted in November. Sleep therapy.
-Room 204: Arthur B., 47. Chronic bronchitis. Transferred to the mainland.
-Room 206: Margit S., 71. Senile confusion. Wanders at night; keep the door locked.
-Room 207: Paul K., 33. Head injury. Discharged.
-Room 209: vacant. Not to be assigned (Chief Physician's orders).
+1. Alm, Karin, 61. TRANSFERRED: RAVNHOLT
+2. Berg, Tora, 74. TRANSFERRED: RAVNHOLT
+3. Dahl, Einar, 58. TRANSFERRED: RAVNHOLT
+4. Eide, Ragnhild, 66. TRANSFERRED: RAVNHOLT
+5. Falk, Oskar, 43. TRANSFERRED: RAVNHOLT
+6. Haug, Sigrid, 80. TRANSFERRED: RAVNHOLT
+7. Holm, Per, 37. TRANSFERRED: RAVNHOLT
+8. Isaksen, Liv, 52. TRANSFERRED: RAVNHOLT
+9. Jakobsen, Nils, 69. TRANSFERRED: RAVNHOLT
+10. Kvist, Marta, 47. TRANSFERRED: RAVNHOLT
+11. Lund, Håkon, 71. TRANSFERRED: RAVNHOLT
+12. Nes, Ingrid, 55. TRANSFERRED: RAVNHOLT
+13. Olsen, Trygve, 63. TRANSFERRED: RAVNHOLT
+14. Pihl, Astrid, 29. TRANSFERRED: RAVNHOLT
+15. Rud, Gunnar, 76. TRANSFERRED: RAVNHOLT
+16. Sand, Elsa, 48. TRANSFERRED: RAVNHOLT
+17. Strand, Johan, 34. TRANSFERRED: RAVNHOLT
+18. Tveit, Anna, 67. TRANSFERRED: RAVNHOLT
+19. Ulv, Bjørn, 45. TRANSFERRED: RAVNHOLT
+20. Vang, Hilde, 59. TRANSFERRED: RAVNHOLT
+21. Øye, Arne, 72. TRANSFERRED: RAVNHOLT
 
-Rooms 201 and 203 are under the personal supervision of the Chief Physician. Night staff are not to enter them without him.
+Placement pending (Chief Physician's decision):
+22. Aske, Henry, 19. Boiler room.
+23. Moll, Stacy, 9. Room 26, children.
 
-Helen Rask, senior nurse</source>
+[In red pen across both lines, pressed so hard the nib has gone through the paper:] LOST 29.9.79
+
+Chief Physician: Dr E. Maris
+Ward Sister: Sister H. Vik</source>
         <extracomment>A patient list on the sanatorium's paper.</extracomment>
         <translation>VESPERHOLM SANATORIUM
-Patient register. West wing, second floor
+Patient list as at 28 September 1979
+Transfer by order of the Health Board: 30 September
 
-Room 201: Henry L., 64. Former lighthouse keeper. Insomnia, auditory hallucinations ("knocking"). Admitted in October. Sleep therapy.
-Room 203: Stacy M., 19. Nervous exhaustion following the accident. Refuses food after dark. Admitted in November. Sleep therapy.
-Room 204: Arthur B., 47. Chronic bronchitis. Transferred to the mainland.
-Room 206: Margit S., 71. Senile confusion. Wanders at night; keep the door locked.
-Room 207: Paul K., 33. Head injury. Discharged.
-Room 209: vacant. Not to be assigned (Chief Physician's orders).
+1. Alm, Karin, 61. TRANSFERRED: RAVNHOLT
+2. Berg, Tora, 74. TRANSFERRED: RAVNHOLT
+3. Dahl, Einar, 58. TRANSFERRED: RAVNHOLT
+4. Eide, Ragnhild, 66. TRANSFERRED: RAVNHOLT
+5. Falk, Oskar, 43. TRANSFERRED: RAVNHOLT
+6. Haug, Sigrid, 80. TRANSFERRED: RAVNHOLT
+7. Holm, Per, 37. TRANSFERRED: RAVNHOLT
+8. Isaksen, Liv, 52. TRANSFERRED: RAVNHOLT
+9. Jakobsen, Nils, 69. TRANSFERRED: RAVNHOLT
+10. Kvist, Marta, 47. TRANSFERRED: RAVNHOLT
+11. Lund, Håkon, 71. TRANSFERRED: RAVNHOLT
+12. Nes, Ingrid, 55. TRANSFERRED: RAVNHOLT
+13. Olsen, Trygve, 63. TRANSFERRED: RAVNHOLT
+14. Pihl, Astrid, 29. TRANSFERRED: RAVNHOLT
+15. Rud, Gunnar, 76. TRANSFERRED: RAVNHOLT
+16. Sand, Elsa, 48. TRANSFERRED: RAVNHOLT
+17. Strand, Johan, 34. TRANSFERRED: RAVNHOLT
+18. Tveit, Anna, 67. TRANSFERRED: RAVNHOLT
+19. Ulv, Bjørn, 45. TRANSFERRED: RAVNHOLT
+20. Vang, Hilde, 59. TRANSFERRED: RAVNHOLT
+21. Øye, Arne, 72. TRANSFERRED: RAVNHOLT
 
-Rooms 201 and 203 are under the personal supervision of the Chief Physician. Night staff are not to enter them without him.
+Placement pending (Chief Physician's decision):
+22. Aske, Henry, 19. Boiler room.
+23. Moll, Stacy, 9. Room 26, children.
 
-Helen Rask, senior nurse</translation>
+[In red pen across both lines, pressed so hard the nib has gone through the paper:] LOST 29.9.79
+
+Chief Physician: Dr E. Maris
+Ward Sister: Sister H. Vik</translation>
     </message>
     <message id="notebook1">
-        <source>12 October
+        <source>14 August 1979
 
-The morning ferry brought a new patient, a lighthouse keeper named Henry. He says he hasn't slept properly in eleven years, not since the night his light went out. Calm, polite, bone-tired. He asked whether the sanatorium has a cellar, and when I said it had, he asked me to keep it locked.
+The Health Board's letter came on the Tuesday boat. Vesperholm is to close on the thirtieth of September. All patients to be transferred to the state hospital at Ravnholt; staff to be released with three months' pay. "In the interests of economy and modern care."
 
-The island suits the treatment perfectly. No traffic, no newspapers, only the sea. Sleep therapy begins tomorrow: twenty hours a day, the rest for meals and conversation. I shall record the conversations on tape, as agreed with the board.
+I have seen Ravnholt. I went there in '71, as an inspector. Locked wards, a hundred beds to a corridor, children kept with the adults because there is nowhere else to keep them. Nobody there is cruel. Nobody there has the time not to be.
 
-Helen says the west wing is draughty and the patients complain of noises in the pipes. I have ordered the boiler to be checked.</source>
+Most of ours will bear it. Some will not.
+
+I have seen Ravnholt. I will not send a child there.
+
+E. Maris, Chief Physician
+
+[The word "child" is underlined three times.]</source>
         <extracomment>Four pages of the chief physician's notebook, in order.</extracomment>
-        <translation>12 October
+        <translation>14 August 1979
 
-The morning ferry brought a new patient, a lighthouse keeper named Henry. He says he hasn't slept properly in eleven years, not since the night his light went out. Calm, polite, bone-tired. He asked whether the sanatorium has a cellar, and when I said it had, he asked me to keep it locked.
+The Health Board's letter came on the Tuesday boat. Vesperholm is to close on the thirtieth of September. All patients to be transferred to the state hospital at Ravnholt; staff to be released with three months' pay. "In the interests of economy and modern care."
 
-The island suits the treatment perfectly. No traffic, no newspapers, only the sea. Sleep therapy begins tomorrow: twenty hours a day, the rest for meals and conversation. I shall record the conversations on tape, as agreed with the board.
+I have seen Ravnholt. I went there in '71, as an inspector. Locked wards, a hundred beds to a corridor, children kept with the adults because there is nowhere else to keep them. Nobody there is cruel. Nobody there has the time not to be.
 
-Helen says the west wing is draughty and the patients complain of noises in the pipes. I have ordered the boiler to be checked.</translation>
+Most of ours will bear it. Some will not.
+
+I have seen Ravnholt. I will not send a child there.
+
+E. Maris, Chief Physician
+
+[The word "child" is underlined three times.]</translation>
     </message>
     <message id="notebook2">
-        <source>3 November
+        <source>2 September 1979
 
-Henry sleeps better, but now he talks in his sleep, and always about the same thing: someone is knocking and he must not answer. Twice the night nurse has found him standing at the door of room 209 with his hand on the handle.
+Ravnholt's assessor came on the Friday boat. He stayed four hours and spoke to me for ten minutes.
 
-Stacy arrived on Tuesday. Nineteen, thin as a reed, terrified of the dark. At night she asks for the radio and listens to the hiss between the stations. She says that if you listen long enough, someone says your name.
+He asked about the Aske boy. I told him the truth, and he did not write it down. Henry came to us at eleven, from a children's home on the mainland. He is nineteen now. Keeps the boilers alive better than any engineer we ever paid. Has not spoken since he was seven. Hums.
 
-I put it down to suggestion: the two of them sit together in the day room. I have had them served their meals at different hours.
+He knows every pipe in this building by its voice. In winter he sleeps beside the boiler: it is warm there, and nobody asks him questions.
 
-The boiler man found nothing wrong with the pipes. The knocking goes on.</source>
-        <translation>3 November
+The assessor wrote: "mute, deficient, suitable for the closed ward."
 
-Henry sleeps better, but now he talks in his sleep, and always about the same thing: someone is knocking and he must not answer. Twice the night nurse has found him standing at the door of room 209 with his hand on the handle.
+Little Stacy followed Henry about all afternoon, holding his lamp. She says he sings her to sleep through the pipes. I believe he does.
 
-Stacy arrived on Tuesday. Nineteen, thin as a reed, terrified of the dark. At night she asks for the radio and listens to the hiss between the stations. She says that if you listen long enough, someone says your name.
+Helen asked me tonight what I mean to do. I told her I did not know yet. That was a lie.
 
-I put it down to suggestion: the two of them sit together in the day room. I have had them served their meals at different hours.
+E. M.</source>
+        <translation>2 September 1979
 
-The boiler man found nothing wrong with the pipes. The knocking goes on.</translation>
+Ravnholt's assessor came on the Friday boat. He stayed four hours and spoke to me for ten minutes.
+
+He asked about the Aske boy. I told him the truth, and he did not write it down. Henry came to us at eleven, from a children's home on the mainland. He is nineteen now. Keeps the boilers alive better than any engineer we ever paid. Has not spoken since he was seven. Hums.
+
+He knows every pipe in this building by its voice. In winter he sleeps beside the boiler: it is warm there, and nobody asks him questions.
+
+The assessor wrote: "mute, deficient, suitable for the closed ward."
+
+Little Stacy followed Henry about all afternoon, holding his lamp. She says he sings her to sleep through the pipes. I believe he does.
+
+Helen asked me tonight what I mean to do. I told her I did not know yet. That was a lie.
+
+E. M.</translation>
     </message>
     <message id="notebook3">
-        <source>28 November
+        <source>21 September 1979
 
-The storm is in its fourth day. The telephone line to the mainland is dead, and the ferry will not come until the weather turns.
+The spring tide falls on Michaelmas night. Low water at 02:10. The old cable tunnel to the lighthouse on Kalvskær is dry for two hours either side of low water. I walked it with Helen on Sunday: 1,900 metres, wet to the ankle, no worse.
 
-Last night every patient on the second floor woke at the same minute, ten past three, and every one of them said they had heard knocking. I heard it too. It came from below, from the cellar: slow and patient, as if whoever it was had all the time in the world.
+Arvid will wait at the light with the boat. Helen will take them through. Her sister will take Stacy: a new name, a new school, a house where the doors do not lock from the outside. Henry will go wherever Henry chooses.
 
-Two orderlies have gone, on a fishing boat. I cannot blame them.
+On the thirtieth the transfer boat comes for twenty-three and finds twenty-one. The fishermen say there will be weather by then. Two patients wandered out into the storm, and the sea took them. The list will say LOST.
 
-Helen wants to move the patients into the chapel, where the walls are stone. Stacy will not be parted from her radio. Henry says it is already too late for him, and asked me to record one more session.</source>
-        <translation>28 November
+I have written untruths on paper before, to ease a death. This is the first I shall write to save a life.
 
-The storm is in its fourth day. The telephone line to the mainland is dead, and the ferry will not come until the weather turns.
+God forgive me the ink.</source>
+        <translation>21 September 1979
 
-Last night every patient on the second floor woke at the same minute, ten past three, and every one of them said they had heard knocking. I heard it too. It came from below, from the cellar: slow and patient, as if whoever it was had all the time in the world.
+The spring tide falls on Michaelmas night. Low water at 02:10. The old cable tunnel to the lighthouse on Kalvskær is dry for two hours either side of low water. I walked it with Helen on Sunday: 1,900 metres, wet to the ankle, no worse.
 
-Two orderlies have gone, on a fishing boat. I cannot blame them.
+Arvid will wait at the light with the boat. Helen will take them through. Her sister will take Stacy: a new name, a new school, a house where the doors do not lock from the outside. Henry will go wherever Henry chooses.
 
-Helen wants to move the patients into the chapel, where the walls are stone. Stacy will not be parted from her radio. Henry says it is already too late for him, and asked me to record one more session.</translation>
+On the thirtieth the transfer boat comes for twenty-three and finds twenty-one. The fishermen say there will be weather by then. Two patients wandered out into the storm, and the sea took them. The list will say LOST.
+
+I have written untruths on paper before, to ease a death. This is the first I shall write to save a life.
+
+God forgive me the ink.</translation>
     </message>
     <message id="notebook4">
-        <source>If anyone reads this, remember three things.
+        <source>For whoever keeps the island after me.
 
-One. When the knocking starts, do not answer it, and do not open any door, whatever voice you hear on the other side. It knows our names. It learns them from us.
+The tunnel runs 1,900 metres, from the gate below the boiler room to the cellar of the Kalvskær light. It is dry for two hours either side of low water, and not a minute longer. ONLY AT THE EBB: I painted that on the rock myself.
 
-Two. Keep to the light. It does not come into a lit room. The generator is in the boathouse; the spare fuel is under the chapel stairs.
+Never go down on a rising tide, and never go early because the weather frightens you. The sea comes back faster than a man can walk. If the water at the gate is over your boots, turn round.
 
-Three. Wait for the morning. Whatever you hear in the night, the ferry comes at dawn, and the fog always lifts before it does.
+Halfway there is a bell hung from the roof. It rings when the water comes in. If it is ringing, you are already too late: go back.
 
-I am going down to the cellar now to finish what I started. Helen has the keys. Forgive me.</source>
+Low water comes about fifty minutes later each day. Henry knows the tables better than I do; ask him.
+
+The radio at the light runs on its own batteries. Arvid changes them every autumn.
+
+And do not take the rowboat into the sound for two hours either side of high water. The current runs the wrong way.
+
+E. M.</source>
         <extracomment>The last page; the hint of ending 11 sends the player here.</extracomment>
-        <translation>If anyone reads this, remember three things.
+        <translation>For whoever keeps the island after me.
 
-One. When the knocking starts, do not answer it, and do not open any door, whatever voice you hear on the other side. It knows our names. It learns them from us.
+The tunnel runs 1,900 metres, from the gate below the boiler room to the cellar of the Kalvskær light. It is dry for two hours either side of low water, and not a minute longer. ONLY AT THE EBB: I painted that on the rock myself.
 
-Two. Keep to the light. It does not come into a lit room. The generator is in the boathouse; the spare fuel is under the chapel stairs.
+Never go down on a rising tide, and never go early because the weather frightens you. The sea comes back faster than a man can walk. If the water at the gate is over your boots, turn round.
 
-Three. Wait for the morning. Whatever you hear in the night, the ferry comes at dawn, and the fog always lifts before it does.
+Halfway there is a bell hung from the roof. It rings when the water comes in. If it is ringing, you are already too late: go back.
 
-I am going down to the cellar now to finish what I started. Helen has the keys. Forgive me.</translation>
+Low water comes about fifty minutes later each day. Henry knows the tables better than I do; ask him.
+
+The radio at the light runs on its own batteries. Arvid changes them every autumn.
+
+And do not take the rowboat into the sound for two hours either side of high water. The current runs the wrong way.
+
+E. M.</translation>
     </message>
     <message id="audiohenry">
-        <source>[Tape 7, side A. Session with patient H. L., room 201.]
+        <source>[Cassette labelled HENRY in the doctor's hand. The label is worn almost through. The roar of a boiler room in the background.]
 
-DOCTOR: Tell me about the night the light went out.
-HENRY: I've told you.
-DOCTOR: Tell me again. For the tape.
-HENRY: (pause) There was a storm, like this one. Around three I heard knocking at the door of the tower. Slow. Three knocks, then nothing, then three more. I thought it was a fisherman washed up on the rocks.
-DOCTOR: Did you open the door?
-HENRY: No. I went up to the lamp and stayed there till morning. And the light... the light went out by itself, doctor. The lamp was full of oil.
-DOCTOR: And the knocking?
-HENRY: It stopped when the sun came up. It always stops when the sun comes up. (pause) It's started again, you know. Downstairs. It followed me here.
+DOCTOR: It's Tuesday, Henry. The twenty-fifth. I've brought the recorder down; I hope you don't mind.
+(silence)
+DOCTOR: They've set a date for the transfer. The thirtieth. I wanted you to hear it from me.
+(silence)
+DOCTOR: Ravnholt is a big hospital. Clean. There's no sea there. No boilers of your own.
+(silence; a valve clanks)
+DOCTOR: Henry, I need to know what you want. Not what I want. Not what the Board wants. You.
+(a long silence; then humming, low: the tune about the boat and the moon, a whole verse of it)
+DOCTOR: I know. I know.
+(silence)
+A VOICE, rough and young, as if it has not been used for years: Stay.
+(a pause)
+DOCTOR (very quietly): Thank you, Henry.
 
 [Recording ends.]</source>
         <extracomment>Transcripts of three tape recordings.</extracomment>
-        <translation>[Tape 7, side A. Session with patient H. L., room 201.]
+        <translation>[Cassette labelled HENRY in the doctor's hand. The label is worn almost through. The roar of a boiler room in the background.]
 
-DOCTOR: Tell me about the night the light went out.
-HENRY: I've told you.
-DOCTOR: Tell me again. For the tape.
-HENRY: (pause) There was a storm, like this one. Around three I heard knocking at the door of the tower. Slow. Three knocks, then nothing, then three more. I thought it was a fisherman washed up on the rocks.
-DOCTOR: Did you open the door?
-HENRY: No. I went up to the lamp and stayed there till morning. And the light... the light went out by itself, doctor. The lamp was full of oil.
-DOCTOR: And the knocking?
-HENRY: It stopped when the sun came up. It always stops when the sun comes up. (pause) It's started again, you know. Downstairs. It followed me here.
+DOCTOR: It's Tuesday, Henry. The twenty-fifth. I've brought the recorder down; I hope you don't mind.
+(silence)
+DOCTOR: They've set a date for the transfer. The thirtieth. I wanted you to hear it from me.
+(silence)
+DOCTOR: Ravnholt is a big hospital. Clean. There's no sea there. No boilers of your own.
+(silence; a valve clanks)
+DOCTOR: Henry, I need to know what you want. Not what I want. Not what the Board wants. You.
+(a long silence; then humming, low: the tune about the boat and the moon, a whole verse of it)
+DOCTOR: I know. I know.
+(silence)
+A VOICE, rough and young, as if it has not been used for years: Stay.
+(a pause)
+DOCTOR (very quietly): Thank you, Henry.
 
 [Recording ends.]</translation>
     </message>
     <message id="audiostacy">
-        <source>[Tape 9, side B. Session with patient S. M., room 203. A radio can be heard in the background.]
+        <source>[Cassette labelled STACY in the doctor's hand. September 1979. A small child's voice; pipes humming in the background.]
 
-DOCTOR: Stacy, could you turn that down, please?
-STACY: No. If I turn it off, I won't hear anything.
-DOCTOR: Hear what?
-STACY: Between the stations. Listen. There, do you hear it? Someone's saying my name. They've been saying it all week.
-DOCTOR: It's only interference. The storm does that.
-STACY: Yesterday it said yours.
-DOCTOR: (pause) What did it say?
-STACY: That you should stop going down to the cellar. That it isn't finished yet, and you're making it angry.
-DOCTOR: Who told you I go down to the cellar?
-STACY: Nobody told me. I heard it. (the static grows louder) It's saying it again. Can't you hear it?
-
-[Static. Recording ends.]</source>
-        <translation>[Tape 9, side B. Session with patient S. M., room 203. A radio can be heard in the background.]
-
-DOCTOR: Stacy, could you turn that down, please?
-STACY: No. If I turn it off, I won't hear anything.
-DOCTOR: Hear what?
-STACY: Between the stations. Listen. There, do you hear it? Someone's saying my name. They've been saying it all week.
-DOCTOR: It's only interference. The storm does that.
-STACY: Yesterday it said yours.
-DOCTOR: (pause) What did it say?
-STACY: That you should stop going down to the cellar. That it isn't finished yet, and you're making it angry.
-DOCTOR: Who told you I go down to the cellar?
-STACY: Nobody told me. I heard it. (the static grows louder) It's saying it again. Can't you hear it?
-
-[Static. Recording ends.]</translation>
-    </message>
-    <message id="audiohelen">
-        <source>[Unlabelled cassette, found in the nurses' room. A woman's voice, quiet, out of breath.]
-
-This is Helen Rask, senior nurse. I don't know who will hear this. The doctor went down to the cellar three hours ago and he hasn't come back. The knocking stopped the moment he went in, and it hasn't started again, and somehow that is worse.
-
-I've taken everyone to the chapel: Margit, Stacy, Henry. The lamps are lit and the door is barred. Stacy has her radio. She says it's quiet now. She says it's waiting.
-
-If you're listening to this, the spare key to the chapel is on the hook by the boiler room. Don't come for us at night. Wait for the light. Please, wait for the light.
-
-(A long pause. Faint knocking, three times.)
-
-Oh God. Not again.
+DOCTOR: Are you comfortable, Stacy?
+STACY: Mm. Is it recording? The little wheels are going round.
+DOCTOR: It's recording. How are you sleeping?
+STACY: Good. The humming man in the pipes sings me to sleep. Every night. The one about the boat and the moon.
+DOCTOR: The humming man in the pipes?
+STACY: You can't see him. He's shy.
+DOCTOR: And what else is new?
+STACY: Sister Helen says we're going on an adventure. Under the sea, where the ships can't find us.
+DOCTOR: (pause) Did she say when?
+STACY: When the sea goes really far out. It's a secret. I can tell you, because you're in it.
+DOCTOR: Are you scared, Stacy?
+STACY: No.
+DOCTOR: Not even of the sea?
+STACY: Only of Ravnholt.
 
 [Recording ends.]</source>
-        <translation>[Unlabelled cassette, found in the nurses' room. A woman's voice, quiet, out of breath.]
+        <translation>[Cassette labelled STACY in the doctor's hand. September 1979. A small child's voice; pipes humming in the background.]
 
-This is Helen Rask, senior nurse. I don't know who will hear this. The doctor went down to the cellar three hours ago and he hasn't come back. The knocking stopped the moment he went in, and it hasn't started again, and somehow that is worse.
+DOCTOR: Are you comfortable, Stacy?
+STACY: Mm. Is it recording? The little wheels are going round.
+DOCTOR: It's recording. How are you sleeping?
+STACY: Good. The humming man in the pipes sings me to sleep. Every night. The one about the boat and the moon.
+DOCTOR: The humming man in the pipes?
+STACY: You can't see him. He's shy.
+DOCTOR: And what else is new?
+STACY: Sister Helen says we're going on an adventure. Under the sea, where the ships can't find us.
+DOCTOR: (pause) Did she say when?
+STACY: When the sea goes really far out. It's a secret. I can tell you, because you're in it.
+DOCTOR: Are you scared, Stacy?
+STACY: No.
+DOCTOR: Not even of the sea?
+STACY: Only of Ravnholt.
 
-I've taken everyone to the chapel: Margit, Stacy, Henry. The lamps are lit and the door is barred. Stacy has her radio. She says it's quiet now. She says it's waiting.
+[Recording ends.]</translation>
+    </message>
+    <message id="audiohelen">
+        <source>[Cassette labelled HELEN in the doctor's hand. A woman's voice, warm, a little hoarse; an engine and waves in the background.]
 
-If you're listening to this, the spare key to the chapel is on the hook by the boiler room. Don't come for us at night. Wait for the light. Please, wait for the light.
+Henry, it's Helen. I'm recording this in Arvid's wheelhouse, so forgive the engine.
 
-(A long pause. Faint knocking, three times.)
+If I'm ever not on the boat, it isn't because I forgot you. It's because I couldn't come. That's all it will ever mean. Don't wait on the pier in the rain on my account.
 
-Oh God. Not again.
+Stacy asks about you every year. She's a grown woman and she still sleeps with the radio on, because it hums. She's in Skarvik. The blue house by the church. She'd come. If you let her.
+
+And I expect the day room door still sticks. My number's on the wall in there. If you're ever stuck, text me, and somebody will come and rescue you from a door.
+
+Keep the boiler lit. Keep the doctor's page safe.
+
+Look after our island, Henry.
+
+[Recording ends.]</source>
+        <translation>[Cassette labelled HELEN in the doctor's hand. A woman's voice, warm, a little hoarse; an engine and waves in the background.]
+
+Henry, it's Helen. I'm recording this in Arvid's wheelhouse, so forgive the engine.
+
+If I'm ever not on the boat, it isn't because I forgot you. It's because I couldn't come. That's all it will ever mean. Don't wait on the pier in the rain on my account.
+
+Stacy asks about you every year. She's a grown woman and she still sleeps with the radio on, because it hums. She's in Skarvik. The blue house by the church. She'd come. If you let her.
+
+And I expect the day room door still sticks. My number's on the wall in there. If you're ever stuck, text me, and somebody will come and rescue you from a door.
+
+Keep the boiler lit. Keep the doctor's page safe.
+
+Look after our island, Henry.
 
 [Recording ends.]</translation>
     </message>

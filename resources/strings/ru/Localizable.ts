@@ -95,13 +95,13 @@
         <translation>Показать подсказку</translation>
     </message>
     <message id="hint.11">
-        <source>Robert didn't have to guess. Whoever ran the sanatorium left instructions for exactly this night, on the last page of the doctor's notebook.
+        <source>The sea was still in the tunnel. The last page of Dr Maris's notebook says it plainly: the way to Kalvskær is dry only for two hours either side of low water. If the water at the gate is over your boots, or the bell halfway is ringing, it is already too late.
 
-Open your files, read that page again, and go back to the moment Robert asked you what to do. If the page isn't among your files yet, Robert has walked past it somewhere in the building.</source>
+That night low water was at 03:40, and Robert went down at twenty past eleven. Open the last notebook page in your files, then go back to the moment Robert asked whether to go now or wait.</source>
         <extracomment>Shown over the picture of the last notebook page, after ending 11.</extracomment>
-        <translation>Роберту не нужно было гадать. Тот, кто руководил санаторием, оставил указания именно на такую ночь — на последней странице блокнота доктора.
+        <translation>В туннеле ещё стояло море. На последней странице блокнота доктора Мариса сказано прямо: путь на Кальвскер сухой только два часа до и после малой воды. Если у решётки вода выше сапог или на полпути звонит колокол — уже поздно.
 
-Откройте файлы, перечитайте эту страницу и вернитесь к моменту, когда Роберт спросил, что ему делать. Если этой страницы среди файлов ещё нет, значит, Роберт прошёл мимо неё где-то в здании.</translation>
+Малая вода в ту ночь была в 03:40, а Роберт спустился в двадцать минут двенадцатого. Откройте в файлах последнюю страницу блокнота и вернитесь к моменту, когда Роберт спросил, идти сейчас или подождать.</translation>
     </message>
     <message id="alert.restartDescription">
         <source>You are about to turn back time. Everything after that moment will disappear from the chat, and Robert won't remember any of it: he will simply be there again, waiting for your answer.
@@ -201,81 +201,81 @@ The endings you have found stay in your collection.</source>
 <context>
     <name>Endings</name>
     <message id="end1">
-        <source>Left in the Dark</source>
+        <source>Very Old Pipes</source>
         <extracomment>The names of the nineteen endings, shown in the endings gallery.</extracomment>
-        <translation>Один в темноте</translation>
+        <translation>Очень старые трубы</translation>
     </message>
     <message id="end2">
-        <source>The Morning Ferry</source>
-        <translation>Утренний паром</translation>
+        <source>His Island</source>
+        <translation>Его остров</translation>
     </message>
     <message id="end3">
-        <source>The Lighthouse</source>
-        <translation>Маяк</translation>
+        <source>The Deep End</source>
+        <translation>На дне бассейна</translation>
     </message>
     <message id="end4">
-        <source>Swept Away</source>
-        <translation>Унесённый морем</translation>
+        <source>Behind the Boathouse</source>
+        <translation>Ночь за лодочным сараем</translation>
     </message>
     <message id="end5">
-        <source>The Locked Ward</source>
-        <translation>Запертая палата</translation>
+        <source>Locked In Till Morning</source>
+        <translation>Взаперти до утра</translation>
     </message>
     <message id="end6">
-        <source>Silence on the Line</source>
-        <translation>Тишина на линии</translation>
+        <source>Not One Word Since</source>
+        <translation>С тех пор ни слова</translation>
     </message>
     <message id="end7">
-        <source>The Cold Room</source>
-        <translation>Холодная комната</translation>
+        <source>Into the Black Water</source>
+        <translation>В чёрной воде</translation>
     </message>
     <message id="end8">
-        <source>Henry's Tape</source>
-        <translation>Плёнка Генри</translation>
+        <source>The Borrowed Lantern</source>
+        <translation>Фонарь взаймы</translation>
     </message>
     <message id="end9">
-        <source>The Flooded Cellar</source>
-        <translation>Затопленный подвал</translation>
+        <source>The Radiators Don't Hum</source>
+        <translation>Батареи не напевают</translation>
     </message>
     <message id="end10">
-        <source>Dead Battery</source>
-        <translation>Батарея села</translation>
+        <source>Five Kilometres the Wrong Way</source>
+        <translation>Пять километров не туда</translation>
     </message>
     <message id="end11">
-        <source>The Open Door</source>
-        <translation>Открытая дверь</translation>
+        <source>Before the Ebb</source>
+        <translation>Не дождавшись отлива</translation>
     </message>
     <message id="end12">
-        <source>Stacy's Voice</source>
-        <translation>Голос Стейси</translation>
+        <source>A Water Tower, Sir?</source>
+        <translation>С водонапорной башни?</translation>
     </message>
     <message id="end13">
-        <source>Helen's Secret</source>
-        <translation>Тайна Хелен</translation>
+        <source>The Longest Survey</source>
+        <translation>Самый долгий отчёт</translation>
     </message>
     <message id="end14">
-        <source>The Tide Comes In</source>
-        <translation>Прилив</translation>
+        <source>Wrong Number After All</source>
+        <translation>Всё-таки не тот номер</translation>
     </message>
     <message id="end15">
-        <source>Dawn over Vesperholm</source>
-        <translation>Рассвет над Весперхольмом</translation>
+        <source>The Blue House in Skarvik</source>
+        <translation>Синий дом у церкви</translation>
     </message>
     <message id="end16">
-        <source>The Island Keeps Him</source>
-        <translation>Остров не отпускает</translation>
+        <source>A Door with a Code</source>
+        <translation>Дверь с кодовым замком</translation>
     </message>
     <message id="end17">
-        <source>The New Patient</source>
-        <translation>Новый пациент</translation>
+        <source>One Bar</source>
+        <translation>Одна полоска</translation>
     </message>
     <message id="end18">
-        <source>Safe Harbour</source>
-        <translation>Тихая гавань</translation>
+        <source>Helen's Number</source>
+        <translation>Номер Хелен</translation>
     </message>
     <message id="end19">
-        <source>Only Static</source>
-        <translation>Только помехи</translation>
+        <source>Left to the Birds</source>
+        <translation>Оставить птицам</translation>
     </message>
 </context>
 <context>
@@ -286,193 +286,297 @@ The endings you have found stay in your collection.</source>
     </message>
     <message id="hospitallist">
         <source>VESPERHOLM SANATORIUM
-Patient register. West wing, second floor
+Patient list as at 28 September 1979
+Transfer by order of the Health Board: 30 September
 
-Room 201: Henry L., 64. Former lighthouse keeper. Insomnia, auditory hallucinations ("knocking"). Admitted in October. Sleep therapy.
-Room 203: Stacy M., 19. Nervous exhaustion following the accident. Refuses food after dark. Admitted in November. Sleep therapy.
-Room 204: Arthur B., 47. Chronic bronchitis. Transferred to the mainland.
-Room 206: Margit S., 71. Senile confusion. Wanders at night; keep the door locked.
-Room 207: Paul K., 33. Head injury. Discharged.
-Room 209: vacant. Not to be assigned (Chief Physician's orders).
+1. Alm, Karin, 61. TRANSFERRED: RAVNHOLT
+2. Berg, Tora, 74. TRANSFERRED: RAVNHOLT
+3. Dahl, Einar, 58. TRANSFERRED: RAVNHOLT
+4. Eide, Ragnhild, 66. TRANSFERRED: RAVNHOLT
+5. Falk, Oskar, 43. TRANSFERRED: RAVNHOLT
+6. Haug, Sigrid, 80. TRANSFERRED: RAVNHOLT
+7. Holm, Per, 37. TRANSFERRED: RAVNHOLT
+8. Isaksen, Liv, 52. TRANSFERRED: RAVNHOLT
+9. Jakobsen, Nils, 69. TRANSFERRED: RAVNHOLT
+10. Kvist, Marta, 47. TRANSFERRED: RAVNHOLT
+11. Lund, Håkon, 71. TRANSFERRED: RAVNHOLT
+12. Nes, Ingrid, 55. TRANSFERRED: RAVNHOLT
+13. Olsen, Trygve, 63. TRANSFERRED: RAVNHOLT
+14. Pihl, Astrid, 29. TRANSFERRED: RAVNHOLT
+15. Rud, Gunnar, 76. TRANSFERRED: RAVNHOLT
+16. Sand, Elsa, 48. TRANSFERRED: RAVNHOLT
+17. Strand, Johan, 34. TRANSFERRED: RAVNHOLT
+18. Tveit, Anna, 67. TRANSFERRED: RAVNHOLT
+19. Ulv, Bjørn, 45. TRANSFERRED: RAVNHOLT
+20. Vang, Hilde, 59. TRANSFERRED: RAVNHOLT
+21. Øye, Arne, 72. TRANSFERRED: RAVNHOLT
 
-Rooms 201 and 203 are under the personal supervision of the Chief Physician. Night staff are not to enter them without him.
+Placement pending (Chief Physician's decision):
+22. Aske, Henry, 19. Boiler room.
+23. Moll, Stacy, 9. Room 26, children.
 
-Helen Rask, senior nurse</source>
+[In red pen across both lines, pressed so hard the nib has gone through the paper:] LOST 29.9.79
+
+Chief Physician: Dr E. Maris
+Ward Sister: Sister H. Vik</source>
         <extracomment>A patient list on the sanatorium's paper.</extracomment>
         <translation>САНАТОРИЙ «ВЕСПЕРХОЛЬМ»
-Список пациентов. Западное крыло, второй этаж
+Список пациентов на 28 сентября 1979 г.
+Перевод по распоряжению Управления здравоохранения: 30 сентября
 
-Палата 201: Генри Л., 64 года. Бывший смотритель маяка. Бессонница, слуховые галлюцинации («стук»). Поступил в октябре. Лечение сном.
-Палата 203: Стейси М., 19 лет. Нервное истощение после несчастного случая. С наступлением темноты отказывается от еды. Поступила в ноябре. Лечение сном.
-Палата 204: Артур Б., 47 лет. Хронический бронхит. Переведён на материк.
-Палата 206: Маргит С., 71 год. Старческая спутанность сознания. Бродит по ночам; дверь держать запертой.
-Палата 207: Пол К., 33 года. Черепно-мозговая травма. Выписан.
-Палата 209: свободна. Не заселять (распоряжение главного врача).
+1. Альм, Карин, 61. ПЕРЕВЕДЕНА: РАВНХОЛЬТ
+2. Берг, Тура, 74. ПЕРЕВЕДЕНА: РАВНХОЛЬТ
+3. Даль, Эйнар, 58. ПЕРЕВЕДЁН: РАВНХОЛЬТ
+4. Эйде, Рагнхильд, 66. ПЕРЕВЕДЕНА: РАВНХОЛЬТ
+5. Фальк, Оскар, 43. ПЕРЕВЕДЁН: РАВНХОЛЬТ
+6. Хауг, Сигрид, 80. ПЕРЕВЕДЕНА: РАВНХОЛЬТ
+7. Хольм, Пер, 37. ПЕРЕВЕДЁН: РАВНХОЛЬТ
+8. Исаксен, Лив, 52. ПЕРЕВЕДЕНА: РАВНХОЛЬТ
+9. Якобсен, Нильс, 69. ПЕРЕВЕДЁН: РАВНХОЛЬТ
+10. Квист, Марта, 47. ПЕРЕВЕДЕНА: РАВНХОЛЬТ
+11. Лунд, Хокон, 71. ПЕРЕВЕДЁН: РАВНХОЛЬТ
+12. Нес, Ингрид, 55. ПЕРЕВЕДЕНА: РАВНХОЛЬТ
+13. Ульсен, Трюгве, 63. ПЕРЕВЕДЁН: РАВНХОЛЬТ
+14. Пиль, Астрид, 29. ПЕРЕВЕДЕНА: РАВНХОЛЬТ
+15. Руд, Гуннар, 76. ПЕРЕВЕДЁН: РАВНХОЛЬТ
+16. Санд, Эльса, 48. ПЕРЕВЕДЕНА: РАВНХОЛЬТ
+17. Странд, Юхан, 34. ПЕРЕВЕДЁН: РАВНХОЛЬТ
+18. Твейт, Анна, 67. ПЕРЕВЕДЕНА: РАВНХОЛЬТ
+19. Ульв, Бьёрн, 45. ПЕРЕВЕДЁН: РАВНХОЛЬТ
+20. Ванг, Хильде, 59. ПЕРЕВЕДЕНА: РАВНХОЛЬТ
+21. Эйе, Арне, 72. ПЕРЕВЕДЁН: РАВНХОЛЬТ
 
-Палаты 201 и 203 находятся под личным наблюдением главного врача. Ночному персоналу входить в них без него запрещено.
+Распределение не назначено (решение главного врача):
+22. Аске, Генри, 19. Котельная.
+23. Молль, Стейси, 9. Палата 26, детская.
 
-Старшая медсестра Хелен Раск</translation>
+[Красной ручкой поперёк обеих строк, с таким нажимом, что перо прорвало бумагу:] ПРОПАЛИ 29.9.79
+
+Главный врач: д-р Э. Марис
+Старшая сестра: сестра Х. Вик</translation>
     </message>
     <message id="notebook1">
-        <source>12 October
+        <source>14 August 1979
 
-The morning ferry brought a new patient, a lighthouse keeper named Henry. He says he hasn't slept properly in eleven years, not since the night his light went out. Calm, polite, bone-tired. He asked whether the sanatorium has a cellar, and when I said it had, he asked me to keep it locked.
+The Health Board's letter came on the Tuesday boat. Vesperholm is to close on the thirtieth of September. All patients to be transferred to the state hospital at Ravnholt; staff to be released with three months' pay. "In the interests of economy and modern care."
 
-The island suits the treatment perfectly. No traffic, no newspapers, only the sea. Sleep therapy begins tomorrow: twenty hours a day, the rest for meals and conversation. I shall record the conversations on tape, as agreed with the board.
+I have seen Ravnholt. I went there in '71, as an inspector. Locked wards, a hundred beds to a corridor, children kept with the adults because there is nowhere else to keep them. Nobody there is cruel. Nobody there has the time not to be.
 
-Helen says the west wing is draughty and the patients complain of noises in the pipes. I have ordered the boiler to be checked.</source>
+Most of ours will bear it. Some will not.
+
+I have seen Ravnholt. I will not send a child there.
+
+E. Maris, Chief Physician
+
+[The word "child" is underlined three times.]</source>
         <extracomment>Four pages of the chief physician's notebook, in order.</extracomment>
-        <translation>12 октября
+        <translation>14 августа 1979
 
-Утренний паром привёз нового пациента — смотрителя маяка по имени Генри. Говорит, что не спал по-настоящему одиннадцать лет, с той самой ночи, когда погас его маяк. Спокоен, вежлив, измотан до предела. Спросил, есть ли в санатории подвал, а когда я ответил, что есть, попросил держать его запертым.
+Письмо из Управления здравоохранения пришло со вторничной лодкой. Весперхольм закрывается тридцатого сентября. Всех пациентов перевести в государственную больницу в Равнхольте, персонал уволить с выплатой жалованья за три месяца. «В интересах экономии и современного ухода».
 
-Для лечения остров подходит как нельзя лучше. Ни машин, ни газет — только море. Завтра начинаем лечение сном: двадцать часов в сутки, остальное время — еда и беседы. Беседы буду записывать на плёнку, как условились с правлением.
+Я видел Равнхольт. Был там в семьдесят первом, с инспекцией. Запертые отделения, по сто коек на коридор, дети вместе со взрослыми, потому что больше их держать негде. Никто там не жесток. Просто ни у кого нет времени не быть жестоким.
 
-Хелен говорит, что в западном крыле сквозняки, а пациенты жалуются на шум в трубах. Распорядился проверить котёл.</translation>
+Большинство наших это перенесут. Некоторые — нет.
+
+Я видел Равнхольт. Ребёнка я туда не отправлю.
+
+Э. Марис, главный врач
+
+[Слово «ребёнка» подчёркнуто три раза.]</translation>
     </message>
     <message id="notebook2">
-        <source>3 November
+        <source>2 September 1979
 
-Henry sleeps better, but now he talks in his sleep, and always about the same thing: someone is knocking and he must not answer. Twice the night nurse has found him standing at the door of room 209 with his hand on the handle.
+Ravnholt's assessor came on the Friday boat. He stayed four hours and spoke to me for ten minutes.
 
-Stacy arrived on Tuesday. Nineteen, thin as a reed, terrified of the dark. At night she asks for the radio and listens to the hiss between the stations. She says that if you listen long enough, someone says your name.
+He asked about the Aske boy. I told him the truth, and he did not write it down. Henry came to us at eleven, from a children's home on the mainland. He is nineteen now. Keeps the boilers alive better than any engineer we ever paid. Has not spoken since he was seven. Hums.
 
-I put it down to suggestion: the two of them sit together in the day room. I have had them served their meals at different hours.
+He knows every pipe in this building by its voice. In winter he sleeps beside the boiler: it is warm there, and nobody asks him questions.
 
-The boiler man found nothing wrong with the pipes. The knocking goes on.</source>
-        <translation>3 ноября
+The assessor wrote: "mute, deficient, suitable for the closed ward."
 
-Генри спит лучше, но теперь разговаривает во сне, и всегда об одном: кто-то стучит, и отвечать нельзя. Дважды ночная сестра заставала его у двери палаты 209 — он стоял, взявшись за ручку.
+Little Stacy followed Henry about all afternoon, holding his lamp. She says he sings her to sleep through the pipes. I believe he does.
 
-Во вторник поступила Стейси. Девятнадцать лет, тонкая как тростинка, до смерти боится темноты. По ночам просит радио и слушает шипение между станциями. Говорит, что если слушать достаточно долго, кто-то произносит твоё имя.
+Helen asked me tonight what I mean to do. I told her I did not know yet. That was a lie.
 
-Списываю это на внушение: днём они вдвоём сидят в общей комнате. Распорядился кормить их в разное время.
+E. M.</source>
+        <translation>2 сентября 1979
 
-Мастер не нашёл в трубах никакой неисправности. Стук продолжается.</translation>
+Эксперт из Равнхольта приплыл пятничной лодкой. Пробыл четыре часа, со мной проговорил десять минут.
+
+Спрашивал про мальчика Аске. Я сказал ему правду, а он не стал её записывать. Генри попал к нам в одиннадцать лет, из детского дома на материке. Сейчас ему девятнадцать. Управляется с котлами лучше любого инженера, которому мы когда-либо платили. Не говорит с семи лет. Напевает.
+
+Он знает каждую трубу в этом здании по голосу. Зимой спит у котла: там тепло и никто ни о чём не спрашивает.
+
+Эксперт записал: «немой, умственно отсталый, показано закрытое отделение».
+
+Маленькая Стейси весь день ходила за Генри хвостиком и держала ему лампу. Говорит, что он поёт ей колыбельные через трубы. Я ей верю.
+
+Вечером Хелен спросила, что я собираюсь делать. Я ответил, что пока не знаю. Это была неправда.
+
+Э. М.</translation>
     </message>
     <message id="notebook3">
-        <source>28 November
+        <source>21 September 1979
 
-The storm is in its fourth day. The telephone line to the mainland is dead, and the ferry will not come until the weather turns.
+The spring tide falls on Michaelmas night. Low water at 02:10. The old cable tunnel to the lighthouse on Kalvskær is dry for two hours either side of low water. I walked it with Helen on Sunday: 1,900 metres, wet to the ankle, no worse.
 
-Last night every patient on the second floor woke at the same minute, ten past three, and every one of them said they had heard knocking. I heard it too. It came from below, from the cellar: slow and patient, as if whoever it was had all the time in the world.
+Arvid will wait at the light with the boat. Helen will take them through. Her sister will take Stacy: a new name, a new school, a house where the doors do not lock from the outside. Henry will go wherever Henry chooses.
 
-Two orderlies have gone, on a fishing boat. I cannot blame them.
+On the thirtieth the transfer boat comes for twenty-three and finds twenty-one. The fishermen say there will be weather by then. Two patients wandered out into the storm, and the sea took them. The list will say LOST.
 
-Helen wants to move the patients into the chapel, where the walls are stone. Stacy will not be parted from her radio. Henry says it is already too late for him, and asked me to record one more session.</source>
-        <translation>28 ноября
+I have written untruths on paper before, to ease a death. This is the first I shall write to save a life.
 
-Шторм не стихает уже четвёртый день. Телефонная линия на материк молчит, а паром не придёт, пока не распогодится.
+God forgive me the ink.</source>
+        <translation>21 сентября 1979
 
-Прошлой ночью все пациенты второго этажа проснулись в одну и ту же минуту, в десять минут четвёртого, и каждый сказал, что слышал стук. Я тоже его слышал. Он шёл снизу, из подвала, — медленный и терпеливый, будто тому, кто стучал, некуда было спешить.
+Большой отлив придётся на ночь на Михайлов день. Малая вода — в 02:10. Старый кабельный туннель к маяку на Кальвскере сухой по два часа до и после малой воды. В воскресенье мы с Хелен прошли его: 1900 метров, вода по щиколотку, не больше.
 
-Двое санитаров уплыли на рыбацкой лодке. Не могу их винить.
+Арвид будет ждать у маяка с лодкой. Хелен проведёт их. Стейси возьмёт к себе её сестра: новое имя, новая школа, дом, где двери не запирают снаружи. Генри пойдёт туда, куда решит сам.
 
-Хелен хочет перевести пациентов в часовню — там каменные стены. Стейси ни в какую не расстаётся со своим радио. Генри говорит, что для него уже слишком поздно, и попросил записать ещё одну беседу.</translation>
+Тридцатого за двадцатью тремя пациентами придёт лодка, а найдёт она двадцать одного. Рыбаки говорят, к тому времени разыграется шторм. Двое ушли ночью в бурю, и их забрало море. В списке будет: ПРОПАЛИ.
+
+Я и раньше писал на бумаге неправду — чтобы облегчить чью-то смерть. Впервые пишу её, чтобы спасти жизнь.
+
+Господи, прости мне эти чернила.</translation>
     </message>
     <message id="notebook4">
-        <source>If anyone reads this, remember three things.
+        <source>For whoever keeps the island after me.
 
-One. When the knocking starts, do not answer it, and do not open any door, whatever voice you hear on the other side. It knows our names. It learns them from us.
+The tunnel runs 1,900 metres, from the gate below the boiler room to the cellar of the Kalvskær light. It is dry for two hours either side of low water, and not a minute longer. ONLY AT THE EBB: I painted that on the rock myself.
 
-Two. Keep to the light. It does not come into a lit room. The generator is in the boathouse; the spare fuel is under the chapel stairs.
+Never go down on a rising tide, and never go early because the weather frightens you. The sea comes back faster than a man can walk. If the water at the gate is over your boots, turn round.
 
-Three. Wait for the morning. Whatever you hear in the night, the ferry comes at dawn, and the fog always lifts before it does.
+Halfway there is a bell hung from the roof. It rings when the water comes in. If it is ringing, you are already too late: go back.
 
-I am going down to the cellar now to finish what I started. Helen has the keys. Forgive me.</source>
+Low water comes about fifty minutes later each day. Henry knows the tables better than I do; ask him.
+
+The radio at the light runs on its own batteries. Arvid changes them every autumn.
+
+And do not take the rowboat into the sound for two hours either side of high water. The current runs the wrong way.
+
+E. M.</source>
         <extracomment>The last page; the hint of ending 11 sends the player here.</extracomment>
-        <translation>Если кто-нибудь это читает, запомните три вещи.
+        <translation>Тому, кто будет хранить остров после меня.
 
-Первое. Когда начнётся стук, не отвечайте на него и не открывайте ни одной двери, чей бы голос вы за ней ни услышали. Оно знает наши имена. Оно узнаёт их от нас.
+Туннель тянется на 1900 метров — от решётки под котельной до подвала маяка на Кальвскере. Он сухой по два часа до и после малой воды, и ни минутой дольше. ТОЛЬКО В ОТЛИВ — я сам написал это на скале.
 
-Второе. Держитесь света. В освещённую комнату оно не входит. Генератор — в лодочном сарае, запас топлива — под лестницей часовни.
+Никогда не спускайтесь туда в прилив и не идите раньше времени, даже если пугает погода. Море возвращается быстрее, чем идёт человек. Если у решётки вода выше сапог, поворачивайте назад.
 
-Третье. Дождитесь утра. Что бы вы ни услышали ночью, на рассвете придёт паром, а туман всегда рассеивается до его прихода.
+На полпути с потолка свисает колокол. Он звонит, когда прибывает вода. Если он звонит, вы уже опоздали: возвращайтесь.
 
-Я спускаюсь в подвал, чтобы закончить начатое. Ключи у Хелен. Простите меня.</translation>
+Малая вода с каждым днём наступает примерно на пятьдесят минут позже. Генри знает таблицы приливов лучше меня — спросите у него.
+
+Рация на маяке работает от собственных батарей. Арвид меняет их каждую осень.
+
+И не выходите на вёсельной лодке в пролив за два часа до и после полной воды: течение там идёт не туда.
+
+Э. М.</translation>
     </message>
     <message id="audiohenry">
-        <source>[Tape 7, side A. Session with patient H. L., room 201.]
+        <source>[Cassette labelled HENRY in the doctor's hand. The label is worn almost through. The roar of a boiler room in the background.]
 
-DOCTOR: Tell me about the night the light went out.
-HENRY: I've told you.
-DOCTOR: Tell me again. For the tape.
-HENRY: (pause) There was a storm, like this one. Around three I heard knocking at the door of the tower. Slow. Three knocks, then nothing, then three more. I thought it was a fisherman washed up on the rocks.
-DOCTOR: Did you open the door?
-HENRY: No. I went up to the lamp and stayed there till morning. And the light... the light went out by itself, doctor. The lamp was full of oil.
-DOCTOR: And the knocking?
-HENRY: It stopped when the sun came up. It always stops when the sun comes up. (pause) It's started again, you know. Downstairs. It followed me here.
+DOCTOR: It's Tuesday, Henry. The twenty-fifth. I've brought the recorder down; I hope you don't mind.
+(silence)
+DOCTOR: They've set a date for the transfer. The thirtieth. I wanted you to hear it from me.
+(silence)
+DOCTOR: Ravnholt is a big hospital. Clean. There's no sea there. No boilers of your own.
+(silence; a valve clanks)
+DOCTOR: Henry, I need to know what you want. Not what I want. Not what the Board wants. You.
+(a long silence; then humming, low: the tune about the boat and the moon, a whole verse of it)
+DOCTOR: I know. I know.
+(silence)
+A VOICE, rough and young, as if it has not been used for years: Stay.
+(a pause)
+DOCTOR (very quietly): Thank you, Henry.
 
 [Recording ends.]</source>
         <extracomment>Transcripts of three tape recordings.</extracomment>
-        <translation>[Плёнка 7, сторона А. Беседа с пациентом Г. Л., палата 201.]
+        <translation>[Кассета с надписью ГЕНРИ, почерк доктора. Наклейка стёрта почти насквозь. На фоне гудит котельная.]
 
-ВРАЧ: Расскажите о той ночи, когда погас маяк.
-ГЕНРИ: Я же рассказывал.
-ВРАЧ: Расскажите ещё раз. Для записи.
-ГЕНРИ: (пауза) Был шторм, вот как сейчас. Часа в три я услышал стук в дверь башни. Медленный. Три удара, потом тишина, потом ещё три. Я подумал, что это рыбак, которого выбросило на камни.
-ВРАЧ: Вы открыли дверь?
-ГЕНРИ: Нет. Поднялся к лампе и просидел там до утра. А свет… свет погас сам, доктор. Масла в лампе было полно.
-ВРАЧ: А стук?
-ГЕНРИ: Прекратился, когда взошло солнце. Он всегда прекращается, когда встаёт солнце. (пауза) А знаете, он снова начался. Внизу. Он пришёл за мной сюда.
+ДОКТОР: Сегодня вторник, Генри. Двадцать пятое. Я принёс магнитофон вниз, надеюсь, ты не против.
+(тишина)
+ДОКТОР: Назначили дату перевода. Тридцатое. Я хотел, чтобы ты узнал это от меня.
+(тишина)
+ДОКТОР: Равнхольт — большая больница. Чистая. Моря там нет. И своих котлов у тебя там не будет.
+(тишина; лязгает вентиль)
+ДОКТОР: Генри, мне нужно знать, чего хочешь ты. Не я. Не управление. Ты.
+(долгая тишина; потом тихий напев — песенка про лодку и луну, целый куплет)
+ДОКТОР: Знаю. Я знаю.
+(тишина)
+ГОЛОС, хриплый и молодой, будто им не пользовались много лет: Остаться.
+(пауза)
+ДОКТОР (очень тихо): Спасибо, Генри.
 
 [Запись обрывается.]</translation>
     </message>
     <message id="audiostacy">
-        <source>[Tape 9, side B. Session with patient S. M., room 203. A radio can be heard in the background.]
+        <source>[Cassette labelled STACY in the doctor's hand. September 1979. A small child's voice; pipes humming in the background.]
 
-DOCTOR: Stacy, could you turn that down, please?
-STACY: No. If I turn it off, I won't hear anything.
-DOCTOR: Hear what?
-STACY: Between the stations. Listen. There, do you hear it? Someone's saying my name. They've been saying it all week.
-DOCTOR: It's only interference. The storm does that.
-STACY: Yesterday it said yours.
-DOCTOR: (pause) What did it say?
-STACY: That you should stop going down to the cellar. That it isn't finished yet, and you're making it angry.
-DOCTOR: Who told you I go down to the cellar?
-STACY: Nobody told me. I heard it. (the static grows louder) It's saying it again. Can't you hear it?
-
-[Static. Recording ends.]</source>
-        <translation>[Плёнка 9, сторона Б. Беседа с пациенткой С. М., палата 203. На фоне слышно радио.]
-
-ВРАЧ: Стейси, сделайте, пожалуйста, потише.
-СТЕЙСИ: Нет. Если выключу, ничего не услышу.
-ВРАЧ: Чего не услышите?
-СТЕЙСИ: Того, что между станциями. Слушайте. Вот, слышите? Кто-то зовёт меня по имени. Всю неделю зовёт.
-ВРАЧ: Это просто помехи. В шторм так бывает.
-СТЕЙСИ: А вчера оно назвало ваше имя.
-ВРАЧ: (пауза) И что оно сказало?
-СТЕЙСИ: Что вам пора перестать спускаться в подвал. Что ещё ничего не закончено, а вы его злите.
-ВРАЧ: Кто вам сказал, что я спускаюсь в подвал?
-СТЕЙСИ: Никто. Я услышала. (помехи становятся громче) Опять говорит. Неужели вы не слышите?
-
-[Помехи. Запись обрывается.]</translation>
-    </message>
-    <message id="audiohelen">
-        <source>[Unlabelled cassette, found in the nurses' room. A woman's voice, quiet, out of breath.]
-
-This is Helen Rask, senior nurse. I don't know who will hear this. The doctor went down to the cellar three hours ago and he hasn't come back. The knocking stopped the moment he went in, and it hasn't started again, and somehow that is worse.
-
-I've taken everyone to the chapel: Margit, Stacy, Henry. The lamps are lit and the door is barred. Stacy has her radio. She says it's quiet now. She says it's waiting.
-
-If you're listening to this, the spare key to the chapel is on the hook by the boiler room. Don't come for us at night. Wait for the light. Please, wait for the light.
-
-(A long pause. Faint knocking, three times.)
-
-Oh God. Not again.
+DOCTOR: Are you comfortable, Stacy?
+STACY: Mm. Is it recording? The little wheels are going round.
+DOCTOR: It's recording. How are you sleeping?
+STACY: Good. The humming man in the pipes sings me to sleep. Every night. The one about the boat and the moon.
+DOCTOR: The humming man in the pipes?
+STACY: You can't see him. He's shy.
+DOCTOR: And what else is new?
+STACY: Sister Helen says we're going on an adventure. Under the sea, where the ships can't find us.
+DOCTOR: (pause) Did she say when?
+STACY: When the sea goes really far out. It's a secret. I can tell you, because you're in it.
+DOCTOR: Are you scared, Stacy?
+STACY: No.
+DOCTOR: Not even of the sea?
+STACY: Only of Ravnholt.
 
 [Recording ends.]</source>
-        <translation>[Кассета без надписи, найдена в сестринской. Тихий женский голос, сбивчивое дыхание.]
+        <translation>[Кассета с надписью СТЕЙСИ, почерк доктора. Сентябрь 1979. Детский голос; на фоне гудят трубы.]
 
-Говорит Хелен Раск, старшая медсестра. Не знаю, кто это услышит. Доктор спустился в подвал три часа назад и до сих пор не вернулся. Стук прекратился, как только он вошёл, и больше не начинался, и от этого почему-то ещё страшнее.
+ДОКТОР: Тебе удобно, Стейси?
+СТЕЙСИ: Угу. А оно записывает? Колёсики крутятся.
+ДОКТОР: Записывает. Как ты спишь?
+СТЕЙСИ: Хорошо. Дяденька в трубах поёт мне колыбельные. Каждую ночь. Про лодку и луну.
+ДОКТОР: Дяденька в трубах?
+СТЕЙСИ: Его не видно. Он стеснительный.
+ДОКТОР: А что ещё у тебя нового?
+СТЕЙСИ: Сестра Хелен говорит, у нас будет приключение. Под морем, где нас не найдут корабли.
+ДОКТОР: (пауза) А она сказала когда?
+СТЕЙСИ: Когда море уйдёт совсем далеко. Это секрет. Вам можно, вы ведь тоже в нём.
+ДОКТОР: Тебе страшно, Стейси?
+СТЕЙСИ: Нет.
+ДОКТОР: Даже моря не боишься?
+СТЕЙСИ: Только Равнхольта.
 
-Я отвела всех в часовню: Маргит, Стейси, Генри. Лампы горят, дверь заперта на засов. Стейси взяла с собой радио. Говорит, что сейчас тихо. Говорит, что оно ждёт.
+[Запись обрывается.]</translation>
+    </message>
+    <message id="audiohelen">
+        <source>[Cassette labelled HELEN in the doctor's hand. A woman's voice, warm, a little hoarse; an engine and waves in the background.]
 
-Если вы это слушаете: запасной ключ от часовни висит на крючке у котельной. Не идите за нами ночью. Дождитесь света. Пожалуйста, дождитесь света.
+Henry, it's Helen. I'm recording this in Arvid's wheelhouse, so forgive the engine.
 
-(Долгая пауза. Тихий стук, три раза.)
+If I'm ever not on the boat, it isn't because I forgot you. It's because I couldn't come. That's all it will ever mean. Don't wait on the pier in the rain on my account.
 
-Господи. Только не снова.
+Stacy asks about you every year. She's a grown woman and she still sleeps with the radio on, because it hums. She's in Skarvik. The blue house by the church. She'd come. If you let her.
+
+And I expect the day room door still sticks. My number's on the wall in there. If you're ever stuck, text me, and somebody will come and rescue you from a door.
+
+Keep the boiler lit. Keep the doctor's page safe.
+
+Look after our island, Henry.
+
+[Recording ends.]</source>
+        <translation>[Кассета с надписью ХЕЛЕН, почерк доктора. Женский голос, тёплый, чуть хрипловатый; на фоне стучит мотор и плещут волны.]
+
+Генри, это Хелен. Записываю в рубке у Арвида, так что прости за мотор.
+
+Если меня когда-нибудь не будет в лодке, то не потому, что я тебя забыла, а потому, что я не смогла приехать. Только это и ничего больше. Не жди меня на пирсе под дождём.
+
+Стейси каждый год о тебе спрашивает. Она давно взрослая, а всё равно спит с включённым радио, потому что оно напевает. Она в Скарвике. Синий дом у церкви. Она бы приехала. Если ты позволишь.
+
+А дверь в комнате отдыха, наверное, всё так же заедает. Мой номер там, на стене. Если застрянешь — напиши мне, и кто-нибудь придёт спасать тебя от двери.
+
+Не давай котлу погаснуть. Береги страницу доктора.
+
+Присмотри за нашим островом, Генри.
 
 [Запись обрывается.]</translation>
     </message>
