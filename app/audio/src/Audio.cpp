@@ -1,6 +1,8 @@
 #include "audio/Audio.h"
 
+#include <algorithm>
 #include <charconv>
+#include <random>
 
 namespace vesperholm {
 
@@ -56,6 +58,13 @@ std::vector<Mp3Track> tracks(const SongId& songId) {
     for (const auto& track : trackCatalogue())
         if (track.type == *type) selected.push_back(track);
     return selected;
+}
+
+std::vector<Mp3Track> shuffledTracks(const SongId& songId) {
+    auto playlist = tracks(songId);
+    static thread_local std::mt19937 shuffler{std::random_device{}()};
+    std::shuffle(playlist.begin(), playlist.end(), shuffler);
+    return playlist;
 }
 
 } // namespace vesperholm

@@ -27,7 +27,6 @@
 
 #include <algorithm>
 #include <charconv>
-#include <random>
 
 namespace vesperholm {
 
@@ -187,13 +186,8 @@ void ChatPresenter::restoreMusic() {
     serviceLocator->artifactsService->get(daokit::Filter::nameContainsIgnoringCase("music"))
         .then([audio](const std::vector<Artifact>& music) {
             if (music.empty()) return;
-            const auto& name = music.back().name;
-            auto dot = name.find('.');
-            if (name.rfind("music", 0) != 0 || dot == std::string::npos) return;
-            std::vector<Mp3Track> playlist = tracks(SongId{name.substr(dot + 1)});
-            static thread_local std::mt19937 shuffler{std::random_device{}()};
-            std::shuffle(playlist.begin(), playlist.end(), shuffler);
-            audio->play(playlist, 0);
+            if (auto song = ArtifactPrefixIdFinder::find("music", music.back()))
+                audio->play(shuffledTracks(SongId{*song}), 0);
         });
 }
 

@@ -17,7 +17,6 @@
 
 #include <algorithm>
 #include <chrono>
-#include <random>
 
 namespace vesperholm {
 
@@ -235,9 +234,7 @@ async::Future<bool> MusicArtefactPusher::push() {
             done.resolve(true);
             return;
         }
-        auto playlist = tracks(self->songId_);
-        static thread_local std::mt19937 shuffler{std::random_device{}()};
-        std::shuffle(playlist.begin(), playlist.end(), shuffler);
+        auto playlist = shuffledTracks(self->songId_);
         if (!playlist.empty())
             self->services_.audioPlayer->play(playlist, 0);
         else

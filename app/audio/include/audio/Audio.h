@@ -49,5 +49,7 @@ const Mp3Sound& menuClickSound();
 // The catalogue tracks of the kind the song id names ("1" to "4"); nothing for anything else,
 // the menu kind "5" included.
 std::vector<Mp3Track> tracks(const SongId& songId);
+// The same tracks in a uniformly random order, as a music artefact plays them.
+std::vector<Mp3Track> shuffledTracks(const SongId& songId);
 
 } // namespace vesperholm

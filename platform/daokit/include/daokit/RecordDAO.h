@@ -40,24 +40,16 @@ public:
 
     // True once stored; a record whose id is stored replaces it.
     async::Future<bool> persist(const std::vector<Record>& records) const {
-        std::vector<Row> rows;
-        rows.reserve(records.size());
-        for (const auto& r : records)
-            rows.push_back(translator_->entry(r).row());
         async::Promise<bool> promise;
-        store_->persist(Entry::schema(), std::move(rows), [promise] { promise.resolve(true); });
+        store_->persist(Entry::schema(), rows(records), [promise] { promise.resolve(true); });
         return promise.future();
     }
 
     // As persist, but a failed write answers false instead of never (the store has warned).
     async::Future<bool> persistOrFail(const std::vector<Record>& records) const {
-        std::vector<Row> rows;
-        rows.reserve(records.size());
-        for (const auto& r : records)
-            rows.push_back(translator_->entry(r).row());
         async::Promise<bool> promise;
         store_->persist(
-            Entry::schema(), std::move(rows), [promise] { promise.resolve(true); },
+            Entry::schema(), rows(records), [promise] { promise.resolve(true); },
             [promise] { promise.resolve(false); });
         return promise.future();
     }
@@ -67,11 +59,8 @@ public:
                                              Arrangement arrange = nullptr) const {
         async::Promise<std::vector<Record>> promise;
         store_->fetch(Entry::schema(), std::move(filter),
-                      [promise, translator = translator_,
-                       arrange = std::move(arrange)](std::vector<Row> rows) {
-                          auto result = records(*translator, rows);
-                          if (arrange) arrange(result);
-                          promise.resolve(std::move(result));
+                      [promise, convert = arranged(std::move(arrange))](std::vector<Row> rows) {
+                          promise.resolve(convert(rows));
                       });
         return promise.future();
     }
@@ -88,10 +77,8 @@ public:
         async::Promise<std::optional<std::vector<Record>>> promise;
         store_->fetch(
             Entry::schema(), std::move(filter),
-            [promise, translator = translator_, arrange = std::move(arrange)](std::vector<Row> rows) {
-                auto result = records(*translator, rows);
-                if (arrange) arrange(result);
-                promise.resolve(std::move(result));
+            [promise, convert = arranged(std::move(arrange))](std::vector<Row> rows) {
+                promise.resolve(convert(rows));
             },
             [promise] { promise.resolve(std::nullopt); });
         return promise.future();
@@ -116,6 +103,23 @@ public:
     const std::shared_ptr<Store>& store() const { return store_; }
 
 private:
+    std::vector<Row> rows(const std::vector<Record>& records) const {
+        std::vector<Row> out;
+        out.reserve(records.size());
+        for (const auto& r : records)
+            out.push_back(translator_->entry(r).row());
+        return out;
+    }
+
+    // Turns fetched rows into records in the caller's order, on the store's thread.
+    std::function<std::vector<Record>(std::vector<Row>&)> arranged(Arrangement arrange) const {
+        return [translator = translator_, arrange = std::move(arrange)](std::vector<Row>& rows) {
+            auto result = records(*translator, rows);
+            if (arrange) arrange(result);
+            return result;
+        };
+    }
+
     static std::vector<Record> records(const Translator& translator, std::vector<Row>& rows) {
         std::vector<Record> result;
         result.reserve(rows.size());
