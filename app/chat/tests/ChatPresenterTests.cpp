@@ -107,13 +107,13 @@ protected:
         options.notificationCenter = std::make_shared<notifications::NotificationCenter>(
             std::make_shared<NoPresenter>(), notifications::fixedAnswer(false));
         locator = ServiceLocator::make(options);
-        for (auto& probe : locator->busyProbes()) clock->addBusyProbe(probe);
         presenter = ChatPresenter::make(locator, view, router);
     }
     ~ChatPresenterTest() override {
         presenter.reset();
         locator->nodeParser->queue.cancelAll();
         locator->queuePusher->queue().cancelAll();
+        clock->settle(); // nothing of this test may run into the next
         Language::setPreferredLanguagesSource({});
     }
 

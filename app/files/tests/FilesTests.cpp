@@ -33,10 +33,7 @@ QStringList newOf(const FileViewModels& files) {
 
 class FilesTest : public ::testing::Test {
 protected:
-    FilesTest() {
-        async::Scheduler::setShared(clock);
-        clock->addBusyProbe(&daokit::Store::workPending);
-    }
+    FilesTest() { async::Scheduler::setShared(clock); }
     ~FilesTest() override {
         clock->settle();
         async::Scheduler::setShared(nullptr);

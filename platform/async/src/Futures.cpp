@@ -1,5 +1,7 @@
 #include "async/Futures.h"
 
+#include "async/InFlight.h"
+
 #include <QCoreApplication>
 #include <QEvent>
 #include <QThread>
@@ -37,6 +39,8 @@ struct Mailbox {
             jobs.pop_front();
         }
         job();
+        job = nullptr; // what the job held goes before it counts as done
+        workDone();
     }
 };
 
@@ -66,6 +70,7 @@ public:
             for (unsigned i = 0; i < count; ++i) threads_.emplace_back([this] { work(); });
         }
         jobs_.push_back(std::move(job));
+        workHandedOver();
         wake_.notify_one();
     }
 
@@ -91,6 +96,7 @@ private:
             guard.unlock();
             job();
             job = nullptr; // release what the job held before counting it done
+            workDone();
             guard.lock();
             --running_;
             if (jobs_.empty() && running_ == 0) idle_.notify_all();
@@ -142,6 +148,7 @@ void dispatch(bool toMainQueue, std::function<void()> work) {
     auto* app = QCoreApplication::instance();
     if (toMainQueue && app) {
         QObject* queue = mainQueue(app);
+        workHandedOver();
         mainMailbox().put(std::move(work));
         QCoreApplication::postEvent(queue, new QEvent(QEvent::User));
         return;

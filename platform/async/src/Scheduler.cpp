@@ -1,6 +1,7 @@
 #include "async/Scheduler.h"
 
 #include "async/Futures.h"
+#include "async/InFlight.h"
 
 #include <QAbstractEventDispatcher>
 #include <QCoreApplication>
@@ -10,7 +11,6 @@
 
 #include <map>
 #include <mutex>
-#include <thread>
 #include <vector>
 
 namespace vesperholm::async {
@@ -138,7 +138,6 @@ struct VirtualScheduler::State {
     QDateTime now;
     std::uint64_t sequence = 0;
     std::multimap<std::pair<QDateTime, std::uint64_t>, Item> queue;
-    std::vector<std::function<bool()>> busyProbes;
 
     void add(const QDateTime& due, Item item) {
         std::lock_guard guard(lock);
@@ -185,30 +184,16 @@ std::size_t VirtualScheduler::pending() const {
     return state_->queue.size();
 }
 
-void VirtualScheduler::addBusyProbe(std::function<bool()> isBusy) {
-    std::lock_guard guard(state_->lock);
-    state_->busyProbes.push_back(std::move(isBusy));
-}
-
 void VirtualScheduler::settle() {
     auto* dispatcher = QThread::currentThread()->eventDispatcher();
     for (;;) {
-        bool worked = false;
         QCoreApplication::sendPostedEvents();
-        if (dispatcher) worked = dispatcher->processEvents(QEventLoop::AllEvents);
-        // Every other source first, the main queue last: work handed to the main queue is there
-        // before its source counts as idle, so looking at the main queue afterwards cannot miss it.
-        std::vector<std::function<bool()>> probes;
-        {
-            std::lock_guard guard(state_->lock);
-            probes = state_->busyProbes;
-        }
-        bool busy = false;
-        for (const auto& probe : probes) busy = probe() || busy;
-        busy = backgroundBusy() || busy;
-        busy = mainQueuePending() || busy;
-        if (!worked && !busy) return;
-        if (busy) std::this_thread::yield(); // real background work: let it finish
+        bool worked = dispatcher && dispatcher->processEvents(QEventLoop::AllEvents);
+        // One count covers every hand-over, so zero means nothing is in flight anywhere.
+        const auto inFlight = workInFlight();
+        if (inFlight == 0 && !worked) return;
+        if (inFlight > 0 && !mainQueuePending())
+            waitForWorkChange(inFlight, std::chrono::milliseconds(5)); // others are working
     }
 }
 

@@ -2,6 +2,8 @@
 
 #include "Connection.h"
 
+#include <async/InFlight.h>
+
 #include <QDebug>
 #include <QFile>
 #include <QFileInfo>
@@ -17,8 +19,6 @@
 namespace vesperholm::daokit {
 
 namespace {
-
-std::atomic<int> pendingEverywhere{0};
 
 struct Registry {
     std::mutex lock;
@@ -80,7 +80,7 @@ struct Store::Private {
                 ++writesDone;
                 written.notify_all();
             }
-            --pendingEverywhere;
+            async::workDone();
         }
         own.reset();
     }
@@ -90,7 +90,7 @@ struct Store::Private {
             std::lock_guard guard(lock);
             queue.emplace_back(std::move(work), writes);
             if (writes) ++writesAsked;
-            ++pendingEverywhere;
+            async::workHandedOver();
         }
         wake.notify_one();
     }
@@ -277,10 +277,6 @@ void Store::removeFiles(const Configuration& configuration) {
     if (live) live->d_->closeConnections();
     for (const char* suffix : {"", "-wal", "-shm", "-journal"})
         QFile::remove(path + QLatin1String(suffix));
-}
-
-bool Store::workPending() {
-    return pendingEverywhere.load() > 0;
 }
 
 } // namespace vesperholm::daokit

@@ -1,9 +1,10 @@
 #include "operations/OperationQueue.h"
 
+#include <async/InFlight.h>
+
 #include <QtGlobal>
 
 #include <condition_variable>
-#include <cstdint>
 #include <deque>
 #include <mutex>
 #include <optional>
@@ -29,11 +30,22 @@ struct OperationQueue::Core {
     bool runningFinished = false;
     bool working = false; // the worker is inside start() or a completion action
     bool stopping = false;
-    // Counts every step into and out of busy work, so a probe can tell it missed some between two
-    // looks.
-    std::uint64_t activity = 0;
+    // Whether this queue holds one count of the program's work in flight (see async/InFlight.h).
+    bool counted = false;
 
     bool busy() const { return working || runningFinished || (!running && !waiting.empty()); }
+
+    // Called under the lock after every change: the count goes up inside the hand-over that made
+    // the queue busy, and down only once it is idle again.
+    void recount() {
+        bool now = busy() && !stopping;
+        if (now == counted) return;
+        counted = now;
+        if (now)
+            async::workHandedOver();
+        else
+            async::workDone();
+    }
 
     bool canStart() const {
         return !running && !waiting.empty() && waiting.front().operation->isReady();
@@ -46,7 +58,7 @@ struct OperationQueue::Core {
             if (running && running->operation.get() == &operation && operation.isFinished() &&
                 !runningFinished) {
                 runningFinished = true;
-                ++activity;
+                recount();
             }
         }
         // Any change may also be a change of readiness at the head.
@@ -63,26 +75,26 @@ struct OperationQueue::Core {
                 running.reset();
                 runningFinished = false;
                 working = true;
-                ++activity;
+                recount();
                 guard.unlock();
                 if (done.completion) done.completion();
                 done = {};
                 guard.lock();
                 working = false;
-                ++activity;
+                recount();
                 continue;
             }
             running = std::move(waiting.front());
             waiting.pop_front();
             working = true;
-            ++activity;
+            recount();
             auto operation = running->operation;
             guard.unlock();
             operation->start();
             operation.reset();
             guard.lock();
             working = false;
-            ++activity;
+            recount();
         }
     }
 };
@@ -115,6 +127,7 @@ OperationQueue::~OperationQueue() {
             entry.operation->cancel();
         if (core_->running) core_->running->operation->cancel();
         dropped.swap(core_->waiting);
+        core_->recount();
     }
     core_->wake.notify_all();
     if (worker_.get_id() == std::this_thread::get_id())
@@ -135,7 +148,7 @@ void OperationQueue::addOperation(std::shared_ptr<AsynchronousOperation> operati
     {
         std::lock_guard guard(core_->lock);
         core_->waiting.push_back({std::move(operation), std::move(completion)});
-        ++core_->activity;
+        core_->recount();
     }
     core_->wake.notify_all();
 }
@@ -150,17 +163,6 @@ void OperationQueue::cancelAll() {
 bool OperationQueue::isBusy() const {
     std::lock_guard guard(core_->lock);
     return core_->busy();
-}
-
-std::function<bool()> OperationQueue::busyProbe() const {
-    return [weakCore = std::weak_ptr<Core>(core_), seen = std::make_shared<std::uint64_t>(0)] {
-        auto core = weakCore.lock();
-        if (!core) return false;
-        std::lock_guard guard(core->lock);
-        bool missed = core->activity != *seen;
-        *seen = core->activity;
-        return missed || core->busy();
-    };
 }
 
 std::size_t OperationQueue::operationCount() const {

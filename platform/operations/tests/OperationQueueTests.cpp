@@ -1,6 +1,7 @@
 #include "Operations.h"
 
 #include <async/Futures.h>
+#include <async/InFlight.h>
 #include <async/Scheduler.h>
 #include <operations/OperationQueue.h>
 
@@ -162,9 +163,8 @@ TEST(OperationQueue, IsBusyOnlyWhileItHasWorkOfItsOwn) {
     Signal executing, finished;
     std::atomic<bool> busyInside{false};
     OperationQueue queue("test.busy");
-    auto probe = queue.busyProbe();
+    const auto before = vesperholm::async::workInFlight();
     EXPECT_FALSE(queue.isBusy());
-    EXPECT_FALSE(probe());
     auto waitingForTime = std::make_shared<Step>([&](Step&) {
         busyInside = queue.isBusy();
         executing.raise();
@@ -175,26 +175,27 @@ TEST(OperationQueue, IsBusyOnlyWhileItHasWorkOfItsOwn) {
     // Executing but waiting for something outside the queue: not busy, so time may move.
     while (queue.isBusy())
         std::this_thread::yield(); // the worker leaves start()
-    EXPECT_TRUE(probe()) << "the probe reports work it did not see";
-    EXPECT_FALSE(probe());
+    EXPECT_EQ(vesperholm::async::workInFlight(), before) << "an idle queue holds no count";
     waitingForTime->done();
     ASSERT_TRUE(arrives(finished.future));
 }
 
-TEST(OperationQueue, BusyProbeOutlivesTheQueue) {
-    std::function<bool()> probe;
+TEST(OperationQueue, ADroppedQueueGivesBackItsCount) {
+    const auto before = vesperholm::async::workInFlight();
+    Signal executing;
     {
         OperationQueue queue("test.gone");
-        probe = queue.busyProbe();
+        queue.addOperation(std::make_shared<Step>([&](Step&) { executing.raise(); }));
+        queue.addOperation(std::make_shared<Step>([](Step&) {}));
+        ASSERT_TRUE(arrives(executing.future));
     }
-    EXPECT_FALSE(probe());
+    EXPECT_EQ(vesperholm::async::workInFlight(), before);
 }
 
 TEST(OperationQueue, VirtualTimeMovesOnlyWhenTheQueueIsIdle) {
     vesperholm::async::VirtualScheduler clock;
     std::atomic<int> ran{0};
     OperationQueue queue("test.clock");
-    clock.addBusyProbe(queue.busyProbe());
     for (int i = 0; i < 30; ++i) {
         queue.addOperation(std::make_shared<Step>([&](Step& self) {
             ++ran;
@@ -213,7 +214,6 @@ TEST(OperationQueue, AnOperationWaitingOutADelayHoldsTheNextOneUntilTimeMoves) {
     auto owner = std::make_shared<int>(0);
     Journal journal;
     OperationQueue queue("test.delay");
-    clock.addBusyProbe(queue.busyProbe());
     // Like a pusher: execute schedules a delay on the main queue and finishes when it ends.
     queue.addOperation(std::make_shared<Step>([&](Step& self) {
         journal.add("typing");

@@ -60,9 +60,9 @@ private:
     qint64 startedMonotonic_;
 };
 
-// Time that moves only when told. Moving it first lets the main queue and the background pool go
-// idle, then fires what falls due, in due order (ties in the order they were scheduled), settling
-// again after each.
+// Time that moves only when told. Moving it first lets every piece of work in flight finish (see
+// InFlight.h), then fires what falls due, in due order (ties in the order they were scheduled),
+// settling again after each.
 class VirtualScheduler final : public Scheduler {
 public:
     explicit VirtualScheduler(QDateTime start = QDateTime(QDate(2026, 1, 1), QTime(12, 0), Qt::UTC));
@@ -76,10 +76,8 @@ public:
     // Moves to the next pending action and runs it; false when nothing is pending.
     bool runNext();
     std::size_t pending() const;
-    // Runs the main queue and waits for the background pool until both are idle.
+    // Runs the main queue and waits for other threads until no work is in flight anywhere.
     void settle();
-    // Further work that must be idle before time moves (the operation queues register here).
-    void addBusyProbe(std::function<bool()> isBusy);
 
 private:
     struct State;

@@ -48,10 +48,6 @@ public:
     // store starts a fresh file on its next operation. A failure to delete is ignored.
     static void removeFiles(const Configuration& configuration);
 
-    // True while any store has operations queued or running: virtual-time tests let stores settle
-    // before moving time.
-    static bool workPending();
-
 private:
     explicit Store(Configuration configuration);
     struct Private;

@@ -38,13 +38,9 @@ public:
     // Whether the queue has work it can do without outside help: an operation to start, a
     // start() or completion action under way, a finished operation not yet wound up. An
     // operation that is executing and waits for something else (a delay, a future, another
-    // thread) is not busy, or a virtual clock could never move to end that wait.
+    // thread) is not busy, or a virtual clock could never move to end that wait. A busy queue
+    // holds one count of the program's work in flight.
     bool isBusy() const;
-    // For VirtualScheduler::addBusyProbe: isBusy(), and also true once after any busy work since
-    // the probe last answered, so a caller that looks at several sources one after another
-    // (the background pool, then this queue) cannot miss work handed between them. Safe to call
-    // after the queue is gone (false).
-    std::function<bool()> busyProbe() const;
 
     // Waiting plus running operations.
     std::size_t operationCount() const;
