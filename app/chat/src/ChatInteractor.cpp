@@ -4,6 +4,7 @@
 #include <records/ArtifactsService.h>
 #include <records/MessagesService.h>
 #include <records/PlayedObjectService.h>
+#include <records/VisitIds.h>
 
 namespace vesperholm {
 
@@ -30,7 +31,7 @@ async::Future<Lines> ChatInteractor::nextMessages() {
             });
         }
         first.haveSeen = true;
-        played->save({PlayedObject{first.id}});
+        played->save({PlayedObject{lineIdOf(first.id)}});
         return messages->trySave({first}).then([first](bool saved) {
             return saved ? Lines(std::vector<Message>{first}) : Lines();
         });

@@ -5,6 +5,7 @@
 
 #include <audio/AudioPlayerProtocol.h>
 #include <endings/AnswersCounterService.h>
+#include <endings/EndingsService.h>
 #include <endings/FeedbackService.h>
 #include <endings/HintsService.h>
 #include <files/ArtifactPrefixIdFinder.h>
@@ -17,6 +18,7 @@
 #include <gameplay/NotificationService.h>
 #include <gameplay/OfflineService.h>
 #include <gameplay/QueuePusher.h>
+#include <gameplay/StorageProblems.h>
 #include <records/ArtifactsService.h>
 #include <records/MessagesService.h>
 #include <records/PlayedObjectService.h>
@@ -221,9 +223,12 @@ void ChatPresenter::tick() {
 }
 
 void ChatPresenter::batchFailed() {
-    // Without this the chat would take no further batch for the rest of the session.
-    if (!warnedStoreFailure_)
-        qWarning() << "chat: the record store failed while taking the next lines; trying again";
+    // Without this the chat would take no further batch for the rest of the session. It retries
+    // every tick, so the player and the log hear of it once, through the reporter.
+    if (!warnedStoreFailure_ && serviceLocator->storageProblems)
+        serviceLocator->storageProblems->report(
+            StorageProblems::Kind::recordsFailing,
+            QStringLiteral("the chat could not take the next lines out of the store; it retries"));
     warnedStoreFailure_ = true;
     messageProcessing->setValue(false);
 }
@@ -391,13 +396,21 @@ void ChatPresenter::answerChosen(const Message& chosen) {
 
     auto weak = weakSelf();
     auto messages = serviceLocator->messagesService;
-    messages->deleteAnswers().then([weak, messages, mine](bool) {
-        messages->save({mine}).then([weak, mine](bool) {
-            auto self = weak.lock();
-            if (!self) return;
-            self->setState(State::gettingMessages);
-            self->serviceLocator->gameplay->restoreNoise();
-            self->serviceLocator->coordinator->continueAfter(mine, {});
+    // The plan goes first: a stop anywhere below is finished by the next start, with the
+    // player's line stored once and the story going on after it.
+    DeliveryPlan plan;
+    plan.deleteAnswers = true;
+    plan.ownLine = mine;
+    plan.continueFrom = nodeOf(mine);
+    serviceLocator->coordinator->prepare(plan).then([weak, messages, mine](bool) {
+        messages->deleteAnswers().then([weak, messages, mine](bool) {
+            messages->save({mine}).then([weak, mine](bool) {
+                auto self = weak.lock();
+                if (!self) return;
+                self->setState(State::gettingMessages);
+                self->serviceLocator->gameplay->restoreNoise();
+                self->serviceLocator->coordinator->continueAfter(mine, {});
+            });
         });
     });
 }
@@ -475,6 +488,9 @@ ChatPresenter::Entries ChatPresenter::endEntries(const std::string& endId,
 }
 
 void ChatPresenter::showEndAtStart(const std::string& endId, const std::vector<Artifact>& artefacts) {
+    // Reached before a stop that came before it was written down.
+    if (!serviceLocator->defaultsSettings->endings().contains(qs(endId)))
+        serviceLocator->endingService->saveNewEnd(End{endId, now()});
     auto entries = endEntries(endId, artefacts);
     data->mutate([&](Entries& list) { list.insert(list.end(), entries.begin(), entries.end()); });
     serviceLocator->audioPlayer->play({menuTheme()}, 0);
@@ -493,15 +509,18 @@ void ChatPresenter::endOfStory(const std::string& endId, const std::vector<Artif
         self->setState(State::end);
         self->serviceLocator->audioPlayer->play({menuTheme()}, 0);
         End end{endId, now()};
-        async::Scheduler::shared().after(1500ms, weak, [weak, end] {
-            if (auto self = weak.lock()) self->galleryCheck(end);
+        // Recorded the moment it is reached: a stop before the gallery opens must not lose it.
+        auto& locator = *self->serviceLocator;
+        bool firstTime = !locator.defaultsSettings->endings().contains(qs(endId));
+        if (firstTime) locator.endingService->saveNewEnd(end);
+        async::Scheduler::shared().after(1500ms, weak, [weak, end, firstTime] {
+            if (auto self = weak.lock()) self->galleryCheck(end, firstTime);
         });
     });
 }
 
-void ChatPresenter::galleryCheck(const End& end) {
-    auto& locator = *serviceLocator;
-    if (locator.defaultsSettings->endings().contains(qs(end.id))) return;
+void ChatPresenter::galleryCheck(const End& end, bool firstTime) {
+    if (!firstTime) return;
     if (view_.expired()) return;
     if (router_) router_->openEndingsGallery(end);
     auto weak = weakSelf();
@@ -583,14 +602,25 @@ void ChatPresenter::rewind(const Noda& target) {
     game->flashWhite([weak, target](bool) {
         auto self = weak.lock();
         if (!self) return;
-        self->interactor_->rewind(createDateOf(target))
-            .then([weak, target](const std::optional<std::vector<Message>>& remaining) {
-                auto self = weak.lock();
-                if (!self || !remaining) return;
-                self->data->setValue(self->makeEntries(*remaining));
-                self->setState(State::gettingMessages);
-                self->serviceLocator->coordinator->continueAfter(target, {});
-            });
+        // The plan goes first, so a stop during the cut is finished by the next start.
+        DeliveryPlan plan;
+        plan.deleteAfter = createDateOf(target);
+        plan.deleteAnswers = true;
+        plan.continueFrom = nodeOf(target);
+        self->serviceLocator->coordinator->prepare(plan).then([weak, target](bool) {
+            auto self = weak.lock();
+            if (!self) return;
+            self->interactor_->rewind(createDateOf(target))
+                .then([weak, target](const std::optional<std::vector<Message>>& remaining) {
+                    auto self = weak.lock();
+                    if (!self || !remaining) return;
+                    self->data->setValue(self->makeEntries(*remaining));
+                    self->setState(State::gettingMessages);
+                    // A noise period begun after the point is gone with it.
+                    self->serviceLocator->gameplay->restoreNoise();
+                    self->serviceLocator->coordinator->continueAfter(target, {});
+                });
+        });
     });
 }
 

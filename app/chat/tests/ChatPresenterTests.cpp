@@ -341,6 +341,9 @@ TEST_F(ChatPresenterTest, EndShownAtStartOffersItsEntries) {
             if (std::dynamic_pointer_cast<EndCellViewModel>(entry)) ids.push_back(entry->id);
         EXPECT_EQ(ids, c.entries);
         EXPECT_EQ(chat->currentState(), State::end);
+        // A stop between the end and the gallery must not lose it.
+        EXPECT_TRUE(settings->endings().contains(
+            QString::fromStdString(c.ending.substr(c.ending.find('.') + 1))));
         ASSERT_FALSE(audio->calls.empty());
         EXPECT_EQ(audio->calls.back().tracks, std::vector<Mp3Track>{menuTheme()});
     }
@@ -358,6 +361,7 @@ TEST_F(ChatPresenterTest, OnlyANewEndingOpensTheGallery) {
         chat->start();
         clock->advance(1100ms);
         EXPECT_EQ(chat->currentState(), State::end);
+        EXPECT_TRUE(settings->endings().contains("2")) << "recorded when reached, before the gallery";
         clock->advance(2s);
         ASSERT_EQ(router->galleries.size(), reachedBefore ? 0u : 1u);
         if (!reachedBefore) {

@@ -64,11 +64,11 @@ void DefaultsSettings::bindMirrors(const std::shared_ptr<DefaultsSettings>& sett
     });
 
     // The restart explanation: fired at once, so the key is always present after construction;
-    // stored without a flush.
+    // flushed, as the game relies on it across launches (the flush writes only what changed).
     settings->isRestartSpendExplainShown->setValue(
         settings->defaults->boolValue(restartAlertShown).value_or(false));
     settings->isRestartSpendExplainShown->bindAndFire([weak](bool shown) {
-        if (auto self = weak.lock()) self->defaults->setBool(restartAlertShown, shown);
+        if (auto self = weak.lock()) self->writeBool(restartAlertShown, shown);
     });
 }
 
@@ -115,15 +115,25 @@ QStringList DefaultsSettings::files() const {
 }
 
 QStringList DefaultsSettings::endings() const {
+    return storedEndings().value_or(QStringList());
+}
+
+std::optional<QStringList> DefaultsSettings::storedEndings() const {
+    if (!keychain->exists(endingsKey)) return QStringList();
     auto data = keychain->data(endingsKey);
-    if (!data) return {};
-    if (auto endings = decodeEndings(*data)) return *endings;
-    // The keychain already reports damaged files; this is a whole item holding something else.
+    if (!data) return std::nullopt; // the keychain has reported the damaged file
+    if (auto endings = decodeEndings(*data)) return endings;
+    // A whole item holding something else.
     static std::atomic<bool> reported{false};
     if (!reported.exchange(true))
         qWarning("Keychain item %s does not hold a list of endings; it counts as empty",
                  qUtf8Printable(keychain->itemPath(endingsKey)));
-    return {};
+    return std::nullopt;
+}
+
+std::optional<QString> DefaultsSettings::keepDamagedEndingsAside() {
+    if (storedEndings()) return std::nullopt;
+    return keychain->keepAside(endingsKey);
 }
 
 void DefaultsSettings::setFastMode(bool on) {
@@ -144,12 +154,15 @@ void DefaultsSettings::setReviewLastAnswerNumber(int number) {
     defaults->synchronize();
 }
 
-void DefaultsSettings::setFiles(const QStringList& names) {
+bool DefaultsSettings::setFiles(const QStringList& names) {
     defaults->setStringList(filesKey, names);
+    return defaults->synchronize();
 }
 
-void DefaultsSettings::setEndings(const QStringList& endings) {
-    keychain->setData(endingsKey, encodeEndings(endings));
+bool DefaultsSettings::setEndings(const QStringList& endings) {
+    // Whatever the damaged list held stays readable beside the new one.
+    if (!storedEndings() && !keepDamagedEndingsAside()) return false;
+    return keychain->setData(endingsKey, encodeEndings(endings));
 }
 
 } // namespace vesperholm

@@ -60,7 +60,16 @@ void GameplayService::restart(std::function<void()> completion) {
     parser->queuePusher->queue().cancelAll();
 
     std::weak_ptr<GameplayService> weak = weak_from_this();
-    async::zip(wiring.messages->deleteAll(), artifactsService->deleteAll())
+    auto messages = wiring.messages;
+    auto artifacts = artifactsService;
+    // Written first: a stop during the deletions is finished by the next resume, never left half
+    // wiped.
+    DeliveryPlan plan;
+    plan.wipe = true;
+    parser->writePlan(plan)
+        .thenAsync([messages, artifacts](bool) {
+            return async::zip(messages->deleteAll(), artifacts->deleteAll());
+        })
         .then([weak, wiring, completion](const std::pair<bool, bool>&) {
             auto self = weak.lock();
             auto parser = wiring.nodeParser.lock();

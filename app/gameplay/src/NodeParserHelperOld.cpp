@@ -3,13 +3,32 @@
 #include "gameplay/ParseOperation.h"
 #include "gameplay/QueuePusher.h"
 
+#include <async/Scheduler.h>
+#include <records/ArtifactsService.h>
+#include <records/DeliveryPlanService.h>
 #include <records/MessagesService.h>
+#include <records/VisitIds.h>
 
 #include <QDebug>
 
 #include <algorithm>
 
 namespace vesperholm {
+
+namespace {
+
+void warn(const char* line) {
+    qWarning().noquote() << "parse:" << line;
+}
+
+using Stored = std::pair<std::optional<std::vector<Message>>, std::optional<std::vector<Artifact>>>;
+
+} // namespace
+
+std::string nodeOf(const Noda& record) {
+    const auto& element = std::visit([](const auto& r) -> const std::string& { return r.elementId; }, record);
+    return element.empty() ? lineIdOf(idOf(record)) : element;
+}
 
 NodeParserHelperOld::NodeParserHelperOld(std::shared_ptr<Divider> divider_,
                                          std::shared_ptr<DefaultsSettings> defaults,
@@ -24,14 +43,96 @@ void NodeParserHelperOld::parseFrom(const std::string& id, std::function<void()>
         std::make_shared<ParseOperation>(id, data, queuePusher, divider, std::move(completion)));
 }
 
+async::Future<bool> NodeParserHelperOld::writePlan(DeliveryPlan plan) const {
+    auto plans = queuePusher->services().plans;
+    if (!plans) return async::ready(true);
+    plan.createDate = async::Scheduler::shared().now();
+    return plans->save(plan);
+}
+
+void NodeParserHelperOld::setRestart(std::function<void(std::function<void()>)> restart) {
+    std::lock_guard guard(lock_);
+    restart_ = std::move(restart);
+}
+
 void NodeParserHelperOld::resume(std::function<void()> completion) {
+    auto plans = queuePusher->services().plans;
+    if (!plans) return resumeWithoutPlan(std::move(completion));
+    std::weak_ptr<NodeParserHelperOld> weak = weak_from_this();
+    plans->current().then([weak, completion](const DeliveryPlanService::Read& read) {
+        auto self = weak.lock();
+        if (!self) return;
+        if (!read.ok) return warn("the delivery plan could not be read; the story does not go on");
+        if (!read.plan) return self->resumeWithoutPlan(completion);
+        self->finishPlan(*read.plan, completion);
+    });
+}
+
+void NodeParserHelperOld::finishPlan(const DeliveryPlan& plan, std::function<void()> completion) {
+    if (plan.wipe) {
+        std::function<void(std::function<void()>)> restart;
+        {
+            std::lock_guard guard(lock_);
+            restart = restart_;
+        }
+        if (restart) return restart(std::move(completion));
+        warn("a restart was cut short and nothing can finish it");
+        return;
+    }
+    // Nothing of the step was delivered yet: it starts again from its preparation.
+    if (plan.records.empty()) return redoPreparation(plan, std::move(completion));
+
+    auto services = queuePusher->services();
+    std::weak_ptr<NodeParserHelperOld> weak = weak_from_this();
+    async::zip(services.messages->tryGetAll(), services.artifacts->tryGet(std::nullopt))
+        .then([weak, plan, completion](const Stored& stored) {
+            auto self = weak.lock();
+            if (!self) return;
+            if (!stored.first || !stored.second)
+                return warn("the stored chat could not be read; the story does not go on");
+            auto left = undelivered(plan.records, *stored.first, *stored.second);
+            if (left.empty() && plan.continueFrom.empty()) {
+                if (completion) completion();
+                return;
+            }
+            self->queue.addOperation(ParseOperation::finishing(std::move(left), plan.continueFrom,
+                                                               self->data, self->queuePusher,
+                                                               self->divider, completion));
+        });
+}
+
+void NodeParserHelperOld::redoPreparation(const DeliveryPlan& plan, std::function<void()> completion) {
+    auto services = queuePusher->services();
+    auto messages = services.messages;
+    auto artifacts = services.artifacts;
+    std::weak_ptr<NodeParserHelperOld> weak = weak_from_this();
+    // Each deletion and the player's line may already be done; doing them again changes nothing.
+    async::Future<bool> cut = async::ready(true);
+    if (plan.deleteAfter) {
+        const QDateTime date = *plan.deleteAfter;
+        cut = async::zip(messages->tryDeleteAfter(date), artifacts->tryDeleteAfter(date))
+                  .then([](const std::pair<bool, bool>& done) { return done.first && done.second; });
+    }
+    cut.thenAsync([messages, deleteAnswers = plan.deleteAnswers](bool ok) {
+           return ok && deleteAnswers ? messages->tryDeleteAnswers() : async::ready(ok);
+       })
+        .thenAsync([messages, ownLine = plan.ownLine](bool ok) {
+            return ok && ownLine ? messages->trySave({*ownLine}) : async::ready(ok);
+        })
+        .then([weak, continueFrom = plan.continueFrom, completion](bool ok) {
+            auto self = weak.lock();
+            if (!self) return;
+            if (!ok) return warn("the stored chat could not be changed; the story does not go on");
+            if (!continueFrom.empty()) return self->parseFrom(continueFrom, completion);
+            if (completion) completion();
+        });
+}
+
+void NodeParserHelperOld::resumeWithoutPlan(std::function<void()> completion) {
     std::weak_ptr<NodeParserHelperOld> weak = weak_from_this();
     queuePusher->services().messages->tryGetAll().then(
         [weak, completion](const std::optional<std::vector<Message>>& stored) {
-            if (!stored) {
-                qWarning() << "parse: the stored chat could not be read; the story does not go on";
-                return;
-            }
+            if (!stored) return warn("the stored chat could not be read; the story does not go on");
             auto self = weak.lock();
             if (!self || stored->empty()) {
                 if (completion) completion();
@@ -42,7 +143,10 @@ void NodeParserHelperOld::resume(std::function<void()> completion) {
                 if (std::find(ids.begin(), ids.end(), message.elementId) == ids.end())
                     ids.push_back(message.elementId);
             const auto& start = ids.size() < 3 ? ids.front() : ids[ids.size() - 2];
-            self->parseFrom(start, completion);
+            auto operation = std::make_shared<ParseOperation>(start, self->data, self->queuePusher,
+                                                              self->divider, completion);
+            operation->setSkipStored(true);
+            self->queue.addOperation(operation);
         });
 }
 
@@ -50,16 +154,22 @@ Coordinator::Coordinator(std::shared_ptr<NodeParserHelperOld> parser,
                          std::shared_ptr<DefaultsSettings> settings)
     : nodeParser(std::move(parser)), defaultSettings(std::move(settings)) {}
 
+async::Future<bool> Coordinator::prepare(DeliveryPlan plan) const {
+    return nodeParser->writePlan(std::move(plan));
+}
+
 void Coordinator::continueAfter(const Noda& record, std::function<void()> completion) {
     auto parser = nodeParser;
-    std::string id = idOf(record);
-    parser->queuePusher->services().messages->tryDeleteAnswers().then(
-        [parser, id, completion](bool deleted) {
-            if (!deleted) {
-                qWarning() << "parse: the offered answers could not be removed; the story does not go on";
-                return;
-            }
-            parser->parseFrom(id, completion);
+    auto messages = parser->queuePusher->services().messages;
+    DeliveryPlan plan;
+    plan.deleteAnswers = true;
+    plan.continueFrom = nodeOf(record);
+    prepare(plan)
+        .thenAsync([messages](bool) { return messages->tryDeleteAnswers(); })
+        .then([parser, node = plan.continueFrom, completion](bool deleted) {
+            if (!deleted)
+                return warn("the offered answers could not be removed; the story does not go on");
+            parser->parseFrom(node, completion);
         });
 }
 

@@ -3,15 +3,79 @@
 #include "gameplay/Divider.h"
 #include "gameplay/QueuePusher.h"
 
+#include <async/Scheduler.h>
 #include <daokit/Filter.h>
 #include <mapvault/Mapvault.h>
 #include <plotwheel/Driver.h>
 #include <records/ArtifactsService.h>
+#include <records/DeliveryPlanService.h>
+#include <records/MessagesService.h>
+#include <records/VisitIds.h>
 #include <story/NodaTranslator.h>
 
 #include <QDebug>
 
+#include <set>
+
 namespace vesperholm {
+
+namespace {
+
+void warn(const std::string& line) {
+    qWarning().noquote() << QString::fromStdString("parse: " + line);
+}
+
+using StoredRecords = std::pair<std::optional<std::vector<Message>>, std::optional<std::vector<Artifact>>>;
+
+} // namespace
+
+std::vector<Noda> undelivered(const std::vector<Noda>& records, const std::vector<Message>& messages,
+                              const std::vector<Artifact>& artefacts) {
+    std::set<std::string> lines;
+    for (const auto& m : messages) lines.insert(m.id);
+    std::set<std::pair<std::string, std::string>> items;
+    for (const auto& a : artefacts) items.insert({a.id, a.name});
+    auto isAnswer = [](const Noda& r) {
+        const auto* m = std::get_if<Message>(&r);
+        return m && m->type() == TellerType::answer;
+    };
+    bool answersDelivered = false;
+    for (const auto& r : records)
+        if (isAnswer(r) && lines.count(std::get<Message>(r).id)) answersDelivered = true;
+    std::vector<Noda> left;
+    for (const auto& r : records) {
+        bool delivered = false;
+        if (isAnswer(r))
+            delivered = answersDelivered;
+        else if (const auto* m = std::get_if<Message>(&r))
+            delivered = lines.count(m->id) > 0;
+        else if (const auto* a = std::get_if<Artifact>(&r))
+            delivered = items.count({a->id, a->name}) > 0;
+        if (!delivered) left.push_back(r);
+    }
+    return left;
+}
+
+void assignVisitIds(std::vector<Noda>& records, const std::vector<Message>& stored) {
+    std::set<std::string> taken;
+    for (const auto& m : stored) taken.insert(m.id);
+    for (auto& record : records) {
+        auto* message = std::get_if<Message>(&record);
+        if (!message) continue;
+        if (taken.count(message->id)) {
+            int visit = 2;
+            while (taken.count(visitId(message->id, visit))) ++visit;
+            message->id = visitId(message->id, visit);
+        }
+        taken.insert(message->id);
+    }
+}
+
+struct ParseOperation::Gathering {
+    std::vector<Noda> records;
+    int steps = 0;
+    async::Promise<Piece> done;
+};
 
 ParseOperation::ParseOperation(std::string id, std::shared_ptr<mapvault::Mapvault> data,
                                std::shared_ptr<QueuePusher> queuePusher,
@@ -19,9 +83,25 @@ ParseOperation::ParseOperation(std::string id, std::shared_ptr<mapvault::Mapvaul
     : completion_(std::move(completion)), data_(std::move(data)), divider_(std::move(divider)),
       queuePusher_(std::move(queuePusher)), id_(std::move(id)) {}
 
+std::shared_ptr<ParseOperation>
+ParseOperation::finishing(std::vector<Noda> records, std::string continueFrom,
+                          std::shared_ptr<mapvault::Mapvault> data,
+                          std::shared_ptr<QueuePusher> queuePusher, std::shared_ptr<Divider> divider,
+                          std::function<void()> completion) {
+    auto operation = std::make_shared<ParseOperation>(std::move(continueFrom), std::move(data),
+                                                      std::move(queuePusher), std::move(divider),
+                                                      std::move(completion));
+    operation->planned_ = std::move(records);
+    return operation;
+}
+
 std::vector<Noda> ParseOperation::nodesInMemory() const {
     std::lock_guard guard(lock_);
     return nodesInMemory_;
+}
+
+PusherServices ParseOperation::services() const {
+    return queuePusher_->services();
 }
 
 void ParseOperation::wrapUp() {
@@ -32,63 +112,109 @@ void ParseOperation::wrapUp() {
 
 void ParseOperation::execute() {
     if (isCancelled()) return wrapUp();
-    auto nodes = data_->findWithId(id_);
+    if (planned_) {
+        // The plan is already written: its records go as they are.
+        auto records = std::move(*planned_);
+        planned_.reset();
+        return push(std::move(records), id_);
+    }
+    collectFrom(id_);
+}
+
+void ParseOperation::collectFrom(const std::string& nodeId) {
+    auto nodes = data_->findWithId(nodeId);
     if (nodes.empty()) {
-        qWarning().noquote() << QString::fromStdString("parse: no story node with id " + id_);
+        warn("no story node with id " + nodeId);
         return wrapUp();
     }
     if (isCancelled()) return wrapUp();
+    auto gathering = std::make_shared<Gathering>();
     std::weak_ptr<ParseOperation> weak = weak_from_this();
-    collect(nodes.front()).then([weak](const std::vector<Noda>& records) {
+    gathering->done.future().then([weak](const Piece& piece) {
         auto self = weak.lock();
         if (!self) return;
         // Nothing to push would leave the parse queue waiting for good.
-        if (self->isCancelled() || records.empty()) return self->wrapUp();
-        self->deliver(records);
+        if (self->isCancelled() || (piece.records.empty() && piece.next.empty())) return self->wrapUp();
+        self->deliver(piece.records, piece.next);
     });
+    step(gathering, nodes.front());
 }
 
-async::Future<std::vector<Noda>> ParseOperation::collect(treeloom::XMLNodeElement node) {
-    async::Promise<std::vector<Noda>> collected;
+// One engine step; the next one is started from the handler, so a long chain grows no stack.
+void ParseOperation::step(std::shared_ptr<Gathering> gathering, treeloom::XMLNodeElement node) {
     std::weak_ptr<ParseOperation> weak = weak_from_this();
     auto driver = std::make_shared<plotwheel::Driver>(std::move(node), data_, shared_from_this());
-    driver->next().then([weak, collected, driver](const std::vector<plotwheel::DriverObject>& results) {
+    driver->next().then([weak, gathering, driver](const std::vector<plotwheel::DriverObject>& results) {
         auto self = weak.lock();
         // A cancelled parse gathers nothing more; the caller sees the cancellation and finishes.
-        if (!self || self->isCancelled()) return collected.resolve({});
+        if (!self || self->isCancelled()) return gathering->done.resolve({});
         auto records = NodaTranslator().nodas(results);
         {
             std::lock_guard guard(self->lock_);
             self->nodesInMemory_.insert(self->nodesInMemory_.end(), records.begin(), records.end());
         }
-        if (records.empty()) return collected.resolve({});
+        auto& gathered = gathering->records;
+        gathered.insert(gathered.end(), records.begin(), records.end());
+        if (records.empty()) return gathering->done.resolve({std::move(gathered), {}});
         const auto& first = plotwheel::elementOf(results.front());
         bool skip = records.size() == 1 && first.text.empty();
         const auto* message = std::get_if<Message>(&records.front());
         if (!skip && message && message->type() == TellerType::answer)
-            return collected.resolve(records);
-        self->collect(first).onResult([collected, records](const std::vector<Noda>& more) {
-            auto all = records;
-            all.insert(all.end(), more.begin(), more.end());
-            collected.resolve(std::move(all));
-        });
+            return gathering->done.resolve({std::move(gathered), {}});
+        if (++gathering->steps >= maxStepsPerPiece)
+            return gathering->done.resolve({std::move(gathered), first.id});
+        self->step(gathering, first);
     });
-    return collected.future();
 }
 
-void ParseOperation::deliver(const std::vector<Noda>& records) {
+void ParseOperation::deliver(std::vector<Noda> records, std::string next) {
     auto divided = divider_->divide(records);
-    if (divided.empty()) return wrapUp();
+    auto stored = services();
     std::weak_ptr<ParseOperation> weak = weak_from_this();
-    queuePusher_->push(divided, [weak] {
+    async::zip(stored.messages->tryGetAll(), stored.artifacts->tryGet(std::nullopt))
+        .then([weak, divided = std::move(divided), next](const StoredRecords& stored) mutable {
+            auto self = weak.lock();
+            if (!self) return;
+            if (self->isCancelled()) return self->wrapUp();
+            if (!stored.first || !stored.second) {
+                warn("the stored chat could not be read; the story does not go on");
+                return self->wrapUp();
+            }
+            if (self->skipStored_) divided = undelivered(divided, *stored.first, *stored.second);
+            assignVisitIds(divided, *stored.first);
+            DeliveryPlan plan;
+            plan.records = divided;
+            plan.continueFrom = next;
+            plan.createDate = async::Scheduler::shared().now();
+            auto plans = self->services().plans;
+            if (!plans) return self->push(std::move(divided), next);
+            plans->save(plan).onResult(
+                [weak, divided = std::move(divided), next](bool saved) mutable {
+                    auto self = weak.lock();
+                    if (!self) return;
+                    if (!saved) warn("the delivery plan was not stored; a stop now may repeat lines");
+                    self->push(std::move(divided), next);
+                });
+        });
+}
+
+void ParseOperation::push(std::vector<Noda> records, std::string next) {
+    if (records.empty()) return afterPiece(next);
+    std::weak_ptr<ParseOperation> weak = weak_from_this();
+    queuePusher_->push(records, [weak, next] {
         auto self = weak.lock();
         if (!self) return;
         {
             std::lock_guard guard(self->lock_);
             self->nodesInMemory_.clear();
         }
-        self->wrapUp();
+        self->afterPiece(next);
     });
+}
+
+void ParseOperation::afterPiece(const std::string& next) {
+    if (next.empty() || isCancelled()) return wrapUp();
+    collectFrom(next);
 }
 
 async::Future<std::vector<plotwheel::ArtefactWithoutElement>>

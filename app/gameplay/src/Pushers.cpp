@@ -2,6 +2,7 @@
 #include "gameplay/GameplayService.h"
 #include "gameplay/MessagePushers.h"
 #include "gameplay/QueuePusher.h"
+#include "gameplay/StorageProblems.h"
 #include "gameplay/DefaultsSettings.h"
 #include "gameplay/TimeDistance.h"
 
@@ -11,6 +12,7 @@
 #include <records/ArtifactsService.h>
 #include <records/MessagesService.h>
 #include <records/PlayedObjectService.h>
+#include <records/VisitIds.h>
 #include <tallykit/Tracker.h>
 
 #include <QDebug>
@@ -44,13 +46,21 @@ void later(Duration delay, const std::weak_ptr<Pusher>& owner, std::function<voi
     });
 }
 
-// The save's outcome as the pusher needs it: true either way, after one log line on failure.
-async::Future<bool> settled(const async::Future<bool>& saved, std::string what) {
+// The save's outcome as the pusher needs it: true either way. A failure goes to the storage
+// problems reporter, which tells the player and the log once; every delivery of a story on a
+// failing disk fails, so a line per failure would flood the log.
+async::Future<bool> settled(const async::Future<bool>& saved, std::string what,
+                            std::shared_ptr<StorageProblems> problems) {
     async::Promise<bool> done;
-    saved.onResult([done, what = std::move(what)](bool stored) {
-        if (!stored)
-            qWarning().noquote() << QString::fromStdString("push: " + what +
-                                                           " was not stored; the story moves on");
+    saved.onResult([done, what = std::move(what), problems = std::move(problems)](bool stored) {
+        if (!stored) {
+            const QString detail =
+                QString::fromStdString(what + " was not stored; the story moves on");
+            if (problems)
+                problems->report(StorageProblems::Kind::recordsFailing, detail);
+            else
+                qWarning().noquote() << QStringLiteral("push: ") + detail;
+        }
         done.resolve(true);
     });
     return done.future();
@@ -100,7 +110,8 @@ void RobertPusher::execute() {
         return;
     }
     const auto& settings = *services_.defaultsSettings;
-    bool replay = settings.userFastMode() && !services_.playedObjects->findNow(message_.id).empty();
+    bool replay = settings.userFastMode() &&
+                  !services_.playedObjects->findNow(lineIdOf(message_.id)).empty();
     services_.gameplay->isForwardingNow->setValue(replay);
     Duration delay = replay || settings.fastMode()
                          ? seconds(1.0)
@@ -116,7 +127,8 @@ void RobertPusher::execute() {
         }
         self->message_.createDate = now();
         self->finishWhen(
-            settled(self->services_.messages->trySave({self->message_}), describe(self->message_)));
+            settled(self->services_.messages->trySave({self->message_}), describe(self->message_),
+                    self->services_.storageProblems));
     });
 }
 
@@ -154,7 +166,8 @@ void SimpleTextPusher::execute() {
 
 async::Future<bool> SimpleTextPusher::push() {
     message_.createDate = now();
-    return settled(services_.messages->trySave({message_}), describe(message_));
+    return settled(services_.messages->trySave({message_}), describe(message_),
+                   services_.storageProblems);
 }
 
 // --- answer options ---
@@ -173,7 +186,7 @@ async::Future<bool> AnswerPusher::push() {
     for (auto& message : messages_)
         message.createDate = moment;
     return settled(services_.messages->trySave(messages_),
-                   std::to_string(messages_.size()) + " answer options");
+                   std::to_string(messages_.size()) + " answer options", services_.storageProblems);
 }
 
 // --- auto-answers ---
@@ -241,7 +254,7 @@ async::Future<bool> MusicArtefactPusher::push() {
             self->services_.audioPlayer->stop();
         self->artefact_.createDate = now();
         settled(self->services_.artifacts->trySave({self->artefact_}),
-                "artefact " + self->artefact_.name)
+                "artefact " + self->artefact_.name, self->services_.storageProblems)
             .onResult([done](bool) { done.resolve(true); });
     });
     return done.future();
@@ -265,14 +278,17 @@ void FlagArtefactPusher::execute() {
     bool isNoise = artefact_.name == "noise";
     Duration delay = isNoise || artefact_.name == "offline" ? seconds(3.0) : Duration(0);
     std::weak_ptr<Pusher> weak = weak_from_this();
+    // Only a restart or a rewind cancels the push queue; both wipe what this flag belongs to, so a
+    // cancelled flag is dropped rather than stored into the story that follows.
     later(delay, weak, [weak, isNoise, delay] {
-        if (isNoise) {
-            if (auto self = std::static_pointer_cast<FlagArtefactPusher>(weak.lock()))
-                self->services_.gameplay->isNoise->setValue(self->artefact_.state);
-        }
+        auto self = std::static_pointer_cast<FlagArtefactPusher>(weak.lock());
+        if (!self) return;
+        if (self->isCancelled()) return self->finish();
+        if (isNoise) self->services_.gameplay->isNoise->setValue(self->artefact_.state);
         later(delay, weak, [weak] {
             auto self = std::static_pointer_cast<FlagArtefactPusher>(weak.lock());
             if (!self) return;
+            if (self->isCancelled()) return self->finish();
             auto& artefact = self->artefact_;
             tallykit::Tracker::shared().recordEvent(
                 QStringLiteral("pushArtifact"),
@@ -280,7 +296,8 @@ void FlagArtefactPusher::execute() {
                                      {QStringLiteral("id"), QString::fromStdString(artefact.id)}});
             artefact.createDate = now();
             self->finishWhen(
-                settled(self->services_.artifacts->trySave({artefact}), "artefact " + artefact.name));
+                settled(self->services_.artifacts->trySave({artefact}), "artefact " + artefact.name,
+                        self->services_.storageProblems));
         });
     });
 }

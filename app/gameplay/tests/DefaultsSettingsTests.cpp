@@ -5,12 +5,17 @@
 
 #include <QDir>
 #include <QFile>
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
+
+#include <algorithm>
+#include <functional>
 
 using vesperholm::DefaultsSettings;
 using vesperholm::settings::DefaultsStore;
@@ -156,7 +161,7 @@ TEST_F(DefaultsSettingsTest, ConstructionStoresTheRestartFlagButNotTheMusicFlag)
     EXPECT_FALSE(defaults->contains("userMusicOnKey"));
     for (const auto& s : readWithDefault())
         EXPECT_FALSE(defaults->contains(s.key)) << s.name;
-    EXPECT_FALSE(QFile::exists(path)); // the restart flag is not flushed
+    EXPECT_EQ(onDisk(), QJsonObject({{"restartAlertShown", false}}));
 }
 
 TEST_F(DefaultsSettingsTest, TheMirrorsStoreEveryAssignmentAndStartFromTheStore) {
@@ -165,9 +170,9 @@ TEST_F(DefaultsSettingsTest, TheMirrorsStoreEveryAssignmentAndStartFromTheStore)
     EXPECT_EQ(onDisk().value("userMusicOnKey"), false); // at once, flushed
     settings->isRestartSpendExplainShown->setValue(true);
     EXPECT_EQ(defaults->boolValue("restartAlertShown"), true);
-    EXPECT_EQ(onDisk().value("restartAlertShown"), false); // no flush of its own
+    EXPECT_EQ(onDisk().value("restartAlertShown"), true); // at once, flushed
 
-    reopen(); // the store writes what it holds when it goes
+    reopen();
     EXPECT_FALSE(settings->userMusicOn->value());
     EXPECT_TRUE(settings->isRestartSpendExplainShown->value());
 }
@@ -194,20 +199,65 @@ TEST_F(DefaultsSettingsTest, TheMirrorsListenersHoldTheSettingsWeakly) {
     EXPECT_EQ(defaults->boolValue("restartAlertShown"), false);
 }
 
-TEST_F(DefaultsSettingsTest, FilesAreAnOrderedListStoredWithoutAFlush) {
+TEST_F(DefaultsSettingsTest, FilesAreAnOrderedListFlushedAtOnce) {
     open();
     EXPECT_TRUE(settings->files().isEmpty());
     EXPECT_FALSE(defaults->contains("filesKey"));
 
-    settings->setFiles({"notebook1", "audiohenry", "notebook1"});
+    EXPECT_TRUE(settings->setFiles({"notebook1", "audiohenry", "notebook1"}));
     EXPECT_EQ(settings->files(), QStringList({"notebook1", "audiohenry", "notebook1"}));
-    EXPECT_FALSE(QFile::exists(path));
-    defaults->synchronize();
-    EXPECT_TRUE(onDisk().value("filesKey").isArray());
+    EXPECT_EQ(onDisk().value("filesKey").toArray().size(), 3);
 
-    settings->setFiles({});
+    EXPECT_TRUE(settings->setFiles({}));
     EXPECT_TRUE(settings->files().isEmpty());
     EXPECT_TRUE(defaults->contains("filesKey"));
+    EXPECT_TRUE(onDisk().value("filesKey").toArray().isEmpty());
+}
+
+// What a game killed right after a write leaves: the file as it is on disk, read by the next
+// launch while the first store still lives (a kill runs no destructor).
+TEST_F(DefaultsSettingsTest, WritesTheGameReliesOnSurviveAKillRightAfter) {
+    struct Case {
+        const char* label;
+        std::function<void(DefaultsSettings&)> write;
+        std::function<bool(const DefaultsSettings&)> kept;
+    };
+    const Case cases[] = {
+        {"the files opened",
+         [](auto& s) {
+             s.setFiles({"notebook1", "audiohenry"});
+         },
+         [](auto& s) {
+             return s.files() == QStringList({"notebook1", "audiohenry"});
+         }},
+        {"a restart cleared the files",
+         [](auto& s) {
+             s.setFiles({"notebook1"});
+             s.setFiles({});
+         },
+         [](auto& s) { return s.defaults->contains("filesKey") && s.files().isEmpty(); }},
+        {"the restart explanation was seen",
+         [](auto& s) { s.isRestartSpendExplainShown->setValue(true); },
+         [](auto& s) { return s.isRestartSpendExplainShown->value(); }},
+        {"music switched off", [](auto& s) { s.userMusicOn->setValue(false); },
+         [](auto& s) { return !s.userMusicOn->value(); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.label);
+        QFile::remove(path);
+        open();
+        c.write(*settings);
+
+        QTemporaryDir nextLaunch;
+        const QString copy = QDir(nextLaunch.path()).filePath("Defaults.json");
+        ASSERT_TRUE(QFile::copy(path, copy));
+        auto next =
+            DefaultsSettings::make(DefaultsStore::atPath(copy), std::make_shared<KeychainStore>());
+        EXPECT_TRUE(c.kept(*next));
+        next.reset();
+        settings.reset();
+        defaults.reset();
+    }
 }
 
 TEST_F(DefaultsSettingsTest, EndingsLiveInThePrivateKeychain) {
@@ -234,17 +284,72 @@ TEST_F(DefaultsSettingsTest, EndingsLiveInThePrivateKeychain) {
     EXPECT_EQ(info.st_mode & 0777, 0600u);
 }
 
-TEST_F(DefaultsSettingsTest, EndingsThatDoNotDecodeAreEmptyAndLeftAlone) {
-    const std::vector<QByteArray> stored = {
-        "theend1", R"({"a":"theend1"})",     R"(["theend1", 2])", R"("theend1")",
-        "",        QByteArray("\xff\x00", 2)};
+const std::vector<QByteArray> undecodableEndings = {
+    "theend1", R"({"a":"theend1"})",     R"(["theend1", 2])", R"("theend1")",
+    "",        QByteArray("\xff\x00", 2)};
+
+TEST_F(DefaultsSettingsTest, EndingsThatDoNotDecodeReadAsEmptyAndAreLeftAlone) {
     open();
-    for (const auto& data : stored) {
+    EXPECT_EQ(settings->storedEndings(), QStringList()) << "absent is empty";
+    for (const auto& data : undecodableEndings) {
         SCOPED_TRACE(data.toStdString());
         settings->keychain->setData("endingsKey", data);
         EXPECT_TRUE(settings->endings().isEmpty());
+        EXPECT_EQ(settings->storedEndings(), std::nullopt) << "damaged is not empty";
         EXPECT_EQ(settings->keychain->data("endingsKey"), data);
     }
+}
+
+// The files kept beside the endings item, with their content.
+QList<QByteArray> keptEndings(const KeychainStore& keychain) {
+    QFileInfo item(keychain.itemPath("endingsKey"));
+    QList<QByteArray> kept;
+    for (const auto& name : item.dir().entryList({item.fileName() + ".damaged-*"}, QDir::Files)) {
+        QFile file(item.dir().filePath(name));
+        kept.append(file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("unreadable"));
+    }
+    std::sort(kept.begin(), kept.end());
+    return kept;
+}
+
+TEST_F(DefaultsSettingsTest, AListThatDoesNotReadIsKeptAsideNeverWrittenOver) {
+    open();
+    const QString item = settings->keychain->itemPath("endingsKey");
+    QList<QByteArray> expected;
+    // Whole items that hold something other than a list, then items the keychain cannot read.
+    for (const auto& data : undecodableEndings) {
+        SCOPED_TRACE(data.toStdString());
+        settings->keychain->setData("endingsKey", data);
+        QFile raw(item);
+        ASSERT_TRUE(raw.open(QIODevice::ReadOnly));
+        expected.append(raw.readAll());
+        std::sort(expected.begin(), expected.end());
+        EXPECT_TRUE(settings->setEndings({"3"}));
+        EXPECT_EQ(settings->endings(), QStringList{"3"});
+        EXPECT_EQ(keptEndings(*settings->keychain), expected);
+    }
+    for (const QByteArray bytes : {"{\"kind\":\"data\",\"value\":\"dGhlZW5kMQ", "not an item"}) {
+        SCOPED_TRACE(bytes.toStdString());
+        writeFile(item, bytes);
+        expected.append(bytes);
+        std::sort(expected.begin(), expected.end());
+        EXPECT_TRUE(settings->setEndings({"4"}));
+        EXPECT_EQ(settings->endings(), QStringList{"4"});
+        EXPECT_EQ(keptEndings(*settings->keychain), expected);
+    }
+}
+
+TEST_F(DefaultsSettingsTest, AKeychainThatCannotBeWrittenSaysTheEndingsWereNotSaved) {
+    writeFile(QDir(roots.keychain.path()).filePath("plain"), "a file where a folder should be");
+    defaults = DefaultsStore::atPath(path);
+    settings = DefaultsSettings::make(
+        defaults,
+        std::make_shared<KeychainStore>(QDir(roots.keychain.path()).filePath("plain/keychain")));
+    CapturedWarnings log;
+    EXPECT_FALSE(settings->setEndings({"1"}));
+    EXPECT_FALSE(settings->setEndings({"1", "2"}));
+    EXPECT_TRUE(settings->endings().isEmpty());
+    EXPECT_EQ(log.warnings().size(), 1);
 }
 
 TEST_F(DefaultsSettingsTest, ADamagedDefaultsFileReadsAsDefaultsOnceReportedAndIsRepaired) {
@@ -255,17 +360,25 @@ TEST_F(DefaultsSettingsTest, ADamagedDefaultsFileReadsAsDefaultsOnceReportedAndI
     for (const auto& s : readWithDefault())
         EXPECT_EQ(s.read(*settings), s.fallback) << s.name;
     EXPECT_TRUE(settings->files().isEmpty());
-    ASSERT_EQ(log.warnings().size(), 1);
+    // Reported when read, and kept aside by the first write (the restart flag, at construction).
+    ASSERT_EQ(log.warnings().size(), 2);
     EXPECT_TRUE(log.warnings().front().contains(path));
+    EXPECT_TRUE(log.warnings().back().contains("kept as"));
+    QFileInfo file(path);
+    const QStringList kept = file.dir().entryList({"Defaults.json.damaged-*"}, QDir::Files);
+    ASSERT_EQ(kept.size(), 1);
+    QFile aside(file.dir().filePath(kept[0]));
+    ASSERT_TRUE(aside.open(QIODevice::ReadOnly));
+    EXPECT_EQ(aside.readAll(), R"({"fastModeKey": true, "userSoundsOnKey": fal)");
 
     const QJsonObject repaired = onDisk();
     EXPECT_EQ(repaired.value("fastModeKey"), false);
     EXPECT_EQ(repaired.value("restartAlertShown"), false);
     reopen();
-    EXPECT_EQ(log.warnings().size(), 1);
+    EXPECT_EQ(log.warnings().size(), 2);
 }
 
-TEST_F(DefaultsSettingsTest, ADamagedEndingsItemReadsAsEmptyOnceReportedAndIsRepaired) {
+TEST_F(DefaultsSettingsTest, ADamagedEndingsItemReadsAsEmptyOnceReportedAndIsKept) {
     open();
     const QString item = settings->keychain->itemPath("endingsKey");
     writeFile(item, "{\"kind\":\"data\",\"value\":\"dGhlZW5kMQ");
@@ -275,8 +388,10 @@ TEST_F(DefaultsSettingsTest, ADamagedEndingsItemReadsAsEmptyOnceReportedAndIsRep
     ASSERT_EQ(log.warnings().size(), 1);
     EXPECT_TRUE(log.warnings().front().contains(item));
 
-    settings->setEndings({"theend2"});
+    EXPECT_TRUE(settings->setEndings({"theend2"}));
     EXPECT_EQ(settings->endings(), QStringList{"theend2"});
+    EXPECT_EQ(keptEndings(*settings->keychain),
+              QList<QByteArray>{"{\"kind\":\"data\",\"value\":\"dGhlZW5kMQ"});
     EXPECT_EQ(log.warnings().size(), 1);
 }
 

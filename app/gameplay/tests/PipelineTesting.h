@@ -14,6 +14,7 @@
 #include <gameplay/TimeDistance.h>
 #include <records/ArtifactsService.h>
 #include <records/DatabaseHelper.h>
+#include <records/DeliveryPlanService.h>
 #include <records/MessagesService.h>
 #include <records/PlayedObjectService.h>
 #include <tallykit/Tracker.h>
@@ -83,7 +84,6 @@ class PipelineTest : public ::testing::Test {
 protected:
     PipelineTest() {
         async::Scheduler::setShared(clock);
-        clock->addBusyProbe(&daokit::Store::workPending);
         events.take();
     }
     ~PipelineTest() override {
@@ -115,6 +115,7 @@ protected:
     std::shared_ptr<MessagesService> messages = std::make_shared<MessagesService>(store);
     std::shared_ptr<ArtifactsService> artifacts = std::make_shared<ArtifactsService>(store);
     std::shared_ptr<PlayedObjectService> played = std::make_shared<PlayedObjectService>(store);
+    std::shared_ptr<DeliveryPlanService> plans = std::make_shared<DeliveryPlanService>(store);
     std::shared_ptr<DefaultsSettings> settings = DefaultsSettings::make();
     std::shared_ptr<GameplayService> gameplay = GameplayService::make(artifacts);
     std::shared_ptr<TimeDistance> timeDistance = std::make_shared<TimeDistance>();
@@ -122,7 +123,7 @@ protected:
     EventLog& events = EventLog::installed();
 
     PusherServices services() const {
-        return {messages, artifacts, played, settings, gameplay, timeDistance, audio};
+        return {messages, artifacts, played, settings, gameplay, timeDistance, audio, plans, nullptr};
     }
 };
 

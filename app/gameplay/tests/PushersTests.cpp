@@ -17,8 +17,6 @@ namespace {
 
 class PushersTest : public PipelineTest {
 protected:
-    PushersTest() { clock->addBusyProbe(queue.queue().busyProbe()); }
-
     // Pushes the batch; the completion notes the virtual moment it ran.
     void push(const std::vector<Noda>& batch) {
         queue.push(batch, [this] {
@@ -169,16 +167,31 @@ TEST_F(PushersTest, CancellingWhilePlainLineWaitsDropsIt) {
     EXPECT_EQ(completions.load(), 1);
 }
 
-TEST_F(PushersTest, StartedFlagArtefactIsDeliveredDespiteCancelling) {
-    push({artefact("o", "offline"), message("a", TellerType::answer, "Yes")});
-    clock->advance(1s);
-    queue.queue().cancelAll();
-    clock->advance(10s);
-    auto stored = storedArtefacts();
-    ASSERT_EQ(stored.size(), 1u);
-    EXPECT_EQ(elapsedAt(stored[0].createDate), 6000);
-    EXPECT_TRUE(storedMessages().empty()) << "the answers had not started";
-    EXPECT_EQ(completions.load(), 1);
+TEST_F(PushersTest, AFlagWaitingWhenTheQueueIsCancelledIsDropped) {
+    // Only a restart or a rewind cancels the queue, and both wipe the story the flag belonged to:
+    // stored afterwards it would start the next story with noise on.
+    struct Case {
+        const char* name;
+        std::chrono::milliseconds cancelAfter;
+        bool noiseOnAfter;
+    };
+    const Case cases[] = {
+        {"before the noise starts", 1s, false},
+        {"after it started, before it is stored", 4s, true},
+    };
+    int expectedCompletions = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        gameplay->isNoise->setValue(false);
+        push({artefact("n", "noise"), message("a", TellerType::answer, "Yes")});
+        clock->advance(c.cancelAfter);
+        queue.queue().cancelAll();
+        clock->advance(10s);
+        EXPECT_TRUE(storedArtefacts().empty());
+        EXPECT_TRUE(storedMessages().empty()) << "the answers had not started";
+        EXPECT_EQ(gameplay->isNoise->value(), c.noiseOnAfter);
+        EXPECT_EQ(completions.load(), ++expectedCompletions);
+    }
 }
 
 TEST_F(PushersTest, ArtefactNamesChooseTheirDelivery) {
@@ -241,7 +254,6 @@ TEST_F(PushersTest, FailedSavesStillFinishEveryPusher) {
     failing.messages = std::make_shared<MessagesService>(broken);
     failing.artifacts = std::make_shared<ArtifactsService>(broken);
     QueuePusher brokenQueue(failing);
-    clock->addBusyProbe(brokenQueue.queue().busyProbe());
     WarningLog warnings;
     std::atomic<int> done{0};
     brokenQueue.push({message("r", TellerType::robert, "Hello"), message("s", TellerType::system, "x"),

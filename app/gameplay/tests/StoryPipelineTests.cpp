@@ -6,9 +6,11 @@
 #include <gameplay/NodeParserHelperOld.h>
 #include <gameplay/NotificationService.h>
 #include <gameplay/OfflineService.h>
+#include <gameplay/ParseOperation.h>
 #include <gameplay/QueuePusher.h>
 #include <locator/ServiceLocator.h>
 #include <mapvault/Mapvault.h>
+#include <records/VisitIds.h>
 #include <notifications/NotificationCenter.h>
 #include <utilities/Language.h>
 
@@ -18,6 +20,7 @@
 #include <QFile>
 
 #include <atomic>
+#include <set>
 
 using namespace pipeline_testing;
 
@@ -38,7 +41,7 @@ public:
 
 // One run of the program: its services over the test's data root.
 struct ProgramRun {
-    explicit ProgramRun(async::VirtualScheduler& clock) {
+    explicit ProgramRun(async::VirtualScheduler& clock) : clock(clock) {
         ServiceLocator::Options options;
         options.resourcesRoot = fixtureFolder;
         options.story = fixtureStory();
@@ -46,13 +49,15 @@ struct ProgramRun {
         options.notificationCenter = std::make_shared<notifications::NotificationCenter>(
             std::make_shared<NoPresenter>(), notifications::fixedAnswer(true));
         locator = ServiceLocator::make(options);
-        for (auto& probe : locator->busyProbes()) clock.addBusyProbe(probe);
     }
     ~ProgramRun() {
-        // As when the program stops: whatever waits is dropped.
+        // As when the program stops: whatever waits is dropped, and nothing of this run may still
+        // be running when the next one (or the next test) starts.
         locator->nodeParser->queue.cancelAll();
         locator->queuePusher->queue().cancelAll();
+        clock.settle();
     }
+    async::VirtualScheduler& clock;
     std::shared_ptr<ServiceLocator> locator;
 };
 
@@ -133,7 +138,131 @@ TEST_F(StoryPipelineTest, ResumeDeliversACutShortStepAgainUnderTheSameIds) {
     EXPECT_EQ(completions.load(), 1);
 }
 
-TEST_F(StoryPipelineTest, ResumeStartsFromTheSecondToLastNode) {
+TEST_F(StoryPipelineTest, AStopAfterAFinishedMessageDoublesNothing) {
+    settings->setUserFastMode(true);
+    {
+        ProgramRun run(*clock);
+        run.locator->nodeParser->parseFrom("start", {});
+        while (storedMessageIds() != Ids{"FX01", "FX02", "FX03", "FX03_2"}) ASSERT_TRUE(clock->runNext());
+        // As the chat marks what it showed: the played lines count as known from now on.
+        ASSERT_TRUE(awaited(played->save({{"FX01"}, {"FX02"}, {"FX03"}, {"FX03_2"}})));
+    } // a plain quit or a kill
+
+    ProgramRun again(*clock);
+    again.locator->nodeParser->resume(countCompletion());
+    clock->advance(std::chrono::minutes(2));
+    EXPECT_EQ(storedMessageIds(), (Ids{"FX01", "FX02", "FX03", "FX03_2", "FX06", "FX07", "FX08"}));
+    EXPECT_EQ(storedMessages()[2].text, "I can hear something.") << "not replaced by a replay of the whole";
+    EXPECT_EQ(completions.load(), 1);
+}
+
+TEST_F(StoryPipelineTest, AStopAfterTheAnswerWasStoredGoesOnAfterIt) {
+    Message mine;
+    {
+        ProgramRun run(*clock);
+        auto& services = *run.locator;
+        services.nodeParser->parseFrom("start", {});
+        clock->advance(std::chrono::minutes(2));
+        // What the chat does with a chosen answer, cut short before the story goes on.
+        mine = storedAnswer("FX07");
+        mine.setType(TellerType::me);
+        mine.haveSeen = true;
+        DeliveryPlan plan;
+        plan.deleteAnswers = true;
+        plan.ownLine = mine;
+        plan.continueFrom = "FX07";
+        ASSERT_TRUE(awaited(services.coordinator->prepare(plan)));
+        ASSERT_TRUE(awaited(messages->deleteAnswers()));
+    }
+    ProgramRun again(*clock);
+    again.locator->nodeParser->resume(countCompletion());
+    clock->advance(std::chrono::minutes(2));
+    EXPECT_EQ(storedIds(), (Ids{"FX01", "FX02", "FX03", "FX03_2", "FX04:lamp", "FX06", "FX07", "FX09",
+                               "FX11:theend.1"}));
+    EXPECT_EQ(storedAnswer("FX07").type(), TellerType::me) << "the options are not offered again";
+    EXPECT_EQ(completions.load(), 1);
+}
+
+TEST_F(StoryPipelineTest, AStopDuringAnOfflinePeriodDoesNotStartItAgain) {
+    QDateTime away;
+    {
+        ProgramRun run(*clock);
+        auto& services = *run.locator;
+        services.nodeParser->parseFrom("start", {});
+        clock->advance(std::chrono::minutes(2));
+        services.coordinator->continueAfter(storedAnswer("FX08"), {});
+        auto delivered = [&] {
+            for (const auto& a : storedArtefacts())
+                if (a.name == "offline.3") return a.createDate;
+            return QDateTime();
+        };
+        while (!delivered().isValid()) ASSERT_TRUE(clock->runNext());
+        away = delivered();
+        clock->advance(std::chrono::seconds(2));
+    }
+    ProgramRun again(*clock);
+    again.locator->nodeParser->resume({});
+    clock->advance(std::chrono::minutes(2));
+    int count = 0;
+    for (const auto& a : storedArtefacts())
+        if (a.name == "offline.3") {
+            ++count;
+            EXPECT_EQ(a.createDate, away) << "the wait does not start over";
+        }
+    EXPECT_EQ(count, 1);
+    EXPECT_EQ(storedMessageIds().back(), "FX12");
+}
+
+TEST_F(StoryPipelineTest, AStoryThatNeverAsksIsDeliveredInPieces) {
+    // Two lines that lead to each other for ever: the author's loop plays on, a piece at a time.
+    const std::string loop = R"(<map version="1.0.1"><node ID="central" TEXT="Loop">
+        <node ID="start" TEXT="Start"><node ID="L1" TEXT="Round and round."><node ID="L2" TEXT="And again.">
+        <arrowlink DESTINATION="L1"/></node></node></node></node></map>)";
+    ServiceLocator::Options options;
+    options.resourcesRoot = fixtureFolder;
+    options.story = std::make_shared<mapvault::Mapvault>(loop);
+    options.audioPlayer = audio;
+    options.notificationCenter = std::make_shared<notifications::NotificationCenter>(
+        std::make_shared<NoPresenter>(), notifications::fixedAnswer(true));
+    auto locator = ServiceLocator::make(options);
+    locator->nodeParser->parseFrom("start", {});
+    std::size_t largestPlan = 0;
+    for (int minute = 0; minute < 8; ++minute) {
+        clock->advance(std::chrono::minutes(1));
+        for (const auto& plan : plans->dao.fetchNow()) largestPlan = std::max(largestPlan, plan.records.size());
+    }
+    auto lines = storedMessages();
+    EXPECT_GT(lines.size(), std::size_t(3 * ParseOperation::maxStepsPerPiece));
+    EXPECT_LE(largestPlan, std::size_t(ParseOperation::maxStepsPerPiece));
+    std::set<std::string> ids;
+    for (const auto& m : lines) ids.insert(m.id);
+    EXPECT_EQ(ids.size(), lines.size()) << "every showing of a line is a record of its own";
+    EXPECT_EQ(lines[2].id, "L1~2");
+    locator->nodeParser->queue.cancelAll();
+    locator->queuePusher->queue().cancelAll();
+    clock->settle();
+}
+
+TEST(VisitIds, ALineShownAgainGetsAnIdOfItsOwn) {
+    auto line = [](const std::string& id) {
+        Message m;
+        m.id = id;
+        m.elementId = lineIdOf(id);
+        return m;
+    };
+    std::vector<Noda> piece{line("A"), line("A_1"), line("C"), Artifact{"A", "A", "key"}, line("A")};
+    assignVisitIds(piece, {line("A"), line("B"), line("A~2")});
+    std::vector<std::string> ids;
+    for (const auto& r : piece) ids.push_back(idOf(r));
+    EXPECT_EQ(ids, (Ids{"A~3", "A_1", "C", "A", "A~4"})) << "artefacts keep theirs";
+
+    const std::pair<std::string, std::string> lineIds[] = {
+        {"A~3", "A"}, {"A_1~2", "A_1"}, {"A", "A"}, {"A~", "A~"}, {"A~x", "A~x"}, {"VH~0012~2", "VH~0012"}};
+    for (const auto& [id, expected] : lineIds) EXPECT_EQ(lineIdOf(id), expected) << id;
+}
+
+// A store written before delivery plans existed.
+TEST_F(StoryPipelineTest, ResumeWithoutAPlanStartsFromTheSecondToLastNode) {
     struct Case {
         const char* name;
         Ids storedElements;
@@ -149,6 +278,7 @@ TEST_F(StoryPipelineTest, ResumeStartsFromTheSecondToLastNode) {
         SCOPED_TRACE(c.name);
         ASSERT_TRUE(awaited(messages->deleteAll()));
         ASSERT_TRUE(awaited(artifacts->deleteAll()));
+        ASSERT_TRUE(awaited(plans->dao.erase()));
         std::vector<Message> stored;
         for (std::size_t i = 0; i < c.storedElements.size(); ++i) {
             auto m = message("old" + std::to_string(i), TellerType::robert, "x");

@@ -8,6 +8,7 @@
 #include <gameplay/NotificationService.h>
 #include <gameplay/OfflineService.h>
 #include <gameplay/QueuePusher.h>
+#include <gameplay/StorageProblems.h>
 #include <gameplay/TimeDistance.h>
 
 #include <analytics/OnlineConfig.h>
@@ -19,6 +20,7 @@
 #include <daokit/Store.h>
 #include <notifications/NotificationCenter.h>
 #include <records/ArtifactsService.h>
+#include <records/DeliveryPlanService.h>
 #include <records/MessagesService.h>
 #include <records/PlayedObjectService.h>
 #include <story/XMLDataProvider.h>
@@ -119,7 +121,8 @@ void ServiceLocator::build(Options options) {
         if (!self) return PusherServices{};
         return PusherServices{self->messagesService, self->artifactsService,
                               self->playedObjectService, self->defaultsSettings, self->gameplay,
-                              self->timeDistance, self->audioPlayer};
+                              self->timeDistance, self->audioPlayer, self->deliveryPlans,
+                              self->storageProblems};
     });
     nodeParser =
         std::make_shared<NodeParserHelperOld>(divider, defaultsSettings, queuePusher, source);
@@ -127,7 +130,13 @@ void ServiceLocator::build(Options options) {
     audioPlayer =
         options.audioPlayer ? options.audioPlayer : BasicAudioPlayer::make(defaultsSettings);
     messagesService = std::make_shared<MessagesService>();
-    endingService = std::make_shared<EndingsService>(defaultsSettings);
+    deliveryPlans = std::make_shared<DeliveryPlanService>();
+    // Told of storage failures from any service; shows its alerts wherever alerts go by then.
+    storageProblems = std::make_shared<StorageProblems>([weak] {
+        auto self = weak.lock();
+        return self ? self->alerts() : nullptr;
+    });
+    endingService = std::make_shared<EndingsService>(defaultsSettings, storageProblems);
     offlineService = std::make_shared<OfflineService>(artifactsService, onlineConfig);
     auto center = options.notificationCenter
                       ? options.notificationCenter
@@ -141,6 +150,9 @@ void ServiceLocator::build(Options options) {
                                           if (!self) return;
                                           if (auto chat = self->chatPresenter()) chat->resetScreen();
                                       }});
+    nodeParser->setRestart([weak](std::function<void()> completion) {
+        if (auto self = weak.lock()) self->gameplay->restart(std::move(completion));
+    });
 }
 
 std::shared_ptr<AlertPresenter> ServiceLocator::alerts() const {
@@ -159,11 +171,6 @@ void ServiceLocator::setChatPresenter(std::weak_ptr<ChatScreenReset> presenter) 
 std::shared_ptr<ChatScreenReset> ServiceLocator::chatPresenter() const {
     std::lock_guard guard(lock_);
     return chatPresenter_.lock();
-}
-
-std::vector<std::function<bool()>> ServiceLocator::busyProbes() const {
-    return {&daokit::Store::workPending, nodeParser->queue.busyProbe(),
-            queuePusher->queue().busyProbe()};
 }
 
 } // namespace vesperholm

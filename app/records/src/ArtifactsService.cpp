@@ -52,6 +52,10 @@ async::Future<bool> ArtifactsService::deleteAfter(const QDateTime& date) const {
     return dao.erase(Filter::createdAfter(date));
 }
 
+async::Future<bool> ArtifactsService::tryDeleteAfter(const QDateTime& date) const {
+    return dao.eraseOrFail(Filter::createdAfter(date));
+}
+
 async::Future<bool> ArtifactsService::deleteAll() const {
     return dao.erase();
 }

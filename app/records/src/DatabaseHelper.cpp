@@ -6,20 +6,45 @@
 
 namespace vesperholm {
 
+namespace {
+
+void warn(QString line) {
+    qWarning().noquote() << line.replace(QLatin1Char('\n'), QLatin1Char(' '));
+}
+
+} // namespace
+
 daokit::Configuration DatabaseHelper::defaultConfiguration() {
     return daokit::Configuration::defaultConfiguration();
 }
 
-bool DatabaseHelper::openOrReset() {
-    auto error = daokit::Store::check(defaultConfiguration());
-    if (!error) return true;
-    QString line =
-        QStringLiteral(
-            "The record database could not be opened and is deleted; the game starts afresh: ") +
-        QString::fromStdString(*error);
-    qWarning().noquote() << line.replace(QLatin1Char('\n'), QLatin1Char(' '));
-    deleteStoreFile();
-    return false;
+DatabaseHelper::OpenResult DatabaseHelper::openOrReset(std::chrono::milliseconds lockWait) {
+    using Verdict = daokit::Store::Health::Verdict;
+    const auto configuration = defaultConfiguration();
+    OpenResult result;
+    result.path = configuration.path;
+    const auto health = daokit::Store::check(configuration, lockWait);
+    if (health.verdict == Verdict::healthy) return result;
+    result.error = QString::fromStdString(health.error);
+
+    if (health.verdict == Verdict::damaged) {
+        std::string why;
+        if (auto kept = daokit::Store::setAside(configuration, &why)) {
+            result.outcome = OpenResult::Outcome::damagedSetAside;
+            result.keptAs = *kept;
+            warn(QStringLiteral("The record database %1 is damaged (%2); it is kept as %3 and the "
+                                "game starts afresh")
+                     .arg(result.path, result.error, result.keptAs));
+            return result;
+        }
+        // Never deleted: without a place to keep it, the damaged file stays and the game waits.
+        result.error += QStringLiteral("; ") + QString::fromStdString(why);
+    }
+    result.outcome = OpenResult::Outcome::unavailable;
+    result.locked = health.locked;
+    warn(QStringLiteral("The record database %1 cannot be opened (%2); nothing was changed")
+             .arg(result.path, result.error));
+    return result;
 }
 
 void DatabaseHelper::deleteStoreFile() {

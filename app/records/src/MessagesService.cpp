@@ -66,6 +66,10 @@ async::Future<bool> MessagesService::deleteAfter(const QDateTime& date) const {
     return dao.erase(Filter::createdAfter(date));
 }
 
+async::Future<bool> MessagesService::tryDeleteAfter(const QDateTime& date) const {
+    return dao.eraseOrFail(Filter::createdAfter(date));
+}
+
 async::Future<bool> MessagesService::deleteAll() const {
     return dao.erase();
 }

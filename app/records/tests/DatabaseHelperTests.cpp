@@ -1,14 +1,23 @@
 #include <records/DatabaseHelper.h>
 #include <records/MessagesService.h>
 
+#include <FaultyDisk.h>
 #include <StoreTesting.h>
 #include <TemporaryRoots.h>
 
+#include <QDir>
+#include <QDirIterator>
 #include <QFile>
+#include <QFileInfo>
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <map>
+
 using namespace vesperholm;
+using Outcome = DatabaseHelper::OpenResult::Outcome;
+using namespace std::chrono_literals;
 
 namespace {
 
@@ -26,11 +35,34 @@ void playSomething() {
     ASSERT_EQ(awaited(messages.save({line("m1"), line("m2")})), true);
 }
 
-void overwrite(qint64 offset, const QByteArray& bytes) {
-    QFile file(databasePath());
+QByteArray contents(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+void overwrite(const QString& path, qint64 offset, const QByteArray& bytes) {
+    QFile file(path);
     ASSERT_TRUE(file.open(QIODevice::ReadWrite));
     ASSERT_TRUE(file.seek(offset));
     ASSERT_EQ(file.write(bytes), bytes.size());
+}
+
+// Every file under a folder (or the file itself), with a digest of its content.
+std::map<std::string, std::string> snapshot(const QString& root) {
+    std::map<std::string, std::string> files;
+    auto add = [&](const QString& path) {
+        QFileInfo info(path);
+        files[path.mid(root.size()).toStdString()] =
+            info.isDir() ? "folder"
+                         : std::to_string(info.size()) + " bytes, " +
+                               QString::number(qHash(contents(path))).toStdString();
+    };
+    if (QFileInfo(root).isFile()) add(root);
+    QDirIterator it(root, QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext())
+        add(it.next());
+    return files;
 }
 
 struct Damage {
@@ -39,30 +71,114 @@ struct Damage {
     QByteArray bytes;
 };
 
-TEST(DatabaseHelperTest, ADamagedDatabaseIsDeletedAndTheGameStartsAfresh) {
+TEST(DatabaseHelperTest, ADamagedDatabaseIsKeptAsideAndTheGameStartsAfresh) {
     const Damage damages[] = {
         {"header", 0, QByteArray(100, 'x')},
         {"a table page", 4096, QByteArray(64, '\xff')},
+        {"not a database at all", 0, QByteArray(16384, 'x')},
     };
     for (const auto& damage : damages) {
         SCOPED_TRACE(damage.label);
         TemporaryRoots roots;
         playSomething();
-        overwrite(damage.offset, damage.bytes);
+        overwrite(databasePath(), damage.offset, damage.bytes);
+        const QByteArray damaged = contents(databasePath());
 
         WarningLog log;
-        EXPECT_FALSE(DatabaseHelper::openOrReset());
+        auto opened = DatabaseHelper::openOrReset(0ms);
+        EXPECT_EQ(opened.outcome, Outcome::damagedSetAside) << opened.error.toStdString();
+        EXPECT_FALSE(opened.error.isEmpty());
+        EXPECT_EQ(QFileInfo(opened.keptAs).path(), QFileInfo(databasePath()).path());
+        EXPECT_TRUE(QFileInfo(opened.keptAs).fileName().startsWith("records.sqlite.damaged-"));
+        EXPECT_EQ(contents(opened.keptAs), damaged) << "kept byte for byte";
         auto lines = log.lines();
         ASSERT_EQ(lines.size(), 1u);
-        EXPECT_TRUE(lines[0].startsWith("The record database could not be opened"))
-            << lines[0].toStdString();
-        EXPECT_FALSE(QFile::exists(databasePath()));
+        EXPECT_TRUE(lines[0].contains(opened.keptAs)) << lines[0].toStdString();
 
         MessagesService messages;
         EXPECT_EQ(awaited(messages.getAll()), std::vector<Message>());
         EXPECT_EQ(awaited(messages.save({line("fresh")})), true);
         EXPECT_EQ(messages.getUnseenNow(), std::vector<Message>{line("fresh")});
-        EXPECT_EQ(log.lines().size(), 1u);
+        EXPECT_EQ(contents(opened.keptAs), damaged);
+    }
+}
+
+struct Unavailable {
+    const char* label;
+    // Makes the database unavailable; what it returns undoes that.
+    std::function<std::function<void()>(TemporaryRoots&)> make;
+    bool locked = false;
+};
+
+TEST(DatabaseHelperTest, AnUnavailableDatabaseIsLeftExactlyAsItIs) {
+    const Unavailable cases[] = {
+        {"held by another program",
+         [](TemporaryRoots&) -> std::function<void()> {
+             sqlite3* holder = nullptr;
+             sqlite3_open(databasePath().toUtf8().constData(), &holder);
+             EXPECT_EQ(sqlite3_exec(holder, "PRAGMA locking_mode=EXCLUSIVE; BEGIN EXCLUSIVE;",
+                                    nullptr, nullptr, nullptr),
+                       SQLITE_OK);
+             return [holder] { sqlite3_close(holder); };
+         },
+         true},
+        {"disk full",
+         [](TemporaryRoots&) -> std::function<void()> {
+             auto disk = std::make_shared<FaultyDisk>(FaultyDisk::Fault::full);
+             return [disk]() mutable { disk.reset(); };
+         }},
+        {"read-only data folder",
+         [](TemporaryRoots&) -> std::function<void()> {
+             auto disk = std::make_shared<FaultyDisk>(FaultyDisk::Fault::readOnlyFolder);
+             return [disk]() mutable { disk.reset(); };
+         }},
+        {"records.sqlite is a folder",
+         [](TemporaryRoots& roots) -> std::function<void()> {
+             const QString saved = roots.data.path() + "/saved.sqlite";
+             EXPECT_TRUE(QFile::rename(databasePath(), saved));
+             EXPECT_TRUE(QDir().mkpath(databasePath() + "/inside"));
+             return [saved] {
+                 QDir(databasePath()).removeRecursively();
+                 QFile::rename(saved, databasePath());
+             };
+         }},
+        {"the data root is a file",
+         [](TemporaryRoots& roots) -> std::function<void()> {
+             const QString file = roots.data.path() + "/home";
+             overwrite(file, 0, "not a folder");
+             qputenv("VESPERHOLM_HOME", file.toUtf8());
+             return [&roots] { qputenv("VESPERHOLM_HOME", roots.data.path().toUtf8()); };
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.label);
+        TemporaryRoots roots;
+        playSomething();
+        auto undo = c.make(roots);
+        const auto before = snapshot(roots.data.path());
+
+        WarningLog log;
+        auto opened = DatabaseHelper::openOrReset(0ms);
+        EXPECT_EQ(opened.outcome, Outcome::unavailable) << opened.error.toStdString();
+        EXPECT_EQ(opened.locked, c.locked);
+        EXPECT_FALSE(opened.error.isEmpty());
+        EXPECT_TRUE(opened.keptAs.isEmpty());
+        // Nothing moved, changed or deleted; SQLite may leave its empty journal companions.
+        auto after = snapshot(roots.data.path());
+        for (const auto& [path, digest] : before)
+            EXPECT_EQ(after[path], digest) << path;
+        for (const auto& [path, digest] : after)
+            EXPECT_TRUE(before.count(path) || path == "/records.sqlite-wal" ||
+                        path == "/records.sqlite-shm")
+                << path;
+        auto lines = log.lines();
+        ASSERT_EQ(lines.size(), 1u);
+        EXPECT_TRUE(lines[0].contains("cannot be opened")) << lines[0].toStdString();
+        EXPECT_TRUE(lines[0].contains("nothing was changed")) << lines[0].toStdString();
+
+        undo();
+        EXPECT_EQ(DatabaseHelper::openOrReset(0ms).outcome, Outcome::opened);
+        EXPECT_EQ(MessagesService().getUnseenNow().size(), 2u) << "the save is whole";
     }
 }
 
@@ -70,7 +186,9 @@ TEST(DatabaseHelperTest, AHealthyDatabaseIsKept) {
     TemporaryRoots roots;
     playSomething();
     WarningLog log;
-    EXPECT_TRUE(DatabaseHelper::openOrReset());
+    auto opened = DatabaseHelper::openOrReset();
+    EXPECT_EQ(opened.outcome, Outcome::opened);
+    EXPECT_TRUE(opened.error.isEmpty());
     EXPECT_TRUE(log.lines().empty());
     EXPECT_EQ(MessagesService().getUnseenNow().size(), 2u);
 }
@@ -79,7 +197,7 @@ TEST(DatabaseHelperTest, DeletingWhatIsNotThereIsHarmless) {
     TemporaryRoots roots;
     DatabaseHelper::deleteStoreFile();
     EXPECT_FALSE(QFile::exists(databasePath()));
-    EXPECT_TRUE(DatabaseHelper::openOrReset()); // a first launch
+    EXPECT_EQ(DatabaseHelper::openOrReset().outcome, Outcome::opened); // a first launch
 }
 
 } // namespace

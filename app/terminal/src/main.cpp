@@ -6,18 +6,27 @@
 #include <async/Scheduler.h>
 #include <gameplay/NodeParserHelperOld.h>
 #include <gameplay/QueuePusher.h>
+#include <gameplay/StorageProblems.h>
 #include <mapvault/Mapvault.h>
+#include <records/ArtifactsService.h>
 #include <records/DatabaseHelper.h>
+#include <records/DeliveryPlanService.h>
+#include <records/MessagesService.h>
+#include <utilities/Language.h>
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QFile>
+#include <QSocketNotifier>
 #include <QTextStream>
 
+#include <csignal>
 #include <cstdio>
 #include <iostream>
 #include <string>
 #include <thread>
+
+#include <unistd.h>
 
 using namespace vesperholm;
 
@@ -30,6 +39,41 @@ int fail(const QString& message) {
 
 void setRoot(const char* variable, const QString& path) {
     if (!path.isEmpty()) qputenv(variable, path.toUtf8());
+}
+
+QDateTime newestStoredMoment() {
+    QDateTime newest;
+    auto later = [&](const QDateTime& moment) {
+        if (moment.isValid() && (!newest.isValid() || moment > newest)) newest = moment;
+    };
+    for (const auto& m : MessagesService().dao.fetchNow()) later(m.createDate);
+    for (const auto& a : ArtifactsService().dao.fetchNow()) later(a.createDate);
+    for (const auto& p : DeliveryPlanService().dao.fetchNow()) later(p.createDate);
+    return newest;
+}
+
+// SIGTERM and SIGINT end the game the way "quit" does, so a stop from outside leaves the same
+// records as a player quitting. The handler only writes a byte; the main queue reads it and quits.
+// A second signal finds the default action back and kills.
+int quitPipe[2] = {-1, -1};
+
+void quitOnSignals() {
+    if (::pipe(quitPipe) != 0) return;
+    auto* notifier =
+        new QSocketNotifier(quitPipe[0], QSocketNotifier::Read, QCoreApplication::instance());
+    QObject::connect(notifier, &QSocketNotifier::activated, notifier, [notifier] {
+        notifier->setEnabled(false);
+        QCoreApplication::quit();
+    });
+    struct sigaction action {};
+    action.sa_handler = [](int) {
+        const char byte = 1;
+        [[maybe_unused]] auto written = ::write(quitPipe[1], &byte, 1);
+    };
+    sigemptyset(&action.sa_mask);
+    action.sa_flags = SA_RESETHAND | SA_RESTART;
+    sigaction(SIGTERM, &action, nullptr);
+    sigaction(SIGINT, &action, nullptr);
 }
 
 } // namespace
@@ -54,6 +98,8 @@ int main(int argc, char* argv[]) {
     parser.addOptions({dataRoot, keychain, resources, story, timeScale, autopilot, seed, skipOffline,
                        virtualTime, maxHours});
     parser.process(app);
+    // The virtual clock runs no event loop to quit; there the signals keep their default action.
+    if (!parser.isSet(virtualTime)) quitOnSignals();
 
     setRoot("VESPERHOLM_HOME", parser.value(dataRoot));
     setRoot("VESPERHOLM_KEYCHAIN", parser.value(keychain));
@@ -74,14 +120,7 @@ int main(int argc, char* argv[]) {
     bool ok = false;
     double scale = parser.value(timeScale).toDouble(&ok);
     if (!ok || scale <= 0) return fail("--time-scale takes a positive number");
-    std::shared_ptr<async::VirtualScheduler> clock;
-    if (parser.isSet(virtualTime)) {
-        if (!options.autopilot) return fail("--virtual-time needs --autopilot");
-        clock = std::make_shared<async::VirtualScheduler>(QDateTime::currentDateTimeUtc());
-        async::Scheduler::setShared(clock);
-    } else {
-        async::Scheduler::setShared(std::make_shared<async::RealScheduler>(scale));
-    }
+    if (parser.isSet(virtualTime) && !options.autopilot) return fail("--virtual-time needs --autopilot");
 
     ServiceLocator::Options services;
     if (parser.isSet(story)) {
@@ -93,11 +132,31 @@ int main(int argc, char* argv[]) {
             return fail(file.fileName() + ": " + QString::fromStdString(error->message));
         services.story = map;
     }
-    DatabaseHelper::openOrReset();
+    const auto opened = DatabaseHelper::openOrReset();
+    if (opened.outcome == DatabaseHelper::OpenResult::Outcome::unavailable) {
+        // A save out of reach is not started over: it stays as it is for the next launch.
+        return fail(
+            opened.locked
+                ? localized(QStringLiteral("storage.locked")).arg(opened.path)
+                : localized(QStringLiteral("storage.unavailable")).arg(opened.path, opened.error));
+    }
+    // The story clock goes on from the newest stored moment, never back before it.
+    const QDateTime storyNow = newestStoredMoment();
+    std::shared_ptr<async::VirtualScheduler> clock;
+    if (parser.isSet(virtualTime)) {
+        clock = std::make_shared<async::VirtualScheduler>(
+            std::max(QDateTime::currentDateTimeUtc(), storyNow.isValid() ? storyNow : QDateTime::currentDateTimeUtc()));
+        async::Scheduler::setShared(clock);
+    } else {
+        async::Scheduler::setShared(std::make_shared<async::RealScheduler>(scale, storyNow));
+    }
     auto locator = ServiceLocator::make(services);
 
     QTextStream out(stdout);
     auto client = terminal::TerminalClient::make(locator, options, out);
+    if (opened.outcome == DatabaseHelper::OpenResult::Outcome::damagedSetAside)
+        locator->storageProblems->report(StorageProblems::Kind::recordsDamaged,
+                                         QStringLiteral("kept as ") + opened.keptAs);
     int exitCode = 0;
     bool finished = false;
     client->onFinished([&](const std::string& endId) {
@@ -121,7 +180,6 @@ int main(int argc, char* argv[]) {
     client->start();
 
     if (clock) {
-        for (auto& probe : locator->busyProbes()) clock->addBusyProbe(probe);
         const QDateTime giveUp = clock->now().addSecs(qint64(parser.value(maxHours).toDouble() * 3600));
         while (!finished && clock->now() < giveUp && clock->runNext()) {
         }

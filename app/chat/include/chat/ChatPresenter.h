@@ -82,7 +82,8 @@ private:
     Entries endEntries(const std::string& endId, const std::vector<Artifact>& artefacts);
     void showEndAtStart(const std::string& endId, const std::vector<Artifact>& artefacts);
     void endOfStory(const std::string& endId, const std::vector<Artifact>& artefacts);
-    void galleryCheck(const End& end);
+    // The gallery opens for an ending reached for the first time.
+    void galleryCheck(const End& end, bool firstTime);
     void changeLastEvents(const Artifact& point);
     void restart();
     void flashAndRestart();

@@ -8,13 +8,15 @@
 #include <QStringList>
 
 #include <memory>
+#include <optional>
 
 namespace vesperholm {
 
 // The game's small persisted settings: names, types and defaults, nothing more. Booleans and the
 // integer are stored with their default the first time they are read; the endings list lives in the
-// keychain so that it outlives a reinstall. Safe from any thread as far as the stores are; this
-// object adds no lock.
+// keychain so that it outlives a reinstall. Every write reaches the disk when it is made, so a game
+// killed right after it keeps it. Safe from any thread as far as the stores are; this object adds
+// no lock.
 class DefaultsSettings {
 public:
     // The one instance of the program, created on first use on the data and keychain roots.
@@ -58,6 +60,9 @@ public:
     // The endings reached, from the keychain; empty when absent or unreadable, and nothing is
     // written.
     QStringList endings() const;
+    // As endings, but nothing when the item is there and does not read as a list: a damaged list
+    // is not an empty one.
+    std::optional<QStringList> storedEndings() const;
 
     // Each stores and flushes.
     void setFastMode(bool on);
@@ -65,10 +70,14 @@ public:
     void setUserSoundsOn(bool on);
     void setQuoteScreenShown(bool shown);
     void setReviewLastAnswerNumber(int number);
-    // Stores without a flush; the store writes it out with its next flush.
-    void setFiles(const QStringList& names);
-    // Replaces the keychain item; the caller decides what the list holds.
-    void setEndings(const QStringList& endings);
+    // Stores and flushes; true when it reached the disk.
+    bool setFiles(const QStringList& names);
+    // Replaces the keychain item; the caller decides what the list holds. An item that does not
+    // read as a list is kept aside first, never written over. True when the list was written.
+    bool setEndings(const QStringList& endings);
+    // Moves an endings item that does not read as a list aside, beside itself; where it went, or
+    // nothing when there was nothing to move or it could not be moved.
+    std::optional<QString> keepDamagedEndingsAside();
 
 private:
     DefaultsSettings(std::shared_ptr<settings::DefaultsStore> defaults,

@@ -1,10 +1,13 @@
 #pragma once
 
+#include <async/Futures.h>
 #include <operations/OperationQueue.h>
+#include <records/DeliveryPlan.h>
 #include <records/Noda.h>
 
 #include <functional>
 #include <memory>
+#include <mutex>
 
 namespace mapvault {
 class Mapvault;
@@ -24,19 +27,36 @@ public:
                         std::shared_ptr<QueuePusher> queuePusher,
                         std::shared_ptr<mapvault::Mapvault> data);
 
-    // Re-runs the step after the second-to-last stored node (the first when fewer than three), so
-    // a delivery cut short by a stop comes again in full under the same record ids. With nothing
-    // stored, calls the completion at once. A failed store read is logged and nothing follows.
+    // Finishes what a stop interrupted, from the current delivery plan: the deletions and the
+    // player's line a step began with, the records it had not stored yet, then the story from
+    // its node; nothing is delivered twice. A store from before plans re-runs the step after the
+    // second-to-last stored node (the first when fewer than three), leaving out what is stored
+    // already. With nothing to do, calls the completion at once. A failed store read is logged
+    // and nothing follows.
     void resume(std::function<void()> completion);
 
     // A parse from the node, on the parse queue.
     void parseFrom(const std::string& id, std::function<void()> completion);
+
+    // Writes the plan of a step before any of it happens; false when the store failed.
+    async::Future<bool> writePlan(DeliveryPlan plan) const;
+
+    // How a restart that a stop interrupted is finished (the gameplay service's restart).
+    void setRestart(std::function<void(std::function<void()>)> restart);
 
     const std::shared_ptr<Divider> divider;
     const std::shared_ptr<DefaultsSettings> defaultsSettings;
     const std::shared_ptr<QueuePusher> queuePusher;
     const std::shared_ptr<mapvault::Mapvault> data;
     operations::OperationQueue queue;
+
+private:
+    void resumeWithoutPlan(std::function<void()> completion);
+    void finishPlan(const DeliveryPlan& plan, std::function<void()> completion);
+    void redoPreparation(const DeliveryPlan& plan, std::function<void()> completion);
+
+    mutable std::mutex lock_;
+    std::function<void(std::function<void()>)> restart_;
 };
 
 // Continues the story after the player's answer or a rewind.
@@ -45,12 +65,18 @@ public:
     Coordinator(std::shared_ptr<NodeParserHelperOld> nodeParser,
                 std::shared_ptr<DefaultsSettings> defaultSettings);
 
-    // Deletes the offered options, then parses from the record's node. A failed deletion is logged
+    // Deletes the offered options, then parses from the record's node. The plan is written
+    // first, so a stop in between is finished by the next resume. A failed deletion is logged
     // and nothing follows.
     void continueAfter(const Noda& record, std::function<void()> completion);
+    // Writes the plan of what is about to happen (see NodeParserHelperOld::writePlan).
+    async::Future<bool> prepare(DeliveryPlan plan) const;
 
     const std::shared_ptr<NodeParserHelperOld> nodeParser;
     const std::shared_ptr<DefaultsSettings> defaultSettings;
 };
+
+// The story node a record was delivered from.
+std::string nodeOf(const Noda& record);
 
 } // namespace vesperholm

@@ -8,11 +8,13 @@
 namespace vesperholm {
 
 class ArtifactsService;
+class DeliveryPlanService;
 class AudioPlayerProtocol;
 class DefaultsSettings;
 class GameplayService;
 class MessagesService;
 class PlayedObjectService;
+class StorageProblems;
 class TimeDistanceProtocol;
 
 // What the pushers deliver through; the service locator holds one set for the whole program.
@@ -24,11 +26,15 @@ struct PusherServices {
     std::shared_ptr<GameplayService> gameplay;
     std::shared_ptr<const TimeDistanceProtocol> timeDistance;
     std::shared_ptr<AudioPlayerProtocol> audioPlayer;
+    // Where a parse writes what it is about to deliver.
+    std::shared_ptr<const DeliveryPlanService> plans;
+    // Told when a delivery could not be stored; without one, each failure is logged.
+    std::shared_ptr<StorageProblems> storageProblems;
 };
 
 // One timed delivery of the push queue. Delayed steps run on the main queue and hold the pusher
-// weakly. A failed save still finishes the pusher (with one log line): a pusher that never
-// finishes would hold up the push queue and the parse waiting for it for good.
+// weakly. A failed save still finishes the pusher (and is told to `storageProblems`): a pusher
+// that never finishes would hold up the push queue and the parse waiting for it for good.
 class Pusher : public operations::AsynchronousOperation,
                public std::enable_shared_from_this<Pusher> {
 public:

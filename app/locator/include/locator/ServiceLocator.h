@@ -21,6 +21,7 @@ class AnswersCounterService;
 class ArtifactsService;
 class AudioPlayerProtocol;
 class Coordinator;
+class DeliveryPlanService;
 class DefaultsSettings;
 class Divider;
 class EndingsService;
@@ -34,6 +35,7 @@ class OfflineService;
 class OnlineConfig;
 class PlayedObjectService;
 class QueuePusher;
+class StorageProblems;
 class TimeDistanceProtocol;
 
 // The chat screen's part in a restart.
@@ -79,6 +81,8 @@ public:
     std::shared_ptr<QueuePusher> queuePusher;
     std::shared_ptr<NodeParserHelperOld> nodeParser;
     std::shared_ptr<MessagesService> messagesService;
+    // What the pipeline is delivering, so a stop at any moment can be finished exactly.
+    std::shared_ptr<DeliveryPlanService> deliveryPlans;
     std::shared_ptr<ArtifactsService> artifactsService;
     std::shared_ptr<Divider> divider;
     std::shared_ptr<GameplayService> gameplay;
@@ -91,6 +95,7 @@ public:
     std::shared_ptr<AnswersCounterService> answerCounterService;
     std::shared_ptr<FeedbackService> feedbackService;
     std::shared_ptr<TimeDistanceProtocol> timeDistance;
+    std::shared_ptr<StorageProblems> storageProblems;
 
     // Where alerts go: the screen that shows them sets itself here; until then they are logged.
     std::shared_ptr<AlertPresenter> alerts() const;
@@ -99,9 +104,6 @@ public:
     // The chat screen registers itself while it exists.
     void setChatPresenter(std::weak_ptr<ChatScreenReset> presenter);
     std::shared_ptr<ChatScreenReset> chatPresenter() const;
-
-    // For virtual time: true while the store or a pipeline queue has work it can do.
-    std::vector<std::function<bool()>> busyProbes() const;
 
 private:
     ServiceLocator() = default;

@@ -39,6 +39,8 @@ public:
     std::vector<Artifact> getUnseenNow() const;
     // Removes what was created strictly after the date.
     async::Future<bool> deleteAfter(const QDateTime& date) const;
+    // As deleteAfter, but a failed store call answers false.
+    async::Future<bool> tryDeleteAfter(const QDateTime& date) const;
     async::Future<bool> deleteAll() const;
 
     // For the engine's condition checks: the stored artefacts named `name`, ignoring case, by

@@ -40,6 +40,8 @@ public:
     async::Future<bool> deleteAnswers() const;
     // Removes what was created strictly after the date.
     async::Future<bool> deleteAfter(const QDateTime& date) const;
+    // As deleteAfter, but a failed store call answers false.
+    async::Future<bool> tryDeleteAfter(const QDateTime& date) const;
     async::Future<bool> deleteAll() const;
 
     DAO dao;

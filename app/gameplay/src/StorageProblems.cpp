@@ -1,0 +1,51 @@
+#include "gameplay/StorageProblems.h"
+
+#include "gameplay/AlertPresenter.h"
+
+#include <async/Futures.h>
+#include <utilities/Language.h>
+
+#include <QDebug>
+
+namespace vesperholm {
+
+StorageProblems::StorageProblems(std::function<std::shared_ptr<AlertPresenter>()> alerts)
+    : alerts_(std::move(alerts)) {}
+
+QString StorageProblems::textKey(Kind kind) {
+    switch (kind) {
+    case Kind::recordsDamaged:
+        return QStringLiteral("storage.recordsDamaged");
+    case Kind::recordsFailing:
+        return QStringLiteral("storage.recordsFailing");
+    case Kind::endingNotSaved:
+        return QStringLiteral("storage.endingNotSaved");
+    case Kind::endingsDamaged:
+        return QStringLiteral("storage.endingsDamaged");
+    }
+    return {};
+}
+
+void StorageProblems::report(Kind kind, const QString& detail) {
+    {
+        std::lock_guard guard(lock_);
+        if (!reported_.insert(kind).second) return;
+    }
+    qWarning().noquote() << QStringLiteral("storage: %1 (%2); the player is told once")
+                                .arg(textKey(kind),
+                                     QString(detail).replace(QLatin1Char('\n'), QLatin1Char(' ')));
+    // Looked up and shown on the main queue: the language and the screen belong there.
+    async::dispatch(true, [alerts = alerts_, kind] {
+        auto presenter = alerts ? alerts() : nullptr;
+        if (!presenter) return;
+        presenter->present(std::make_shared<AlertViewModel>(localized(textKey(kind)),
+                                                            AlertButton(localized(buttonKey))));
+    });
+}
+
+bool StorageProblems::hasReported(Kind kind) const {
+    std::lock_guard guard(lock_);
+    return reported_.count(kind) > 0;
+}
+
+} // namespace vesperholm
