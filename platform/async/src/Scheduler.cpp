@@ -76,14 +76,17 @@ private:
 };
 } // namespace
 
-RealScheduler::RealScheduler(double timeScale)
+RealScheduler::RealScheduler(double timeScale, QDateTime notBefore)
     : scale_(timeScale > 0 ? timeScale : 1.0), startedAt_(QDateTime::currentDateTimeUtc()),
-      startedMonotonic_(monotonicMilliseconds()) {}
+      startedMonotonic_(monotonicMilliseconds()) {
+    if (notBefore.isValid() && notBefore.toUTC() > startedAt_) startedAt_ = notBefore.toUTC();
+}
 
 QDateTime RealScheduler::now() const {
-    if (scale_ == 1.0) return QDateTime::currentDateTimeUtc();
-    auto elapsed = static_cast<qint64>(static_cast<double>(monotonicMilliseconds() - startedMonotonic_) * scale_);
-    return startedAt_.addMSecs(elapsed);
+    const qint64 elapsed = monotonicMilliseconds() - startedMonotonic_;
+    if (scale_ == 1.0) // the wall clock, unless it stands behind where the story already is
+        return std::max(QDateTime::currentDateTimeUtc(), startedAt_.addMSecs(elapsed));
+    return startedAt_.addMSecs(static_cast<qint64>(static_cast<double>(elapsed) * scale_));
 }
 
 int RealScheduler::realMilliseconds(Duration story) const {

@@ -83,6 +83,20 @@ TEST(RealScheduler, RunsDelaysAndTicksOnTheMainThread) {
     EXPECT_GE(clock.now(), QDateTime::currentDateTimeUtc());
 }
 
+TEST(RealScheduler, StoryTimeNeverGoesBackAcrossLaunches) {
+    // A faster clock runs ahead of the wall clock; the next launch starts where the story was.
+    const QDateTime stored = QDateTime::currentDateTimeUtc().addSecs(3600);
+    for (double scale : {1.0, 20.0}) {
+        SCOPED_TRACE(scale);
+        RealScheduler clock(scale, stored);
+        const QDateTime first = clock.now();
+        EXPECT_GE(first, stored);
+        EXPECT_GE(clock.now(), first);
+    }
+    RealScheduler unbounded(1.0, QDateTime::currentDateTimeUtc().addSecs(-3600));
+    EXPECT_GE(unbounded.now().secsTo(QDateTime::currentDateTimeUtc()), -1) << "the wall clock";
+}
+
 TEST(Scheduler, SharedCanBeReplaced) {
     auto clock = std::make_shared<VirtualScheduler>();
     Scheduler::setShared(clock);

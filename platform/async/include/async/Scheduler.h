@@ -44,10 +44,12 @@ protected:
     virtual void schedule(Duration delay, std::function<bool()> alive, std::function<void()> action) = 0;
 };
 
-// Real time through QTimer; with a time scale above 1, story time runs that much faster.
+// Real time through QTimer; with a time scale above 1, story time runs that much faster. The story
+// clock never goes back across launches: it starts no earlier than `notBefore` (the newest moment
+// the game has stored), and on the real clock it never shows less than that.
 class RealScheduler final : public Scheduler {
 public:
-    explicit RealScheduler(double timeScale = 1.0);
+    explicit RealScheduler(double timeScale = 1.0, QDateTime notBefore = QDateTime());
     QDateTime now() const override;
     std::unique_ptr<Timer> every(Duration interval, std::function<void()> action) override;
 
