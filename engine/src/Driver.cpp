@@ -6,50 +6,117 @@
 
 #include <async/Futures.h>
 
+#include <algorithm>
+#include <atomic>
+
 namespace plotwheel {
 
 using vesperholm::async::Future;
 
-Driver::Driver(XMLNodeElement node, std::shared_ptr<mapvault::Mapvault> data,
-               std::shared_ptr<ArtefactProviderDelegate> artefactProviderDelegate)
-    : Driver(std::move(node), std::move(data), std::move(artefactProviderDelegate), 0) {}
+namespace {
 
-Driver::Driver(XMLNodeElement node, std::shared_ptr<mapvault::Mapvault> data,
-               std::shared_ptr<ArtefactProviderDelegate> provider, int nesting)
-    : data(std::move(data)), node(std::move(node)),
-      types{RobertType(), AnswerType(), ArtefactType(), SystemType()}, conditionType(ConditionType()),
-      conditionService(std::move(provider)), nesting_(nesting) {}
-
-Future<std::vector<DriverObject>> Driver::next() {
-    std::vector<XMLNodeElement> successors;
-    if (node.element) successors = data->allChilds(*node.element);
-    return resolveConditions(successors).then([types = types](const std::vector<XMLNodeElement>& resolved) {
-        return DriverObjectParser().objects(selectByRule(types, resolved));
-    });
+// Each bound speaks once per step: a hostile story could otherwise flood the output.
+void sayOnce(std::atomic<bool>& said, const std::string& line) {
+    if (!said.exchange(true)) writeDiagnostic(line);
 }
 
-Future<std::vector<XMLNodeElement>> Driver::resolveConditions(const std::vector<XMLNodeElement>& successors) {
+// Links come from passes of their own, so the same node arrives as different elements.
+std::string identity(const XMLNodeElement& node) {
+    return node.id + '\n' + node.text + '\n' + node.type;
+}
+
+} // namespace
+
+struct Driver::Nesting {
+    // Shared by a step and all its nested steps, which may run on several threads at once.
+    struct Spent {
+        std::atomic<int> evaluations{0};
+        std::atomic<bool> cycleSaid{false}, nestingSaid{false}, budgetSaid{false};
+        // Condition nodes often link to the same nodes; each is looked up once per step.
+        mapvault::Mapvault::LinkTargets links; // guarded by the store's lock
+    };
+
+    std::shared_ptr<Spent> spent;
+    std::shared_ptr<const Nesting> outer;
+    std::string node; // identity of the node whose successors this level resolves
+    int depth = 0;
+
+    bool isFollowing(const std::string& candidate) const {
+        for (const Nesting* level = this; level; level = level->outer.get())
+            if (level->node == candidate) return true;
+        return false;
+    }
+};
+
+Driver::Driver(XMLNodeElement node, std::shared_ptr<mapvault::Mapvault> data,
+               std::shared_ptr<ArtefactProviderDelegate> artefactProviderDelegate)
+    : Driver(std::move(node), std::move(data), std::move(artefactProviderDelegate), nullptr) {}
+
+Driver::Driver(XMLNodeElement node, std::shared_ptr<mapvault::Mapvault> data,
+               std::shared_ptr<ArtefactProviderDelegate> provider,
+               std::shared_ptr<const Nesting> nesting)
+    : data(std::move(data)),
+      node(std::move(node)), types{RobertType(), AnswerType(), ArtefactType(), SystemType()},
+      conditionType(ConditionType()), conditionService(std::move(provider)),
+      nesting_(std::move(nesting)) {}
+
+Future<std::vector<DriverObject>> Driver::next() {
+    auto here = nesting_ ? nesting_
+                         : std::make_shared<const Nesting>(Nesting{
+                               std::make_shared<Nesting::Spent>(), nullptr, identity(node), 0});
+    std::vector<XMLNodeElement> successors;
+    if (node.element) successors = data->allChilds(*node.element, here->spent->links);
+    return resolveConditions(successors, here)
+        .then([types = types](const std::vector<XMLNodeElement>& resolved) {
+            return DriverObjectParser().objects(selectByRule(types, resolved));
+        });
+}
+
+Future<std::vector<XMLNodeElement>>
+Driver::resolveConditions(const std::vector<XMLNodeElement>& successors,
+                          const std::shared_ptr<const Nesting>& here) {
     std::vector<XMLNodeElement> plain;
     std::vector<Future<std::vector<XMLNodeElement>>> contributions;
+    Nesting::Spent& spent = *here->spent;
     for (const auto& successor : successors) {
         if (successor.type != conditionType.name) {
             plain.push_back(successor);
             continue;
         }
+        std::string who = identity(successor);
+        if (here->isFollowing(who)) {
+            sayOnce(spent.cycleSaid, "nextAfterCondition cycle reached at " + successor.text +
+                                         "; the condition contributes nothing");
+            continue;
+        }
+        // Without a budget, condition nodes that each lead to several others (through links, in
+        // a few lines of XML) make the step's work grow exponentially with the nesting.
+        if (spent.evaluations.fetch_add(1) >= maxConditionEvaluations) {
+            sayOnce(spent.budgetSaid, "nextAfterCondition budget of " +
+                                          std::to_string(maxConditionEvaluations) +
+                                          " conditions spent at " + successor.text +
+                                          "; the condition contributes nothing");
+            continue;
+        }
         auto verdict = conditionService.isConditionsTrue(ConditionParser::parseConditions(successor.text));
         // Everything the nested step needs is held by the continuation, not by this driver.
-        contributions.push_back(verdict.thenAsync(
-            [successor, store = data, provider = conditionService.artefactProviderDelegate,
-             nesting = nesting_](bool holds) -> Future<std::vector<XMLNodeElement>> {
+        contributions.push_back(
+            verdict.thenAsync([successor, who = std::move(who), store = data,
+                               provider = conditionService.artefactProviderDelegate,
+                               here](bool holds) -> Future<std::vector<XMLNodeElement>> {
                 writeDiagnostic("nextAfterCondition isConditionTrue " + successor.text + " " +
                                 (holds ? "true" : "false"));
                 if (!holds) return vesperholm::async::ready(std::vector<XMLNodeElement>());
-                if (nesting + 1 > maxConditionNesting) {
-                    writeDiagnostic("nextAfterCondition nesting limit " + std::to_string(maxConditionNesting) +
-                                    " reached at " + successor.text + "; the condition contributes nothing");
+                if (here->depth + 1 > maxConditionNesting) {
+                    sayOnce(here->spent->nestingSaid, "nextAfterCondition nesting limit " +
+                                                          std::to_string(maxConditionNesting) +
+                                                          " reached at " + successor.text +
+                                                          "; the condition contributes nothing");
                     return vesperholm::async::ready(std::vector<XMLNodeElement>());
                 }
-                Driver nested(successor, store, provider, nesting + 1);
+                auto inner = std::make_shared<const Nesting>(
+                    Nesting{here->spent, here, who, here->depth + 1});
+                Driver nested(successor, store, provider, std::move(inner));
                 return nested.next().then([](const std::vector<DriverObject>& objects) {
                     std::vector<XMLNodeElement> elements;
                     for (const auto& object : objects) elements.push_back(elementOf(object));

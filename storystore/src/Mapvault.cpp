@@ -6,6 +6,7 @@
 
 #include <dlfcn.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -16,9 +17,16 @@ using treeloom::XMLNodeElement;
 
 namespace {
 
+// Elements a lookup builds below each node it finds. A step only needs a node's children, but
+// the next step usually starts at one of them: building ahead lets a walk along a chain take
+// thousands of steps before its nodes have to be read again (one pass), while a lookup in a
+// story of any depth holds a few megabytes at most. The shipped story fits whole.
+constexpr int elementsPerLookup = 4096;
+
 treeloom::XMLIndexer lazyStream(std::string bytes) {
     auto options = std::make_shared<treeloom::TreeloomOptions>();
     options->shouldProcessLazily = true;
+    options->lazyElementBudget = elementsPerLookup;
     return treeloom::LazyXMLParser::create(std::move(options))->parseOwned(std::move(bytes));
 }
 
@@ -139,20 +147,37 @@ std::vector<XMLNodeElement> Mapvault::findWithText(std::string_view text) {
 }
 
 std::vector<XMLNodeElement> Mapvault::allChilds(const treeloom::XMLElement& from) {
+    LinkTargets known;
+    return allChilds(from, known);
+}
+
+std::vector<XMLNodeElement> Mapvault::allChilds(const treeloom::XMLElement& from,
+                                                LinkTargets& known) {
     std::lock_guard guard(lock_);
     std::vector<XMLNodeElement> successors;
     std::vector<std::string> destinations;
-    for (const auto& child : from.xmlChildren()) {
-        if (auto node = XMLNodeElement::fromElement(child)) successors.push_back(std::move(*node));
+    // A node a lookup reached past its budget has its children read now, from its own document.
+    treeloom::ElementPtr reread = treeloom::LazyXMLParser::readDeferred(from);
+    const treeloom::XMLElement& node = reread ? *reread : from;
+    for (const auto& child : node.xmlChildren()) {
+        if (auto found = XMLNodeElement::fromElement(child))
+            successors.push_back(std::move(*found));
         if (child->name == "arrowlink") {
             auto found = child->allAttributes.find("DESTINATION");
             if (found != child->allAttributes.end()) destinations.push_back(found->second.text);
         }
     }
-    // Only the first node a destination finds is a successor: one pass finds them all.
-    auto targets = data_.stream()->parser->firstNodes("ID", destinations);
-    for (auto& target : targets)
-        if (target) successors.push_back(std::move(*target));
+    // Only the first node a destination finds is a successor: one pass finds all new ones.
+    std::vector<std::string> unknown;
+    for (const auto& destination : destinations)
+        if (!known.found.count(destination) &&
+            std::find(unknown.begin(), unknown.end(), destination) == unknown.end())
+            unknown.push_back(destination);
+    auto targets = data_.stream()->parser->firstNodes("ID", unknown);
+    for (std::size_t i = 0; i < unknown.size(); ++i)
+        known.found[unknown[i]] = std::move(targets[i]);
+    for (const auto& destination : destinations)
+        if (const auto& target = known.found[destination]) successors.push_back(*target);
     return successors;
 }
 

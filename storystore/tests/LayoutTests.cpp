@@ -84,8 +84,9 @@ INSTANTIATE_TEST_SUITE_P(StoryFiles, LayoutTest, ::testing::ValuesIn(cases),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Mapvault, DeepStoriesAreWalkedWithoutRecursion) {
-    Mapvault vault(deepStory(10000));
-    auto last = vault.findWithId("n9999");
+    Mapvault vault(deepStory(200000));
+    EXPECT_FALSE(vault.checkLayout().has_value());
+    auto last = vault.findWithId("n199999");
     ASSERT_EQ(last.size(), 1u);
     EXPECT_TRUE(vault.allChilds(*last[0].element).empty());
     auto start = vault.getStartElement();

@@ -1,4 +1,5 @@
 #include <mapvault/Mapvault.h>
+#include <storymapgen/HostileMaps.h>
 #include <storymapgen/StoryMapGenerator.h>
 #include <treeloom/Treeloom.h>
 
@@ -66,6 +67,18 @@ TEST(Mapvault, SuccessorsAreChildNodesThenLinkTargets) {
     auto targets = vault.allChilds(*node[0].element);
     EXPECT_EQ(targets[3].text, "Again: who is this?");
     EXPECT_TRUE(targets[3].element->xmlChildren().empty());
+
+    // Shared between calls, targets are looked up once: the same elements come back, and a
+    // destination nothing has stays known as such.
+    Mapvault::LinkTargets known;
+    auto once = vault.allChilds(*node[0].element, known);
+    auto again = vault.allChilds(*node[0].element, known);
+    EXPECT_EQ(ids(once), ids(targets));
+    EXPECT_EQ(ids(again), ids(targets));
+    EXPECT_EQ(once[3].element, again[3].element);
+    EXPECT_EQ(once[3].element, once[5].element);
+    ASSERT_EQ(known.found.count("nobody"), 1u);
+    EXPECT_FALSE(known.found.at("nobody"));
 }
 
 TEST(Mapvault, FindMatchesByContainmentAndHidesWhatIsBelowAMatch) {
@@ -115,6 +128,7 @@ TEST(Mapvault, AgreesWithAFullTreeOnAGeneratedStory) {
             EXPECT_EQ(found[k].element->index, expected[k].element->index);
         }
     }
+    Mapvault::LinkTargets known; // shared by every node, as by one step's nested steps
     for (const auto& id : map.idsWithArrowLinks) {
         auto found = vault.findWithId(id);
         auto exact = std::find_if(found.begin(), found.end(), [&](const auto& n) { return n.id == id; });
@@ -133,9 +147,45 @@ TEST(Mapvault, AgreesWithAFullTreeOnAGeneratedStory) {
         expected.insert(expected.end(), targets.begin(), targets.end());
         auto successors = vault.allChilds(*node.element);
         ASSERT_EQ(ids(successors), ids(expected)) << id;
+        ASSERT_EQ(ids(vault.allChilds(*node.element, known)), ids(expected)) << id;
         for (std::size_t k = 0; k < successors.size(); ++k)
             EXPECT_EQ(successors[k].element->description(), expected[k].element->description());
     }
+}
+
+int elementsHeld(const treeloom::ElementPtr& top) {
+    int count = 0;
+    std::vector<treeloom::ElementPtr> stack{top};
+    while (!stack.empty()) {
+        auto e = std::move(stack.back());
+        stack.pop_back();
+        ++count;
+        for (auto& child : e->xmlChildren())
+            stack.push_back(std::move(child));
+    }
+    return count;
+}
+
+// A chain far deeper than one lookup builds: walked successor by successor, each node's children
+// are read when they are needed, and the last line leads back to the first through its link.
+TEST(Mapvault, WalksAChainDeeperThanALookupBuilds) {
+    auto map = storymapgen::generateChain({.length = 20000, .loopBackTo = 0});
+    Mapvault vault(map.xml);
+    ASSERT_FALSE(vault.checkLayout().has_value());
+    auto at = vault.getStartElement();
+    ASSERT_TRUE(at);
+    for (const auto& id : map.ids) {
+        ASSERT_EQ(at->id, id);
+        auto next = vault.allChilds(*at->element);
+        ASSERT_EQ(next.size(), 1u) << id;
+        at = next[0];
+    }
+    EXPECT_EQ(at->id, map.ids.front());
+    EXPECT_EQ(ids(vault.allChilds(*at->element)), (std::vector<std::string>{map.ids[1]}));
+
+    // What a lookup holds does not grow with what lies below the node it finds.
+    EXPECT_LT(elementsHeld(vault.findWithId(map.ids.front()).at(0).element), 5000);
+    EXPECT_LT(elementsHeld(vault.getStartElement()->element), 5000);
 }
 
 TEST(Mapvault, ReadsFromSeveralThreadsAtOnce) {

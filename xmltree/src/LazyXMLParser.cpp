@@ -49,6 +49,52 @@ private:
     detail::CdataCollector cdata_;
 };
 
+// Keeps what one pass builds below its results within the options' element budget. An element
+// past it is still built, so its parent's children stay complete, but its own children are left
+// in the document, with where to read them again. The budget is the pass's, not each result's:
+// a pass that finds many nodes holds no more than one that finds a single node.
+class Budget {
+public:
+    Budget(const std::shared_ptr<const std::string>& bytes, const OptionsPtr& options,
+           const char* encodingOverride)
+        : limit_(options ? options->lazyElementBudget : 0), bytes_(bytes), options_(options),
+          encodingOverride_(encodingOverride) {}
+
+    // For an element just built at `depth` whose start tag begins at `offset`: whether its
+    // children are built too. `anyway` builds them past the budget: a result's children are
+    // always built.
+    bool admit(const ElementPtr& element, std::int64_t offset, std::size_t depth,
+               bool anyway = false) {
+        if (limit_ <= 0 || ++built_ <= limit_ || anyway) return true;
+        element->deferred = std::make_shared<DeferredChildren>(
+            DeferredChildren{bytes_, options_, encodingOverride_, offset});
+        waiting_ = element;
+        waitingDepth_ = depth;
+        return false;
+    }
+
+    // An element at `depth` ends; an empty-element tag (`<a/>`) had nothing to defer.
+    void closing(std::size_t depth, XML_Parser parser) {
+        if (!waiting_ || depth != waitingDepth_) return;
+        // expat reports the end of `<a/>` with no bytes of its own.
+        if (XML_GetCurrentByteCount(parser) == 0) waiting_->deferred.reset();
+        waiting_.reset();
+    }
+
+    static std::int64_t offset(XML_Parser parser) {
+        return static_cast<std::int64_t>(XML_GetCurrentByteIndex(parser));
+    }
+
+private:
+    int limit_;
+    int built_ = 0;
+    std::shared_ptr<const std::string> bytes_;
+    OptionsPtr options_;
+    const char* encodingOverride_;
+    ElementPtr waiting_; // the one deferred element still open: nothing below it is built
+    std::size_t waitingDepth_ = 0;
+};
+
 // A pass along recorded steps. Only what the walk by those steps can reach is built: on each
 // level of the path, every element named by the step is added (so the walk still sees how many
 // there are and where each stands among them), but only the one the walk will select is entered;
@@ -57,8 +103,10 @@ class PathPass : public TextHandlers<PathPass> {
 public:
     enum class Mode : std::uint8_t { chain, build, skip };
 
-    PathPass(const std::vector<IndexOp>& steps, Stack<ElementPtr>& parents, bool ignoreCase)
-        : parents(parents), steps_(steps), matches_(steps.size() + 1, 0), ignoreCase_(ignoreCase) {
+    PathPass(const std::vector<IndexOp>& steps, Stack<ElementPtr>& parents, bool ignoreCase,
+             Budget budget)
+        : parents(parents), steps_(steps), matches_(steps.size() + 1, 0), ignoreCase_(ignoreCase),
+          budget_(std::move(budget)) {
         modes_.push_back(steps.empty() ? Mode::build : Mode::chain);
     }
 
@@ -82,8 +130,11 @@ private:
         Mode parent = modes_.back();
         Mode mode = Mode::skip;
         if (parent == Mode::build) {
-            parents.push(detail::appendElement(*parents.top(), name, attributes));
-            mode = Mode::build;
+            auto element = detail::appendElement(*parents.top(), name, attributes);
+            if (budget_.admit(element, Budget::offset(session_->parser()), modes_.size())) {
+                parents.push(std::move(element));
+                mode = Mode::build;
+            }
         } else if (parent == Mode::chain) {
             std::size_t level = modes_.size() - 1; // the step this element answers
             const IndexOp& step = steps_[level];
@@ -109,6 +160,7 @@ private:
     void end() {
         Mode mode = modes_.back();
         modes_.pop_back();
+        budget_.closing(modes_.size(), session_->parser());
         if (mode != Mode::skip) parents.drop();
         followText(*session_);
     }
@@ -116,6 +168,7 @@ private:
     const std::vector<IndexOp>& steps_;
     std::vector<int> matches_;
     bool ignoreCase_; // names on the path match as the walk will compare them
+    Budget budget_;
     std::vector<Mode> modes_;
     detail::ExpatSession* session_ = nullptr;
 };
@@ -123,8 +176,8 @@ private:
 // A pass looking for story nodes by attribute containment, for one or several values at once.
 // For each value, a matching element is never looked into again for that value, whether or not it
 // is a story node; a value that wants only its first node is done once that one is found. Only the
-// matches' subtrees are built, and the pass stops once every value is done and nothing is being
-// built.
+// matches' subtrees are built (within the budget), and the pass stops once every value is done and
+// nothing is being built.
 class MatchPass : public TextHandlers<MatchPass> {
 public:
     struct Needle {
@@ -135,8 +188,10 @@ public:
         std::vector<XMLNodeElement> found;
     };
 
-    MatchPass(std::string_view attribute, std::vector<Needle> needles, OptionsPtr options)
-        : needles(std::move(needles)), attribute_(attribute), options_(std::move(options)) {
+    MatchPass(std::string_view attribute, std::vector<Needle> needles, OptionsPtr options,
+              Budget budget)
+        : needles(std::move(needles)), attribute_(attribute), options_(std::move(options)),
+          budget_(std::move(budget)) {
         frames_.push_back({0, false});
         for (const auto& n : this->needles) open_ += n.done ? 0 : 1;
     }
@@ -147,7 +202,8 @@ public:
         attachText(session);
     }
 
-    bool building() const { return !parents.empty(); }
+    // Whether the element now open is being built with its children.
+    bool building() const { return frames_.back().built; }
 
     std::vector<Needle> needles;
     Stack<ElementPtr> parents;
@@ -166,9 +222,11 @@ private:
     void start(const XML_Char* name, const XML_Char** attributes) {
         int depth = static_cast<int>(frames_.size());
         int position = frames_.back().childElements++;
+        bool inside = building();
         ElementPtr element;
-        if (building()) element = detail::appendElement(*parents.top(), name, attributes);
+        if (inside) element = detail::appendElement(*parents.top(), name, attributes);
 
+        bool found = false;
         if (open_ > 0) {
             const char* value = nullptr;
             bool hasId = false, hasText = false;
@@ -178,18 +236,26 @@ private:
                 hasId = hasId || key == "ID";
                 hasText = hasText || key == "TEXT";
             }
-            if (value) match(std::string_view(value), hasId && hasText, depth, position, name, attributes, element);
+            if (value)
+                found = match(std::string_view(value), hasId && hasText, depth, position, name,
+                              attributes, element);
         }
 
-        frames_.push_back({0, element != nullptr});
-        if (element) {
-            parents.push(std::move(element));
-            followText(*session_);
-        }
+        bool enter = false;
+        if (element && !inside)
+            enter = true; // a result of its own
+        else if (element)
+            enter =
+                budget_.admit(element, Budget::offset(session_->parser()), frames_.size(), found);
+        frames_.push_back({0, enter});
+        if (enter) parents.push(std::move(element));
+        followText(*session_);
     }
 
-    void match(std::string_view value, bool storyNode, int depth, int position, const XML_Char* name,
-               const XML_Char** attributes, ElementPtr& element) {
+    // Whether a needle took the element as one of its results.
+    bool match(std::string_view value, bool storyNode, int depth, int position,
+               const XML_Char* name, const XML_Char** attributes, ElementPtr& element) {
+        bool taken = false;
         for (auto& needle : needles) {
             if (needle.done || needle.hiddenAt >= 0 || value.find(needle.value) == std::string_view::npos)
                 continue;
@@ -197,29 +263,95 @@ private:
             if (!storyNode) continue;
             if (!element) element = detail::makeElement(name, attributes, position, options_);
             needle.found.push_back(*XMLNodeElement::fromElement(element));
+            taken = true;
             if (needle.firstOnly) {
                 needle.done = true;
                 --open_;
             }
         }
+        return taken;
     }
 
     void end() {
         int depth = static_cast<int>(frames_.size()) - 1;
         bool built = frames_.back().built;
         frames_.pop_back();
+        budget_.closing(frames_.size(), session_->parser());
         for (auto& needle : needles)
             if (needle.hiddenAt == depth) needle.hiddenAt = -1;
-        if (!built) return;
-        parents.drop();
+        if (built) parents.drop();
         followText(*session_);
-        if (open_ == 0 && parents.empty()) session_->stop();
+        if (built && open_ == 0 && parents.empty()) session_->stop();
     }
 
     std::string attribute_;
     OptionsPtr options_;
+    Budget budget_;
     std::vector<Frame> frames_;
     int open_ = 0;
+    detail::ExpatSession* session_ = nullptr;
+};
+
+// A pass that builds again the element whose start tag begins at a known byte offset, and stops
+// at its end.
+class RebuildPass : public TextHandlers<RebuildPass> {
+public:
+    RebuildPass(const DeferredChildren& where, Budget budget)
+        : where_(where), budget_(std::move(budget)) {
+        frames_.push_back({0, false});
+    }
+
+    void attach(detail::ExpatSession& session) {
+        session_ = &session;
+        XML_SetElementHandler(session.parser(), onStart, onEnd);
+        attachText(session);
+    }
+
+    bool building() const { return frames_.back().built; }
+
+    ElementPtr result;
+    Stack<ElementPtr> parents;
+
+private:
+    struct Frame {
+        int childElements;
+        bool built;
+    };
+
+    static void onStart(void* data, const XML_Char* name, const XML_Char** attributes) {
+        static_cast<RebuildPass*>(data)->start(name, attributes);
+    }
+    static void onEnd(void* data, const XML_Char*) { static_cast<RebuildPass*>(data)->end(); }
+
+    void start(const XML_Char* name, const XML_Char** attributes) {
+        int position = frames_.back().childElements++;
+        std::int64_t offset = Budget::offset(session_->parser());
+        ElementPtr element;
+        bool enter = false;
+        if (building()) {
+            element = detail::appendElement(*parents.top(), name, attributes);
+            enter = budget_.admit(element, offset, frames_.size());
+        } else if (!result && offset == where_.offset) {
+            element = result = detail::makeElement(name, attributes, position, where_.options);
+            enter = true;
+        }
+        frames_.push_back({0, enter});
+        if (enter) parents.push(std::move(element));
+        followText(*session_);
+    }
+
+    void end() {
+        bool built = frames_.back().built;
+        frames_.pop_back();
+        budget_.closing(frames_.size(), session_->parser());
+        if (built) parents.drop();
+        followText(*session_);
+        if (result && parents.empty()) session_->stop();
+    }
+
+    const DeferredChildren& where_;
+    Budget budget_;
+    std::vector<Frame> frames_;
     detail::ExpatSession* session_ = nullptr;
 };
 
@@ -243,7 +375,8 @@ void LazyXMLParser::startParsing(const std::vector<IndexOp>& steps) {
     ops = steps;
     if (!data) return;
 
-    PathPass pass(ops, parentStack, options->caseInsensitive);
+    PathPass pass(ops, parentStack, options->caseInsensitive,
+                  Budget(data, options, encodingOverride));
     detail::ExpatSession session(*options, encodingOverride, &pass);
     pass.attach(session);
     session.run(*data); // a malformed document yields what was built before the error
@@ -252,7 +385,8 @@ void LazyXMLParser::startParsing(const std::vector<IndexOp>& steps) {
 namespace {
 std::vector<MatchPass::Needle> runMatchPass(const LazyXMLParser& parser, std::string_view attribute,
                                             std::vector<MatchPass::Needle> needles) {
-    MatchPass pass(attribute, std::move(needles), parser.options);
+    MatchPass pass(attribute, std::move(needles), parser.options,
+                   Budget(parser.data, parser.options, parser.encodingOverride));
     detail::ExpatSession session(*parser.options, parser.encodingOverride, &pass);
     pass.attach(session);
     session.run(*parser.data);
@@ -276,6 +410,16 @@ std::vector<std::optional<XMLNodeElement>> LazyXMLParser::firstNodes(std::string
     for (std::size_t i = 0; i < done.size(); ++i)
         if (!done[i].found.empty()) firsts[i] = std::move(done[i].found.front());
     return firsts;
+}
+
+ElementPtr LazyXMLParser::readDeferred(const XMLElement& element) {
+    if (!element.deferred || !element.deferred->bytes) return nullptr;
+    const DeferredChildren& where = *element.deferred;
+    RebuildPass pass(where, Budget(where.bytes, where.options, where.encodingOverride));
+    detail::ExpatSession session(*where.options, where.encodingOverride, &pass);
+    pass.attach(session);
+    session.run(*where.bytes);
+    return pass.result;
 }
 
 XMLIndexer IndexOps::findElements() {

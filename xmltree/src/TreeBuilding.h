@@ -3,8 +3,21 @@
 #include "ExpatSession.h"
 #include "treeloom/XMLElement.h"
 
+#include <cstdint>
 #include <memory>
 #include <string>
+
+namespace treeloom {
+
+// Enough to read an element's children again: its document and where its start tag begins.
+struct DeferredChildren {
+    std::shared_ptr<const std::string> bytes;
+    OptionsPtr options;
+    const char* encodingOverride = nullptr;
+    std::int64_t offset = 0;
+};
+
+} // namespace treeloom
 
 namespace treeloom::detail {
 

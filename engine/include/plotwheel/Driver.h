@@ -22,8 +22,12 @@ public:
     // read and the provider asked on the calling thread; the rest runs in continuations.
     vesperholm::async::Future<std::vector<DriverObject>> next();
 
-    // Condition nodes that lead back into condition nodes stop being followed this deep.
+    // Bounds on the condition nodes one step follows, so that no story file can make a step
+    // run long: a condition node already being followed (a cycle through arrow links) adds
+    // nothing; nested condition nodes are followed this deep; and one step evaluates at most
+    // this many condition nodes, nested ones included (the shipped story needs 43 at most).
     static constexpr int maxConditionNesting = 32;
+    static constexpr int maxConditionEvaluations = 1024;
 
     std::shared_ptr<mapvault::Mapvault> data;
     XMLNodeElement node;
@@ -36,11 +40,16 @@ public:
                                                     const std::vector<XMLNodeElement>& nodes);
 
 private:
-    Driver(XMLNodeElement node, std::shared_ptr<mapvault::Mapvault> data,
-           std::shared_ptr<ArtefactProviderDelegate> provider, int nesting);
-    vesperholm::async::Future<std::vector<XMLNodeElement>> resolveConditions(const std::vector<XMLNodeElement>& successors);
+    struct Nesting; // the condition nodes being followed, and what the whole step has spent
 
-    int nesting_ = 0;
+    Driver(XMLNodeElement node, std::shared_ptr<mapvault::Mapvault> data,
+           std::shared_ptr<ArtefactProviderDelegate> provider,
+           std::shared_ptr<const Nesting> nesting);
+    vesperholm::async::Future<std::vector<XMLNodeElement>>
+    resolveConditions(const std::vector<XMLNodeElement>& successors,
+                      const std::shared_ptr<const Nesting>& here);
+
+    std::shared_ptr<const Nesting> nesting_; // empty for the step a caller asks for
 };
 
 } // namespace plotwheel

@@ -3,6 +3,7 @@
 #include <treeloom/XMLIndexer.h>
 #include <treeloom/XMLNodeElement.h>
 
+#include <map>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -43,6 +44,16 @@ public:
 
     // The successors of a node: its child nodes, then the targets of its arrow links.
     std::vector<treeloom::XMLNodeElement> allChilds(const treeloom::XMLElement& from);
+
+    // Arrow-link targets found so far, by destination. A caller that asks for the successors of
+    // many nodes at once (a story step and the condition nodes it follows) passes the same one to
+    // each call, so that a destination costs one pass however often it is linked. Read and
+    // written only inside allChilds, under the store's lock.
+    struct LinkTargets {
+        std::map<std::string, std::optional<treeloom::XMLNodeElement>> found;
+    };
+    std::vector<treeloom::XMLNodeElement> allChilds(const treeloom::XMLElement& from,
+                                                    LinkTargets& known);
 
 private:
     mutable std::mutex lock_;

@@ -59,6 +59,11 @@ public:
     std::vector<std::optional<XMLNodeElement>> firstNodes(std::string_view attribute,
                                                           const std::vector<std::string>& values);
 
+    // A fresh copy of an element whose children a budgeted pass deferred, read from its own
+    // document with its children (and, within the budget, theirs); nullptr for other elements.
+    // One pass, up to the element's end.
+    static ElementPtr readDeferred(const XMLElement& element);
+
     const std::string& bytes() const { return *data; }
 
     ElementPtr root;

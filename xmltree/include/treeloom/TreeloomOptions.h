@@ -20,6 +20,11 @@ struct TreeloomOptions {
     Encoding encoding = Encoding::utf8;
     UserInfo userInfo;
     bool detectParsingErrors = false;
+    // A lazy pass builds its results with their children and about this many elements more
+    // below them (0: all of them). The elements past it are built without their children, which
+    // stay in the document until LazyXMLParser::readDeferred asks for them, so what a pass holds
+    // does not grow with the depth of the document.
+    int lazyElementBudget = 0;
 };
 
 using OptionsPtr = std::shared_ptr<TreeloomOptions>;

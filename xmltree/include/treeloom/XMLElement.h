@@ -14,6 +14,7 @@ namespace treeloom {
 
 class XMLElement;
 using ElementPtr = std::shared_ptr<XMLElement>;
+struct DeferredChildren; // where a lazy pass left an element's children in its document
 
 struct XMLAttribute {
     std::string name;
@@ -61,6 +62,9 @@ public:
     int count = 0;
     int index = 0;
     OptionsPtr options;
+    // Set when a budgeted lazy pass built the element without its children (see
+    // TreeloomOptions::lazyElementBudget); `children` is then empty.
+    std::shared_ptr<const DeferredChildren> deferred;
 
     std::vector<ElementPtr> xmlChildren() const;
     ElementPtr addElement(std::string name,
