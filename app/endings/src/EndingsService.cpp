@@ -1,13 +1,16 @@
 #include "endings/EndingsService.h"
 
 #include <gameplay/DefaultsSettings.h>
+#include <gameplay/StorageProblems.h>
+#include <settings/KeychainStore.h>
 #include <tallykit/Tracker.h>
 #include <utilities/Language.h>
 
 namespace vesperholm {
 
-EndingsService::EndingsService(std::shared_ptr<DefaultsSettings> defaultSettings)
-    : defaultSettings(std::move(defaultSettings)) {}
+EndingsService::EndingsService(std::shared_ptr<DefaultsSettings> defaultSettings,
+                               std::shared_ptr<StorageProblems> problems)
+    : defaultSettings(std::move(defaultSettings)), problems_(std::move(problems)) {}
 
 std::vector<EndingsService::Ending> EndingsService::allEndings() {
     std::vector<Ending> endings;
@@ -20,16 +23,35 @@ std::vector<EndingsService::Ending> EndingsService::allEndings() {
     return endings;
 }
 
-void EndingsService::saveNewEnd(const End& end) {
+bool EndingsService::saveNewEnd(const End& end) {
     const QString id = QString::fromStdString(end.id);
     tallykit::Tracker::shared().recordEvent(
         QStringLiteral("saveNewEnd"),
         tallykit::Parameters{{tallykit::PredefinedKey::achievementId, id}});
+    auto report = [this](StorageProblems::Kind kind, const QString& detail) {
+        if (problems_) problems_->report(kind, detail);
+    };
+    const QString item = defaultSettings->keychain->itemPath(DefaultsSettings::endingsKey);
 
-    QStringList reached = defaultSettings->endings();
+    auto stored = defaultSettings->storedEndings();
+    if (!stored) {
+        // Endings are never lost: the unreadable list stays beside the new one.
+        auto kept = defaultSettings->keepDamagedEndingsAside();
+        if (!kept) {
+            report(StorageProblems::Kind::endingNotSaved,
+                   QStringLiteral("the unreadable list %1 could not be kept aside").arg(item));
+            return false;
+        }
+        report(StorageProblems::Kind::endingsDamaged,
+               QStringLiteral("the list %1 did not read; it is kept as %2").arg(item, *kept));
+    }
+    QStringList reached = stored.value_or(QStringList());
     if (!reached.contains(id)) reached.append(id);
     // Written back also when nothing changed: it repairs an item that would not read.
-    defaultSettings->setEndings(reached);
+    if (defaultSettings->setEndings(reached)) return true;
+    report(StorageProblems::Kind::endingNotSaved,
+           QStringLiteral("ending %1 could not be written to %2").arg(id, item));
+    return false;
 }
 
 } // namespace vesperholm

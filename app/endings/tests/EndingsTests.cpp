@@ -4,6 +4,15 @@
 #include <endings/EndingViewModelFactory.h>
 #include <endings/EndingsInteractor.h>
 #include <endings/EndingsService.h>
+#include <gameplay/AlertPresenter.h>
+#include <gameplay/StorageProblems.h>
+#include <settings/KeychainStore.h>
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include <algorithm>
 
 using namespace records_testing;
 
@@ -75,16 +84,95 @@ protected:
 };
 
 TEST_F(EndingsTest, SavingKeepsEachEndingOnceAndReportsIt) {
-    settings->setEndings({"5"});
+    EXPECT_TRUE(settings->setEndings({"5"}));
 
-    service->saveNewEnd(End{"7", {}});
-    service->saveNewEnd(End{"7", {}});
+    EXPECT_TRUE(service->saveNewEnd(End{"7", {}}));
+    EXPECT_TRUE(service->saveNewEnd(End{"7", {}}));
 
     EXPECT_EQ(settings->endings(), QStringList({"5", "7"}));
     ASSERT_EQ(analytics.events.size(), 2u);
     const tallykit::Parameters expected{{tallykit::PredefinedKey::achievementId, QString("7")}};
     EXPECT_EQ(analytics.events[0].first, "saveNewEnd");
     EXPECT_EQ(analytics.events[0].second, expected);
+}
+
+// Keeps the alerts it is asked to show.
+class Alerts final : public AlertPresenter {
+public:
+    void present(std::shared_ptr<AlertViewModel> alert) override { texts << alert->text; }
+    QStringList texts;
+};
+
+class EndingsProblemsTest : public EndingsTest {
+protected:
+    std::shared_ptr<EndingsService> reporting(std::shared_ptr<DefaultsSettings> on) {
+        return std::make_shared<EndingsService>(on, problems);
+    }
+    static QString text(StorageProblems::Kind kind) {
+        return localized(StorageProblems::textKey(kind));
+    }
+    std::shared_ptr<Alerts> alerts = std::make_shared<Alerts>();
+    std::shared_ptr<StorageProblems> problems =
+        std::make_shared<StorageProblems>([alerts = alerts] { return alerts; });
+};
+
+TEST_F(EndingsProblemsTest, AnEndingThatCannotBeWrittenIsSaidOnce) {
+    QFile plain(QDir(roots.keychain.path()).filePath("plain"));
+    ASSERT_TRUE(plain.open(QIODevice::WriteOnly));
+    plain.write("a file where the keychain folder should be");
+    plain.close();
+    auto unwritable = DefaultsSettings::make(
+        settings->defaults,
+        std::make_shared<settings::KeychainStore>(plain.fileName() + "/keychain"));
+    auto service = reporting(unwritable);
+
+    EXPECT_FALSE(service->saveNewEnd(End{"7", {}}));
+    EXPECT_FALSE(service->saveNewEnd(End{"9", {}}));
+    clock->settle();
+    EXPECT_EQ(alerts->texts, QStringList{text(StorageProblems::Kind::endingNotSaved)});
+    EXPECT_NE(alerts->texts.value(0),
+              StorageProblems::textKey(StorageProblems::Kind::endingNotSaved));
+
+    EXPECT_TRUE(reporting(settings)->saveNewEnd(End{"7", {}})) << "a writable keychain saves";
+    EXPECT_EQ(settings->endings(), QStringList{"7"});
+}
+
+TEST_F(EndingsProblemsTest, ADamagedListIsKeptAsideAndTheEndingStartsANewOne) {
+    const QString item = settings->keychain->itemPath(DefaultsSettings::endingsKey);
+    const QByteArray damages[] = {
+        "{\"kind\":\"data\",\"value\":\"WyI1Ii",          // cut short
+        "{\"kind\":\"data\",\"value\":\"eyJhIjoiNSJ9\"}", // {"a":"5"}: not a list
+    };
+    auto service = reporting(settings);
+    QList<QByteArray> kept;
+    for (const auto& bytes : damages) {
+        SCOPED_TRACE(bytes.toStdString());
+        QDir().mkpath(QFileInfo(item).path());
+        QFile file(item);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(bytes);
+        file.close();
+
+        EXPECT_TRUE(service->saveNewEnd(End{"7", {}}));
+        EXPECT_TRUE(service->saveNewEnd(End{"9", {}}));
+        EXPECT_EQ(settings->endings(), QStringList({"7", "9"}));
+        kept.append(bytes);
+        QList<QByteArray> found;
+        QFileInfo info(item);
+        for (const auto& name :
+             info.dir().entryList({info.fileName() + ".damaged-*"}, QDir::Files)) {
+            QFile aside(info.dir().filePath(name));
+            EXPECT_TRUE(aside.open(QIODevice::ReadOnly));
+            found.append(aside.readAll());
+        }
+        std::sort(found.begin(), found.end());
+        auto expected = kept;
+        std::sort(expected.begin(), expected.end());
+        EXPECT_EQ(found, expected) << "every damaged list is kept, byte for byte";
+    }
+    clock->settle();
+    EXPECT_EQ(alerts->texts, QStringList{text(StorageProblems::Kind::endingsDamaged)})
+        << "once per run";
 }
 
 // Keeps what the presenter asks of the gallery screen.

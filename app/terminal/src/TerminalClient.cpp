@@ -147,8 +147,18 @@ void TerminalClient::onFinished(std::function<void(const std::string&)> finished
 }
 
 void TerminalClient::start() {
-    bool fresh = locator_->messagesService->dao.fetchNow().empty() &&
-                 locator_->artifactsService->dao.fetchNow().empty();
+    auto messages = locator_->messagesService->dao.fetchNowOrFail();
+    auto artefacts = locator_->artifactsService->dao.fetchNowOrFail();
+    if (!messages || !artefacts) {
+        // A store that cannot be read is not an empty one: a new story would erase the save.
+        QTextStream(stderr) << "vesperholm-terminal: "
+                            << localized(QStringLiteral("storage.notRead")) << Qt::endl;
+        // Queued, so that it ends the event loop about to run.
+        QMetaObject::invokeMethod(
+            QCoreApplication::instance(), [] { QCoreApplication::exit(2); }, Qt::QueuedConnection);
+        return;
+    }
+    bool fresh = messages->empty() && artefacts->empty();
     if (!options_.autopilot) showHelp();
     if (fresh) {
         say(QStringLiteral("— a new story begins —"));
@@ -428,15 +438,37 @@ void TerminalClient::pressIndicator() {
 
 void TerminalClient::autopilotStep() {
     const auto& pilot = *options_.autopilot;
-    if (pilot.skipOffline && presenter_->currentState() == State::offline && status_ == Status::rewind)
-        pressIndicator();
+    if (pilot.skipOffline && presenter_->currentState() == State::offline) {
+        if (status_ == Status::rewind)
+            pressIndicator();
+        else if (locator_->offlineService->hasNumberedOffline())
+            // A numbered period shows no button; scripted play ends it as the button would.
+            locator_->offlineService->endOffline();
+    }
     auto answers = entriesOf<AnswerCellViewModel>(*presenter_);
     if (presenter_->currentState() != State::waitingForAnswer || answers.empty() || choicePending_)
         return;
     choicePending_ = true;
     int pick = 1;
-    if (pilot.rule == Autopilot::Rule::random)
-        pick = 1 + int(std::uniform_int_distribution<std::size_t>(0, answers.size() - 1)(random_));
+    if (pilot.rule == Autopilot::Rule::random) {
+        // Drawn from the seed and the player's progress, not from a stream, so that a relaunch on
+        // the same records picks what an uninterrupted run picks at the same question.
+        std::uint64_t hash = 14695981039346656037ull; // FNV-1a
+        auto mix = [&hash](std::string_view bytes) {
+            for (unsigned char c : bytes)
+                hash = (hash ^ c) * 1099511628211ull;
+            hash = (hash ^ 0xffu) * 1099511628211ull; // ends each field
+        };
+        mix(std::to_string(pilot.seed));
+        mix(std::to_string(entriesOf<MeCellViewModel>(*presenter_).size()));
+        for (const auto& answer : answers)
+            mix(answer->id);
+        // splitmix64's finaliser spreads FNV's weak low bits before the modulo.
+        hash = (hash ^ (hash >> 30)) * 0xbf58476d1ce4e5b9ull;
+        hash = (hash ^ (hash >> 27)) * 0x94d049bb133111ebull;
+        hash ^= hash >> 31;
+        pick = 1 + int(hash % answers.size());
+    }
     auto weak = weak_from_this();
     async::Scheduler::shared().after(1500ms, weak, [weak, pick] {
         auto self = weak.lock();

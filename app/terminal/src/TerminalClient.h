@@ -19,12 +19,14 @@ namespace vesperholm::terminal {
 
 class TerminalCell;
 
-// How the client answers when nobody types: the first option, or a seeded random one.
+// How the client answers when nobody types: the first option, or one drawn from the seed and the
+// player's progress, so a relaunch on the same records answers as an uninterrupted run would.
 struct Autopilot {
     enum class Rule { first, random };
     Rule rule = Rule::first;
     std::uint32_t seed = 1;
-    // Robert's offline periods are waited out, or ended with the rewind button at once.
+    // Robert's offline periods are waited out, or ended at once as the rewind button ends them
+    // (numbered periods too, which show no button).
     bool skipOffline = false;
 };
 

@@ -189,7 +189,11 @@ const char* const interfaceKeys[] = {
     // quotation, intro video, authors, rating sheet
     "quotetaionText", "quotetaionAuthor", "quotetaionButton", "video.skip", "authorOneName",
     "authorOneAbout", "authorTwoName", "authorTwoAbout", "authorTwoMoreInfo", "writeUs",
-    "describeProblem", "feedback.title", "feedback.description", "feedback.button"};
+    "describeProblem", "feedback.title", "feedback.description", "feedback.button",
+    // storage problems
+    "storage.recordsDamaged", "storage.recordsFailing", "storage.endingNotSaved",
+    "storage.endingsDamaged", "storage.alert.ok", "storage.locked", "storage.unavailable",
+    "storage.notRead"};
 
 // The tables that ship with the game read cleanly and hold exactly these keys in every language.
 TEST(ShippedStrings, EveryLanguageHasTheInterfaceTable) {
@@ -212,7 +216,8 @@ TEST(ShippedStrings, EveryLanguageHasTheInterfaceTable) {
         EXPECT_FALSE(english.text(key).isEmpty()) << qPrintable(key);
         EXPECT_FALSE(russian.text(key).isEmpty()) << qPrintable(key);
     }
-    for (const char* key : {"on", "off", "noFiles", "end2", "notebook4", "hint.11"})
+    for (const char* key : {"on", "off", "noFiles", "end2", "notebook4", "hint.11",
+                            "storage.recordsFailing", "storage.unavailable"})
         EXPECT_NE(russian.text(key), english.text(key)) << key;
 }
 

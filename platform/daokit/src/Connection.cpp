@@ -215,24 +215,28 @@ struct Resetting {
 
 } // namespace
 
-std::unique_ptr<Connection> Connection::open(const QString& path, std::string& error) {
+std::unique_ptr<Connection> Connection::open(const QString& path, std::string& error, int* code,
+                                             int busyMilliseconds) {
     sqlite3* db = nullptr;
     int rc =
         sqlite3_open_v2(path.toUtf8().constData(), &db,
                         SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr);
     if (rc != SQLITE_OK) {
         error = db ? sqlite3_errmsg(db) : sqlite3_errstr(rc);
+        if (code) *code = db ? sqlite3_extended_errcode(db) : rc;
         sqlite3_close(db);
         return nullptr;
     }
     std::unique_ptr<Connection> connection(new Connection(db));
     sqlite3_extended_result_codes(db, 1);
     // Writers take turns; a reader in WAL mode never waits.
-    sqlite3_busy_timeout(db, 10000);
+    sqlite3_busy_timeout(db, busyMilliseconds);
     // The first statement reads the header: a file that is no database fails here.
     if (!connection->execute("PRAGMA journal_mode=WAL", error) ||
-        !connection->execute("PRAGMA synchronous=NORMAL", error))
+        !connection->execute("PRAGMA synchronous=NORMAL", error)) {
+        if (code) *code = sqlite3_extended_errcode(db);
         return nullptr;
+    }
     return connection;
 }
 
@@ -274,10 +278,11 @@ sqlite3_stmt* Connection::statement(const std::string& sql, std::string& error) 
     return statement;
 }
 
-bool Connection::quickCheck(std::string& error) {
+bool Connection::quickCheck(std::string& error, int* code) {
     sqlite3_stmt* statement = nullptr;
     if (sqlite3_prepare_v2(db_, "PRAGMA quick_check", -1, &statement, nullptr) != SQLITE_OK) {
         error = lastError();
+        if (code) *code = sqlite3_extended_errcode(db_);
         return false;
     }
     std::string verdict;
@@ -286,10 +291,12 @@ bool Connection::quickCheck(std::string& error) {
         auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, 0));
         if (text && verdict.empty()) verdict = text;
     }
+    int failure = rc == SQLITE_DONE ? SQLITE_CORRUPT : sqlite3_extended_errcode(db_);
     if (rc != SQLITE_DONE) verdict = lastError();
     sqlite3_finalize(statement);
     if (verdict == "ok") return true;
     error = verdict.empty() ? "the integrity check gave no answer" : verdict;
+    if (code) *code = failure;
     return false;
 }
 

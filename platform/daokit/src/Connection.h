@@ -23,13 +23,17 @@ namespace vesperholm::daokit {
 class Connection {
 public:
     // Opens (creating when missing) in WAL mode; nothing and the reason when the file is unusable.
-    static std::unique_ptr<Connection> open(const QString& path, std::string& error);
+    // `code`, when given, receives SQLite's extended result code of the failure. A lock held
+    // elsewhere is waited for up to `busyMilliseconds`.
+    static std::unique_ptr<Connection> open(const QString& path, std::string& error,
+                                            int* code = nullptr, int busyMilliseconds = 10000);
     ~Connection();
     Connection(const Connection&) = delete;
     Connection& operator=(const Connection&) = delete;
 
-    // "ok", or what the integrity check found.
-    bool quickCheck(std::string& error);
+    // "ok", or what the integrity check found. A check that finds damage gives SQLITE_CORRUPT as
+    // its code; a check that could not run gives the reason it could not.
+    bool quickCheck(std::string& error, int* code = nullptr);
 
     bool persist(const Schema& schema, const std::vector<Row>& rows, std::string& error);
     bool fetch(const Schema& schema, const std::optional<Filter>& filter, std::vector<Row>& rows,

@@ -3,6 +3,9 @@
 #include "Connection.h"
 
 #include <async/InFlight.h>
+#include <async/Scheduler.h>
+
+#include <sqlite3.h>
 
 #include <QDebug>
 #include <QFile>
@@ -34,10 +37,51 @@ QString canonical(const QString& path) {
     return QFileInfo(path).absoluteFilePath();
 }
 
-void warn(const std::string& what, const std::string& error) {
-    QString line = QString::fromStdString("daokit: " + what + " failed: " + error);
-    line.replace(QLatin1Char('\n'), QLatin1Char(' '));
-    qWarning().noquote() << line;
+// One warning per kind of failure: a caller that retries a failing write every second (or every
+// virtual second) must not flood the log. An operation that succeeds again is forgotten, so a later
+// failure of it is reported anew.
+class FailureLog {
+public:
+    void failed(const std::string& what, const std::string& error) {
+        {
+            std::lock_guard guard(lock_);
+            auto [found, fresh] = reported_.try_emplace(what, error);
+            if (!fresh) {
+                if (found->second == error) return;
+                found->second = error;
+            }
+            any_.store(true);
+        }
+        QString line = QString::fromStdString("daokit: " + what + " failed: " + error);
+        line.replace(QLatin1Char('\n'), QLatin1Char(' '));
+        qWarning().noquote() << line;
+    }
+    // `what` is only worked out when something has failed before.
+    template <class Describe> void succeeded(Describe what) {
+        if (!any_.load()) return;
+        std::lock_guard guard(lock_);
+        reported_.erase(what());
+        any_.store(!reported_.empty());
+    }
+
+private:
+    std::mutex lock_;
+    std::map<std::string, std::string> reported_; // operation → the error last logged for it
+    std::atomic<bool> any_{false};
+};
+
+// "<file>.damaged-<date and time>", with a number after it when that is taken with any companion.
+QString keptAsidePath(const QString& path, const std::vector<const char*>& suffixes) {
+    const QString stamp =
+        async::Scheduler::shared().now().toLocalTime().toString(QStringLiteral("yyyyMMdd-HHmmss"));
+    for (int n = 1;; ++n) {
+        QString candidate = path + QStringLiteral(".damaged-") + stamp;
+        if (n > 1) candidate += QLatin1Char('-') + QString::number(n);
+        bool free = true;
+        for (const char* suffix : suffixes)
+            free = free && !QFileInfo::exists(candidate + QLatin1String(suffix));
+        if (free) return candidate;
+    }
 }
 
 std::string where(const std::optional<Filter>& filter) {
@@ -48,6 +92,7 @@ std::string where(const std::optional<Filter>& filter) {
 
 struct Store::Private {
     Configuration configuration;
+    FailureLog failures;
 
     std::mutex lock;
     std::condition_variable wake;    // work queued, or stopping
@@ -200,9 +245,10 @@ void Store::persist(const Schema& schema, std::vector<Row> rows, std::function<v
             std::string error;
             Connection* connection = d->ownConnection(error);
             if (connection && connection->persist(schema, rows, error)) {
+                d->failures.succeeded([&] { return "persist into " + schema.table; });
                 stored();
             } else {
-                warn("persist into " + schema.table, error);
+                d->failures.failed("persist into " + schema.table, error);
                 if (failed) failed();
             }
         },
@@ -218,9 +264,10 @@ void Store::fetch(const Schema& schema, std::optional<Filter> filter,
             std::vector<Row> rows;
             Connection* connection = d->ownConnection(error);
             if (connection && connection->fetch(schema, filter, rows, error)) {
+                d->failures.succeeded([&] { return "fetch from " + schema.table + where(filter); });
                 fetched(std::move(rows));
             } else {
-                warn("fetch from " + schema.table + where(filter), error);
+                d->failures.failed("fetch from " + schema.table + where(filter), error);
                 if (failed) failed();
             }
         },
@@ -235,9 +282,10 @@ void Store::erase(const Schema& schema, std::optional<Filter> filter,
             std::string error;
             Connection* connection = d->ownConnection(error);
             if (connection && connection->erase(schema, filter, error)) {
+                d->failures.succeeded([&] { return "erase from " + schema.table + where(filter); });
                 erased();
             } else {
-                warn("erase from " + schema.table + where(filter), error);
+                d->failures.failed("erase from " + schema.table + where(filter), error);
                 if (failed) failed();
             }
         },
@@ -252,16 +300,75 @@ std::optional<std::vector<Row>> Store::fetchNow(const Schema& schema,
     auto connection = d_->reader(error);
     bool fetched = connection && connection->fetch(schema, filter, rows, error);
     if (connection) d_->giveBack(std::move(connection));
-    if (fetched) return rows;
-    warn("fetch now from " + schema.table + where(filter), error);
+    if (fetched) {
+        d_->failures.succeeded([&] { return "fetch now from " + schema.table + where(filter); });
+        return rows;
+    }
+    d_->failures.failed("fetch now from " + schema.table + where(filter), error);
     return std::nullopt;
 }
 
-std::optional<std::string> Store::check(const Configuration& configuration) {
+Store::Health Store::check(const Configuration& configuration, std::chrono::milliseconds lockWait) {
     std::string error;
-    auto connection = Connection::open(canonical(configuration.path), error);
-    if (connection && connection->quickCheck(error)) return std::nullopt;
-    return error;
+    int code = SQLITE_OK;
+    auto connection =
+        Connection::open(canonical(configuration.path), error, &code, int(lockWait.count()));
+    if (connection && connection->quickCheck(error, &code)) return {};
+    Health health;
+    health.error = error.empty() ? sqlite3_errstr(code) : error;
+    switch (code & 0xff) {
+    case SQLITE_CORRUPT:
+    case SQLITE_NOTADB:
+        health.verdict = Health::Verdict::damaged;
+        break;
+    case SQLITE_BUSY:
+    case SQLITE_LOCKED:
+        health.verdict = Health::Verdict::unavailable;
+        health.locked = true;
+        break;
+    default:
+        // A full disk, a missing or unwritable folder, an I/O error: nothing wrong with the file.
+        health.verdict = Health::Verdict::unavailable;
+    }
+    return health;
+}
+
+std::optional<QString> Store::setAside(const Configuration& configuration, std::string* error) {
+    const QString path = canonical(configuration.path);
+    std::shared_ptr<Store> live;
+    {
+        auto& r = registry();
+        std::lock_guard guard(r.lock);
+        auto found = r.stores.find(path);
+        if (found != r.stores.end()) live = found->second.lock();
+    }
+    if (!QFileInfo::exists(path)) {
+        if (error) *error = "there is no file to move aside";
+        return std::nullopt;
+    }
+    if (live) live->d_->closeConnections();
+
+    // The journals go first: a main file moved without its journal would leave the journal to be
+    // replayed into the next file made at the old name.
+    const std::vector<const char*> suffixes = {"-wal", "-shm", "-journal", ""};
+    const QString kept = keptAsidePath(path, suffixes);
+    std::vector<const char*> moved;
+    for (const char* suffix : suffixes) {
+        QFile file(path + QLatin1String(suffix));
+        if (!file.exists()) continue;
+        if (file.rename(kept + QLatin1String(suffix))) {
+            moved.push_back(suffix);
+            continue;
+        }
+        if (error)
+            *error = QStringLiteral("%1 could not be moved aside: %2")
+                         .arg(file.fileName(), file.errorString())
+                         .toStdString();
+        for (const char* back : moved)
+            QFile::rename(kept + QLatin1String(back), path + QLatin1String(back));
+        return std::nullopt;
+    }
+    return kept;
 }
 
 void Store::removeFiles(const Configuration& configuration) {

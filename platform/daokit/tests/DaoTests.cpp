@@ -1,3 +1,4 @@
+#include "FaultyDisk.h"
 #include "Notes.h"
 #include "StoreTesting.h"
 
@@ -270,25 +271,191 @@ TEST_F(StoreTest, AnUnusableFileFailsEveryCallWithOneLineEach) {
         EXPECT_TRUE(line.startsWith("daokit: ")) << line.toStdString();
 }
 
-TEST_F(StoreTest, CheckFindsDamageAndRemovalStartsAFreshFile) {
+TEST_F(StoreTest, RemovalStartsAFreshFile) {
     put(sample);
-    EXPECT_EQ(daokit::Store::check(configuration()), std::nullopt);
-
     // The held store has its connections open: removal must close them first.
     daokit::Store::removeFiles(configuration());
     EXPECT_FALSE(QFile::exists(configuration().path));
     EXPECT_TRUE(all().empty());
     put({sample[0]});
     EXPECT_EQ(all(), std::vector<Note>{sample[0]});
+}
 
-    daokit::Store::removeFiles(configuration());
-    QFile file(configuration().path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(QByteArray(8192, 'x'));
-    file.close();
-    auto damage = daokit::Store::check(configuration());
-    ASSERT_TRUE(damage.has_value());
-    EXPECT_NE(damage->find("not a database"), std::string::npos) << *damage;
+TEST_F(StoreTest, AFailedReadNowIsNotAnEmptyStore) {
+    auto empty = notes().fetchNowOrFail();
+    ASSERT_TRUE(empty.has_value());
+    EXPECT_TRUE(empty->empty());
+    put(sample);
+    EXPECT_EQ(notes().fetchNowOrFail(Filter::haveSeen(true)),
+              (std::vector<Note>{sample[1], sample[2]}));
+
+    WarningLog log;
+    daokit::Configuration folder{roots.data.path() + "/folder.sqlite"};
+    ASSERT_TRUE(QDir().mkpath(folder.path));
+    NoteDAO unusable(std::make_shared<NoteTranslator>(), daokit::Store::forConfiguration(folder));
+    EXPECT_EQ(unusable.fetchNowOrFail(), std::nullopt);
+    EXPECT_TRUE(unusable.fetchNow().empty());
+}
+
+// A failure repeated by a caller that retries (the chat retries every second) is one line, until
+// the operation has worked again.
+TEST_F(StoreTest, ARepeatedFailureIsLoggedOncePerKind) {
+    struct Case {
+        const char* label;
+        FaultyDisk::Fault fault;
+        const char* error;
+    };
+    const Case cases[] = {
+        {"disk full", FaultyDisk::Fault::full, "database or disk is full"},
+        {"read-only file", FaultyDisk::Fault::readOnlyFile, "readonly database"},
+    };
+    // The disk fills up under an open store; a read-only file is met by connections opened anew.
+    auto reopen = [&](FaultyDisk& disk, FaultyDisk::Fault fault) {
+        if (fault == FaultyDisk::Fault::full) return disk.set(fault);
+        held.reset();
+        disk.set(fault);
+        held = store();
+    };
+    held.reset();
+    FaultyDisk disk; // under every connection from now on
+    held = store();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.label);
+        ASSERT_EQ(awaited(notes().erase()), true);
+        put(sample);
+        reopen(disk, c.fault);
+        WarningLog log;
+        for (int i = 0; i < 5; ++i)
+            EXPECT_EQ(awaited(notes().persistOrFail({{"new", "n", "", false, {}, i}})), false);
+        EXPECT_EQ(awaited(notes().eraseOrFail()), false);
+        EXPECT_EQ(notes().fetchNowOrFail(), sample) << "reads go on; nothing is lost";
+        auto lines = log.lines();
+        ASSERT_EQ(lines.size(), 2u);
+        EXPECT_TRUE(lines[0].startsWith("daokit: persist into notes failed"))
+            << lines[0].toStdString();
+        EXPECT_TRUE(lines[0].contains(c.error)) << lines[0].toStdString();
+        EXPECT_TRUE(lines[1].startsWith("daokit: erase from notes failed"))
+            << lines[1].toStdString();
+
+        // Working again, then failing again, is a new failure.
+        reopen(disk, FaultyDisk::Fault::none);
+        put({{"back", "b", "", false, {}, 0}});
+        reopen(disk, c.fault);
+        EXPECT_EQ(awaited(notes().persistOrFail({{"again", "a", "", false, {}, 0}})), false);
+        EXPECT_EQ(log.lines().size(), 3u);
+        reopen(disk, FaultyDisk::Fault::none);
+    }
+    held.reset();
+}
+
+struct HealthCase {
+    const char* label;
+    daokit::Store::Health::Verdict verdict;
+    bool locked;
+};
+
+TEST_F(StoreTest, CheckTellsADamagedFileFromAnUnavailableOne) {
+    using Verdict = daokit::Store::Health::Verdict;
+    held.reset();
+    // Each case on a database of its own, stored and closed as a game leaves it.
+    auto stored = [&](const QString& name) {
+        daokit::Configuration at{roots.data.path() + "/" + name + "/records.sqlite"};
+        EXPECT_TRUE(QDir().mkpath(QFileInfo(at.path).path()));
+        NoteDAO dao(std::make_shared<NoteTranslator>(), daokit::Store::forConfiguration(at));
+        EXPECT_EQ(awaited(dao.persist(sample)), true);
+        return at;
+    };
+    auto damage = [](const daokit::Configuration& at, qint64 offset, QByteArray bytes) {
+        QFile file(at.path);
+        EXPECT_TRUE(file.open(QIODevice::ReadWrite));
+        file.seek(offset);
+        file.write(bytes);
+    };
+    auto check = [](const daokit::Configuration& at) {
+        return daokit::Store::check(at, std::chrono::milliseconds(0));
+    };
+    auto expect = [](const daokit::Store::Health& health, Verdict verdict, bool locked) {
+        EXPECT_EQ(health.verdict, verdict) << health.error;
+        EXPECT_EQ(health.locked, locked) << health.error;
+        EXPECT_EQ(health.error.empty(), verdict == Verdict::healthy) << health.error;
+    };
+
+    expect(check(stored("healthy")), Verdict::healthy, false);
+    ASSERT_TRUE(QDir().mkpath(roots.data.path() + "/first"));
+    expect(check({roots.data.path() + "/first/records.sqlite"}), Verdict::healthy, false);
+
+    auto header = stored("header");
+    damage(header, 0, QByteArray(100, 'x'));
+    expect(check(header), Verdict::damaged, false);
+    auto page = stored("page");
+    damage(page, 4096, QByteArray(64, '\xff'));
+    expect(check(page), Verdict::damaged, false);
+    daokit::Configuration text{roots.data.path() + "/text.sqlite"};
+    damage(text, 0, QByteArray(8192, 'x'));
+    auto notADatabase = check(text);
+    expect(notADatabase, Verdict::damaged, false);
+    EXPECT_NE(notADatabase.error.find("not a database"), std::string::npos) << notADatabase.error;
+
+    daokit::Configuration folder{roots.data.path() + "/folder/records.sqlite"};
+    ASSERT_TRUE(QDir().mkpath(folder.path));
+    expect(check(folder), Verdict::unavailable, false);
+    damage({roots.data.path() + "/plain"}, 0, "a file, not a folder");
+    expect(check({roots.data.path() + "/plain/records.sqlite"}), Verdict::unavailable, false);
+
+    auto locked = stored("locked");
+    sqlite3* holder = nullptr;
+    ASSERT_EQ(sqlite3_open(locked.path.toUtf8().constData(), &holder), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(holder, "PRAGMA locking_mode=EXCLUSIVE; BEGIN EXCLUSIVE;", nullptr,
+                           nullptr, nullptr),
+              SQLITE_OK);
+    expect(check(locked), Verdict::unavailable, true);
+    sqlite3_close(holder);
+    expect(check(locked), Verdict::healthy, false);
+
+    auto full = stored("full");
+    {
+        FaultyDisk disk(FaultyDisk::Fault::full);
+        expect(check(full), Verdict::unavailable, false);
+    }
+    auto readOnly = stored("read-only");
+    {
+        FaultyDisk disk(FaultyDisk::Fault::readOnlyFolder);
+        expect(check(readOnly), Verdict::unavailable, false);
+    }
+    for (const auto& at : {full, readOnly}) {
+        NoteDAO dao(std::make_shared<NoteTranslator>(), daokit::Store::forConfiguration(at));
+        EXPECT_EQ(dao.fetchNow(), sample) << at.path.toStdString();
+    }
+}
+
+TEST_F(StoreTest, SetAsideKeepsTheFileWithItsJournalBesideAndNeverOverwrites) {
+    put(sample);
+    ASSERT_TRUE(QFile::exists(configuration().path + "-wal")); // the held store is open
+
+    auto first = daokit::Store::setAside(configuration());
+    ASSERT_TRUE(first.has_value());
+    EXPECT_EQ(QFileInfo(*first).path(), QFileInfo(configuration().path).path());
+    EXPECT_TRUE(QFileInfo(*first).fileName().startsWith("test.sqlite.damaged-"))
+        << first->toStdString();
+    EXPECT_FALSE(QFile::exists(configuration().path));
+    EXPECT_FALSE(QFile::exists(configuration().path + "-wal"));
+    EXPECT_TRUE(all().empty()) << "the store starts a fresh file";
+
+    put({sample[0]});
+    auto second = daokit::Store::setAside(configuration());
+    ASSERT_TRUE(second.has_value());
+    EXPECT_NE(*second, *first);
+
+    // Each kept file still holds what was in it, journal and all.
+    const std::pair<QString, std::vector<Note>> kept[] = {{*first, sample}, {*second, {sample[0]}}};
+    for (const auto& [path, expected] : kept) {
+        NoteDAO dao(std::make_shared<NoteTranslator>(), daokit::Store::forConfiguration({path}));
+        EXPECT_EQ(dao.fetchNow(), expected) << path.toStdString();
+    }
+    std::string why;
+    held.reset();
+    EXPECT_EQ(daokit::Store::setAside({roots.data.path() + "/none.sqlite"}, &why), std::nullopt);
+    EXPECT_FALSE(why.empty());
 }
 
 } // namespace

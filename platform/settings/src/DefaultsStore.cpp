@@ -1,5 +1,6 @@
 #include "settings/DefaultsStore.h"
 
+#include "KeptAside.h"
 #include "dataroot/DataRoot.h"
 
 #include <QCoreApplication>
@@ -13,6 +14,7 @@
 
 #include <algorithm>
 #include <map>
+#include <utility>
 #include <vector>
 
 namespace vesperholm::settings {
@@ -57,6 +59,7 @@ struct DefaultsStore::State {
     QJsonObject values;
     bool dirty = false;
     bool damaged = false; // the file on disk could not be read and has not been replaced yet
+    bool writeFailureReported = false; // reset by the next write that works
 };
 
 // Writes what every live store has pending; runs when the application object goes away.
@@ -230,27 +233,36 @@ bool DefaultsStore::synchronize() {
         damaged = state_->damaged;
     }
     auto failed = [&](const QString& why) {
-        qWarning("Settings file %s could not be written (%s)", qUtf8Printable(file_),
-                 qUtf8Printable(why));
         std::lock_guard guard(state_->lock);
         state_->dirty = true;
+        // Once until a write works again: every setting flushes, and each would say the same.
+        if (!std::exchange(state_->writeFailureReported, true))
+            qWarning("Settings file %s could not be written (%s)", qUtf8Printable(file_),
+                     qUtf8Printable(why));
         return false;
     };
 
-    if (damaged) {
-        // Kept aside rather than lost: whoever looks into it later may still recover something.
-        const QString aside = file_ + QStringLiteral(".damaged");
-        QFile::remove(aside);
-        QFile::copy(file_, aside);
-    }
-    QSaveFile output(file_);
-    if (!output.open(QIODevice::WriteOnly)) return failed(output.errorString());
-    if (output.write(bytes) != bytes.size()) return failed(output.errorString());
-    if (!output.commit()) return failed(output.errorString());
-    if (damaged) {
+    if (damaged && QFileInfo::exists(file_)) {
+        // Kept aside rather than lost, beside any kept before: whoever looks into it later may
+        // still recover something. Not written over when it cannot be kept.
+        QString why;
+        auto kept = moveAside(file_, &why);
+        if (!kept)
+            return failed(QStringLiteral("the damaged file could not be kept aside: ") + why);
+        qWarning("Settings file %s was damaged; it is kept as %s", qUtf8Printable(file_),
+                 qUtf8Printable(*kept));
         std::lock_guard guard(state_->lock);
         state_->damaged = false;
     }
+    QSaveFile output(file_);
+    // Unbuffered: a buffered write that fails on a full disk goes unnoticed until the commit,
+    // which then puts a cut-short file in place of the whole one.
+    if (!output.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
+        return failed(output.errorString());
+    if (output.write(bytes) != bytes.size()) return failed(output.errorString());
+    if (!output.commit()) return failed(output.errorString());
+    std::lock_guard guard(state_->lock);
+    state_->writeFailureReported = false;
     return true;
 }
 

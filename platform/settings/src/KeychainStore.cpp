@@ -1,5 +1,6 @@
 #include "settings/KeychainStore.h"
 
+#include "KeptAside.h"
 #include "dataroot/DataRoot.h"
 
 #include <QDir>
@@ -39,6 +40,13 @@ Reported& reported() {
     return instance;
 }
 
+// Items whose last write failed, so a keychain that cannot be written is reported once per item
+// until a write works again.
+Reported& unwritable() {
+    static Reported instance;
+    return instance;
+}
+
 } // namespace
 
 KeychainStore::KeychainStore() : KeychainStore(dataroot::keychainRoot()) {}
@@ -68,6 +76,17 @@ std::optional<KeychainStore::Item> KeychainStore::read(const QString& key) const
         content = file.readAll();
     }
 
+    if (auto item = parse(content)) return item;
+    // Never the content: it is a secret, damaged or not.
+    if (reported().firstTime(path))
+        qWarning(
+            "Keychain item %s is damaged; it reads as absent, and is kept aside when it is next "
+            "written",
+            qUtf8Printable(path));
+    return std::nullopt;
+}
+
+std::optional<KeychainStore::Item> KeychainStore::parse(const QByteArray& content) {
     const QJsonObject object = QJsonDocument::fromJson(content).object();
     const QString kind = object.value(QStringLiteral("kind")).toString();
     const QJsonValue value = object.value(QStringLiteral("value"));
@@ -79,10 +98,6 @@ std::optional<KeychainStore::Item> KeychainStore::read(const QString& key) const
             if (decoded) return Item{false, *decoded};
         }
     }
-    // Never the content: it is a secret, damaged or not.
-    if (reported().firstTime(path))
-        qWarning("Keychain item %s is damaged; it reads as absent until the next write replaces it",
-                 qUtf8Printable(path));
     return std::nullopt;
 }
 
@@ -98,19 +113,56 @@ bool KeychainStore::write(const QString& key, const Item& item) {
     const QByteArray bytes = QJsonDocument(object).toJson(QJsonDocument::Compact);
 
     std::lock_guard guard(lock_);
+    auto failed = [&](const QString& why) {
+        if (unwritable().firstTime(path))
+            qWarning("Keychain item %s could not be written (%s)", qUtf8Printable(path),
+                     qUtf8Printable(why));
+        return false;
+    };
+    // A damaged item is kept, not overwritten: what it held may still be recovered.
+    QFile existing(path);
+    if (existing.exists()) {
+        bool whole = existing.open(QIODevice::ReadOnly) && parse(existing.readAll());
+        existing.close();
+        if (!whole) {
+            QString why;
+            auto kept = moveAside(path, &why);
+            if (!kept)
+                return failed(QStringLiteral("the damaged item could not be kept aside: ") + why);
+            QFile::setPermissions(*kept, ownerOnly); // still a secret, damaged or not
+            qWarning("Keychain item %s was damaged; it is kept as %s", qUtf8Printable(path),
+                     qUtf8Printable(*kept));
+        }
+    }
     if (QDir().mkpath(folder_)) QFile::setPermissions(folder_, ownerOnly | QFileDevice::ExeOwner);
     QSaveFile file(path);
     // The temporary file is the one renamed into place, so it must be private before it holds
-    // anything.
-    bool written = file.open(QIODevice::WriteOnly) && file.setPermissions(ownerOnly) &&
-                   file.write(bytes) == bytes.size() && file.commit();
-    if (!written) {
-        qWarning("Keychain item %s could not be written (%s)", qUtf8Printable(path),
-                 qUtf8Printable(file.errorString()));
-        return false;
-    }
+    // anything. Unbuffered, so that a write failing on a full disk fails here, before the commit
+    // could put a cut-short item in place of the whole one.
+    bool written = file.open(QIODevice::WriteOnly | QIODevice::Unbuffered) &&
+                   file.setPermissions(ownerOnly) && file.write(bytes) == bytes.size() &&
+                   file.commit();
+    if (!written) return failed(file.errorString());
     reported().forget(path);
+    unwritable().forget(path);
     return true;
+}
+
+std::optional<QString> KeychainStore::keepAside(const QString& key) {
+    if (key.isEmpty()) return std::nullopt;
+    const QString path = itemPath(key);
+    std::lock_guard guard(lock_);
+    if (!QFile::exists(path)) return std::nullopt;
+    QString why;
+    auto kept = moveAside(path, &why);
+    if (!kept) {
+        qWarning("Keychain item %s could not be kept aside (%s)", qUtf8Printable(path),
+                 qUtf8Printable(why));
+        return std::nullopt;
+    }
+    QFile::setPermissions(*kept, ownerOnly);
+    reported().forget(path);
+    return kept;
 }
 
 std::optional<QString> KeychainStore::text(const QString& key) const {
@@ -147,6 +199,10 @@ bool KeychainStore::remove(const QString& key) {
 
 bool KeychainStore::contains(const QString& key) const {
     return read(key).has_value();
+}
+
+bool KeychainStore::exists(const QString& key) const {
+    return !key.isEmpty() && QFileInfo::exists(itemPath(key));
 }
 
 } // namespace vesperholm::settings

@@ -1,4 +1,5 @@
 #include "CapturedWarnings.h"
+#include "FileSizeLimit.h"
 
 #include <TemporaryRoots.h>
 #include <dataroot/DataRoot.h>
@@ -6,11 +7,13 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QJsonDocument>
 #include <QJsonObject>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <thread>
 #include <vector>
 
@@ -138,7 +141,17 @@ TEST_F(DefaultsStoreTest, OneStorePerFileAndTheStandardOneFollowsTheDataRoot) {
     EXPECT_TRUE(moved->filePath().startsWith(other.data.path()));
 }
 
-TEST_F(DefaultsStoreTest, DamagedFileReadsAsEmptyIsReportedOnceAndIsReplacedByTheNextWrite) {
+// The files kept beside `path`, oldest name first.
+QStringList keptBeside(const QString& path) {
+    QFileInfo info(path);
+    QStringList names =
+        info.dir().entryList({info.fileName() + ".damaged-*"}, QDir::Files, QDir::Name);
+    for (auto& name : names)
+        name = info.dir().filePath(name);
+    return names;
+}
+
+TEST_F(DefaultsStoreTest, ADamagedFileReadsAsEmptyAndIsKeptAsideNeverOverwritten) {
     const std::vector<QByteArray> damaged = {
         "",
         "{\"password\": \"hunter2\", \"fastModeKey\": tru",
@@ -146,6 +159,7 @@ TEST_F(DefaultsStoreTest, DamagedFileReadsAsEmptyIsReportedOnceAndIsReplacedByTh
         "\"hunter2\"",
         QByteArray("\x00\xff\xfe hunter2", 11),
     };
+    std::vector<QByteArray> keptSoFar;
     for (const auto& bytes : damaged) {
         SCOPED_TRACE(bytes.toStdString());
         overwrite(path, bytes);
@@ -155,17 +169,64 @@ TEST_F(DefaultsStoreTest, DamagedFileReadsAsEmptyIsReportedOnceAndIsReplacedByTh
         EXPECT_FALSE(store->boolValue("fastModeKey"));
         EXPECT_TRUE(store->synchronize()); // nothing to write: the damaged file stays as it is
         EXPECT_EQ(contents(path), bytes);
-
-        ASSERT_EQ(log.warnings().size(), 1);
-        EXPECT_TRUE(log.warnings().front().contains(path));
-        EXPECT_FALSE(log.warnings().front().contains("hunter2"));
+        EXPECT_EQ(keptBeside(path).size(), keptSoFar.size());
 
         store->setBool("fastModeKey", false);
         ASSERT_TRUE(store->synchronize());
         EXPECT_EQ(onDisk(path), QJsonObject({{"fastModeKey", false}}));
-        EXPECT_EQ(contents(path + ".damaged"), bytes);
-        EXPECT_EQ(log.warnings().size(), 1);
+        keptSoFar.push_back(bytes);
+        // Each damaged file beside the new one, the earlier ones untouched.
+        const QStringList kept = keptBeside(path);
+        ASSERT_EQ(kept.size(), keptSoFar.size());
+        std::vector<QByteArray> keptContents;
+        for (const auto& file : kept)
+            keptContents.push_back(contents(file));
+        std::sort(keptContents.begin(), keptContents.end());
+        auto expected = keptSoFar;
+        std::sort(expected.begin(), expected.end());
+        EXPECT_EQ(keptContents, expected);
+
+        const QStringList warnings = log.warnings();
+        ASSERT_EQ(warnings.size(), 2); // damaged when read, kept aside when written
+        EXPECT_TRUE(warnings[0].contains(path));
+        EXPECT_TRUE(warnings[1].contains("kept as"));
+        for (const auto& warning : warnings)
+            EXPECT_FALSE(warning.contains("hunter2"));
     }
+}
+
+TEST_F(DefaultsStoreTest, AFileThatCannotBeWrittenIsReportedOnce) {
+    overwrite(QDir(roots.data.path()).filePath("plain"), "a file where a folder should be");
+    CapturedWarnings log;
+    auto store = DefaultsStore::atPath(QDir(roots.data.path()).filePath("plain/Defaults.json"));
+    for (int i = 0; i < 3; ++i) {
+        store->setInteger("count", i);
+        EXPECT_FALSE(store->synchronize());
+    }
+    EXPECT_EQ(store->integer("count"), 2); // kept in memory
+    EXPECT_EQ(log.warnings().size(), 1);
+}
+
+// A disk that fills up mid-write: the file keeps what it held. (A file size limit stands in for
+// the full disk: writes past it fail as they would on one.)
+TEST_F(DefaultsStoreTest, AWriteThatRunsOutOfSpaceLeavesTheFileAsItWas) {
+    {
+        auto store = DefaultsStore::atPath(path);
+        store->setString("name", "Robert");
+        ASSERT_TRUE(store->synchronize());
+    }
+    const QByteArray before = contents(path);
+    CapturedWarnings log;
+    auto store = DefaultsStore::atPath(path);
+    store->setString("name", QString(4096, QLatin1Char('x')));
+    {
+        FileSizeLimit full(before.size());
+        EXPECT_FALSE(store->synchronize());
+    }
+    EXPECT_EQ(contents(path), before);
+    EXPECT_EQ(log.warnings().size(), 1);
+    EXPECT_TRUE(store->synchronize()) << "written once there is room";
+    EXPECT_EQ(onDisk(path).value("name").toString().size(), 4096);
 }
 
 // Several threads setting and flushing at once lose nothing and leave a whole file.

@@ -1,4 +1,5 @@
 #include "CapturedWarnings.h"
+#include "FileSizeLimit.h"
 
 #include <TemporaryRoots.h>
 #include <settings/KeychainStore.h>
@@ -8,6 +9,8 @@
 #include <QFileInfo>
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 #include <sys/stat.h>
 
@@ -84,7 +87,17 @@ TEST_F(KeychainStoreTest, RewritingMakesALoosenedItemPrivateAgain) {
     EXPECT_EQ(modeOf(path), 0600);
 }
 
-TEST_F(KeychainStoreTest, DamagedItemReadsAsAbsentIsReportedOnceAndIsReplacedByTheNextWrite) {
+QStringList keptBeside(const QString& path) {
+    QFileInfo info(path);
+    return info.dir().entryList({info.fileName() + ".damaged-*"}, QDir::Files, QDir::Name);
+}
+
+QByteArray contents(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+TEST_F(KeychainStoreTest, ADamagedItemReadsAsAbsentAndIsKeptAsideByTheNextWrite) {
     const std::vector<QByteArray> damaged = {
         "",
         "hunter2",
@@ -96,6 +109,7 @@ TEST_F(KeychainStoreTest, DamagedItemReadsAsAbsentIsReportedOnceAndIsReplacedByT
         R"({"kind":"text","value":"hunter2")",
     };
     const QString path = keychain.itemPath("endingsKey");
+    QList<QByteArray> keptSoFar;
     for (const auto& bytes : damaged) {
         SCOPED_TRACE(bytes.toStdString());
         {
@@ -107,14 +121,67 @@ TEST_F(KeychainStoreTest, DamagedItemReadsAsAbsentIsReportedOnceAndIsReplacedByT
         EXPECT_EQ(keychain.text("endingsKey"), std::nullopt);
         EXPECT_EQ(keychain.data("endingsKey"), std::nullopt);
         EXPECT_FALSE(keychain.contains("endingsKey"));
+        EXPECT_TRUE(keychain.exists("endingsKey"));
         ASSERT_EQ(log.warnings().size(), 1);
         EXPECT_TRUE(log.warnings().front().contains(path));
-        EXPECT_FALSE(log.warnings().front().contains("hunter2"));
 
         ASSERT_TRUE(keychain.setText("endingsKey", "repaired"));
         EXPECT_EQ(keychain.text("endingsKey"), QString("repaired"));
-        EXPECT_EQ(log.warnings().size(), 1);
+        keptSoFar.append(bytes);
+        QList<QByteArray> kept;
+        for (const auto& name : keptBeside(path))
+            kept.append(contents(QFileInfo(path).dir().filePath(name)));
+        std::sort(kept.begin(), kept.end());
+        auto expected = keptSoFar;
+        std::sort(expected.begin(), expected.end());
+        EXPECT_EQ(kept, expected) << "every damaged item is kept, none written over";
+        ASSERT_EQ(log.warnings().size(), 2);
+        EXPECT_TRUE(log.warnings().back().contains("kept as"));
+        for (const auto& warning : log.warnings())
+            EXPECT_FALSE(warning.contains("hunter2"));
     }
+}
+
+TEST_F(KeychainStoreTest, KeepAsideMovesAnItemBesideWithItsContent) {
+    ASSERT_TRUE(keychain.setData("endingsKey", "not what the owner expects"));
+    const QByteArray stored = contents(keychain.itemPath("endingsKey"));
+    auto kept = keychain.keepAside("endingsKey");
+    ASSERT_TRUE(kept.has_value());
+    EXPECT_EQ(QFileInfo(*kept).dir(), QFileInfo(keychain.itemPath("endingsKey")).dir());
+    EXPECT_EQ(contents(*kept), stored);
+    EXPECT_FALSE(keychain.exists("endingsKey"));
+    EXPECT_EQ(keychain.keepAside("endingsKey"), std::nullopt); // nothing left to move
+    EXPECT_EQ(modeOf(*kept), 0600);
+}
+
+// A disk that fills up mid-write: the item keeps what it held.
+TEST_F(KeychainStoreTest, AWriteThatRunsOutOfSpaceLeavesTheItemAsItWas) {
+    ASSERT_TRUE(keychain.setData("endingsKey", "[\"1\",\"7\"]"));
+    const QByteArray before = contents(keychain.itemPath("endingsKey"));
+    {
+        FileSizeLimit full(before.size());
+        EXPECT_FALSE(keychain.setData("endingsKey", QByteArray(4096, 'x')));
+    }
+    EXPECT_EQ(contents(keychain.itemPath("endingsKey")), before);
+    EXPECT_EQ(keychain.data("endingsKey"), QByteArray("[\"1\",\"7\"]"));
+    EXPECT_TRUE(keychain.setData("endingsKey", QByteArray(4096, 'x')));
+}
+
+TEST_F(KeychainStoreTest, AKeychainThatCannotBeWrittenSaysSoOncePerItem) {
+    const QString plain = QDir(roots.keychain.path()).filePath("plain");
+    {
+        QFile file(plain);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("a file where a folder should be");
+    }
+    KeychainStore unwritable(plain + "/keychain");
+    CapturedWarnings log;
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_FALSE(unwritable.setText("endingsKey", "x"));
+        EXPECT_FALSE(unwritable.setText("answerCountkey", "1"));
+    }
+    EXPECT_EQ(log.warnings().size(), 2);
+    EXPECT_EQ(unwritable.text("endingsKey"), std::nullopt);
 }
 
 } // namespace

@@ -654,4 +654,47 @@ and all the devils are here.</source>
         <translation>Может быть, позже</translation>
     </message>
 </context>
+<context>
+    <name>Storage</name>
+    <message id="storage.recordsDamaged">
+        <source>Your saved story could not be read: its file is damaged. It has not been deleted: it is kept beside the new one, and the story begins again.</source>
+        <extracomment>Shown once, at launch, when the saved story was damaged and set aside.</extracomment>
+        <translation>Сохранённую историю не удалось прочитать: её файл повреждён. Он не удалён, а сохранён рядом с новым, и история начинается заново.</translation>
+    </message>
+    <message id="storage.recordsFailing">
+        <source>Your progress cannot be saved right now: the game cannot write to its storage (the disk may be full or read-only, or another program may be using the file). Everything saved until now is kept. Free some space or close the other program, then start the game again.</source>
+        <extracomment>Shown once per run when the story cannot be written or read during play.</extracomment>
+        <translation>Сейчас не удаётся сохранить прогресс: игра не может записывать данные (возможно, диск заполнен или защищён от записи либо файл занят другой программой). Всё, что было сохранено до этого, на месте. Освободите место или закройте другую программу и запустите игру снова.</translation>
+    </message>
+    <message id="storage.endingNotSaved">
+        <source>This ending could not be added to your collection: the game cannot write to its keychain folder. The endings you found before are kept.</source>
+        <extracomment>Shown once per run when a reached ending could not be written.</extracomment>
+        <translation>Эту концовку не удалось добавить в коллекцию: игра не может записывать данные в папку связки ключей. Найденные раньше концовки на месте.</translation>
+    </message>
+    <message id="storage.endingsDamaged">
+        <source>Your list of endings could not be read: its file is damaged. It has not been deleted: it is kept beside the new list, and the endings you reach from now on are collected anew.</source>
+        <extracomment>Shown once when the list of endings did not read and was set aside.</extracomment>
+        <translation>Список концовок не удалось прочитать: его файл повреждён. Он не удалён, а сохранён рядом с новым списком, и концовки с этого момента собираются заново.</translation>
+    </message>
+    <message id="storage.alert.ok">
+        <source>OK</source>
+        <extracomment>The one button of the storage alerts.</extracomment>
+        <translation>Понятно</translation>
+    </message>
+    <message id="storage.locked">
+        <source>Your saved story (%1) is in use by another program, so the game cannot open it. Nothing was changed. Close the other program, then start the game again.</source>
+        <extracomment>Printed when the game cannot start because another program holds the saved story; %1 is its file.</extracomment>
+        <translation>Сохранённая история (%1) занята другой программой, поэтому игра не может её открыть. Ничего не изменено. Закройте другую программу и запустите игру снова.</translation>
+    </message>
+    <message id="storage.unavailable">
+        <source>The game cannot open your saved story (%1): %2. Nothing was changed or deleted. Check that the disk is not full and that the game's folder can be written to, then start the game again.</source>
+        <extracomment>Printed when the game cannot start because its saved story cannot be opened; %1 is the file, %2 the system's reason.</extracomment>
+        <translation>Игре не удаётся открыть сохранённую историю (%1): %2. Ничего не изменено и не удалено. Проверьте, что на диске есть место и что в папку игры можно записывать, затем запустите игру снова.</translation>
+    </message>
+    <message id="storage.notRead">
+        <source>Your saved story cannot be read right now. Nothing was changed or deleted, and no new story was started. Check the storage, then start the game again.</source>
+        <extracomment>Printed when the saved story cannot be read as the chat starts.</extracomment>
+        <translation>Сохранённую историю сейчас не удаётся прочитать. Ничего не изменено и не удалено, новая история не начата. Проверьте хранилище и запустите игру снова.</translation>
+    </message>
+</context>
 </TS>

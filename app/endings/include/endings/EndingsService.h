@@ -10,6 +10,7 @@
 namespace vesperholm {
 
 class DefaultsSettings;
+class StorageProblems;
 
 // The story's nineteen endings and the list of those the player has reached. The list lives in
 // the keychain through the settings, so it outlives a reinstall, and it only ever grows.
@@ -26,15 +27,22 @@ public:
         bool operator==(const Ending&) const = default;
     };
 
-    explicit EndingsService(std::shared_ptr<DefaultsSettings> defaultSettings);
+    // `problems`, when given, hears of a list that could not be written or did not read.
+    explicit EndingsService(std::shared_ptr<DefaultsSettings> defaultSettings,
+                            std::shared_ptr<StorageProblems> problems = nullptr);
 
     // Every ending, in story order, with names in the current language.
     static std::vector<Ending> allEndings();
 
-    // Records the ending as reached (once) and reports it to analytics.
-    void saveNewEnd(const End& end);
+    // Records the ending as reached (once) and reports it to analytics. True when the list with
+    // it was written. A list that does not read is kept aside, never written over, and the ending
+    // starts a new one.
+    bool saveNewEnd(const End& end);
 
     const std::shared_ptr<DefaultsSettings> defaultSettings;
+
+private:
+    std::shared_ptr<StorageProblems> problems_;
 };
 
 } // namespace vesperholm

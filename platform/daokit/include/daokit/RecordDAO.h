@@ -67,8 +67,15 @@ public:
 
     // As fetch, at once on the caller's thread; empty after a failure.
     std::vector<Record> fetchNow(const std::optional<Filter>& filter = std::nullopt) const {
+        return fetchNowOrFail(filter).value_or(std::vector<Record>());
+    }
+
+    // As fetchNow, but a failed read answers nothing: a store that cannot be read is not empty.
+    std::optional<std::vector<Record>>
+    fetchNowOrFail(const std::optional<Filter>& filter = std::nullopt) const {
         auto rows = store_->fetchNow(Entry::schema(), filter);
-        return rows ? records(*translator_, *rows) : std::vector<Record>();
+        if (!rows) return std::nullopt;
+        return records(*translator_, *rows);
     }
 
     // As fetch, but a failed read answers nothing instead of never (the store has warned).

@@ -3,13 +3,17 @@
 // One SQLite database file in WAL mode, shared by every record kind kept in it. Asynchronous
 // operations run one at a time, in the order they were asked for, on the store's own thread and
 // connection; fetchNow runs on the caller's thread with a connection of its own, after every write
-// asked for before it. Nothing is opened before the first operation. A failed operation writes one
-// warning line and never calls its callback.
+// asked for before it. Nothing is opened before the first operation. A failed operation never
+// calls its callback and writes a warning line, once per kind of failure: the same operation
+// failing the same way again is not logged again until it has succeeded in between.
 
 #include "daokit/Configuration.h"
 #include "daokit/Filter.h"
 #include "daokit/Schema.h"
 
+#include <QString>
+
+#include <chrono>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -42,8 +46,27 @@ public:
     std::optional<std::vector<Row>> fetchNow(const Schema& schema,
                                              const std::optional<Filter>& filter);
 
-    // Opens the file the way a store does and checks its integrity; the error when it is unusable.
-    static std::optional<std::string> check(const Configuration& configuration);
+    // What opening a file found.
+    struct Health {
+        enum class Verdict {
+            healthy,
+            damaged,     // SQLite calls it corrupt or no database, or the integrity check fails
+            unavailable, // it could not be looked at (locked, disk full, no such folder, …)
+        };
+        Verdict verdict = Verdict::healthy;
+        bool locked = false; // unavailable because another connection holds it
+        std::string error;   // SQLite's words; empty when healthy
+    };
+    // Opens the file the way a store does and checks its integrity, waiting for a lock held
+    // elsewhere at most `lockWait`. Only a damaged verdict says anything about the file itself.
+    static Health check(const Configuration& configuration,
+                        std::chrono::milliseconds lockWait = std::chrono::seconds(10));
+    // Closes the live store's connections to the file, then renames it and its journal files
+    // beside it as "<file>.damaged-<date and time>" (with "-wal", "-shm"), never over an existing
+    // file. The kept path; nothing, with the reason, when not everything could be moved, in which
+    // case everything stays where it was.
+    static std::optional<QString> setAside(const Configuration& configuration,
+                                           std::string* error = nullptr);
     // Closes the live store's connections to the file, then deletes it and its journal files; the
     // store starts a fresh file on its next operation. A failure to delete is ignored.
     static void removeFiles(const Configuration& configuration);

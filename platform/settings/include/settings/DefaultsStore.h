@@ -16,8 +16,10 @@ namespace vesperholm::settings {
 // it is destroyed and when the application object goes away, unless its folder has been removed
 // in the meantime.
 //
-// A file that cannot be read as a JSON object counts as empty: it is reported once, kept as
-// "<file>.damaged" and replaced by the next write. Safe to use from any thread.
+// A file that cannot be read as a JSON object counts as empty: it is reported once, and the next
+// write first keeps it aside as "<file>.damaged-<date and time>" (never over an earlier one, and
+// not at all written over when it cannot be kept). A write that fails is reported once until one
+// works again. Safe to use from any thread.
 class DefaultsStore {
 public:
     // The program's store: "Defaults.json" under the data root as it is now.

@@ -10,8 +10,10 @@ namespace vesperholm::settings {
 
 // Secret items, one file per item under the keychain root, readable by the owner only (0600) and
 // written atomically. An item holds either text or data; text reads back as its UTF-8 data, and
-// data reads as text when it is valid UTF-8. A damaged item reads as absent, is reported once
-// (by file, never by content) and is replaced by the next write.
+// data reads as text when it is valid UTF-8. A damaged item reads as absent and is reported once
+// (by file, never by content); the next write keeps it aside as "<file>.damaged-<date and time>"
+// before replacing it, so nothing is ever overwritten unread. A failed write is reported once per
+// item until a write of it works again.
 class KeychainStore {
 public:
     // Items under the keychain root as it is now.
@@ -28,6 +30,12 @@ public:
     bool setData(const QString& key, const QByteArray& value);
     bool remove(const QString& key);
     bool contains(const QString& key) const;
+    // Whether there is a file for the item, readable or not.
+    bool exists(const QString& key) const;
+    // Renames the item's file aside, beside it, with the date and time; the new path, or nothing
+    // when there is no such file or it could not be moved. For an item whose content does not
+    // mean what its owner expects.
+    std::optional<QString> keepAside(const QString& key);
 
     // The file that holds an item; the key is percent-encoded so any key stays inside the folder.
     QString itemPath(const QString& key) const;
@@ -38,6 +46,7 @@ private:
         QByteArray bytes;
     };
     std::optional<Item> read(const QString& key) const;
+    static std::optional<Item> parse(const QByteArray& content);
     bool write(const QString& key, const Item& item);
 
     QString folder_;
