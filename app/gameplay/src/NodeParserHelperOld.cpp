@@ -83,6 +83,7 @@ void NodeParserHelperOld::finishPlan(const DeliveryPlan& plan, std::function<voi
     if (plan.records.empty()) return redoPreparation(plan, std::move(completion));
 
     auto services = queuePusher->services();
+    if (!services.messages || !services.artifacts) return; // the program is going away
     std::weak_ptr<NodeParserHelperOld> weak = weak_from_this();
     async::zip(services.messages->tryGetAll(), services.artifacts->tryGet(std::nullopt))
         .then([weak, plan, completion](const Stored& stored) {
@@ -105,6 +106,7 @@ void NodeParserHelperOld::redoPreparation(const DeliveryPlan& plan, std::functio
     auto services = queuePusher->services();
     auto messages = services.messages;
     auto artifacts = services.artifacts;
+    if (!messages || !artifacts) return; // the program is going away
     std::weak_ptr<NodeParserHelperOld> weak = weak_from_this();
     // Each deletion and the player's line may already be done; doing them again changes nothing.
     async::Future<bool> cut = async::ready(true);

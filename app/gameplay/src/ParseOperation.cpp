@@ -170,6 +170,8 @@ void ParseOperation::step(std::shared_ptr<Gathering> gathering, treeloom::XMLNod
 void ParseOperation::deliver(std::vector<Noda> records, std::string next) {
     auto divided = divider_->divide(records);
     auto stored = services();
+    // The program is going away: its services are gone.
+    if (!stored.messages || !stored.artifacts) return wrapUp();
     std::weak_ptr<ParseOperation> weak = weak_from_this();
     async::zip(stored.messages->tryGetAll(), stored.artifacts->tryGet(std::nullopt))
         .then([weak, divided = std::move(divided), next](const StoredRecords& stored) mutable {
@@ -227,8 +229,12 @@ ParseOperation::artefactsWithName(const std::string& name) {
                 inMemory.push_back({a->id, a->name, a->state, a->createDate});
     }
     async::Promise<std::vector<plotwheel::ArtefactWithoutElement>> found;
-    queuePusher_->services()
-        .artifacts->dao.fetchOrFail(daokit::Filter::nameEqualsIgnoringCase(name))
+    auto artifacts = queuePusher_->services().artifacts;
+    if (!artifacts) { // the program is going away
+        found.resolve(std::move(inMemory));
+        return found.future();
+    }
+    artifacts->dao.fetchOrFail(daokit::Filter::nameEqualsIgnoringCase(name))
         .onResult([found, inMemory, name](const std::optional<std::vector<Artifact>>& stored) {
             // The engine waits for an answer: a failed read counts as nothing stored.
             if (!stored)
