@@ -95,6 +95,47 @@ private:
     std::size_t waitingDepth_ = 0;
 };
 
+// What the passes that build chosen subtrees share: one frame per open element (how many child
+// elements it has had, whether it is being built), the elements being built, and expat's element
+// handlers, which call the pass's start() and end().
+template <class Pass> class FramedPass : public TextHandlers<Pass> {
+public:
+    void attach(detail::ExpatSession& session) {
+        session_ = &session;
+        XML_SetElementHandler(session.parser(), onStart, onEnd);
+        this->attachText(session);
+    }
+
+    // Whether the element now open is being built with its children.
+    bool building() const { return frames_.back().built; }
+
+    Stack<ElementPtr> parents;
+
+protected:
+    struct Frame {
+        int childElements;
+        bool built;
+    };
+
+    FramedPass() { frames_.push_back({0, false}); }
+
+    // Opens a frame for the element starting now; a built one takes its children from here on.
+    void open(ElementPtr element, bool built) {
+        frames_.push_back({0, built});
+        if (built) parents.push(std::move(element));
+        this->followText(*session_);
+    }
+
+    std::vector<Frame> frames_;
+    detail::ExpatSession* session_ = nullptr;
+
+private:
+    static void onStart(void* data, const XML_Char* name, const XML_Char** attributes) {
+        static_cast<Pass*>(data)->start(name, attributes);
+    }
+    static void onEnd(void* data, const XML_Char*) { static_cast<Pass*>(data)->end(); }
+};
+
 // A pass along recorded steps. Only what the walk by those steps can reach is built: on each
 // level of the path, every element named by the step is added (so the walk still sees how many
 // there are and where each stands among them), but only the one the walk will select is entered;
@@ -178,7 +219,7 @@ private:
 // is a story node; a value that wants only its first node is done once that one is found. Only the
 // matches' subtrees are built (within the budget), and the pass stops once every value is done and
 // nothing is being built.
-class MatchPass : public TextHandlers<MatchPass> {
+class MatchPass : public FramedPass<MatchPass> {
 public:
     struct Needle {
         std::string value;
@@ -192,32 +233,13 @@ public:
               Budget budget)
         : needles(std::move(needles)), attribute_(attribute), options_(std::move(options)),
           budget_(std::move(budget)) {
-        frames_.push_back({0, false});
         for (const auto& n : this->needles) open_ += n.done ? 0 : 1;
     }
 
-    void attach(detail::ExpatSession& session) {
-        session_ = &session;
-        XML_SetElementHandler(session.parser(), onStart, onEnd);
-        attachText(session);
-    }
-
-    // Whether the element now open is being built with its children.
-    bool building() const { return frames_.back().built; }
-
     std::vector<Needle> needles;
-    Stack<ElementPtr> parents;
 
 private:
-    struct Frame {
-        int childElements;
-        bool built;
-    };
-
-    static void onStart(void* data, const XML_Char* name, const XML_Char** attributes) {
-        static_cast<MatchPass*>(data)->start(name, attributes);
-    }
-    static void onEnd(void* data, const XML_Char*) { static_cast<MatchPass*>(data)->end(); }
+    friend class FramedPass<MatchPass>;
 
     void start(const XML_Char* name, const XML_Char** attributes) {
         int depth = static_cast<int>(frames_.size());
@@ -247,9 +269,7 @@ private:
         else if (element)
             enter =
                 budget_.admit(element, Budget::offset(session_->parser()), frames_.size(), found);
-        frames_.push_back({0, enter});
-        if (enter) parents.push(std::move(element));
-        followText(*session_);
+        open(std::move(element), enter);
     }
 
     // Whether a needle took the element as one of its results.
@@ -287,41 +307,20 @@ private:
     std::string attribute_;
     OptionsPtr options_;
     Budget budget_;
-    std::vector<Frame> frames_;
     int open_ = 0;
-    detail::ExpatSession* session_ = nullptr;
 };
 
 // A pass that builds again the element whose start tag begins at a known byte offset, and stops
 // at its end.
-class RebuildPass : public TextHandlers<RebuildPass> {
+class RebuildPass : public FramedPass<RebuildPass> {
 public:
     RebuildPass(const DeferredChildren& where, Budget budget)
-        : where_(where), budget_(std::move(budget)) {
-        frames_.push_back({0, false});
-    }
-
-    void attach(detail::ExpatSession& session) {
-        session_ = &session;
-        XML_SetElementHandler(session.parser(), onStart, onEnd);
-        attachText(session);
-    }
-
-    bool building() const { return frames_.back().built; }
+        : where_(where), budget_(std::move(budget)) {}
 
     ElementPtr result;
-    Stack<ElementPtr> parents;
 
 private:
-    struct Frame {
-        int childElements;
-        bool built;
-    };
-
-    static void onStart(void* data, const XML_Char* name, const XML_Char** attributes) {
-        static_cast<RebuildPass*>(data)->start(name, attributes);
-    }
-    static void onEnd(void* data, const XML_Char*) { static_cast<RebuildPass*>(data)->end(); }
+    friend class FramedPass<RebuildPass>;
 
     void start(const XML_Char* name, const XML_Char** attributes) {
         int position = frames_.back().childElements++;
@@ -335,9 +334,7 @@ private:
             element = result = detail::makeElement(name, attributes, position, where_.options);
             enter = true;
         }
-        frames_.push_back({0, enter});
-        if (enter) parents.push(std::move(element));
-        followText(*session_);
+        open(std::move(element), enter);
     }
 
     void end() {
@@ -351,8 +348,6 @@ private:
 
     const DeferredChildren& where_;
     Budget budget_;
-    std::vector<Frame> frames_;
-    detail::ExpatSession* session_ = nullptr;
 };
 
 } // namespace

@@ -395,23 +395,13 @@ void ChatPresenter::answerChosen(const Message& chosen) {
     data->setValue(entries);
 
     auto weak = weakSelf();
-    auto messages = serviceLocator->messagesService;
-    // The plan goes first: a stop anywhere below is finished by the next start, with the
-    // player's line stored once and the story going on after it.
-    DeliveryPlan plan;
-    plan.deleteAnswers = true;
-    plan.ownLine = mine;
-    plan.continueFrom = nodeOf(mine);
-    serviceLocator->coordinator->prepare(plan).then([weak, messages, mine](bool) {
-        messages->deleteAnswers().then([weak, messages, mine](bool) {
-            messages->save({mine}).then([weak, mine](bool) {
-                auto self = weak.lock();
-                if (!self) return;
-                self->setState(State::gettingMessages);
-                self->serviceLocator->gameplay->restoreNoise();
-                self->serviceLocator->coordinator->continueAfter(mine, {});
-            });
-        });
+    // Under one plan: a stop anywhere in it is finished by the next start, with the player's line
+    // stored once and the story going on after it.
+    serviceLocator->coordinator->answer(mine, [weak] {
+        auto self = weak.lock();
+        if (!self) return;
+        self->setState(State::gettingMessages);
+        self->serviceLocator->gameplay->restoreNoise();
     });
 }
 

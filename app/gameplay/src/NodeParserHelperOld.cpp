@@ -80,7 +80,7 @@ void NodeParserHelperOld::finishPlan(const DeliveryPlan& plan, std::function<voi
         return;
     }
     // Nothing of the step was delivered yet: it starts again from its preparation.
-    if (plan.records.empty()) return redoPreparation(plan, std::move(completion));
+    if (plan.records.empty()) return carryOut(plan, {}, std::move(completion), false);
 
     auto services = queuePusher->services();
     if (!services.messages || !services.artifacts) return; // the program is going away
@@ -102,29 +102,32 @@ void NodeParserHelperOld::finishPlan(const DeliveryPlan& plan, std::function<voi
         });
 }
 
-void NodeParserHelperOld::redoPreparation(const DeliveryPlan& plan, std::function<void()> completion) {
+void NodeParserHelperOld::carryOut(DeliveryPlan plan, std::function<void()> prepared,
+                                   std::function<void()> completion, bool writeFirst) {
     auto services = queuePusher->services();
     auto messages = services.messages;
     auto artifacts = services.artifacts;
     if (!messages || !artifacts) return; // the program is going away
     std::weak_ptr<NodeParserHelperOld> weak = weak_from_this();
-    // Each deletion and the player's line may already be done; doing them again changes nothing.
-    async::Future<bool> cut = async::ready(true);
-    if (plan.deleteAfter) {
-        const QDateTime date = *plan.deleteAfter;
-        cut = async::zip(messages->tryDeleteAfter(date), artifacts->tryDeleteAfter(date))
-                  .then([](const std::pair<bool, bool>& done) { return done.first && done.second; });
-    }
-    cut.thenAsync([messages, deleteAnswers = plan.deleteAnswers](bool ok) {
-           return ok && deleteAnswers ? messages->tryDeleteAnswers() : async::ready(ok);
-       })
+    // A plan that cannot be written still goes ahead: only a stop in the middle would suffer.
+    auto written = writeFirst ? writePlan(plan) : async::ready(true);
+    written
+        .thenAsync([messages, artifacts, deleteAfter = plan.deleteAfter](bool) {
+            if (!deleteAfter) return async::ready(true);
+            return async::zip(messages->tryDeleteAfter(*deleteAfter), artifacts->tryDeleteAfter(*deleteAfter))
+                .then([](const std::pair<bool, bool>& done) { return done.first && done.second; });
+        })
+        .thenAsync([messages, deleteAnswers = plan.deleteAnswers](bool ok) {
+            return ok && deleteAnswers ? messages->tryDeleteAnswers() : async::ready(ok);
+        })
         .thenAsync([messages, ownLine = plan.ownLine](bool ok) {
             return ok && ownLine ? messages->trySave({*ownLine}) : async::ready(ok);
         })
-        .then([weak, continueFrom = plan.continueFrom, completion](bool ok) {
+        .then([weak, continueFrom = plan.continueFrom, prepared, completion](bool ok) {
             auto self = weak.lock();
             if (!self) return;
             if (!ok) return warn("the stored chat could not be changed; the story does not go on");
+            if (prepared) prepared();
             if (!continueFrom.empty()) return self->parseFrom(continueFrom, completion);
             if (completion) completion();
         });
@@ -161,18 +164,18 @@ async::Future<bool> Coordinator::prepare(DeliveryPlan plan) const {
 }
 
 void Coordinator::continueAfter(const Noda& record, std::function<void()> completion) {
-    auto parser = nodeParser;
-    auto messages = parser->queuePusher->services().messages;
     DeliveryPlan plan;
     plan.deleteAnswers = true;
     plan.continueFrom = nodeOf(record);
-    prepare(plan)
-        .thenAsync([messages](bool) { return messages->tryDeleteAnswers(); })
-        .then([parser, node = plan.continueFrom, completion](bool deleted) {
-            if (!deleted)
-                return warn("the offered answers could not be removed; the story does not go on");
-            parser->parseFrom(node, completion);
-        });
+    nodeParser->carryOut(std::move(plan), {}, std::move(completion));
+}
+
+void Coordinator::answer(const Message& mine, std::function<void()> stored) {
+    DeliveryPlan plan;
+    plan.deleteAnswers = true;
+    plan.ownLine = mine;
+    plan.continueFrom = nodeOf(mine);
+    nodeParser->carryOut(std::move(plan), std::move(stored), {});
 }
 
 } // namespace vesperholm

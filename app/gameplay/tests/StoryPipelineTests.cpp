@@ -92,6 +92,12 @@ protected:
         return {};
     }
 
+    // The fixture story from its start to its first choice (Light it / Leave it).
+    void toTheFirstChoice(ServiceLocator& services) {
+        services.nodeParser->parseFrom("start", {});
+        clock->advance(std::chrono::minutes(2));
+    }
+
     std::atomic<int> completions{0};
     std::function<void()> countCompletion() {
         return [this] { completions.fetch_add(1); };
@@ -161,8 +167,7 @@ TEST_F(StoryPipelineTest, AStopAfterTheAnswerWasStoredGoesOnAfterIt) {
     {
         ProgramRun run(*clock);
         auto& services = *run.locator;
-        services.nodeParser->parseFrom("start", {});
-        clock->advance(std::chrono::minutes(2));
+        toTheFirstChoice(services);
         // What the chat does with a chosen answer, cut short before the story goes on.
         mine = storedAnswer("FX07");
         mine.setType(TellerType::me);
@@ -188,8 +193,7 @@ TEST_F(StoryPipelineTest, AStopDuringAnOfflinePeriodDoesNotStartItAgain) {
     {
         ProgramRun run(*clock);
         auto& services = *run.locator;
-        services.nodeParser->parseFrom("start", {});
-        clock->advance(std::chrono::minutes(2));
+        toTheFirstChoice(services);
         services.coordinator->continueAfter(storedAnswer("FX08"), {});
         auto delivered = [&] {
             for (const auto& a : storedArtefacts())
@@ -250,7 +254,7 @@ TEST(VisitIds, ALineShownAgainGetsAnIdOfItsOwn) {
         m.elementId = lineIdOf(id);
         return m;
     };
-    std::vector<Noda> piece{line("A"), line("A_1"), line("C"), Artifact{"A", "A", "key"}, line("A")};
+    std::vector<Noda> piece{line("A"), line("A_1"), line("C"), Artifact{"A", "A", "key", true, false, QDateTime()}, line("A")};
     assignVisitIds(piece, {line("A"), line("B"), line("A~2")});
     std::vector<std::string> ids;
     for (const auto& r : piece) ids.push_back(idOf(r));
@@ -302,8 +306,7 @@ TEST_F(StoryPipelineTest, ReplayInFastModeDeliversOneLinePerNode) {
     // As the chat marks them: every line it showed.
     for (const char* id : {"FX01", "FX02", "FX03", "FX03_2", "FX06"}) known.push_back({id});
     ASSERT_TRUE(awaited(played->save(known)));
-    run.locator->nodeParser->parseFrom("start", {});
-    clock->advance(std::chrono::minutes(2));
+    toTheFirstChoice(*run.locator);
     auto lines = storedMessages();
     ASSERT_EQ(storedMessageIds(), (Ids{"FX01", "FX02", "FX03", "FX06", "FX07", "FX08"}));
     EXPECT_EQ(lines[2].text, "I can hear something.\n\nIt sounds like a generator.");
@@ -314,8 +317,7 @@ TEST_F(StoryPipelineTest, ReplayInFastModeDeliversOneLinePerNode) {
 TEST_F(StoryPipelineTest, RestartWipesThePlaythroughButKeepsWhatOutlivesIt) {
     ProgramRun run(*clock);
     auto& services = *run.locator;
-    services.nodeParser->parseFrom("start", {});
-    clock->advance(std::chrono::minutes(2));
+    toTheFirstChoice(services);
     ASSERT_TRUE(awaited(played->save({{"FX01"}})));
     services.defaultsSettings->setFiles({"notebook1"});
     services.defaultsSettings->setEndings({"1"});
@@ -363,8 +365,7 @@ TEST_F(StoryPipelineTest, StoreFailuresStopResumeAndContinueWithOneLine) {
 TEST_F(StoryPipelineTest, OfflineArtefactKeepsRobertAwayForItsPeriod) {
     ProgramRun run(*clock);
     auto& services = *run.locator;
-    services.nodeParser->parseFrom("start", {});
-    clock->advance(std::chrono::minutes(2));
+    toTheFirstChoice(services);
     services.coordinator->continueAfter(storedAnswer("FX08"), {});
     clock->settle();
     auto offline = services.offlineService->offlineState(artifacts->getUnseenNow());

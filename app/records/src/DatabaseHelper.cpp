@@ -1,5 +1,9 @@
 #include "records/DatabaseHelper.h"
 
+#include "records/ArtifactsService.h"
+#include "records/DeliveryPlanService.h"
+#include "records/MessagesService.h"
+
 #include <daokit/Store.h>
 
 #include <QDebug>
@@ -50,6 +54,17 @@ DatabaseHelper::OpenResult DatabaseHelper::openOrReset(std::chrono::milliseconds
 void DatabaseHelper::deleteStoreFile() {
     auto configuration = defaultConfiguration();
     if (!configuration.path.isEmpty()) daokit::Store::removeFiles(configuration);
+}
+
+QDateTime DatabaseHelper::newestStoredMoment() {
+    QDateTime newest;
+    auto later = [&](const QDateTime& moment) {
+        if (moment.isValid() && (!newest.isValid() || moment > newest)) newest = moment;
+    };
+    for (const auto& m : MessagesService().dao.fetchNow()) later(m.createDate);
+    for (const auto& a : ArtifactsService().dao.fetchNow()) later(a.createDate);
+    for (const auto& p : DeliveryPlanService().dao.fetchNow()) later(p.createDate);
+    return newest;
 }
 
 } // namespace vesperholm

@@ -133,8 +133,7 @@ std::shared_ptr<TerminalClient> TerminalClient::make(std::shared_ptr<ServiceLoca
 
 TerminalClient::TerminalClient(std::shared_ptr<ServiceLocator> locator, ClientOptions options,
                                QTextStream& out)
-    : locator_(std::move(locator)), options_(options), out_(out),
-      random_(options.autopilot ? options.autopilot->seed : 1) {}
+    : locator_(std::move(locator)), options_(options), out_(out) {}
 
 TerminalClient::~TerminalClient() = default;
 

@@ -11,7 +11,6 @@
 #include <functional>
 #include <memory>
 #include <optional>
-#include <random>
 #include <string>
 #include <vector>
 
@@ -100,7 +99,6 @@ private:
     QDateTime blockedUntil_;
     std::function<void(const std::string&)> finished_;
     std::optional<std::string> reachedEnd_;
-    std::mt19937 random_;
     bool choicePending_ = false;
     bool flashing_ = false;
 };

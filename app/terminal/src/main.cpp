@@ -8,10 +8,7 @@
 #include <gameplay/QueuePusher.h>
 #include <gameplay/StorageProblems.h>
 #include <mapvault/Mapvault.h>
-#include <records/ArtifactsService.h>
 #include <records/DatabaseHelper.h>
-#include <records/DeliveryPlanService.h>
-#include <records/MessagesService.h>
 #include <utilities/Language.h>
 
 #include <QCommandLineParser>
@@ -39,17 +36,6 @@ int fail(const QString& message) {
 
 void setRoot(const char* variable, const QString& path) {
     if (!path.isEmpty()) qputenv(variable, path.toUtf8());
-}
-
-QDateTime newestStoredMoment() {
-    QDateTime newest;
-    auto later = [&](const QDateTime& moment) {
-        if (moment.isValid() && (!newest.isValid() || moment > newest)) newest = moment;
-    };
-    for (const auto& m : MessagesService().dao.fetchNow()) later(m.createDate);
-    for (const auto& a : ArtifactsService().dao.fetchNow()) later(a.createDate);
-    for (const auto& p : DeliveryPlanService().dao.fetchNow()) later(p.createDate);
-    return newest;
 }
 
 // SIGTERM and SIGINT end the game the way "quit" does, so a stop from outside leaves the same
@@ -141,11 +127,11 @@ int main(int argc, char* argv[]) {
                 : localized(QStringLiteral("storage.unavailable")).arg(opened.path, opened.error));
     }
     // The story clock goes on from the newest stored moment, never back before it.
-    const QDateTime storyNow = newestStoredMoment();
+    const QDateTime storyNow = DatabaseHelper::newestStoredMoment();
     std::shared_ptr<async::VirtualScheduler> clock;
     if (parser.isSet(virtualTime)) {
-        clock = std::make_shared<async::VirtualScheduler>(
-            std::max(QDateTime::currentDateTimeUtc(), storyNow.isValid() ? storyNow : QDateTime::currentDateTimeUtc()));
+        const QDateTime wall = QDateTime::currentDateTimeUtc();
+        clock = std::make_shared<async::VirtualScheduler>(storyNow.isValid() && storyNow > wall ? storyNow : wall);
         async::Scheduler::setShared(clock);
     } else {
         async::Scheduler::setShared(std::make_shared<async::RealScheduler>(scale, storyNow));

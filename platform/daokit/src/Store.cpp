@@ -4,6 +4,7 @@
 
 #include <async/InFlight.h>
 #include <async/Scheduler.h>
+#include <dataroot/DataRoot.h>
 
 #include <sqlite3.h>
 
@@ -69,20 +70,6 @@ private:
     std::map<std::string, std::string> reported_; // operation → the error last logged for it
     std::atomic<bool> any_{false};
 };
-
-// "<file>.damaged-<date and time>", with a number after it when that is taken with any companion.
-QString keptAsidePath(const QString& path, const std::vector<const char*>& suffixes) {
-    const QString stamp =
-        async::Scheduler::shared().now().toLocalTime().toString(QStringLiteral("yyyyMMdd-HHmmss"));
-    for (int n = 1;; ++n) {
-        QString candidate = path + QStringLiteral(".damaged-") + stamp;
-        if (n > 1) candidate += QLatin1Char('-') + QString::number(n);
-        bool free = true;
-        for (const char* suffix : suffixes)
-            free = free && !QFileInfo::exists(candidate + QLatin1String(suffix));
-        if (free) return candidate;
-    }
-}
 
 std::string where(const std::optional<Filter>& filter) {
     return filter ? " where " + filter->description() : std::string();
@@ -351,7 +338,9 @@ std::optional<QString> Store::setAside(const Configuration& configuration, std::
     // The journals go first: a main file moved without its journal would leave the journal to be
     // replayed into the next file made at the old name.
     const std::vector<const char*> suffixes = {"-wal", "-shm", "-journal", ""};
-    const QString kept = keptAsidePath(path, suffixes);
+    QStringList names;
+    for (const char* suffix : suffixes) names << QLatin1String(suffix);
+    const QString kept = dataroot::keptAsidePath(path, async::Scheduler::shared().now(), names);
     std::vector<const char*> moved;
     for (const char* suffix : suffixes) {
         QFile file(path + QLatin1String(suffix));

@@ -1,6 +1,7 @@
 #include "dataroot/DataRoot.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QStandardPaths>
 
 namespace vesperholm::dataroot {
@@ -34,6 +35,17 @@ QString keychainRoot() {
 QString resourcesRoot() {
     QString value = qEnvironmentVariable("VESPERHOLM_RESOURCES");
     return QDir(value.isEmpty() ? QStringLiteral(VESPERHOLM_SOURCE_RESOURCES) : value).absolutePath();
+}
+
+QString keptAsidePath(const QString& path, const QDateTime& now, const QStringList& suffixes) {
+    const QString stamp = now.toLocalTime().toString(QStringLiteral("yyyyMMdd-HHmmss"));
+    for (int n = 1;; ++n) {
+        QString candidate = path + QStringLiteral(".damaged-") + stamp;
+        if (n > 1) candidate += QLatin1Char('-') + QString::number(n);
+        bool free = true;
+        for (const auto& suffix : suffixes) free = free && !QFileInfo::exists(candidate + suffix);
+        if (free) return candidate;
+    }
 }
 
 } // namespace vesperholm::dataroot

@@ -1,9 +1,9 @@
 #pragma once
 
-// Where a damaged settings file goes instead of being overwritten: beside it, named with the date
-// and time, never over an earlier one.
+// A damaged settings file is moved beside itself instead of being overwritten.
 
 #include <async/Scheduler.h>
+#include <dataroot/DataRoot.h>
 
 #include <QFile>
 #include <QFileInfo>
@@ -13,20 +13,10 @@
 
 namespace vesperholm::settings {
 
-inline QString keptAsidePath(const QString& path) {
-    const QString stamp =
-        async::Scheduler::shared().now().toLocalTime().toString(QStringLiteral("yyyyMMdd-HHmmss"));
-    QString candidate = path + QStringLiteral(".damaged-") + stamp;
-    for (int n = 2; QFileInfo::exists(candidate); ++n)
-        candidate =
-            path + QStringLiteral(".damaged-") + stamp + QLatin1Char('-') + QString::number(n);
-    return candidate;
-}
-
 // Renames the file aside; the new path, or nothing (and the reason) when it stays where it is.
 inline std::optional<QString> moveAside(const QString& path, QString* why = nullptr) {
     QFile file(path);
-    const QString kept = keptAsidePath(path);
+    const QString kept = dataroot::keptAsidePath(path, async::Scheduler::shared().now());
     if (file.rename(kept)) return kept;
     if (why) *why = file.errorString();
     return std::nullopt;

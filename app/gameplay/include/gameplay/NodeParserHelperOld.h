@@ -41,6 +41,14 @@ public:
     // Writes the plan of a step before any of it happens; false when the store failed.
     async::Future<bool> writePlan(DeliveryPlan plan) const;
 
+    // Carries a step out: writes its plan (unless it is the stored one being finished), then
+    // the rewind's cut, the deletion of the offered answers and the player's line, each only when
+    // the plan asks for it; then `prepared` (on the caller's thread when that is the main one)
+    // and a parse from the plan's node. Each part may be done already: doing it again changes
+    // nothing. A failed store call is logged and nothing follows.
+    void carryOut(DeliveryPlan plan, std::function<void()> prepared, std::function<void()> completion,
+                  bool writeFirst = true);
+
     // How a restart that a stop interrupted is finished (the gameplay service's restart).
     void setRestart(std::function<void(std::function<void()>)> restart);
 
@@ -53,7 +61,6 @@ public:
 private:
     void resumeWithoutPlan(std::function<void()> completion);
     void finishPlan(const DeliveryPlan& plan, std::function<void()> completion);
-    void redoPreparation(const DeliveryPlan& plan, std::function<void()> completion);
 
     mutable std::mutex lock_;
     std::function<void(std::function<void()>)> restart_;
@@ -69,6 +76,9 @@ public:
     // first, so a stop in between is finished by the next resume. A failed deletion is logged
     // and nothing follows.
     void continueAfter(const Noda& record, std::function<void()> completion);
+    // The player chose `mine`: the offered options go, the player's line is stored, `stored` runs,
+    // and the story goes on after it; all under one plan.
+    void answer(const Message& mine, std::function<void()> stored);
     // Writes the plan of what is about to happen (see NodeParserHelperOld::writePlan).
     async::Future<bool> prepare(DeliveryPlan plan) const;
 

@@ -2,6 +2,7 @@
 
 #include <daokit/Configuration.h>
 
+#include <QDateTime>
 #include <QString>
 
 #include <chrono>
@@ -34,6 +35,9 @@ public:
     static OpenResult openOrReset(std::chrono::milliseconds lockWait = std::chrono::seconds(10));
     // Deletes the default database file with its journal files; a failure to delete is ignored.
     static void deleteStoreFile();
+    // The newest moment anything was stored at (invalid when nothing is): the story clock starts
+    // no earlier than this, so it never goes back across launches.
+    static QDateTime newestStoredMoment();
 };
 
 } // namespace vesperholm

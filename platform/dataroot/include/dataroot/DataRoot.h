@@ -1,6 +1,8 @@
 #pragma once
 
+#include <QDateTime>
 #include <QString>
+#include <QStringList>
 
 namespace vesperholm::dataroot {
 
@@ -16,5 +18,11 @@ QString keychainRoot();
 // What ships with the game (story, string tables, media): $VESPERHOLM_RESOURCES when set, else the
 // resources/ folder of the source tree this build came from.
 QString resourcesRoot();
+
+// Where a damaged file is kept instead of being lost: "<file>.damaged-<date and time>", with a
+// number after it when that name is taken by the file or by any of its companions (the name plus
+// each suffix, such as a database's "-wal").
+QString keptAsidePath(const QString& path, const QDateTime& now,
+                      const QStringList& suffixes = {QString()});
 
 } // namespace vesperholm::dataroot
