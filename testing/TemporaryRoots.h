@@ -1,22 +1,23 @@
 #pragma once
 
-#include <QTemporaryDir>
-#include <QtGlobal>
+#include <dataroot/DataRoot.h>
 
-// Points the data root and the keychain root at fresh temporary folders for the life of the
-// object, so no test touches the user's home.
+#include <QTemporaryDir>
+
+// Fresh temporary data and keychain roots for the life of the object, so no test touches the
+// user's home; what ships comes from the source tree. Handed to whatever a test builds.
 class TemporaryRoots {
 public:
-    TemporaryRoots() {
-        qputenv("VESPERHOLM_HOME", data.path().toUtf8());
-        qputenv("VESPERHOLM_KEYCHAIN", keychain.path().toUtf8());
-    }
-    ~TemporaryRoots() {
-        qunsetenv("VESPERHOLM_HOME");
-        qunsetenv("VESPERHOLM_KEYCHAIN");
-    }
+    TemporaryRoots() = default;
     TemporaryRoots(const TemporaryRoots&) = delete;
     TemporaryRoots& operator=(const TemporaryRoots&) = delete;
+
+    vesperholm::dataroot::Roots roots() const {
+        return vesperholm::dataroot::Roots::fromEnvironment().overriddenBy(
+            {data.path(), keychain.path(), {}});
+    }
+    QString dataFolder() const { return data.path(); }
+    QString keychainFolder() const { return keychain.path(); }
 
     QTemporaryDir data;
     QTemporaryDir keychain;

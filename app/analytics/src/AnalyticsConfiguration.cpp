@@ -11,7 +11,7 @@
 namespace vesperholm {
 
 QString AnalyticsConfiguration::configFile() {
-    return analyticsFolder() + "/config.json";
+    return analyticsFile(QStringLiteral("config.json"));
 }
 
 std::optional<QString> AnalyticsConfiguration::productAnalyticsKey() {

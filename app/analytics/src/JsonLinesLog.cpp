@@ -1,7 +1,6 @@
 #include "analytics/JsonLinesLog.h"
 
 #include <async/Scheduler.h>
-#include <dataroot/DataRoot.h>
 
 #include <QDir>
 #include <QFile>
@@ -17,16 +16,38 @@ namespace {
 std::mutex appendLock;
 } // namespace
 
-QString analyticsFolder() {
-    QString folder = dataroot::dataRoot() + "/analytics";
-    QDir().mkpath(folder);
+namespace {
+std::mutex folderLock;
+QString& configuredFolder() {
+    static QString folder;
     return folder;
+}
+} // namespace
+
+void useAnalyticsFolderIn(const QString& dataFolder) {
+    std::lock_guard guard(folderLock);
+    configuredFolder() = QDir(dataFolder).filePath(QStringLiteral("analytics"));
+}
+
+QString analyticsFolder() {
+    QString folder;
+    {
+        std::lock_guard guard(folderLock);
+        folder = configuredFolder();
+    }
+    if (!folder.isEmpty()) QDir().mkpath(folder);
+    return folder;
+}
+
+QString analyticsFile(const QString& name) {
+    const QString folder = analyticsFolder();
+    return folder.isEmpty() ? QString() : QDir(folder).filePath(name);
 }
 
 JsonLinesLog::JsonLinesLog(QString fileName) : fileName_(std::move(fileName)) {}
 
 QString JsonLinesLog::path() const {
-    return analyticsFolder() + "/" + fileName_;
+    return analyticsFile(fileName_);
 }
 
 QJsonObject JsonLinesLog::record(const QString& call) {

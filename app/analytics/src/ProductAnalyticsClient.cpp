@@ -15,7 +15,7 @@ Q_LOGGING_CATEGORY(productLog, "vesperholm.analytics.product")
 
 // The installation's own device id, made once and kept so every run reports the same device.
 QString installationId() {
-    QString path = analyticsFolder() + "/device-id";
+    QString path = analyticsFile(QStringLiteral("device-id"));
     QFile stored(path);
     if (stored.open(QIODevice::ReadOnly)) {
         QUuid id = QUuid::fromString(QString::fromLatin1(stored.readAll()).trimmed());

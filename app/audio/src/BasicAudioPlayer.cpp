@@ -1,7 +1,6 @@
 #include "audio/BasicAudioPlayer.h"
 
 #include <async/Scheduler.h>
-#include <dataroot/DataRoot.h>
 
 #include <QDir>
 #include <QFileInfo>
@@ -40,10 +39,6 @@ std::shared_ptr<BasicAudioPlayer> BasicAudioPlayer::make(std::shared_ptr<Default
         }
     });
     return player;
-}
-
-QString BasicAudioPlayer::audioFolder() {
-    return QDir(dataroot::resourcesRoot()).filePath(QStringLiteral("audio"));
 }
 
 BasicAudioPlayer::BasicAudioPlayer(std::shared_ptr<DefaultsSettings> defaultsSettings,

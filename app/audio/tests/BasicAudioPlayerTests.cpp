@@ -106,7 +106,7 @@ protected:
     QTemporaryDir folder;
     std::shared_ptr<DefaultsSettings> settings = DefaultsSettings::make(
         vesperholm::settings::DefaultsStore::atPath(roots.data.filePath("Defaults.json")),
-        std::make_shared<vesperholm::settings::KeychainStore>());
+        std::make_shared<vesperholm::settings::KeychainStore>(roots.keychainFolder()));
     std::set<QString> unopenable;
     std::vector<std::shared_ptr<FakeFilePlayer>> created;
     std::shared_ptr<BasicAudioPlayer> audio;

@@ -8,7 +8,7 @@
 #include <chat/ChatViewProtocols.h>
 #include <endings/AnswersCounterService.h>
 #include <files/FileViewModel.h>
-#include <gameplay/AlertPresenter.h>
+#include <alerts/AlertPresenter.h>
 #include <gameplay/NodeParserHelperOld.h>
 #include <gameplay/QueuePusher.h>
 #include <mapvault/Mapvault.h>

@@ -3,7 +3,7 @@
 #include "endings/EndingViewModelFactory.h"
 #include "endings/EndingsService.h"
 
-#include <gameplay/DefaultsSettings.h>
+#include <preferences/DefaultsSettings.h>
 
 namespace vesperholm {
 

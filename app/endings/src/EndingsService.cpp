@@ -1,7 +1,7 @@
 #include "endings/EndingsService.h"
 
-#include <gameplay/DefaultsSettings.h>
-#include <gameplay/StorageProblems.h>
+#include <preferences/DefaultsSettings.h>
+#include <alerts/StorageProblems.h>
 #include <settings/KeychainStore.h>
 #include <tallykit/Tracker.h>
 #include <utilities/Language.h>

@@ -1,6 +1,6 @@
 #include "endings/FeedbackService.h"
 
-#include <gameplay/DefaultsSettings.h>
+#include <preferences/DefaultsSettings.h>
 #include <tallykit/Tracker.h>
 
 #include <QUrlQuery>

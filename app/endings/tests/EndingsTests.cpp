@@ -4,8 +4,8 @@
 #include <endings/EndingViewModelFactory.h>
 #include <endings/EndingsInteractor.h>
 #include <endings/EndingsService.h>
-#include <gameplay/AlertPresenter.h>
-#include <gameplay/StorageProblems.h>
+#include <alerts/AlertPresenter.h>
+#include <alerts/StorageProblems.h>
 #include <settings/KeychainStore.h>
 
 #include <QDir>
@@ -113,7 +113,7 @@ protected:
     }
     std::shared_ptr<Alerts> alerts = std::make_shared<Alerts>();
     std::shared_ptr<StorageProblems> problems =
-        std::make_shared<StorageProblems>([alerts = alerts] { return alerts; });
+        std::make_shared<StorageProblems>(alerts);
 };
 
 TEST_F(EndingsProblemsTest, AnEndingThatCannotBeWrittenIsSaidOnce) {

@@ -5,7 +5,7 @@
 
 #include <TemporaryRoots.h>
 #include <async/Scheduler.h>
-#include <gameplay/DefaultsSettings.h>
+#include <preferences/DefaultsSettings.h>
 #include <tallykit/Tracker.h>
 #include <utilities/Language.h>
 
@@ -57,17 +57,20 @@ class RecordsTest : public ::testing::Test {
 protected:
     RecordsTest() {
         async::Scheduler::setShared(clock);
+        Language::use(roots.roots().stringsFolder(), settings->defaults);
         Language::setCurrent(Language::english);
         analytics.clear();
     }
     ~RecordsTest() override {
         clock->settle();
         async::Scheduler::setShared(nullptr);
+        Language::use({}, nullptr);
     }
 
     TemporaryRoots roots;
     std::shared_ptr<async::VirtualScheduler> clock = std::make_shared<async::VirtualScheduler>();
-    std::shared_ptr<DefaultsSettings> settings = DefaultsSettings::make();
+    std::shared_ptr<DefaultsSettings> settings =
+        DefaultsSettings::inFolders(roots.dataFolder(), roots.keychainFolder());
     AnalyticsLog& analytics = AnalyticsLog::installed();
 };
 

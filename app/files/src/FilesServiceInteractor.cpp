@@ -2,7 +2,7 @@
 
 #include "files/FilesService.h"
 
-#include <gameplay/DefaultsSettings.h>
+#include <preferences/DefaultsSettings.h>
 #include <records/ArtifactsService.h>
 
 #include <algorithm>
@@ -26,9 +26,10 @@ FilesServiceInteractor::make(std::shared_ptr<ArtifactsService> artifactService,
 
 async::Future<FileViewModels> FilesServiceInteractor::getFiles() {
     return artifactService->get(std::nullopt)
-        .then([weak = weak_from_this()](const std::vector<Artifact>& records) {
+        .then([weak = weak_from_this()](const ArtifactsService::Artefacts& records) {
+            // A store that fails shows no files; it has told the log why.
             auto self = weak.lock();
-            return self ? self->collectedFiles(records) : FileViewModels{};
+            return self && records ? self->collectedFiles(*records) : FileViewModels{};
         });
 }
 

@@ -6,7 +6,7 @@
 #include <TemporaryRoots.h>
 #include <async/Scheduler.h>
 #include <daokit/Store.h>
-#include <gameplay/DefaultsSettings.h>
+#include <preferences/DefaultsSettings.h>
 #include <records/ArtifactsService.h>
 #include <records/DatabaseHelper.h>
 #include <utilities/Language.h>
@@ -51,9 +51,10 @@ protected:
     TemporaryRoots roots;
     std::shared_ptr<async::VirtualScheduler> clock = std::make_shared<async::VirtualScheduler>();
     std::shared_ptr<daokit::Store> store =
-        daokit::Store::forConfiguration(DatabaseHelper::defaultConfiguration());
+        daokit::Store::forConfiguration(DatabaseHelper::configuration(roots.dataFolder()));
     std::shared_ptr<ArtifactsService> artifacts = std::make_shared<ArtifactsService>(store);
-    std::shared_ptr<DefaultsSettings> settings = DefaultsSettings::make();
+    std::shared_ptr<DefaultsSettings> settings =
+        DefaultsSettings::inFolders(roots.dataFolder(), roots.keychainFolder());
     std::shared_ptr<FilesServiceInteractor> interactor =
         FilesServiceInteractor::make(artifacts, std::make_shared<FilesService>(), settings);
 };

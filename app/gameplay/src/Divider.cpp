@@ -1,6 +1,6 @@
 #include "gameplay/Divider.h"
 
-#include "gameplay/DefaultsSettings.h"
+#include "preferences/DefaultsSettings.h"
 #include "gameplay/GameplayService.h"
 
 #include <async/Scheduler.h>
@@ -65,7 +65,7 @@ std::vector<Message> Divider::divideMessage(const Message& message) const {
     // game stopped is delivered again line by line under the same ids; replayed as one line it
     // would replace the first line's record and leave the rest shown twice or not at all.
     bool replay = !lines.empty() && defaultsSettings->userFastMode() &&
-                  !playedObjectService->findNow(lines.back().id).empty() &&
+                  playedObjectService->wasPlayedNow(lines.back().id) &&
                   !gameplayService->isNoise->value();
     if (message.type() == TellerType::robert && !defaultsSettings->fastMode() && !replay)
         return lines;

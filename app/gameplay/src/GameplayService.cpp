@@ -1,6 +1,6 @@
 #include "gameplay/GameplayService.h"
 
-#include "gameplay/DefaultsSettings.h"
+#include "preferences/DefaultsSettings.h"
 #include "gameplay/NodeParserHelperOld.h"
 #include "gameplay/QueuePusher.h"
 
@@ -33,8 +33,9 @@ GameplayService::GameplayService(std::shared_ptr<const ArtifactsService> artifac
 void GameplayService::restoreNoise() {
     std::weak_ptr<GameplayService> weak = weak_from_this();
     artifactsService->get(daokit::Filter::nameContainsIgnoringCase("noise"))
-        .then([weak](const std::vector<Artifact>& noises) {
-            bool on = !noises.empty() && noises.back().state;
+        .then([weak](const ArtifactsService::Artefacts& noises) {
+            if (!noises) return;
+            bool on = !noises->empty() && noises->back().state;
             if (auto self = weak.lock()) self->isNoise->setValue(on);
         });
 }
@@ -42,6 +43,11 @@ void GameplayService::restoreNoise() {
 void GameplayService::connect(RestartPipeline pipeline) {
     std::lock_guard guard(lock_);
     pipeline_ = std::move(pipeline);
+}
+
+void GameplayService::setChatScreen(std::weak_ptr<ChatScreenReset> screen) {
+    std::lock_guard guard(lock_);
+    chatScreen_ = std::move(screen);
 }
 
 RestartPipeline GameplayService::pipeline() const {
@@ -56,8 +62,7 @@ void GameplayService::restart(std::function<void()> completion) {
         qWarning() << "restart: the pipeline is not connected";
         return;
     }
-    parser->queue.cancelAll();
-    parser->queuePusher->queue().cancelAll();
+    parser->cancelAll();
 
     std::weak_ptr<GameplayService> weak = weak_from_this();
     auto messages = wiring.messages;
@@ -70,14 +75,22 @@ void GameplayService::restart(std::function<void()> completion) {
         .thenAsync([messages, artifacts](bool) {
             return async::zip(messages->deleteAll(), artifacts->deleteAll());
         })
-        .then([weak, wiring, completion](const std::pair<bool, bool>&) {
+        .then([weak, wiring, completion](const std::pair<bool, bool>& deleted) {
             auto self = weak.lock();
             auto parser = wiring.nodeParser.lock();
             if (!self || !parser) return;
+            // The plan stays: the next start finishes the wipe.
+            if (!deleted.first || !deleted.second)
+                return qWarning("restart: the stored chat could not be deleted");
             self->isNoise->setValue(false);
             self->autoAnswerOptions->setValue(std::nullopt);
             wiring.settings->setFiles({});
-            if (wiring.resetChatScreen) wiring.resetChatScreen();
+            std::shared_ptr<ChatScreenReset> screen;
+            {
+                std::lock_guard guard(self->lock_);
+                screen = self->chatScreen_.lock();
+            }
+            if (screen) screen->resetScreen();
             if (auto start = parser->data->getStartElement())
                 parser->parseFrom(start->id, {});
             else

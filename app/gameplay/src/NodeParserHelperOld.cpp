@@ -33,21 +33,27 @@ std::string nodeOf(const Noda& record) {
 NodeParserHelperOld::NodeParserHelperOld(std::shared_ptr<Divider> divider_,
                                          std::shared_ptr<DefaultsSettings> defaults,
                                          std::shared_ptr<QueuePusher> pusher,
-                                         std::shared_ptr<mapvault::Mapvault> data_)
+                                         std::shared_ptr<mapvault::Mapvault> data_,
+                                         PipelineServices services_)
     : divider(std::move(divider_)), defaultsSettings(std::move(defaults)),
-      queuePusher(std::move(pusher)), data(std::move(data_)),
+      queuePusher(std::move(pusher)), data(std::move(data_)), services(std::move(services_)),
       queue("parse", operations::QueuePriority::low) {}
 
 void NodeParserHelperOld::parseFrom(const std::string& id, std::function<void()> completion) {
     queue.addOperation(
-        std::make_shared<ParseOperation>(id, data, queuePusher, divider, std::move(completion)));
+        std::make_shared<ParseOperation>(id, data, queuePusher, divider, services, std::move(completion)));
 }
 
 async::Future<bool> NodeParserHelperOld::writePlan(DeliveryPlan plan) const {
-    auto plans = queuePusher->services().plans;
+    auto plans = services.plans;
     if (!plans) return async::ready(true);
     plan.createDate = async::Scheduler::shared().now();
     return plans->save(plan);
+}
+
+void NodeParserHelperOld::cancelAll() {
+    queue.cancelAll();
+    queuePusher->queue().cancelAll();
 }
 
 void NodeParserHelperOld::setRestart(std::function<void(std::function<void()>)> restart) {
@@ -56,7 +62,7 @@ void NodeParserHelperOld::setRestart(std::function<void(std::function<void()>)> 
 }
 
 void NodeParserHelperOld::resume(std::function<void()> completion) {
-    auto plans = queuePusher->services().plans;
+    auto plans = services.plans;
     if (!plans) return resumeWithoutPlan(std::move(completion));
     std::weak_ptr<NodeParserHelperOld> weak = weak_from_this();
     plans->current().then([weak, completion](const DeliveryPlanService::Read& read) {
@@ -82,10 +88,9 @@ void NodeParserHelperOld::finishPlan(const DeliveryPlan& plan, std::function<voi
     // Nothing of the step was delivered yet: it starts again from its preparation.
     if (plan.records.empty()) return carryOut(plan, {}, std::move(completion), false);
 
-    auto services = queuePusher->services();
     if (!services.messages || !services.artifacts) return; // the program is going away
     std::weak_ptr<NodeParserHelperOld> weak = weak_from_this();
-    async::zip(services.messages->tryGetAll(), services.artifacts->tryGet(std::nullopt))
+    async::zip(services.messages->getAll(), services.artifacts->get(std::nullopt))
         .then([weak, plan, completion](const Stored& stored) {
             auto self = weak.lock();
             if (!self) return;
@@ -98,13 +103,13 @@ void NodeParserHelperOld::finishPlan(const DeliveryPlan& plan, std::function<voi
             }
             self->queue.addOperation(ParseOperation::finishing(std::move(left), plan.continueFrom,
                                                                self->data, self->queuePusher,
-                                                               self->divider, completion));
+                                                               self->divider, self->services,
+                                                               completion));
         });
 }
 
 void NodeParserHelperOld::carryOut(DeliveryPlan plan, std::function<void()> prepared,
                                    std::function<void()> completion, bool writeFirst) {
-    auto services = queuePusher->services();
     auto messages = services.messages;
     auto artifacts = services.artifacts;
     if (!messages || !artifacts) return; // the program is going away
@@ -114,14 +119,14 @@ void NodeParserHelperOld::carryOut(DeliveryPlan plan, std::function<void()> prep
     written
         .thenAsync([messages, artifacts, deleteAfter = plan.deleteAfter](bool) {
             if (!deleteAfter) return async::ready(true);
-            return async::zip(messages->tryDeleteAfter(*deleteAfter), artifacts->tryDeleteAfter(*deleteAfter))
+            return async::zip(messages->deleteAfter(*deleteAfter), artifacts->deleteAfter(*deleteAfter))
                 .then([](const std::pair<bool, bool>& done) { return done.first && done.second; });
         })
         .thenAsync([messages, deleteAnswers = plan.deleteAnswers](bool ok) {
-            return ok && deleteAnswers ? messages->tryDeleteAnswers() : async::ready(ok);
+            return ok && deleteAnswers ? messages->deleteAnswers() : async::ready(ok);
         })
         .thenAsync([messages, ownLine = plan.ownLine](bool ok) {
-            return ok && ownLine ? messages->trySave({*ownLine}) : async::ready(ok);
+            return ok && ownLine ? messages->save({*ownLine}) : async::ready(ok);
         })
         .then([weak, continueFrom = plan.continueFrom, prepared, completion](bool ok) {
             auto self = weak.lock();
@@ -135,7 +140,7 @@ void NodeParserHelperOld::carryOut(DeliveryPlan plan, std::function<void()> prep
 
 void NodeParserHelperOld::resumeWithoutPlan(std::function<void()> completion) {
     std::weak_ptr<NodeParserHelperOld> weak = weak_from_this();
-    queuePusher->services().messages->tryGetAll().then(
+    services.messages->getAll().then(
         [weak, completion](const std::optional<std::vector<Message>>& stored) {
             if (!stored) return warn("the stored chat could not be read; the story does not go on");
             auto self = weak.lock();
@@ -149,7 +154,8 @@ void NodeParserHelperOld::resumeWithoutPlan(std::function<void()> completion) {
                     ids.push_back(message.elementId);
             const auto& start = ids.size() < 3 ? ids.front() : ids[ids.size() - 2];
             auto operation = std::make_shared<ParseOperation>(start, self->data, self->queuePusher,
-                                                              self->divider, completion);
+                                                              self->divider, self->services,
+                                                              completion);
             operation->setSkipStored(true);
             self->queue.addOperation(operation);
         });
@@ -159,8 +165,16 @@ Coordinator::Coordinator(std::shared_ptr<NodeParserHelperOld> parser,
                          std::shared_ptr<DefaultsSettings> settings)
     : nodeParser(std::move(parser)), defaultSettings(std::move(settings)) {}
 
-async::Future<bool> Coordinator::prepare(DeliveryPlan plan) const {
-    return nodeParser->writePlan(std::move(plan));
+void Coordinator::rewind(const Noda& target, std::function<void()> cut) {
+    DeliveryPlan plan;
+    plan.deleteAfter = createDateOf(target);
+    plan.deleteAnswers = true;
+    plan.continueFrom = nodeOf(target);
+    nodeParser->carryOut(std::move(plan), std::move(cut), {});
+}
+
+void Coordinator::cancelAll() {
+    nodeParser->cancelAll();
 }
 
 void Coordinator::continueAfter(const Noda& record, std::function<void()> completion) {

@@ -1,6 +1,6 @@
 #include "gameplay/NotificationService.h"
 
-#include "gameplay/AlertPresenter.h"
+#include "alerts/AlertPresenter.h"
 #include "gameplay/OfflineService.h"
 
 #include <async/Futures.h>
@@ -40,7 +40,8 @@ void NotificationService::scheduleReminders() {
     center_->removeAllPendingRequests();
 
     auto intervals = reminderSchedule();
-    auto state = offlineService->offlineState(offlineService->artifactService->getUnseenNow());
+    auto state = offlineService->offlineState(
+        offlineService->artifactService->getUnseenNow().value_or(std::vector<Artifact>()));
     if (state.isOffline) {
         QDateTime now = async::Scheduler::shared().now();
         intervals.push_back(std::chrono::milliseconds(now.msecsTo(state.endDate)));

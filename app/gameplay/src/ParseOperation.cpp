@@ -79,18 +79,19 @@ struct ParseOperation::Gathering {
 
 ParseOperation::ParseOperation(std::string id, std::shared_ptr<mapvault::Mapvault> data,
                                std::shared_ptr<QueuePusher> queuePusher,
-                               std::shared_ptr<Divider> divider, std::function<void()> completion)
+                               std::shared_ptr<Divider> divider, PipelineServices services,
+                               std::function<void()> completion)
     : completion_(std::move(completion)), data_(std::move(data)), divider_(std::move(divider)),
-      queuePusher_(std::move(queuePusher)), id_(std::move(id)) {}
+      queuePusher_(std::move(queuePusher)), services_(std::move(services)), id_(std::move(id)) {}
 
 std::shared_ptr<ParseOperation>
 ParseOperation::finishing(std::vector<Noda> records, std::string continueFrom,
                           std::shared_ptr<mapvault::Mapvault> data,
                           std::shared_ptr<QueuePusher> queuePusher, std::shared_ptr<Divider> divider,
-                          std::function<void()> completion) {
-    auto operation = std::make_shared<ParseOperation>(std::move(continueFrom), std::move(data),
-                                                      std::move(queuePusher), std::move(divider),
-                                                      std::move(completion));
+                          PipelineServices services, std::function<void()> completion) {
+    auto operation = std::make_shared<ParseOperation>(
+        std::move(continueFrom), std::move(data), std::move(queuePusher), std::move(divider),
+        std::move(services), std::move(completion));
     operation->planned_ = std::move(records);
     return operation;
 }
@@ -98,10 +99,6 @@ ParseOperation::finishing(std::vector<Noda> records, std::string continueFrom,
 std::vector<Noda> ParseOperation::nodesInMemory() const {
     std::lock_guard guard(lock_);
     return nodesInMemory_;
-}
-
-PusherServices ParseOperation::services() const {
-    return queuePusher_->services();
 }
 
 void ParseOperation::wrapUp() {
@@ -169,11 +166,11 @@ void ParseOperation::step(std::shared_ptr<Gathering> gathering, treeloom::XMLNod
 
 void ParseOperation::deliver(std::vector<Noda> records, std::string next) {
     auto divided = divider_->divide(records);
-    auto stored = services();
+    const auto& stored = services_;
     // The program is going away: its services are gone.
     if (!stored.messages || !stored.artifacts) return wrapUp();
     std::weak_ptr<ParseOperation> weak = weak_from_this();
-    async::zip(stored.messages->tryGetAll(), stored.artifacts->tryGet(std::nullopt))
+    async::zip(stored.messages->getAll(), stored.artifacts->get(std::nullopt))
         .then([weak, divided = std::move(divided), next](const StoredRecords& stored) mutable {
             auto self = weak.lock();
             if (!self) return;
@@ -188,7 +185,7 @@ void ParseOperation::deliver(std::vector<Noda> records, std::string next) {
             plan.records = divided;
             plan.continueFrom = next;
             plan.createDate = async::Scheduler::shared().now();
-            auto plans = self->services().plans;
+            auto plans = self->services_.plans;
             if (!plans) return self->push(std::move(divided), next);
             plans->save(plan).onResult(
                 [weak, divided = std::move(divided), next](bool saved) mutable {
@@ -229,13 +226,12 @@ ParseOperation::artefactsWithName(const std::string& name) {
                 inMemory.push_back({a->id, a->name, a->state, a->createDate});
     }
     async::Promise<std::vector<plotwheel::ArtefactWithoutElement>> found;
-    auto artifacts = queuePusher_->services().artifacts;
+    auto artifacts = services_.artifacts;
     if (!artifacts) { // the program is going away
         found.resolve(std::move(inMemory));
         return found.future();
     }
-    artifacts->dao.fetchOrFail(daokit::Filter::nameEqualsIgnoringCase(name))
-        .onResult([found, inMemory, name](const std::optional<std::vector<Artifact>>& stored) {
+    artifacts->withName(name).onResult([found, inMemory, name](const std::optional<std::vector<Artifact>>& stored) {
             // The engine waits for an answer: a failed read counts as nothing stored.
             if (!stored)
                 qWarning().noquote() << QString::fromStdString(

@@ -2,8 +2,8 @@
 #include "gameplay/GameplayService.h"
 #include "gameplay/MessagePushers.h"
 #include "gameplay/QueuePusher.h"
-#include "gameplay/StorageProblems.h"
-#include "gameplay/DefaultsSettings.h"
+#include "alerts/StorageProblems.h"
+#include "preferences/DefaultsSettings.h"
 #include "gameplay/TimeDistance.h"
 
 #include <async/Scheduler.h>
@@ -96,12 +96,12 @@ void Pusher::finishWhen(const async::Future<bool>& done) {
 // --- Robert ---
 
 std::shared_ptr<RobertPusher> RobertPusher::make(const Message& message,
-                                                 const PusherServices& services) {
+                                                 const PipelineServices& services) {
     if (message.type() != TellerType::robert) return nullptr;
     return std::shared_ptr<RobertPusher>(new RobertPusher(message, services));
 }
 
-RobertPusher::RobertPusher(Message message, PusherServices services)
+RobertPusher::RobertPusher(Message message, PipelineServices services)
     : services_(std::move(services)), message_(std::move(message)) {}
 
 void RobertPusher::execute() {
@@ -111,7 +111,7 @@ void RobertPusher::execute() {
     }
     const auto& settings = *services_.defaultsSettings;
     bool replay = settings.userFastMode() &&
-                  !services_.playedObjects->findNow(lineIdOf(message_.id)).empty();
+                  services_.playedObjects->wasPlayedNow(lineIdOf(message_.id));
     services_.gameplay->isForwardingNow->setValue(replay);
     Duration delay = replay || settings.fastMode()
                          ? seconds(1.0)
@@ -127,7 +127,7 @@ void RobertPusher::execute() {
         }
         self->message_.createDate = now();
         self->finishWhen(
-            settled(self->services_.messages->trySave({self->message_}), describe(self->message_),
+            settled(self->services_.messages->save({self->message_}), describe(self->message_),
                     self->services_.storageProblems));
     });
 }
@@ -135,11 +135,11 @@ void RobertPusher::execute() {
 // --- system, hidden and the player's own lines ---
 
 std::shared_ptr<SimpleTextPusher> SimpleTextPusher::make(const Message& message,
-                                                         const PusherServices& services) {
+                                                         const PipelineServices& services) {
     return std::shared_ptr<SimpleTextPusher>(new SimpleTextPusher(message, services));
 }
 
-SimpleTextPusher::SimpleTextPusher(Message message, PusherServices services)
+SimpleTextPusher::SimpleTextPusher(Message message, PipelineServices services)
     : services_(std::move(services)), message_(std::move(message)) {}
 
 void SimpleTextPusher::execute() {
@@ -166,26 +166,26 @@ void SimpleTextPusher::execute() {
 
 async::Future<bool> SimpleTextPusher::push() {
     message_.createDate = now();
-    return settled(services_.messages->trySave({message_}), describe(message_),
+    return settled(services_.messages->save({message_}), describe(message_),
                    services_.storageProblems);
 }
 
 // --- answer options ---
 
 std::shared_ptr<AnswerPusher> AnswerPusher::make(const std::vector<Message>& messages,
-                                                 const PusherServices& services) {
+                                                 const PipelineServices& services) {
     if (messages.empty()) return nullptr;
     return std::shared_ptr<AnswerPusher>(new AnswerPusher(messages, services));
 }
 
-AnswerPusher::AnswerPusher(std::vector<Message> messages, PusherServices services)
+AnswerPusher::AnswerPusher(std::vector<Message> messages, PipelineServices services)
     : services_(std::move(services)), messages_(std::move(messages)) {}
 
 async::Future<bool> AnswerPusher::push() {
     QDateTime moment = now();
     for (auto& message : messages_)
         message.createDate = moment;
-    return settled(services_.messages->trySave(messages_),
+    return settled(services_.messages->save(messages_),
                    std::to_string(messages_.size()) + " answer options", services_.storageProblems);
 }
 
@@ -198,14 +198,14 @@ bool AutoAnswerPusher::isAutoAnswer(const Message& message) {
 
 std::shared_ptr<AutoAnswerPusher> AutoAnswerPusher::make(const Message& message,
                                                          std::vector<Message> answersMessages,
-                                                         const PusherServices& services) {
+                                                         const PipelineServices& services) {
     if (!isAutoAnswer(message)) return nullptr;
     return std::shared_ptr<AutoAnswerPusher>(
         new AutoAnswerPusher(message, std::move(answersMessages), services));
 }
 
 AutoAnswerPusher::AutoAnswerPusher(Message message, std::vector<Message> answers,
-                                   PusherServices services)
+                                   PipelineServices services)
     : services_(std::move(services)), message_(std::move(message)),
       answersMessages_(std::move(answers)) {}
 
@@ -226,7 +226,7 @@ async::Future<bool> AutoAnswerPusher::push() {
 // --- music ---
 
 std::shared_ptr<MusicArtefactPusher> MusicArtefactPusher::make(const Artifact& artefact,
-                                                               const PusherServices& services) {
+                                                               const PipelineServices& services) {
     const auto& name = artefact.name;
     auto dot = name.find('.');
     if (name.rfind("music", 0) != 0 || dot == std::string::npos) return nullptr;
@@ -234,7 +234,7 @@ std::shared_ptr<MusicArtefactPusher> MusicArtefactPusher::make(const Artifact& a
         new MusicArtefactPusher(artefact, SongId{name.substr(dot + 1)}, services));
 }
 
-MusicArtefactPusher::MusicArtefactPusher(Artifact artefact, SongId songId, PusherServices services)
+MusicArtefactPusher::MusicArtefactPusher(Artifact artefact, SongId songId, PipelineServices services)
     : ArtefactPusher(std::move(artefact), std::move(services)), songId_(std::move(songId)) {}
 
 async::Future<bool> MusicArtefactPusher::push() {
@@ -253,7 +253,7 @@ async::Future<bool> MusicArtefactPusher::push() {
         else
             self->services_.audioPlayer->stop();
         self->artefact_.createDate = now();
-        settled(self->services_.artifacts->trySave({self->artefact_}),
+        settled(self->services_.artifacts->save({self->artefact_}),
                 "artefact " + self->artefact_.name, self->services_.storageProblems)
             .onResult([done](bool) { done.resolve(true); });
     });
@@ -263,11 +263,11 @@ async::Future<bool> MusicArtefactPusher::push() {
 // --- every other artefact ---
 
 std::shared_ptr<FlagArtefactPusher> FlagArtefactPusher::make(const Artifact& artefact,
-                                                             const PusherServices& services) {
+                                                             const PipelineServices& services) {
     return std::shared_ptr<FlagArtefactPusher>(new FlagArtefactPusher(artefact, services));
 }
 
-FlagArtefactPusher::FlagArtefactPusher(Artifact artefact, PusherServices services)
+FlagArtefactPusher::FlagArtefactPusher(Artifact artefact, PipelineServices services)
     : ArtefactPusher(std::move(artefact), std::move(services)) {}
 
 void FlagArtefactPusher::execute() {
@@ -296,7 +296,7 @@ void FlagArtefactPusher::execute() {
                                      {QStringLiteral("id"), QString::fromStdString(artefact.id)}});
             artefact.createDate = now();
             self->finishWhen(
-                settled(self->services_.artifacts->trySave({artefact}), "artefact " + artefact.name,
+                settled(self->services_.artifacts->save({artefact}), "artefact " + artefact.name,
                         self->services_.storageProblems));
         });
     });
@@ -305,7 +305,7 @@ void FlagArtefactPusher::execute() {
 // --- the factory and the queue ---
 
 std::vector<std::shared_ptr<Pusher>> PusherFactory::makePushers(const std::vector<Noda>& records,
-                                                                const PusherServices& services) {
+                                                                const PipelineServices& services) {
     std::vector<std::shared_ptr<Pusher>> pushers;
     std::vector<std::shared_ptr<AutoAnswerPusher>> autoAnswers;
     std::vector<Message> answers;
@@ -336,14 +336,11 @@ std::vector<std::shared_ptr<Pusher>> PusherFactory::makePushers(const std::vecto
     return pushers;
 }
 
-QueuePusher::QueuePusher(PusherServices services)
-    : QueuePusher([services = std::move(services)] { return services; }) {}
-
-QueuePusher::QueuePusher(std::function<PusherServices()> services)
+QueuePusher::QueuePusher(PipelineServices services)
     : services_(std::move(services)), queue_("push") {}
 
 void QueuePusher::push(const std::vector<Noda>& records, std::function<void()> completion) {
-    auto pushers = PusherFactory::makePushers(records, services_());
+    auto pushers = PusherFactory::makePushers(records, services_);
     {
         std::lock_guard guard(lock_);
         pushers_ = pushers;

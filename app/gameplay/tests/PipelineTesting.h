@@ -8,7 +8,7 @@
 #include <async/Scheduler.h>
 #include <audio/AudioPlayerProtocol.h>
 #include <daokit/Store.h>
-#include <gameplay/DefaultsSettings.h>
+#include <preferences/DefaultsSettings.h>
 #include <gameplay/GameplayService.h>
 #include <gameplay/Pusher.h>
 #include <gameplay/TimeDistance.h>
@@ -122,7 +122,7 @@ protected:
     std::shared_ptr<FakeAudioPlayer> audio = std::make_shared<FakeAudioPlayer>();
     EventLog& events = EventLog::installed();
 
-    PusherServices services() const {
+    PipelineServices services() const {
         return {messages, artifacts, played, settings, gameplay, timeDistance, audio, plans, nullptr};
     }
 };

@@ -1,8 +1,8 @@
 #include "PipelineTesting.h"
 
-#include <gameplay/AlertPresenter.h>
+#include <alerts/AlertPresenter.h>
 #include <gameplay/QueuePusher.h>
-#include <gameplay/StorageProblems.h>
+#include <alerts/StorageProblems.h>
 #include <utilities/Language.h>
 
 #include <FaultyDisk.h>
@@ -32,7 +32,7 @@ protected:
 
     std::shared_ptr<Alerts> alerts = std::make_shared<Alerts>();
     std::shared_ptr<StorageProblems> problems =
-        std::make_shared<StorageProblems>([alerts = alerts] { return alerts; });
+        std::make_shared<StorageProblems>(alerts);
 };
 
 const Kind allKinds[] = {Kind::recordsDamaged, Kind::recordsFailing, Kind::endingNotSaved,
@@ -113,7 +113,7 @@ TEST_F(StorageProblemsTest, DeliveriesOnAFailingDiskAreOneAlertAndTheSaveStaysWh
         } else {
             disk.set(c.fault); // the disk fills up under the open save
         }
-        auto reporter = std::make_shared<StorageProblems>([alerts = alerts] { return alerts; });
+        auto reporter = std::make_shared<StorageProblems>(alerts);
         services.storageProblems = reporter;
         alerts->shown.clear();
         QueuePusher queue(services);

@@ -18,13 +18,13 @@ void warn(QString line) {
 
 } // namespace
 
-daokit::Configuration DatabaseHelper::defaultConfiguration() {
-    return daokit::Configuration::defaultConfiguration();
+daokit::Configuration DatabaseHelper::configuration(const QString& dataFolder) {
+    return daokit::Configuration::inFolder(dataFolder);
 }
 
-DatabaseHelper::OpenResult DatabaseHelper::openOrReset(std::chrono::milliseconds lockWait) {
+DatabaseHelper::OpenResult DatabaseHelper::openOrReset(const daokit::Configuration& configuration,
+                                                       std::chrono::milliseconds lockWait) {
     using Verdict = daokit::Store::Health::Verdict;
-    const auto configuration = defaultConfiguration();
     OpenResult result;
     result.path = configuration.path;
     const auto health = daokit::Store::check(configuration, lockWait);
@@ -51,19 +51,18 @@ DatabaseHelper::OpenResult DatabaseHelper::openOrReset(std::chrono::milliseconds
     return result;
 }
 
-void DatabaseHelper::deleteStoreFile() {
-    auto configuration = defaultConfiguration();
+void DatabaseHelper::deleteStoreFile(const daokit::Configuration& configuration) {
     if (!configuration.path.isEmpty()) daokit::Store::removeFiles(configuration);
 }
 
-QDateTime DatabaseHelper::newestStoredMoment() {
+QDateTime DatabaseHelper::newestStoredMoment(const std::shared_ptr<daokit::Store>& store) {
     QDateTime newest;
     auto later = [&](const QDateTime& moment) {
         if (moment.isValid() && (!newest.isValid() || moment > newest)) newest = moment;
     };
-    for (const auto& m : MessagesService().dao.fetchNow()) later(m.createDate);
-    for (const auto& a : ArtifactsService().dao.fetchNow()) later(a.createDate);
-    for (const auto& p : DeliveryPlanService().dao.fetchNow()) later(p.createDate);
+    for (const auto& m : MessagesService(store).dao.fetchNow()) later(m.createDate);
+    for (const auto& a : ArtifactsService(store).dao.fetchNow()) later(a.createDate);
+    for (const auto& p : DeliveryPlanService(store).dao.fetchNow()) later(p.createDate);
     return newest;
 }
 

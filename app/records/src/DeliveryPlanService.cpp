@@ -104,9 +104,6 @@ DeliveryPlanEntry DeliveryPlanEntry::fromRow(daokit::Row r) {
     return {daokit::takeText(r, 0), daokit::takeText(r, 1), daokit::dateOf(daokit::at(r, 2))};
 }
 
-DeliveryPlanService::DeliveryPlanService()
-    : DeliveryPlanService(daokit::Store::forConfiguration(DatabaseHelper::defaultConfiguration())) {}
-
 DeliveryPlanService::DeliveryPlanService(std::shared_ptr<daokit::Store> store)
     : dao(std::make_shared<Translator>(), std::move(store)) {}
 

@@ -1,23 +1,23 @@
 #include "records/PlayedObjectService.h"
 
-#include "records/DatabaseHelper.h"
 #include "records/PlayedObjectTranslator.h"
 
 namespace vesperholm {
-
-PlayedObjectService::PlayedObjectService()
-    : PlayedObjectService(daokit::Store::forConfiguration(DatabaseHelper::defaultConfiguration())) {
-}
 
 PlayedObjectService::PlayedObjectService(std::shared_ptr<daokit::Store> store)
     : dao(std::make_shared<PlayedObjectTranslator>(), std::move(store)) {}
 
 async::Future<bool> PlayedObjectService::save(const std::vector<PlayedObject>& objects) const {
-    return dao.persist(objects);
+    return dao.persistOrFail(objects);
 }
 
-std::vector<PlayedObject> PlayedObjectService::findNow(const std::string& id) const {
-    return dao.fetchNow(daokit::Filter::id(id));
+std::optional<std::vector<PlayedObject>> PlayedObjectService::findNow(const std::string& id) const {
+    return dao.fetchNowOrFail(daokit::Filter::id(id));
+}
+
+bool PlayedObjectService::wasPlayedNow(const std::string& id) const {
+    auto found = findNow(id);
+    return found && !found->empty();
 }
 
 } // namespace vesperholm

@@ -21,8 +21,28 @@ using namespace std::chrono_literals;
 
 namespace {
 
+// The roots of the test running now: each case below plays one launch on a root of its own.
+const TemporaryRoots* currentRoots = nullptr;
+class CaseRoots : public TemporaryRoots {
+public:
+    CaseRoots() { currentRoots = this; }
+    ~CaseRoots() { currentRoots = nullptr; }
+};
+
+// Set by a case that points the game at another data root.
+QString dataFolderInstead;
+
+daokit::Configuration configuration() {
+    return DatabaseHelper::configuration(dataFolderInstead.isEmpty() ? currentRoots->dataFolder()
+                                                                     : dataFolderInstead);
+}
+
 QString databasePath() {
-    return DatabaseHelper::defaultConfiguration().path;
+    return configuration().path;
+}
+
+MessagesService messagesService() {
+    return MessagesService(daokit::Store::forConfiguration(configuration()));
 }
 
 Message line(const std::string& id) {
@@ -31,7 +51,7 @@ Message line(const std::string& id) {
 
 // A game that has stored something and ended, as before a launch.
 void playSomething() {
-    MessagesService messages;
+    auto messages = messagesService();
     ASSERT_EQ(awaited(messages.save({line("m1"), line("m2")})), true);
 }
 
@@ -79,13 +99,13 @@ TEST(DatabaseHelperTest, ADamagedDatabaseIsKeptAsideAndTheGameStartsAfresh) {
     };
     for (const auto& damage : damages) {
         SCOPED_TRACE(damage.label);
-        TemporaryRoots roots;
+        CaseRoots roots;
         playSomething();
         overwrite(databasePath(), damage.offset, damage.bytes);
         const QByteArray damaged = contents(databasePath());
 
         WarningLog log;
-        auto opened = DatabaseHelper::openOrReset(0ms);
+        auto opened = DatabaseHelper::openOrReset(configuration(), 0ms);
         EXPECT_EQ(opened.outcome, Outcome::damagedSetAside) << opened.error.toStdString();
         EXPECT_FALSE(opened.error.isEmpty());
         EXPECT_EQ(QFileInfo(opened.keptAs).path(), QFileInfo(databasePath()).path());
@@ -95,8 +115,8 @@ TEST(DatabaseHelperTest, ADamagedDatabaseIsKeptAsideAndTheGameStartsAfresh) {
         ASSERT_EQ(lines.size(), 1u);
         EXPECT_TRUE(lines[0].contains(opened.keptAs)) << lines[0].toStdString();
 
-        MessagesService messages;
-        EXPECT_EQ(awaited(messages.getAll()), std::vector<Message>());
+        auto messages = messagesService();
+        EXPECT_EQ(awaited(messages.getAll()), MessagesService::Lines(std::vector<Message>()));
         EXPECT_EQ(awaited(messages.save({line("fresh")})), true);
         EXPECT_EQ(messages.getUnseenNow(), std::vector<Message>{line("fresh")});
         EXPECT_EQ(contents(opened.keptAs), damaged);
@@ -146,19 +166,19 @@ TEST(DatabaseHelperTest, AnUnavailableDatabaseIsLeftExactlyAsItIs) {
          [](TemporaryRoots& roots) -> std::function<void()> {
              const QString file = roots.data.path() + "/home";
              overwrite(file, 0, "not a folder");
-             qputenv("VESPERHOLM_HOME", file.toUtf8());
-             return [&roots] { qputenv("VESPERHOLM_HOME", roots.data.path().toUtf8()); };
+             dataFolderInstead = file;
+             return [] { dataFolderInstead.clear(); };
          }},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.label);
-        TemporaryRoots roots;
+        CaseRoots roots;
         playSomething();
         auto undo = c.make(roots);
         const auto before = snapshot(roots.data.path());
 
         WarningLog log;
-        auto opened = DatabaseHelper::openOrReset(0ms);
+        auto opened = DatabaseHelper::openOrReset(configuration(), 0ms);
         EXPECT_EQ(opened.outcome, Outcome::unavailable) << opened.error.toStdString();
         EXPECT_EQ(opened.locked, c.locked);
         EXPECT_FALSE(opened.error.isEmpty());
@@ -177,27 +197,27 @@ TEST(DatabaseHelperTest, AnUnavailableDatabaseIsLeftExactlyAsItIs) {
         EXPECT_TRUE(lines[0].contains("nothing was changed")) << lines[0].toStdString();
 
         undo();
-        EXPECT_EQ(DatabaseHelper::openOrReset(0ms).outcome, Outcome::opened);
-        EXPECT_EQ(MessagesService().getUnseenNow().size(), 2u) << "the save is whole";
+        EXPECT_EQ(DatabaseHelper::openOrReset(configuration(), 0ms).outcome, Outcome::opened);
+        EXPECT_EQ(messagesService().getUnseenNow().value_or(std::vector<Message>()).size(), 2u) << "the save is whole";
     }
 }
 
 TEST(DatabaseHelperTest, AHealthyDatabaseIsKept) {
-    TemporaryRoots roots;
+    CaseRoots roots;
     playSomething();
     WarningLog log;
-    auto opened = DatabaseHelper::openOrReset();
+    auto opened = DatabaseHelper::openOrReset(configuration());
     EXPECT_EQ(opened.outcome, Outcome::opened);
     EXPECT_TRUE(opened.error.isEmpty());
     EXPECT_TRUE(log.lines().empty());
-    EXPECT_EQ(MessagesService().getUnseenNow().size(), 2u);
+    EXPECT_EQ(messagesService().getUnseenNow().value_or(std::vector<Message>()).size(), 2u);
 }
 
 TEST(DatabaseHelperTest, DeletingWhatIsNotThereIsHarmless) {
-    TemporaryRoots roots;
-    DatabaseHelper::deleteStoreFile();
+    CaseRoots roots;
+    DatabaseHelper::deleteStoreFile(configuration());
     EXPECT_FALSE(QFile::exists(databasePath()));
-    EXPECT_EQ(DatabaseHelper::openOrReset().outcome, Outcome::opened); // a first launch
+    EXPECT_EQ(DatabaseHelper::openOrReset(configuration()).outcome, Outcome::opened); // a first launch
 }
 
 } // namespace

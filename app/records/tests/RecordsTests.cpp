@@ -40,10 +40,35 @@ template <class R> std::vector<std::string> idsOf(const std::vector<R>& records)
     return ids;
 }
 
+template <class R> std::vector<std::string> idsOf(const std::optional<std::vector<R>>& records) {
+    EXPECT_TRUE(records.has_value()) << "the store failed";
+    return idsOf(records.value_or(std::vector<R>()));
+}
+
 template <class T> T valueOf(const async::Future<T>& future) {
     auto value = awaited(future);
     EXPECT_TRUE(value.has_value()) << "the store did not answer";
     return value.value_or(T());
+}
+
+// A read: answered, and not a failure.
+template <class T> T valueOf(const async::Future<std::optional<T>>& future) {
+    auto value = awaited(future);
+    EXPECT_TRUE(value.has_value()) << "the store did not answer";
+    EXPECT_TRUE(value && value->has_value()) << "the store failed";
+    return value && *value ? **value : T();
+}
+
+// A read that answered, with nothing: the store failed.
+template <class T> bool answeredNothing(const async::Future<std::optional<T>>& future) {
+    auto value = awaited(future);
+    return value && !value->has_value();
+}
+
+// An immediate read, not a failure.
+template <class T> T known(const std::optional<T>& read) {
+    EXPECT_TRUE(read.has_value()) << "the store failed";
+    return read.value_or(T());
 }
 
 using Ids = std::vector<std::string>;
@@ -51,9 +76,11 @@ using Ids = std::vector<std::string>;
 class RecordsTest : public ::testing::Test {
 protected:
     TemporaryRoots roots;
-    MessagesService messages;
-    ArtifactsService artifacts;
-    PlayedObjectService played;
+    std::shared_ptr<daokit::Store> store =
+        daokit::Store::forConfiguration(DatabaseHelper::configuration(roots.dataFolder()));
+    MessagesService messages{store};
+    ArtifactsService artifacts{store};
+    PlayedObjectService played{store};
 };
 
 TEST(TellerTypeTest, RawValuesReadAndWrite) {
@@ -85,7 +112,7 @@ TEST_F(RecordsTest, UnseenComeByCreationWithTiesInStoreOrder) {
 
     QThread* main = QThread::currentThread();
     auto where = messages.getUnseen().then(
-        [main](const std::vector<Message>&) { return QThread::currentThread() == main; });
+        [main](const MessagesService::Lines&) { return QThread::currentThread() == main; });
     EXPECT_TRUE(valueOf(where));
 }
 
@@ -139,14 +166,14 @@ TEST_F(RecordsTest, ArtifactsComeByCreation) {
     EXPECT_EQ(idsOf(valueOf(artifacts.getUnseen())), (Ids{"k", "m1"}));
     EXPECT_EQ(idsOf(artifacts.getUnseenNow()), (Ids{"k", "m1"}));
     EXPECT_TRUE(valueOf(artifacts.deleteAll()));
-    EXPECT_TRUE(artifacts.getUnseenNow().empty());
+    EXPECT_TRUE(known(artifacts.getUnseenNow()).empty());
 }
 
 TEST_F(RecordsTest, TheEngineFindsArtefactsByNameIgnoringCase) {
     ASSERT_TRUE(valueOf(artifacts.save({artifact("later", "KEY", "10:00:05", true, false),
                                         artifact("k", "key", "10:00:01"),
                                         artifact("ring", "keyring", "10:00:00")})));
-    auto found = valueOf(artifacts.artefactsWithName("Key"));
+    auto found = valueOf(artifacts.withName("Key"));
     ASSERT_EQ(found.size(), 2u);
     EXPECT_EQ(found[0].id, "k");
     EXPECT_EQ(found[0].name, "key");
@@ -154,7 +181,7 @@ TEST_F(RecordsTest, TheEngineFindsArtefactsByNameIgnoringCase) {
     EXPECT_EQ(found[0].createDate, at("10:00:01"));
     EXPECT_EQ(found[1].id, "later");
     EXPECT_FALSE(found[1].state);
-    EXPECT_TRUE(valueOf(artifacts.artefactsWithName("door")).empty());
+    EXPECT_TRUE(valueOf(artifacts.withName("door")).empty());
 }
 
 // One artefact node gives several items under one id: all of them are kept, and saving an item
@@ -168,7 +195,7 @@ TEST_F(RecordsTest, ItemsOfOneNodeAreKeptSideBySide) {
     EXPECT_EQ(all[0].name, "key");
     EXPECT_TRUE(all[0].haveSeen);
     EXPECT_EQ(all[1].name, "letter");
-    EXPECT_EQ(valueOf(artifacts.artefactsWithName("letter")).size(), 1u);
+    EXPECT_EQ(valueOf(artifacts.withName("letter")).size(), 1u);
 }
 
 // Names go to the store as bound values: quotes, statement breaks and wildcards are plain text.
@@ -203,7 +230,7 @@ TEST_F(RecordsTest, NamesFullOfSqlAreFoundBackExactly) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.asked);
-        EXPECT_EQ(idsOf(valueOf(artifacts.artefactsWithName(c.asked))), c.byName);
+        EXPECT_EQ(idsOf(valueOf(artifacts.withName(c.asked))), c.byName);
         EXPECT_EQ(idsOf(valueOf(artifacts.get(Filter::nameContainsIgnoringCase(c.asked)))),
                   c.containing);
     }
@@ -215,28 +242,30 @@ TEST_F(RecordsTest, PlayedObjectsOutliveARestart) {
     ASSERT_TRUE(valueOf(messages.save({message("ID_1", "10:00:00")})));
     ASSERT_TRUE(valueOf(messages.deleteAll()));
     ASSERT_TRUE(valueOf(artifacts.deleteAll()));
-    EXPECT_EQ(played.findNow("ID_1"), std::vector<PlayedObject>{{"ID_1"}});
-    EXPECT_TRUE(played.findNow("ID_3").empty());
-    EXPECT_TRUE(played.findNow("id_1").empty());
+    EXPECT_EQ(known(played.findNow("ID_1")), std::vector<PlayedObject>{{"ID_1"}});
+    EXPECT_TRUE(played.wasPlayedNow("ID_1"));
+    EXPECT_TRUE(known(played.findNow("ID_3")).empty());
+    EXPECT_FALSE(played.wasPlayedNow("id_1"));
 }
 
-TEST_F(RecordsTest, AFailedStoreCallIsNotForwarded) {
+// Every call completes, and a failure says so: a read answers nothing (not an empty store) and a
+// write false.
+TEST_F(RecordsTest, EveryCallOfAFailingStoreCompletesWithItsFailure) {
     // A folder where the database file should be: every call fails.
-    ASSERT_TRUE(QDir().mkpath(DatabaseHelper::defaultConfiguration().path));
+    ASSERT_TRUE(QDir().mkpath(store->configuration().path));
     WarningLog log;
-    bool ran = false;
-    messages.getUnseen().then([&ran](const std::vector<Message>&) { ran = true; });
-    messages.save({message("m", "10:00:00")}).then([&ran](bool) { ran = true; });
-    artifacts.artefactsWithName("key").then(
-        [&ran](const std::vector<plotwheel::ArtefactWithoutElement>&) { ran = true; });
-    played.save({{"p"}}).then([&ran](bool) { ran = true; });
-    EXPECT_TRUE(messages.getUnseenNow().empty());
-    EXPECT_TRUE(artifacts.getUnseenNow().empty());
-    EXPECT_TRUE(played.findNow("p").empty());
-    ASSERT_TRUE(log.waitFor(7));
-    runMainQueueFor(50);
-    EXPECT_FALSE(ran);
-    EXPECT_EQ(log.lines().size(), 7u);
+    EXPECT_TRUE(answeredNothing(messages.getUnseen()));
+    EXPECT_TRUE(answeredNothing(messages.getAll()));
+    EXPECT_FALSE(valueOf(messages.save({message("m", "10:00:00")})));
+    EXPECT_FALSE(valueOf(messages.deleteAnswers()));
+    EXPECT_TRUE(answeredNothing(artifacts.withName("key")));
+    EXPECT_FALSE(valueOf(artifacts.deleteAfter(at("10:00:00"))));
+    EXPECT_FALSE(valueOf(played.save({{"p"}})));
+    EXPECT_EQ(messages.getUnseenNow(), std::nullopt);
+    EXPECT_EQ(artifacts.getUnseenNow(), std::nullopt);
+    EXPECT_EQ(played.findNow("p"), std::nullopt);
+    EXPECT_FALSE(played.wasPlayedNow("p"));
+    EXPECT_FALSE(log.lines().empty());
 }
 
 } // namespace

@@ -1,6 +1,5 @@
 #include "story/XMLDataProvider.h"
 
-#include <dataroot/DataRoot.h>
 
 #include <QFile>
 
@@ -21,9 +20,9 @@ std::optional<QByteArray> readWhole(const QString& path) {
 }
 } // namespace
 
-XMLDataProvider::XMLDataProvider()
-    : gameDocumentsPath(dataroot::documentsFolder() + "/" + storyFileName),
-      shippedStoryPath(dataroot::resourcesRoot() + "/" + storyFileName) {}
+XMLDataProvider::XMLDataProvider(const QString& documentsFolder, const QString& resourcesFolder)
+    : gameDocumentsPath(documentsFolder + "/" + storyFileName),
+      shippedStoryPath(resourcesFolder + "/" + storyFileName) {}
 
 std::variant<std::shared_ptr<mapvault::Mapvault>, StoryError> XMLDataProvider::load() const {
     QString path = gameDocumentsPath;

@@ -3,6 +3,7 @@
 
 #include <TemporaryRoots.h>
 #include <treeloom/Treeloom.h>
+#include <settings/DefaultsStore.h>
 #include <utilities/Language.h>
 
 #include <QDir>
@@ -31,8 +32,9 @@ void write(const QString& path, const QByteArray& bytes) {
 // Temporary data, keychain and resource roots.
 class StorySource : public ::testing::Test {
 protected:
-    void SetUp() override { qputenv("VESPERHOLM_RESOURCES", resources.path().toUtf8()); }
-    void TearDown() override { qunsetenv("VESPERHOLM_RESOURCES"); }
+    XMLDataProvider provider() const {
+        return XMLDataProvider(roots.roots().documentsFolder(), resources.path());
+    }
 
     TemporaryRoots roots;
     QTemporaryDir resources;
@@ -40,14 +42,14 @@ protected:
 
 TEST_F(StorySource, TheShippedStoryServesWhenTheDocumentsHaveNone) {
     write(resources.path() + "/Vesperholm.xml", story("shipped"));
-    auto loaded = XMLDataProvider().load();
+    auto loaded = provider().load();
     ASSERT_TRUE(std::holds_alternative<std::shared_ptr<mapvault::Mapvault>>(loaded));
     EXPECT_EQ(std::get<0>(loaded)->getStartElement()->text, "shipped");
 }
 
 TEST_F(StorySource, AStoryInTheDocumentsReplacesTheShippedOne) {
     write(resources.path() + "/Vesperholm.xml", "not even xml"); // never read
-    XMLDataProvider provider;
+    XMLDataProvider provider = this->provider();
     write(provider.gameDocumentsPath, story("documents"));
     auto loaded = provider.load();
     ASSERT_TRUE(std::holds_alternative<std::shared_ptr<mapvault::Mapvault>>(loaded));
@@ -55,7 +57,7 @@ TEST_F(StorySource, AStoryInTheDocumentsReplacesTheShippedOne) {
 }
 
 TEST_F(StorySource, NoStoryOrABrokenOneIsNamedWithItsFault) {
-    XMLDataProvider provider;
+    XMLDataProvider provider = this->provider();
     auto missing = provider.load();
     ASSERT_TRUE(std::holds_alternative<StoryError>(missing));
     EXPECT_TRUE(std::get<StoryError>(missing).message.contains(provider.shippedStoryPath));
@@ -97,6 +99,8 @@ TEST_F(StorySource, VisibleTextComesFromTheStoryTable) {
 <!DOCTYPE TS><TS version="2.1" language="en"><context><name>LocalizableStory</name>
 <message id="r1"><source>Hello? &lt;x&gt;</source><translation>Hello? Anyone there?</translation></message>
 </context></TS>)");
+    Language::use(resources.path() + "/strings",
+                  settings::DefaultsStore::standard(roots.dataFolder()));
     Language::setPreferredLanguagesSource([] { return QStringList{"en-GB"}; });
     Message line{"r1", "r1", "Hello? <x>", "#000000", false, true, {}};
     EXPECT_EQ(localizedText(line), "Hello? Anyone there?");
@@ -107,6 +111,7 @@ TEST_F(StorySource, VisibleTextComesFromTheStoryTable) {
         EXPECT_EQ(localizedText(line), own);
     }
     Language::setPreferredLanguagesSource(nullptr);
+    Language::use({}, nullptr);
 }
 
 } // namespace

@@ -8,12 +8,14 @@
 #include <files/FileViewModel.h>
 #include <files/FilesService.h>
 #include <files/FilesServiceInteractor.h>
-#include <gameplay/DefaultsSettings.h>
+#include <preferences/DefaultsSettings.h>
 #include <gameplay/GameplayService.h>
 #include <gameplay/OfflineService.h>
 #include <records/ArtifactsService.h>
 #include <records/MessagesService.h>
 #include <utilities/Language.h>
+
+#include <panekit/AlertViewController.h>
 
 #include <QCoreApplication>
 
@@ -24,6 +26,17 @@ using State = ChatPresenter::State;
 using Status = IndicatorCellViewModel::State;
 
 namespace {
+
+// The dialog kit's model of an alert the game asked for.
+std::shared_ptr<panekit::AlertViewController::ViewModel> dialogOf(const AlertViewModel& alert) {
+    using Button = panekit::AlertViewController::AlertButtonViewModel;
+    auto button = [](const std::optional<AlertButton>& b) -> std::optional<Button> {
+        if (!b) return std::nullopt;
+        return Button(b->text, b->closure);
+    };
+    return std::make_shared<panekit::AlertViewController::ViewModel>(
+        alert.text, button(alert.okButton), button(alert.cancelButton), button(alert.cancelButton2));
+}
 
 template <class Model> std::vector<std::shared_ptr<Model>> entriesOf(const ChatPresenter& presenter) {
     std::vector<std::shared_ptr<Model>> found;
@@ -127,7 +140,7 @@ std::shared_ptr<TerminalClient> TerminalClient::make(std::shared_ptr<ServiceLoca
     std::weak_ptr<TerminalClient> weak = client;
     locator->setAlertPresenter(std::make_shared<AlertRelay>(weak));
     client->presenter_ =
-        ChatPresenter::make(locator, weak, std::make_shared<RouterRelay>(weak));
+        ChatPresenter::make(locator->chatServices(), weak, std::make_shared<RouterRelay>(weak));
     return client;
 }
 
@@ -280,7 +293,7 @@ void TerminalClient::showStatus(Status status) {
         break;
     case Status::rewind: {
         auto state = locator_->offlineService->offlineState(
-            locator_->artifactsService->getUnseenNow());
+            locator_->artifactsService->getUnseenNow().value_or(std::vector<Artifact>()));
         QString until = state.endDate.toLocalTime().toString(QStringLiteral("HH:mm"));
         say(QStringLiteral("      Robert is offline until %1. (type \"skip\" not to wait)").arg(until));
         break;
@@ -288,7 +301,7 @@ void TerminalClient::showStatus(Status status) {
     case Status::clear:
         if (presenter_->currentState() == State::offline) {
             auto state = locator_->offlineService->offlineState(
-                locator_->artifactsService->getUnseenNow());
+                locator_->artifactsService->getUnseenNow().value_or(std::vector<Artifact>()));
             say(QStringLiteral("      Robert is offline. He will be back at %1.")
                     .arg(state.endDate.toLocalTime().toString(QStringLiteral("HH:mm"))));
         }
@@ -363,7 +376,7 @@ void TerminalClient::handleInput(const QString& raw) {
         bool no = word == "n" || word == "no" || word == "cancel";
         if (yes || no) {
             // The alert goes first; the button's closure runs once it has gone.
-            panekit::AlertViewController alert(std::exchange(alert_, nullptr));
+            panekit::AlertViewController alert(dialogOf(*std::exchange(alert_, nullptr)));
             alert.tap(yes || !alert.isShown(panekit::AlertViewController::Button::cancel)
                           ? panekit::AlertViewController::Button::ok
                           : panekit::AlertViewController::Button::cancel);

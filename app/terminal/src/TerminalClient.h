@@ -2,7 +2,8 @@
 
 #include <chat/ChatPresenter.h>
 #include <chat/ChatViewProtocols.h>
-#include <gameplay/AlertPresenter.h>
+#include <alerts/AlertPresenter.h>
+#include <locator/ServiceLocator.h>
 
 #include <QString>
 #include <QTextStream>

@@ -4,11 +4,13 @@
 
 #include <async/Futures.h>
 #include <async/Scheduler.h>
-#include <gameplay/NodeParserHelperOld.h>
-#include <gameplay/QueuePusher.h>
-#include <gameplay/StorageProblems.h>
+#include <alerts/StorageProblems.h>
 #include <mapvault/Mapvault.h>
+#include <daokit/Store.h>
+#include <dataroot/DataRoot.h>
+#include <notifications/Authorization.h>
 #include <records/DatabaseHelper.h>
+#include <settings/DefaultsStore.h>
 #include <utilities/Language.h>
 
 #include <QCommandLineParser>
@@ -32,10 +34,6 @@ namespace {
 int fail(const QString& message) {
     QTextStream(stderr) << "vesperholm-terminal: " << message << Qt::endl;
     return 2;
-}
-
-void setRoot(const char* variable, const QString& path) {
-    if (!path.isEmpty()) qputenv(variable, path.toUtf8());
 }
 
 // SIGTERM and SIGINT end the game the way "quit" does, so a stop from outside leaves the same
@@ -87,9 +85,14 @@ int main(int argc, char* argv[]) {
     // The virtual clock runs no event loop to quit; there the signals keep their default action.
     if (!parser.isSet(virtualTime)) quitOnSignals();
 
-    setRoot("VESPERHOLM_HOME", parser.value(dataRoot));
-    setRoot("VESPERHOLM_KEYCHAIN", parser.value(keychain));
-    setRoot("VESPERHOLM_RESOURCES", parser.value(resources));
+    // The environment is read here, once; everything below is handed what it uses.
+    ServiceLocator::Options services;
+    services.roots = dataroot::Roots::fromEnvironment().overriddenBy(
+        {parser.value(dataRoot), parser.value(keychain), parser.value(resources)});
+    services.silentAudio =
+        qEnvironmentVariable("VESPERHOLM_AUDIO").compare("silent", Qt::CaseInsensitive) == 0;
+    if (qEnvironmentVariable("VESPERHOLM_NOTIFICATIONS") == QLatin1String("granted"))
+        services.notificationAsker = notifications::fixedAnswer(true);
 
     terminal::ClientOptions options;
     if (parser.isSet(autopilot)) {
@@ -108,7 +111,6 @@ int main(int argc, char* argv[]) {
     if (!ok || scale <= 0) return fail("--time-scale takes a positive number");
     if (parser.isSet(virtualTime) && !options.autopilot) return fail("--virtual-time needs --autopilot");
 
-    ServiceLocator::Options services;
     if (parser.isSet(story)) {
         QFile file(parser.value(story));
         if (!file.open(QIODevice::ReadOnly))
@@ -118,7 +120,10 @@ int main(int argc, char* argv[]) {
             return fail(file.fileName() + ": " + QString::fromStdString(error->message));
         services.story = map;
     }
-    const auto opened = DatabaseHelper::openOrReset();
+    // The string tables are needed before the services exist, for the messages below.
+    const QString dataFolder = services.roots.dataFolder();
+    Language::use(services.roots.stringsFolder(), settings::DefaultsStore::standard(dataFolder));
+    const auto opened = DatabaseHelper::openOrReset(DatabaseHelper::configuration(dataFolder));
     if (opened.outcome == DatabaseHelper::OpenResult::Outcome::unavailable) {
         // A save out of reach is not started over: it stays as it is for the next launch.
         return fail(
@@ -127,7 +132,8 @@ int main(int argc, char* argv[]) {
                 : localized(QStringLiteral("storage.unavailable")).arg(opened.path, opened.error));
     }
     // The story clock goes on from the newest stored moment, never back before it.
-    const QDateTime storyNow = DatabaseHelper::newestStoredMoment();
+    const QDateTime storyNow = DatabaseHelper::newestStoredMoment(
+        daokit::Store::forConfiguration(DatabaseHelper::configuration(dataFolder)));
     std::shared_ptr<async::VirtualScheduler> clock;
     if (parser.isSet(virtualTime)) {
         const QDateTime wall = QDateTime::currentDateTimeUtc();
@@ -176,7 +182,6 @@ int main(int argc, char* argv[]) {
     } else {
         exitCode = app.exec();
     }
-    locator->nodeParser->queue.cancelAll();
-    locator->queuePusher->queue().cancelAll();
+    locator->stopPipeline();
     return exitCode;
 }

@@ -2,7 +2,6 @@
 
 #include "utilities/StringTable.h"
 
-#include <dataroot/DataRoot.h>
 #include <settings/DefaultsStore.h>
 
 #include <QDir>
@@ -17,6 +16,8 @@ namespace {
 
 struct Hooks {
     std::mutex lock;
+    QString stringsFolder;
+    std::shared_ptr<settings::DefaultsStore> defaults;
     std::function<QStringList()> preferredLanguages;
     std::function<void()> layoutDirectionHandler;
 };
@@ -59,8 +60,25 @@ std::optional<Language> Language::fromRawValue(const QString& raw) {
     return std::nullopt;
 }
 
+namespace {
+std::shared_ptr<settings::DefaultsStore> defaultsStore() {
+    std::lock_guard guard(hooks().lock);
+    return hooks().defaults;
+}
+
+} // namespace
+
+void Language::use(const QString& stringsFolder, std::shared_ptr<settings::DefaultsStore> defaults) {
+    {
+        std::lock_guard guard(hooks().lock);
+        hooks().stringsFolder = stringsFolder;
+        hooks().defaults = std::move(defaults);
+    }
+}
+
 Language Language::current() {
-    auto defaults = settings::DefaultsStore::standard();
+    auto defaults = defaultsStore();
+    if (!defaults) return english;
     if (auto stored = defaults->string(currentLanguageCodeKey))
         if (auto language = fromRawValue(*stored)) return *language;
 
@@ -78,14 +96,21 @@ Language Language::current() {
 
 void Language::setCurrent(Language language) {
     if (current() == language) return;
-    auto defaults = settings::DefaultsStore::standard();
+    auto defaults = defaultsStore();
+    if (!defaults) return;
     defaults->setString(currentLanguageCodeKey, language.rawValue());
     defaults->synchronize();
     forceLeftToRight();
 }
 
 QString Language::bundle() {
-    const QDir strings(QDir(dataroot::resourcesRoot()).filePath(QStringLiteral("strings")));
+    QString stringsFolder;
+    {
+        std::lock_guard guard(hooks().lock);
+        stringsFolder = hooks().stringsFolder;
+    }
+    if (stringsFolder.isEmpty()) return {};
+    const QDir strings(stringsFolder);
     const QString folder = strings.filePath(current().rawValue());
     return QDir(folder).exists() ? folder : strings.path();
 }
@@ -105,8 +130,10 @@ void Language::setLayoutDirectionHandler(std::function<void()> handler) {
 }
 
 QString localized(const QString& key, const QString& table) {
+    const QString bundle = Language::bundle();
+    if (bundle.isEmpty()) return key;
     const QString name = table.isEmpty() ? QStringLiteral("Localizable") : table;
-    const QString path = QDir(Language::bundle()).filePath(name + QStringLiteral(".ts"));
+    const QString path = QDir(bundle).filePath(name + QStringLiteral(".ts"));
     QString text = StringTable::cached(path)->text(key);
     return text.isNull() ? key : text;
 }

@@ -16,10 +16,12 @@ namespace {
 class LanguageTest : public ::testing::Test {
 protected:
     void SetUp() override {
+        Language::use(roots.roots().stringsFolder(), defaults);
         Language::setPreferredLanguagesSource([this] { return preferred; });
         Language::setLayoutDirectionHandler([this] { ++layoutForcings; });
     }
     void TearDown() override {
+        Language::use({}, nullptr);
         Language::setPreferredLanguagesSource({});
         Language::setLayoutDirectionHandler({});
     }
@@ -28,7 +30,7 @@ protected:
     }
 
     TemporaryRoots roots;
-    std::shared_ptr<DefaultsStore> defaults = DefaultsStore::standard();
+    std::shared_ptr<DefaultsStore> defaults = DefaultsStore::standard(roots.dataFolder());
     QStringList preferred;
     int layoutForcings = 0;
 };

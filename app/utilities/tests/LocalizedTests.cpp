@@ -70,12 +70,13 @@ const char* const russianStory = R"(<TS version="2.1"><context><name>Localizable
 class LocalizedTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        qputenv("VESPERHOLM_RESOURCES", resources.path().toUtf8());
+        Language::use(QDir(resources.path()).filePath("strings"),
+                      DefaultsStore::standard(roots.dataFolder()));
         write("strings/ru/Localizable.ts", russianInterface);
         write("strings/en/Localizable.ts", englishInterface);
         write("strings/ru/LocalizableStory.ts", russianStory);
     }
-    void TearDown() override { qunsetenv("VESPERHOLM_RESOURCES"); }
+    void TearDown() override { Language::use({}, nullptr); }
 
     void write(const QString& relative, const QByteArray& bytes) {
         const QString path = QDir(resources.path()).filePath(relative);
@@ -85,7 +86,7 @@ protected:
         file.write(bytes);
     }
     void speak(Language language) {
-        DefaultsStore::standard()->setString(Language::currentLanguageCodeKey, language.rawValue());
+        DefaultsStore::standard(roots.dataFolder())->setString(Language::currentLanguageCodeKey, language.rawValue());
     }
 
     TemporaryRoots roots;
@@ -205,7 +206,7 @@ TEST(ShippedStrings, EveryLanguageHasTheInterfaceTable) {
     for (int n = 1; n <= 12; ++n)
         keys << QStringLiteral("notification%1").arg(n);
 
-    const QDir strings(QDir(vesperholm::dataroot::resourcesRoot()).filePath("strings"));
+    const QDir strings(vesperholm::dataroot::Roots::fromEnvironment().stringsFolder());
     CapturedWarnings log;
     const StringTable english = StringTable::read(strings.filePath("en/Localizable.ts"));
     const StringTable russian = StringTable::read(strings.filePath("ru/Localizable.ts"));

@@ -1,11 +1,11 @@
 #include "daokit/Configuration.h"
 
-#include <dataroot/DataRoot.h>
+#include <QDir>
 
 namespace vesperholm::daokit {
 
-Configuration Configuration::defaultConfiguration() {
-    return {dataroot::dataRoot() + QStringLiteral("/records.sqlite")};
+Configuration Configuration::inFolder(const QString& dataFolder) {
+    return {QDir(dataFolder).filePath(QStringLiteral("records.sqlite"))};
 }
 
 } // namespace vesperholm::daokit

@@ -14,28 +14,39 @@ QString ensured(const QString& path) {
 
 QString fromEnvironment(const char* name, const QString& fallback) {
     QString value = qEnvironmentVariable(name);
-    return ensured(value.isEmpty() ? fallback : value);
-}
-
-QString platformData() {
-    return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + "/Vesperholm";
+    return QDir(value.isEmpty() ? fallback : value).absolutePath();
 }
 } // namespace
 
-QString dataRoot() { return fromEnvironment("VESPERHOLM_HOME", platformData()); }
-
-QString documentsFolder() { return ensured(dataRoot() + "/Documents"); }
-
-QString keychainRoot() {
-    return fromEnvironment("VESPERHOLM_KEYCHAIN",
-                           QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
-                               "/Vesperholm/keychain");
+Roots Roots::fromEnvironment() {
+    using Paths = QStandardPaths;
+    return Roots{
+        dataroot::fromEnvironment("VESPERHOLM_HOME",
+                                  Paths::writableLocation(Paths::GenericDataLocation) + "/Vesperholm"),
+        dataroot::fromEnvironment("VESPERHOLM_KEYCHAIN",
+                                  Paths::writableLocation(Paths::GenericConfigLocation) +
+                                      "/Vesperholm/keychain"),
+        dataroot::fromEnvironment("VESPERHOLM_RESOURCES",
+                                  QStringLiteral(VESPERHOLM_SOURCE_RESOURCES))};
 }
 
-QString resourcesRoot() {
-    QString value = qEnvironmentVariable("VESPERHOLM_RESOURCES");
-    return QDir(value.isEmpty() ? QStringLiteral(VESPERHOLM_SOURCE_RESOURCES) : value).absolutePath();
+Roots Roots::overriddenBy(const Roots& given) const {
+    auto pick = [](const QString& mine, const QString& theirs) {
+        return theirs.isEmpty() ? mine : QDir(theirs).absolutePath();
+    };
+    return Roots{pick(data, given.data), pick(keychain, given.keychain),
+                 pick(resources, given.resources)};
 }
+
+QString Roots::dataFolder() const { return ensured(data); }
+
+QString Roots::keychainFolder() const { return ensured(keychain); }
+
+QString Roots::documentsFolder() const { return ensured(data + "/Documents"); }
+
+QString Roots::stringsFolder() const { return QDir(resources).filePath(QStringLiteral("strings")); }
+
+QString Roots::audioFolder() const { return QDir(resources).filePath(QStringLiteral("audio")); }
 
 QString keptAsidePath(const QString& path, const QDateTime& now, const QStringList& suffixes) {
     const QString stamp = now.toLocalTime().toString(QStringLiteral("yyyyMMdd-HHmmss"));

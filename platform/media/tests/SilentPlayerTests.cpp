@@ -32,10 +32,8 @@ class SilentPlayerTest : public ::testing::Test {
 protected:
     void SetUp() override {
         Scheduler::setShared(clock);
-        qputenv("VESPERHOLM_AUDIO", "silent");
     }
     void TearDown() override {
-        qunsetenv("VESPERHOLM_AUDIO");
         Scheduler::setShared(nullptr);
     }
 
@@ -64,7 +62,7 @@ TEST_F(SilentPlayerTest, PlaysForTheFileLengthInVirtualTimeThenReportsFinished) 
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        auto player = vesperholm::media::makeAudioFilePlayer(write(c.name, c.content));
+        auto player = vesperholm::media::makeSilentAudioFilePlayer(write(c.name, c.content));
         ASSERT_TRUE(player);
         EXPECT_EQ(player->duration(), c.duration);
         std::vector<bool> finished;
@@ -98,7 +96,7 @@ TEST_F(SilentPlayerTest, AFileThatCannotBeOpenedGivesNoPlayer) {
     };
     for (const auto& path : paths) {
         SCOPED_TRACE(path.toStdString());
-        EXPECT_FALSE(vesperholm::media::makeAudioFilePlayer(path));
+        EXPECT_FALSE(vesperholm::media::makeSilentAudioFilePlayer(path));
         EXPECT_FALSE(vesperholm::media::makeSilentAudioFilePlayer(path));
         EXPECT_FALSE(vesperholm::media::makeQtAudioFilePlayer(path));
     }

@@ -28,9 +28,7 @@ AuthorizationAsker fixedAnswer(bool granted) {
 }
 
 AuthorizationAsker headlessAsker() {
-    return [](AuthorizationOptions, std::function<void(bool)> answer) {
-        answer(qEnvironmentVariable("VESPERHOLM_NOTIFICATIONS") == QLatin1String("granted"));
-    };
+    return fixedAnswer(false);
 }
 
 } // namespace vesperholm::notifications

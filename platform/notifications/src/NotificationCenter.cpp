@@ -5,7 +5,6 @@
 
 #include <async/Futures.h>
 #include <async/Scheduler.h>
-#include <dataroot/DataRoot.h>
 
 #include <QDir>
 
@@ -41,9 +40,9 @@ std::optional<NotificationError> refusal(const NotificationRequest& request) {
 
 class NotificationCenter::Core : public std::enable_shared_from_this<Core> {
 public:
-    Core(std::shared_ptr<Presenter> presenter, AuthorizationAsker asker)
+    Core(const QString& dataFolder, std::shared_ptr<Presenter> presenter, AuthorizationAsker asker)
         : presenter_(std::move(presenter)), asker_(std::move(asker)),
-          file_(QDir(dataroot::dataRoot()).filePath(stateFileName)), state_(loadState(file_)) {}
+          file_(QDir(dataFolder).filePath(stateFileName)), state_(loadState(file_)) {}
 
     void requestAuthorization(AuthorizationOptions options,
                               std::function<void(bool, std::optional<NotificationError>)> done) {
@@ -220,9 +219,10 @@ private:
     std::optional<QDateTime> armedFor_;
 };
 
-NotificationCenter::NotificationCenter(std::shared_ptr<Presenter> presenter,
+NotificationCenter::NotificationCenter(const QString& dataFolder,
+                                       std::shared_ptr<Presenter> presenter,
                                        AuthorizationAsker asker)
-    : core_(std::make_shared<Core>(presenter ? std::move(presenter)
+    : core_(std::make_shared<Core>(dataFolder, presenter ? std::move(presenter)
                                              : std::make_shared<DesktopPresenter>(),
                                    asker ? std::move(asker) : headlessAsker())) {
     core_->deliverDue(true);

@@ -75,8 +75,9 @@ void DefaultsStore::synchronizeAll() {
         store->synchronizeIfStillPlaced();
 }
 
-std::shared_ptr<DefaultsStore> DefaultsStore::standard() {
-    const QString path = QDir(dataroot::dataRoot()).filePath(standardFileName);
+std::shared_ptr<DefaultsStore> DefaultsStore::standard(const QString& dataFolder) {
+    QDir().mkpath(dataFolder);
+    const QString path = QDir(dataFolder).filePath(standardFileName);
     std::shared_ptr<DefaultsStore> store = atPath(path);
     std::shared_ptr<DefaultsStore> previous;
     {

@@ -49,8 +49,6 @@ Reported& unwritable() {
 
 } // namespace
 
-KeychainStore::KeychainStore() : KeychainStore(dataroot::keychainRoot()) {}
-
 KeychainStore::KeychainStore(QString folder) : folder_(QDir(folder).absolutePath()) {}
 
 QString KeychainStore::itemPath(const QString& key) const {

@@ -129,14 +129,13 @@ TEST_F(DefaultsStoreTest, ARemovedFolderIsNotBroughtBack) {
 }
 
 TEST_F(DefaultsStoreTest, OneStorePerFileAndTheStandardOneFollowsTheDataRoot) {
-    auto standard = DefaultsStore::standard();
-    EXPECT_EQ(standard->filePath(),
-              QDir(vesperholm::dataroot::dataRoot()).filePath("Defaults.json"));
-    EXPECT_EQ(standard, DefaultsStore::standard());
+    auto standard = DefaultsStore::standard(roots.dataFolder());
+    EXPECT_EQ(standard->filePath(), QDir(roots.dataFolder()).filePath("Defaults.json"));
+    EXPECT_EQ(standard, DefaultsStore::standard(roots.dataFolder()));
     EXPECT_EQ(standard, DefaultsStore::atPath(standard->filePath()));
 
     TemporaryRoots other;
-    auto moved = DefaultsStore::standard();
+    auto moved = DefaultsStore::standard(other.dataFolder());
     EXPECT_NE(moved, standard);
     EXPECT_TRUE(moved->filePath().startsWith(other.data.path()));
 }

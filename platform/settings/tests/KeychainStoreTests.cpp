@@ -27,7 +27,7 @@ int modeOf(const QString& path) {
 class KeychainStoreTest : public ::testing::Test {
 protected:
     TemporaryRoots roots;
-    KeychainStore keychain; // on the temporary keychain root
+    KeychainStore keychain{roots.keychainFolder()};
 };
 
 TEST_F(KeychainStoreTest, ItemsRoundTripInPrivateFilesInsideTheRoot) {
@@ -49,7 +49,7 @@ TEST_F(KeychainStoreTest, ItemsRoundTripInPrivateFilesInsideTheRoot) {
     EXPECT_EQ(QDir(roots.keychain.path()).entryList(QDir::Files).size(), keys.size());
     EXPECT_EQ(modeOf(roots.keychain.path()), 0700);
     // Another store on the same root sees the same items.
-    EXPECT_EQ(KeychainStore().text("ключ"), QString("пароль"));
+    EXPECT_EQ(KeychainStore(roots.keychainFolder()).text("ключ"), QString("пароль"));
 }
 
 TEST_F(KeychainStoreTest, TextAndDataReadAsEachOther) {

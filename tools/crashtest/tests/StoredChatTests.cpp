@@ -3,7 +3,7 @@
 
 #include <StoredChat.h>
 
-#include <gameplay/DefaultsSettings.h>
+#include <preferences/DefaultsSettings.h>
 #include <records/ArtifactsService.h>
 #include <records/MessagesService.h>
 

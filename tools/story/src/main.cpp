@@ -83,7 +83,7 @@ int main(int argc, char** argv) {
 
     std::string file;
     bool json = false, dryRun = false;
-    std::string stringsDir = vesperholm::dataroot::resourcesRoot().toStdString() + "/strings";
+    std::string stringsDir = vesperholm::dataroot::Roots::fromEnvironment().stringsFolder().toStdString();
     std::optional<std::string> language;
     storytool::CheckOptions check;
     storytool::WalkOptions walk;

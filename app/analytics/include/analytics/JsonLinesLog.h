@@ -24,7 +24,11 @@ private:
     QString fileName_;
 };
 
-// <data root>/analytics/, created on first use.
+// Where the analytics logs go: "analytics" in the data folder the program gives at launch, made
+// on first use. Until a program gives one, nothing is logged.
+void useAnalyticsFolderIn(const QString& dataFolder);
 QString analyticsFolder();
+// A file in that folder; empty, which no file opens, until there is one.
+QString analyticsFile(const QString& name);
 
 } // namespace vesperholm

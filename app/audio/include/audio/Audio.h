@@ -10,6 +10,7 @@ namespace vesperholm {
 enum class TrackType { ambient = 1, noise = 2, good = 3, bad = 4, menu = 5 };
 std::optional<TrackType> trackType(int raw);
 
+// The interface sounds: a tap in a menu and a chosen answer.
 enum class SoundType { menuClick = 0, answer = 1 };
 
 // A file of the program's resource folder, by name and extension.
@@ -19,6 +20,7 @@ struct Audio {
     bool operator==(const Audio&) const = default;
 };
 
+// A music track: its mp3 file among the resources and its kind.
 struct Mp3Track {
     std::string resourceName;
     TrackType type;
@@ -27,6 +29,7 @@ struct Mp3Track {
     bool operator==(const Mp3Track&) const = default;
 };
 
+// An interface sound: its mp3 file among the resources and what it is for.
 struct Mp3Sound {
     std::string resourceName;
     SoundType type;

@@ -3,7 +3,7 @@
 #include "audio/AudioPlayerProtocol.h"
 #include "audio/NewAVAudioPlayer.h"
 
-#include <gameplay/DefaultsSettings.h>
+#include <preferences/DefaultsSettings.h>
 #include <media/AudioFilePlayer.h>
 
 #include <QString>
@@ -24,12 +24,9 @@ public:
     using FilePlayerFactory =
         std::function<std::shared_ptr<media::AudioFilePlayer>(const QString& path)>;
 
-    // Files are looked up as "<resourceName>.<extensionName>" in the folder.
-    static std::shared_ptr<BasicAudioPlayer>
-    make(std::shared_ptr<DefaultsSettings> defaultsSettings,
-         FilePlayerFactory factory = media::makeAudioFilePlayer, QString folder = audioFolder());
-    // "audio" under the shipped resources.
-    static QString audioFolder();
+    // Files are looked up as "<resourceName>.<extensionName>" in the folder (the shipped audio).
+    static std::shared_ptr<BasicAudioPlayer> make(std::shared_ptr<DefaultsSettings> defaultsSettings,
+                                                  FilePlayerFactory factory, QString folder);
 
     void stop() override;
     void play(const std::vector<Mp3Track>& tracks, int index) override;

@@ -8,6 +8,7 @@ namespace vesperholm {
 // How the collection shows a file: a picture alone, or a picture with a text.
 enum class FileKind { photo, textPhoto };
 
+// One file of the collection: its name, its picture and how it is shown.
 struct FileTableEntry {
     std::string_view name;  // also the name of the artefact that unlocks the file
     std::string_view image; // asset catalogue name

@@ -14,9 +14,9 @@ public:
     const Artifact& artefact() const { return artefact_; }
 
 protected:
-    ArtefactPusher(Artifact artefact, PusherServices services)
+    ArtefactPusher(Artifact artefact, PipelineServices services)
         : services_(std::move(services)), artefact_(std::move(artefact)) {}
-    PusherServices services_;
+    PipelineServices services_;
     Artifact artefact_;
 };
 
@@ -26,13 +26,13 @@ class MusicArtefactPusher final : public ArtefactPusher {
 public:
     // Nothing unless the name begins with "music" and holds a dot.
     static std::shared_ptr<MusicArtefactPusher> make(const Artifact& artefact,
-                                                     const PusherServices& services);
+                                                     const PipelineServices& services);
     async::Future<bool> push() override;
 
     const SongId& songId() const { return songId_; }
 
 private:
-    MusicArtefactPusher(Artifact artefact, SongId songId, PusherServices services);
+    MusicArtefactPusher(Artifact artefact, SongId songId, PipelineServices services);
     SongId songId_;
 };
 
@@ -42,13 +42,13 @@ private:
 class FlagArtefactPusher final : public ArtefactPusher {
 public:
     static std::shared_ptr<FlagArtefactPusher> make(const Artifact& artefact,
-                                                    const PusherServices& services);
+                                                    const PipelineServices& services);
 
 protected:
     void execute() override;
 
 private:
-    FlagArtefactPusher(Artifact artefact, PusherServices services);
+    FlagArtefactPusher(Artifact artefact, PipelineServices services);
 };
 
 } // namespace vesperholm

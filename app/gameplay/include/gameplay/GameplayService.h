@@ -17,13 +17,18 @@ class DefaultsSettings;
 class MessagesService;
 class NodeParserHelperOld;
 
-// What a restart reaches beyond the game state; the service locator connects it once built.
+// What a restart reaches beyond the game state; connected once the pipeline is built.
 struct RestartPipeline {
     std::weak_ptr<NodeParserHelperOld> nodeParser; // the parse queue, the push queue, the story
     std::shared_ptr<const MessagesService> messages;
     std::shared_ptr<DefaultsSettings> settings;
-    // Tells the chat screen, when there is one, to start empty.
-    std::function<void()> resetChatScreen;
+};
+
+// The chat screen's part in a restart: it starts empty.
+class ChatScreenReset {
+public:
+    virtual ~ChatScreenReset() = default;
+    virtual void resetScreen() = 0;
 };
 
 // An auto-answer waiting to be taken by itself at `date`.
@@ -50,10 +55,12 @@ public:
     const std::shared_ptr<Dynamic<std::optional<AutoAnswerOptions>>> autoAnswerOptions;
 
     // Sets isNoise from the newest stored artefact whose name holds "noise" in any case (false
-    // when none); nothing happens when the store fails.
+    // when none); nothing changes when the store fails.
     void restoreNoise();
 
     void connect(RestartPipeline pipeline);
+    // The chat screen registers itself while it exists; held weakly.
+    void setChatScreen(std::weak_ptr<ChatScreenReset> screen);
     // Starts the story over: stops both queues, deletes the chat and the artefacts, resets the
     // live state and the opened files, and queues the first step. Played passages and endings are
     // kept. When a deletion fails nothing further happens. The completion runs after the parse is
@@ -66,6 +73,7 @@ private:
 
     mutable std::mutex lock_;
     RestartPipeline pipeline_;
+    std::weak_ptr<ChatScreenReset> chatScreen_;
 };
 
 } // namespace vesperholm

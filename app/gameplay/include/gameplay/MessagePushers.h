@@ -14,7 +14,7 @@ namespace vesperholm {
 class RobertPusher final : public Pusher {
 public:
     // Nothing unless the message is Robert's.
-    static std::shared_ptr<RobertPusher> make(const Message& message, const PusherServices& services);
+    static std::shared_ptr<RobertPusher> make(const Message& message, const PipelineServices& services);
 
     const Message& message() const { return message_; }
 
@@ -22,8 +22,8 @@ protected:
     void execute() override;
 
 private:
-    RobertPusher(Message message, PusherServices services);
-    PusherServices services_;
+    RobertPusher(Message message, PipelineServices services);
+    PipelineServices services_;
     Message message_;
 };
 
@@ -31,7 +31,7 @@ private:
 class SimpleTextPusher final : public Pusher {
 public:
     static std::shared_ptr<SimpleTextPusher> make(const Message& message,
-                                                  const PusherServices& services);
+                                                  const PipelineServices& services);
     async::Future<bool> push() override;
 
     const Message& message() const { return message_; }
@@ -40,8 +40,8 @@ protected:
     void execute() override;
 
 private:
-    SimpleTextPusher(Message message, PusherServices services);
-    PusherServices services_;
+    SimpleTextPusher(Message message, PipelineServices services);
+    PipelineServices services_;
     Message message_;
 };
 
@@ -50,14 +50,14 @@ class AnswerPusher final : public Pusher {
 public:
     // Nothing for an empty list.
     static std::shared_ptr<AnswerPusher> make(const std::vector<Message>& messages,
-                                              const PusherServices& services);
+                                              const PipelineServices& services);
     async::Future<bool> push() override;
 
     const std::vector<Message>& messages() const { return messages_; }
 
 private:
-    AnswerPusher(std::vector<Message> messages, PusherServices services);
-    PusherServices services_;
+    AnswerPusher(std::vector<Message> messages, PipelineServices services);
+    PipelineServices services_;
     std::vector<Message> messages_;
 };
 
@@ -68,7 +68,7 @@ public:
     // Nothing unless the text's bracket items hold "auto".
     static std::shared_ptr<AutoAnswerPusher> make(const Message& message,
                                                   std::vector<Message> answersMessages,
-                                                  const PusherServices& services);
+                                                  const PipelineServices& services);
     // Whether the text's bracket items hold "auto".
     static bool isAutoAnswer(const Message& message);
     async::Future<bool> push() override;
@@ -78,8 +78,8 @@ public:
     const std::vector<Message>& answersMessages() const { return answersMessages_; }
 
 private:
-    AutoAnswerPusher(Message message, std::vector<Message> answers, PusherServices services);
-    PusherServices services_;
+    AutoAnswerPusher(Message message, std::vector<Message> answers, PipelineServices services);
+    PipelineServices services_;
     Message message_;
     std::vector<Message> answersMessages_;
 };

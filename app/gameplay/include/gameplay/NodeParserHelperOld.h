@@ -1,5 +1,7 @@
 #pragma once
 
+#include "gameplay/Pusher.h"
+
 #include <async/Futures.h>
 #include <operations/OperationQueue.h>
 #include <records/DeliveryPlan.h>
@@ -25,7 +27,7 @@ public:
     NodeParserHelperOld(std::shared_ptr<Divider> divider,
                         std::shared_ptr<DefaultsSettings> defaultsSettings,
                         std::shared_ptr<QueuePusher> queuePusher,
-                        std::shared_ptr<mapvault::Mapvault> data);
+                        std::shared_ptr<mapvault::Mapvault> data, PipelineServices services);
 
     // Finishes what a stop interrupted, from the current delivery plan: the deletions and the
     // player's line a step began with, the records it had not stored yet, then the story from
@@ -49,6 +51,9 @@ public:
     void carryOut(DeliveryPlan plan, std::function<void()> prepared, std::function<void()> completion,
                   bool writeFirst = true);
 
+    // Cancels what the parse queue and the push queue hold (a rewind, a restart).
+    void cancelAll();
+
     // How a restart that a stop interrupted is finished (the gameplay service's restart).
     void setRestart(std::function<void(std::function<void()>)> restart);
 
@@ -56,6 +61,7 @@ public:
     const std::shared_ptr<DefaultsSettings> defaultsSettings;
     const std::shared_ptr<QueuePusher> queuePusher;
     const std::shared_ptr<mapvault::Mapvault> data;
+    const PipelineServices services;
     operations::OperationQueue queue;
 
 private:
@@ -79,8 +85,12 @@ public:
     // The player chose `mine`: the offered options go, the player's line is stored, `stored` runs,
     // and the story goes on after it; all under one plan.
     void answer(const Message& mine, std::function<void()> stored);
-    // Writes the plan of what is about to happen (see NodeParserHelperOld::writePlan).
-    async::Future<bool> prepare(DeliveryPlan plan) const;
+    // Takes the story back to `target`: what was created after it goes, with the offered
+    // options; `cut` runs (on the main thread) once that is done, and the story goes on after
+    // the target; all under one plan.
+    void rewind(const Noda& target, std::function<void()> cut);
+    // Stops what the parse and the push queues hold.
+    void cancelAll();
 
     const std::shared_ptr<NodeParserHelperOld> nodeParser;
     const std::shared_ptr<DefaultsSettings> defaultSettings;

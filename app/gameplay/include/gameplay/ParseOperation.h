@@ -1,5 +1,7 @@
 #pragma once
 
+#include "gameplay/Pusher.h"
+
 #include <async/Futures.h>
 #include <operations/AsynchronousOperation.h>
 #include <plotwheel/ArtefactProviderDelegate.h>
@@ -22,7 +24,6 @@ namespace vesperholm {
 
 class Divider;
 class QueuePusher;
-struct PusherServices;
 
 // Asks the engine for story steps from a node until the player must choose or nothing follows,
 // then hands the divided records to the push queue and stays running until the last of them is
@@ -42,7 +43,7 @@ public:
 
     ParseOperation(std::string id, std::shared_ptr<mapvault::Mapvault> data,
                    std::shared_ptr<QueuePusher> queuePusher, std::shared_ptr<Divider> divider,
-                   std::function<void()> completion = {});
+                   PipelineServices services, std::function<void()> completion = {});
 
     // Finishes a plan a stop cut short: delivers `records` (already divided, with their final
     // ids), then goes on from `continueFrom` when it names a node.
@@ -50,6 +51,7 @@ public:
                                                      std::shared_ptr<mapvault::Mapvault> data,
                                                      std::shared_ptr<QueuePusher> queuePusher,
                                                      std::shared_ptr<Divider> divider,
+                                                     PipelineServices services,
                                                      std::function<void()> completion = {});
 
     // For stores written before plans existed: records already stored are not delivered again.
@@ -71,7 +73,6 @@ private:
     };
     struct Gathering;
 
-    PusherServices services() const;
     void collectFrom(const std::string& nodeId);
     void step(std::shared_ptr<Gathering> gathering, treeloom::XMLNodeElement node);
     void deliver(std::vector<Noda> records, std::string next);
@@ -87,6 +88,7 @@ private:
     const std::shared_ptr<mapvault::Mapvault> data_;
     const std::shared_ptr<Divider> divider_;
     const std::shared_ptr<QueuePusher> queuePusher_;
+    const PipelineServices services_;
     const std::string id_;
     std::optional<std::vector<Noda>> planned_;
     bool skipStored_ = false;

@@ -17,8 +17,9 @@ class PlayedObjectService;
 class StorageProblems;
 class TimeDistanceProtocol;
 
-// What the pushers deliver through; the service locator holds one set for the whole program.
-struct PusherServices {
+// What the pipeline reads, stores and plays through: one set for the whole program, handed to
+// the push queue, the parse queue and every parse when they are built.
+struct PipelineServices {
     std::shared_ptr<const MessagesService> messages;
     std::shared_ptr<const ArtifactsService> artifacts;
     std::shared_ptr<const PlayedObjectService> playedObjects;

@@ -17,15 +17,13 @@ public:
     // One pusher per record in record order, except that the plain answer options go together
     // into one pusher at the end; each auto-answer learns the batch's plain options.
     static std::vector<std::shared_ptr<Pusher>> makePushers(const std::vector<Noda>& records,
-                                                            const PusherServices& services);
+                                                            const PipelineServices& services);
 };
 
 // Turns a parsed batch into timed deliveries, one at a time, in order.
 class QueuePusher {
 public:
-    explicit QueuePusher(PusherServices services);
-    // The services are read afresh for every batch, from whoever holds them.
-    explicit QueuePusher(std::function<PusherServices()> services);
+    explicit QueuePusher(PipelineServices services);
 
     // `completion` runs once, on the queue's thread, after the batch's last delivery has finished
     // (cancelled or not). An empty batch makes no pusher and never calls it.
@@ -34,10 +32,10 @@ public:
     // The pushers of the latest batch.
     std::vector<std::shared_ptr<Pusher>> pushers() const;
     operations::OperationQueue& queue() { return queue_; }
-    PusherServices services() const { return services_(); }
+    const PipelineServices& services() const { return services_; }
 
 private:
-    std::function<PusherServices()> services_;
+    const PipelineServices services_;
     mutable std::mutex lock_;
     std::vector<std::shared_ptr<Pusher>> pushers_;
     operations::OperationQueue queue_;

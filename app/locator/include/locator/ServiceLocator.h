@@ -1,10 +1,12 @@
 #pragma once
 
+#include <dataroot/DataRoot.h>
+#include <notifications/Authorization.h>
+
 #include <QString>
 
 #include <functional>
 #include <memory>
-#include <mutex>
 #include <vector>
 
 namespace mapvault {
@@ -13,6 +15,9 @@ class Mapvault;
 namespace vesperholm::notifications {
 class NotificationCenter;
 }
+namespace vesperholm::daokit {
+class Store;
+}
 
 namespace vesperholm {
 
@@ -20,6 +25,7 @@ class AlertPresenter;
 class AnswersCounterService;
 class ArtifactsService;
 class AudioPlayerProtocol;
+struct ChatServices;
 class Coordinator;
 class DeliveryPlanService;
 class DefaultsSettings;
@@ -38,42 +44,37 @@ class QueuePusher;
 class StorageProblems;
 class TimeDistanceProtocol;
 
-// The chat screen's part in a restart.
-class ChatScreenReset {
-public:
-    virtual ~ChatScreenReset() = default;
-    virtual void resetScreen() = 0;
-};
-
-// The composition root: every long-lived service, built once, in dependency order. The game uses
-// the shared instance; tests, tools and the terminal client build their own over a root and a
-// story of their choosing.
-class ServiceLocator : public std::enable_shared_from_this<ServiceLocator> {
+// The composition root: every long-lived service, built once, in dependency order, each handed
+// what it uses. A program's main reads its environment and options once and passes them here as
+// Options; tests and tools build their own over roots and a story of their choosing. Nothing the
+// locator builds knows the locator.
+class ServiceLocator {
 public:
     struct Options {
-        // Where the game writes, the keychain and what ships; each replaces its environment
-        // setting for the whole process when given (the services read them when built).
-        QString dataRoot;
-        QString keychainRoot;
-        QString resourcesRoot;
+        // Where the game writes, the keychain and what ships.
+        dataroot::Roots roots;
         // The story; else the story file of the data root or the shipped one, and a broken story
         // ends the program with its fault.
         std::shared_ptr<mapvault::Mapvault> story;
-        // Else the settings of the roots (the program's one instance for the shared locator).
+        // Else the settings of the roots.
         std::shared_ptr<DefaultsSettings> defaultsSettings;
-        // Else the real player.
+        // Else the real player (a silent one that keeps the timing when `silentAudio`).
         std::shared_ptr<AudioPlayerProtocol> audioPlayer;
-        // Else the centre of the data root with the desktop presenter.
+        bool silentAudio = false;
+        // Else the centre of the data root with the desktop presenter and this asker (none asks
+        // nobody and is denied).
         std::shared_ptr<notifications::NotificationCenter> notificationCenter;
+        notifications::AuthorizationAsker notificationAsker;
         // Else alerts are logged until a screen sets a presenter.
         std::shared_ptr<AlertPresenter> alerts;
     };
 
     static std::shared_ptr<ServiceLocator> make(Options options);
-    // The program's instance, built on first use with the options of install() (else defaults).
-    static ServiceLocator& shared();
-    static void install(Options options);
+    ServiceLocator(const ServiceLocator&) = delete;
+    ServiceLocator& operator=(const ServiceLocator&) = delete;
 
+    const dataroot::Roots roots;
+    std::shared_ptr<daokit::Store> store;
     std::shared_ptr<mapvault::Mapvault> source;
     std::shared_ptr<Coordinator> coordinator;
     std::shared_ptr<DefaultsSettings> defaultsSettings;
@@ -101,17 +102,17 @@ public:
     std::shared_ptr<AlertPresenter> alerts() const;
     void setAlertPresenter(std::shared_ptr<AlertPresenter> presenter);
 
-    // The chat screen registers itself while it exists.
-    void setChatPresenter(std::weak_ptr<ChatScreenReset> presenter);
-    std::shared_ptr<ChatScreenReset> chatPresenter() const;
+    // What the chat screen's logic is built with.
+    ChatServices chatServices() const;
+
+    // Stops the parse and the push queues (at quit, before the services go).
+    void stopPipeline();
 
 private:
-    ServiceLocator() = default;
+    explicit ServiceLocator(dataroot::Roots roots);
     void build(Options options);
 
     class AlertRelay;
-    mutable std::mutex lock_;
-    std::weak_ptr<ChatScreenReset> chatPresenter_;
     std::shared_ptr<AlertRelay> alerts_;
 };
 

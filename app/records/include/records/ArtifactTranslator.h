@@ -7,6 +7,7 @@
 
 namespace vesperholm {
 
+// Converts between artefacts and their stored entries.
 class ArtifactTranslator final : public daokit::RecordTranslator<Artifact, ArtifactEntry> {
 public:
     ArtifactEntry entry(const Artifact& record) const override;

@@ -2,10 +2,15 @@
 
 #include <daokit/Configuration.h>
 
+namespace vesperholm::daokit {
+class Store;
+}
+
 #include <QDateTime>
 #include <QString>
 
 #include <chrono>
+#include <memory>
 
 namespace vesperholm {
 
@@ -27,17 +32,18 @@ public:
         QString error;       // what SQLite said; empty when it opened
     };
 
-    // "records.sqlite" in the data root.
-    static daokit::Configuration defaultConfiguration();
+    // "records.sqlite" in the data folder.
+    static daokit::Configuration configuration(const QString& dataFolder);
 
     // Opens and checks the database, waiting at most `lockWait` for another program's lock. On
     // anything but success writes one warning line saying what was found and what was done.
-    static OpenResult openOrReset(std::chrono::milliseconds lockWait = std::chrono::seconds(10));
-    // Deletes the default database file with its journal files; a failure to delete is ignored.
-    static void deleteStoreFile();
+    static OpenResult openOrReset(const daokit::Configuration& configuration,
+                                  std::chrono::milliseconds lockWait = std::chrono::seconds(10));
+    // Deletes the database file with its journal files; a failure to delete is ignored.
+    static void deleteStoreFile(const daokit::Configuration& configuration);
     // The newest moment anything was stored at (invalid when nothing is): the story clock starts
     // no earlier than this, so it never goes back across launches.
-    static QDateTime newestStoredMoment();
+    static QDateTime newestStoredMoment(const std::shared_ptr<daokit::Store>& store);
 };
 
 } // namespace vesperholm

@@ -19,8 +19,6 @@ public:
         std::optional<DeliveryPlan> plan;  // none stored (a store from before plans, or new)
     };
 
-    // Over the default database.
-    DeliveryPlanService();
     explicit DeliveryPlanService(std::shared_ptr<daokit::Store> store);
 
     // Replaces the current plan; false when the store failed.

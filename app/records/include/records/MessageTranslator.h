@@ -7,6 +7,7 @@
 
 namespace vesperholm {
 
+// Converts between chat lines and their stored entries.
 class MessageTranslator final : public daokit::RecordTranslator<Message, MessageEntry> {
 public:
     MessageEntry entry(const Message& record) const override;

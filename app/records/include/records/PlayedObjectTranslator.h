@@ -7,6 +7,7 @@
 
 namespace vesperholm {
 
+// Converts between played objects and their stored entries.
 class PlayedObjectTranslator final
     : public daokit::RecordTranslator<PlayedObject, PlayedObjectEntry> {
 public:

@@ -18,7 +18,7 @@ struct StoryError {
 // shipped with the game.
 class XMLDataProvider {
 public:
-    XMLDataProvider();
+    XMLDataProvider(const QString& documentsFolder, const QString& resourcesFolder);
 
     QString gameDocumentsPath; // documents folder + "Vesperholm.xml"
     QString shippedStoryPath;  // resources root + "Vesperholm.xml"

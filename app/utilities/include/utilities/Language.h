@@ -4,12 +4,19 @@
 #include <QStringList>
 
 #include <functional>
+#include <memory>
 #include <optional>
+
+namespace vesperholm::settings {
+class DefaultsStore;
+}
 
 namespace vesperholm {
 
 // The language of the interface and of the story texts. Nothing is kept in memory: the choice
-// lives in the standard defaults store under "CurrentLanguageCode", and every read goes there.
+// lives in the program's defaults store under "CurrentLanguageCode", and every read goes there.
+// Until a program hands it its string tables and its defaults store (`use`), texts read as their
+// keys and the language is english.
 class Language {
 public:
     enum Code { english, russian };
@@ -25,6 +32,10 @@ public:
 
     static inline const QString currentLanguageCodeKey = QStringLiteral("CurrentLanguageCode");
 
+    // Where the string tables (a folder per language code) and the stored choice are. Called once
+    // by whoever builds the program's services, before any text is looked up.
+    static void use(const QString& stringsFolder, std::shared_ptr<settings::DefaultsStore> defaults);
+
     // The stored choice; without one, the first of the user's preferred languages the game speaks,
     // which is then stored; english when none is, and then nothing is stored.
     static Language current();
@@ -32,8 +43,8 @@ public:
     // is told: screens pick the language up when they next look texts up.
     static void setCurrent(Language language);
 
-    // The folder of string tables for the current language: strings/<code> under the resources
-    // root, or strings/ itself when that folder is missing.
+    // The folder of string tables for the current language: <code> in the strings folder, or the
+    // strings folder itself when that one is missing.
     static QString bundle();
 
     // Where the user's preferred languages come from, most preferred first; the system locale

@@ -63,6 +63,7 @@ template <class F, class T> using HandlerResult = std::invoke_result_t<F, const 
 template <class R> using Stored = std::conditional_t<std::is_void_v<R>, Done, R>;
 } // namespace detail
 
+// The reading end of a one-shot result: handlers attached with then() run once it completes.
 template <class T> class Future {
 public:
     bool isFinished() const {
@@ -122,6 +123,7 @@ private:
     std::shared_ptr<detail::State<T>> state_;
 };
 
+// The writing end of a one-shot result; copies share it, and the first value resolved wins.
 template <class T> class Promise {
 public:
     Promise() : state_(std::make_shared<detail::State<T>>()) {}

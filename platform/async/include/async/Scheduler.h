@@ -23,6 +23,7 @@ public:
     virtual void stop() = 0;
 };
 
+// The program's clock and delays; every part reads time and waits through Scheduler::shared().
 class Scheduler {
 public:
     virtual ~Scheduler() = default;

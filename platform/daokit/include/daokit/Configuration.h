@@ -8,8 +8,8 @@ namespace vesperholm::daokit {
 struct Configuration {
     QString path;
 
-    // "records.sqlite" in the data root.
-    static Configuration defaultConfiguration();
+    // "records.sqlite" in the given folder (the data root).
+    static Configuration inFolder(const QString& dataFolder);
 };
 
 } // namespace vesperholm::daokit

@@ -10,6 +10,7 @@
 
 namespace vesperholm::daokit {
 
+// One question to the store: a property, a test and its operand; made only by the named forms.
 class Filter {
 public:
     enum class Test { equals, greaterThan, equalsIgnoringCase, containsIgnoringCase };

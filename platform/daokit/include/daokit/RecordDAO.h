@@ -26,6 +26,7 @@ concept StoredEntry = requires(const E& entry, Row row) {
     { E::fromRow(std::move(row)) } -> std::convertible_to<E>;
 };
 
+// Typed store access for one record kind: persist, fetch and erase records, not rows.
 template <class Record, StoredEntry Entry> class RecordDAO {
 public:
     using Translator = RecordTranslator<Record, Entry>;
@@ -33,9 +34,7 @@ public:
     // handed over.
     using Arrangement = std::function<void(std::vector<Record>&)>;
 
-    explicit RecordDAO(std::shared_ptr<const Translator> translator,
-                       std::shared_ptr<Store> store =
-                           Store::forConfiguration(Configuration::defaultConfiguration()))
+    RecordDAO(std::shared_ptr<const Translator> translator, std::shared_ptr<Store> store)
         : translator_(std::move(translator)), store_(std::move(store)) {}
 
     // True once stored; a record whose id is stored replaces it.

@@ -12,8 +12,10 @@
 
 namespace vesperholm::daokit {
 
+// The value types a column can hold.
 enum class ColumnType { text, boolean, integer, date };
 
+// One stored property of an entry kind: its name, type, and whether it is indexed or caseless.
 struct Column {
     std::string name;
     ColumnType type = ColumnType::text;

@@ -22,6 +22,7 @@
 
 namespace vesperholm::daokit {
 
+// One database file and the thread that works on it, shared by every record kind kept in it.
 class Store {
 public:
     // The live store of the configuration's file, made on first ask and kept while anyone holds it.

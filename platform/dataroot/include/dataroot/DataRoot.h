@@ -6,18 +6,32 @@
 
 namespace vesperholm::dataroot {
 
-// Where the game keeps what it writes. $VESPERHOLM_HOME when set, else the platform's data folder
-// for Vesperholm. Created on first use.
-QString dataRoot();
-// Story files here replace the shipped story.
-QString documentsFolder();
-// The keychain has a root of its own ($VESPERHOLM_KEYCHAIN when set), so that it outlives the data
-// root the way a keychain outlives a reinstall.
-QString keychainRoot();
+// Where the program reads and writes, settled once at launch and handed to whatever needs a path.
+struct Roots {
+    // Where the game keeps what it writes.
+    QString data;
+    // The keychain has a root of its own, so that it outlives the data root the way a keychain
+    // outlives a reinstall.
+    QString keychain;
+    // What ships with the game: story, string tables, media.
+    QString resources;
 
-// What ships with the game (story, string tables, media): $VESPERHOLM_RESOURCES when set, else the
-// resources/ folder of the source tree this build came from.
-QString resourcesRoot();
+    // $VESPERHOLM_HOME, $VESPERHOLM_KEYCHAIN and $VESPERHOLM_RESOURCES where set, else the
+    // platform's data and configuration folders and the resources/ folder of the source tree this
+    // build came from. Read by a program's main, once.
+    static Roots fromEnvironment();
+    // Each given folder replaces this one's.
+    Roots overriddenBy(const Roots& given) const;
+
+    // The folders, made when missing.
+    QString dataFolder() const;
+    QString keychainFolder() const;
+    // Story files here replace the shipped story.
+    QString documentsFolder() const;
+    // The interface string tables.
+    QString stringsFolder() const;
+    QString audioFolder() const;
+};
 
 // Where a damaged file is kept instead of being lost: "<file>.damaged-<date and time>", with a
 // number after it when that name is taken by the file or by any of its companions (the name plus

@@ -8,12 +8,15 @@
 
 namespace vesperholm::notifications {
 
+// Whether the player has allowed notifications, refused them, or not been asked yet.
 enum class AuthorizationStatus { notDetermined, granted, denied };
 
+// What notifications ask to be allowed to do; combined as AuthorizationOptions.
 enum class AuthorizationOption { alert = 1, sound = 2, badge = 4 };
 Q_DECLARE_FLAGS(AuthorizationOptions, AuthorizationOption)
 Q_DECLARE_OPERATORS_FOR_FLAGS(AuthorizationOptions)
 
+// What getNotificationSettings answers: the authorisation status.
 struct NotificationSettings {
     AuthorizationStatus authorizationStatus = AuthorizationStatus::notDetermined;
 };
@@ -29,8 +32,8 @@ using AuthorizationAsker =
 
 // Answers at once with the given answer.
 AuthorizationAsker fixedAnswer(bool granted);
-// For runs with nobody to ask: granted when $VESPERHOLM_NOTIFICATIONS is "granted" at the time of
-// asking, else denied, so that tools and tests never pop up desktop notifications unless told to.
+// For runs with nobody to ask: denied, so that tools and tests never pop up desktop notifications
+// unless they pass an asker that grants.
 AuthorizationAsker headlessAsker();
 
 } // namespace vesperholm::notifications

@@ -23,8 +23,10 @@ namespace vesperholm::notifications {
 // the main queue.
 class NotificationCenter {
 public:
-    // Without a presenter, the desktop one; without an asker, the headless one.
-    explicit NotificationCenter(std::shared_ptr<Presenter> presenter = nullptr,
+    // Keeps its state in `dataFolder` (the data root). Without a presenter, the desktop one;
+    // without an asker, the headless one.
+    explicit NotificationCenter(const QString& dataFolder,
+                                std::shared_ptr<Presenter> presenter = nullptr,
                                 AuthorizationAsker asker = nullptr);
     ~NotificationCenter();
     NotificationCenter(const NotificationCenter&) = delete;

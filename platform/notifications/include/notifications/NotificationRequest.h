@@ -9,6 +9,7 @@
 
 namespace vesperholm::notifications {
 
+// What a notification shows: title, body, sound and badge, with data for whoever opens it.
 struct NotificationContent {
     QString title;
     QString body;
@@ -28,6 +29,7 @@ struct TimeIntervalTrigger {
     bool operator==(const TimeIntervalTrigger&) const = default;
 };
 
+// A notification to show later; a request added with the identifier of another replaces it.
 struct NotificationRequest {
     QString identifier;
     NotificationContent content;
@@ -36,6 +38,7 @@ struct NotificationRequest {
     bool operator==(const NotificationRequest&) const = default;
 };
 
+// A notification that has been shown, and when.
 struct DeliveredNotification {
     NotificationRequest request;
     QDateTime date; // when it was shown
@@ -45,6 +48,7 @@ struct DeliveredNotification {
     bool operator==(const DeliveredNotification&) const = default;
 };
 
+// Why the centre refused a request or could not save its state.
 struct NotificationError {
     QString message;
 };

@@ -15,11 +15,13 @@ namespace vesperholm::operations {
 
 class OperationQueue;
 
+// Where an operation is in its one run; the raw values are fixed (see operationState).
 enum class OperationState : int { ready = 0, executing = 1, finished = 2 };
 
 // The state of a raw value; nothing outside 0–2.
 std::optional<OperationState> operationState(int raw);
 
+// A step of work that finishes when it says so, possibly later and on another thread.
 class AsynchronousOperation {
 public:
     enum class Change { willChange, didChange };

@@ -17,6 +17,7 @@ namespace vesperholm::operations {
 // A scheduling hint for the worker thread, nothing more.
 enum class QueuePriority { low, normal, high };
 
+// Runs added operations one at a time, in order, on a worker thread of its own.
 class OperationQueue {
 public:
     explicit OperationQueue(std::string name, QueuePriority priority = QueuePriority::normal);

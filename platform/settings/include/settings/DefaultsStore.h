@@ -22,8 +22,8 @@ namespace vesperholm::settings {
 // works again. Safe to use from any thread.
 class DefaultsStore {
 public:
-    // The program's store: "Defaults.json" under the data root as it is now.
-    static std::shared_ptr<DefaultsStore> standard();
+    // The program's store: "Defaults.json" in the data folder.
+    static std::shared_ptr<DefaultsStore> standard(const QString& dataFolder);
     // One store per file in the process, so that two users of a file never overwrite each other.
     static std::shared_ptr<DefaultsStore> atPath(const QString& file);
 

@@ -16,8 +16,7 @@ namespace vesperholm::settings {
 // item until a write of it works again.
 class KeychainStore {
 public:
-    // Items under the keychain root as it is now.
-    KeychainStore();
+    // Items in `folder` (the keychain root), made on the first write.
     explicit KeychainStore(QString folder);
 
     QString folder() const { return folder_; }

@@ -19,13 +19,13 @@ namespace vesperholm {
 // no lock.
 class DefaultsSettings {
 public:
-    // The one instance of the program, created on first use on the data and keychain roots.
-    static std::shared_ptr<DefaultsSettings> shared();
-    // A fresh instance on the given stores, or on the roots as they are now (tests use these).
+    // On the given stores.
     static std::shared_ptr<DefaultsSettings>
     make(std::shared_ptr<settings::DefaultsStore> defaults,
          std::shared_ptr<settings::KeychainStore> keychain);
-    static std::shared_ptr<DefaultsSettings> make();
+    // On the program's defaults file in the data folder and the keychain in its folder.
+    static std::shared_ptr<DefaultsSettings> inFolders(const QString& dataFolder,
+                                                       const QString& keychainFolder);
 
     DefaultsSettings(const DefaultsSettings&) = delete;
     DefaultsSettings& operator=(const DefaultsSettings&) = delete;

@@ -1,7 +1,7 @@
 #include "CapturedWarnings.h"
 
 #include <TemporaryRoots.h>
-#include <gameplay/DefaultsSettings.h>
+#include <preferences/DefaultsSettings.h>
 
 #include <QDir>
 #include <QFile>
@@ -57,7 +57,7 @@ class DefaultsSettingsTest : public ::testing::Test {
 protected:
     void open() {
         defaults = DefaultsStore::atPath(path);
-        settings = DefaultsSettings::make(defaults, std::make_shared<KeychainStore>());
+        settings = DefaultsSettings::make(defaults, std::make_shared<KeychainStore>(roots.keychainFolder()));
     }
     // What a restart of the game would see: everything dropped, the files read again.
     void reopen() {
@@ -252,7 +252,7 @@ TEST_F(DefaultsSettingsTest, WritesTheGameReliesOnSurviveAKillRightAfter) {
         const QString copy = QDir(nextLaunch.path()).filePath("Defaults.json");
         ASSERT_TRUE(QFile::copy(path, copy));
         auto next =
-            DefaultsSettings::make(DefaultsStore::atPath(copy), std::make_shared<KeychainStore>());
+            DefaultsSettings::make(DefaultsStore::atPath(copy), std::make_shared<KeychainStore>(roots.keychainFolder()));
         EXPECT_TRUE(c.kept(*next));
         next.reset();
         settings.reset();
@@ -395,11 +395,10 @@ TEST_F(DefaultsSettingsTest, ADamagedEndingsItemReadsAsEmptyOnceReportedAndIsKep
     EXPECT_EQ(log.warnings().size(), 1);
 }
 
-TEST_F(DefaultsSettingsTest, TheSharedInstanceIsCreatedOnce) {
-    auto shared = DefaultsSettings::shared();
-    EXPECT_EQ(shared, DefaultsSettings::shared());
-    EXPECT_EQ(shared->defaults, DefaultsStore::standard());
-    EXPECT_TRUE(shared->defaults->filePath().startsWith(roots.data.path()));
+TEST_F(DefaultsSettingsTest, TheProgramsInstanceLivesInItsFolders) {
+    auto program = DefaultsSettings::inFolders(roots.dataFolder(), roots.keychainFolder());
+    EXPECT_EQ(program->defaults, DefaultsStore::standard(roots.dataFolder()));
+    EXPECT_EQ(program->keychain->folder(), QDir(roots.keychainFolder()).absolutePath());
 }
 
 } // namespace

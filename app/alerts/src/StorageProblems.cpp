@@ -1,6 +1,6 @@
-#include "gameplay/StorageProblems.h"
+#include "alerts/StorageProblems.h"
 
-#include "gameplay/AlertPresenter.h"
+#include "alerts/AlertPresenter.h"
 
 #include <async/Futures.h>
 #include <utilities/Language.h>
@@ -9,7 +9,7 @@
 
 namespace vesperholm {
 
-StorageProblems::StorageProblems(std::function<std::shared_ptr<AlertPresenter>()> alerts)
+StorageProblems::StorageProblems(std::shared_ptr<AlertPresenter> alerts)
     : alerts_(std::move(alerts)) {}
 
 QString StorageProblems::textKey(Kind kind) {
@@ -35,8 +35,7 @@ void StorageProblems::report(Kind kind, const QString& detail) {
                                 .arg(textKey(kind),
                                      QString(detail).replace(QLatin1Char('\n'), QLatin1Char(' ')));
     // Looked up and shown on the main queue: the language and the screen belong there.
-    async::dispatch(true, [alerts = alerts_, kind] {
-        auto presenter = alerts ? alerts() : nullptr;
+    async::dispatch(true, [presenter = alerts_, kind] {
         if (!presenter) return;
         presenter->present(std::make_shared<AlertViewModel>(localized(textKey(kind)),
                                                             AlertButton(localized(buttonKey))));

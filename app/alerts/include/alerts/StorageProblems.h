@@ -2,7 +2,6 @@
 
 #include <QString>
 
-#include <functional>
 #include <memory>
 #include <mutex>
 #include <set>
@@ -23,8 +22,8 @@ public:
         endingsDamaged, // the list of endings did not read and is kept aside
     };
 
-    // `alerts` gives whoever shows alerts at the moment (a screen sets itself there later).
-    explicit StorageProblems(std::function<std::shared_ptr<AlertPresenter>()> alerts);
+    // Alerts go to `alerts` (a relay that a screen sets itself behind later); none only logs.
+    explicit StorageProblems(std::shared_ptr<AlertPresenter> alerts);
 
     // Safe from any thread. The first report of a kind writes one warning with the detail and puts
     // the kind's alert up, on the main queue; later reports of that kind do nothing.
@@ -36,7 +35,7 @@ public:
     static inline const QString buttonKey = QStringLiteral("storage.alert.ok");
 
 private:
-    std::function<std::shared_ptr<AlertPresenter>()> alerts_;
+    std::shared_ptr<AlertPresenter> alerts_;
     mutable std::mutex lock_;
     std::set<Kind> reported_;
 };

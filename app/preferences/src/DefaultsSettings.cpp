@@ -1,4 +1,4 @@
-#include "gameplay/DefaultsSettings.h"
+#include "preferences/DefaultsSettings.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -29,13 +29,10 @@ std::optional<QStringList> decodeEndings(const QByteArray& data) {
 
 } // namespace
 
-std::shared_ptr<DefaultsSettings> DefaultsSettings::shared() {
-    static const std::shared_ptr<DefaultsSettings> instance = make();
-    return instance;
-}
-
-std::shared_ptr<DefaultsSettings> DefaultsSettings::make() {
-    return make(settings::DefaultsStore::standard(), std::make_shared<settings::KeychainStore>());
+std::shared_ptr<DefaultsSettings> DefaultsSettings::inFolders(const QString& dataFolder,
+                                                             const QString& keychainFolder) {
+    return make(settings::DefaultsStore::standard(dataFolder),
+                std::make_shared<settings::KeychainStore>(keychainFolder));
 }
 
 std::shared_ptr<DefaultsSettings>

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <memory>
+
+namespace vesperholm {
+
+class AlertPresenter;
+class AnswersCounterService;
+class ArtifactsService;
+class AudioPlayerProtocol;
+class Coordinator;
+class DefaultsSettings;
+class EndingsService;
+class FeedbackService;
+class GameplayService;
+class HintsService;
+class MessagesService;
+class NotificationService;
+class OfflineService;
+class PlayedObjectService;
+class StorageProblems;
+
+// What the chat screen's logic works with, handed over when it is built.
+struct ChatServices {
+    std::shared_ptr<MessagesService> messages;
+    std::shared_ptr<ArtifactsService> artifacts;
+    std::shared_ptr<PlayedObjectService> playedObjects;
+    std::shared_ptr<DefaultsSettings> settings;
+    std::shared_ptr<GameplayService> gameplay;
+    std::shared_ptr<OfflineService> offline;
+    // Continues the story: answers, rewinds, a resumed start.
+    std::shared_ptr<Coordinator> coordinator;
+    std::shared_ptr<AudioPlayerProtocol> audio;
+    std::shared_ptr<NotificationService> notifications;
+    std::shared_ptr<HintsService> hints;
+    std::shared_ptr<EndingsService> endings;
+    std::shared_ptr<AnswersCounterService> answerCounter;
+    std::shared_ptr<FeedbackService> feedback;
+    std::shared_ptr<StorageProblems> storageProblems;
+    std::shared_ptr<AlertPresenter> alerts;
+};
+
+} // namespace vesperholm
