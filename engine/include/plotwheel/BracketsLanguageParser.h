@@ -17,6 +17,7 @@ public:
     static std::optional<std::vector<std::string>> removeBrackets(std::string_view text);
 };
 
+// An item with the state it names: "letter" is true, "!letter" false.
 struct StatedName {
     std::string name;
     bool state;

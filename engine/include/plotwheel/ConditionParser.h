@@ -7,6 +7,7 @@
 
 namespace plotwheel {
 
+// Reads the conditions of a condition node: "<key, !letter>" asks for key held and letter not.
 class ConditionParser {
 public:
     static std::vector<Condition> parseConditions(std::string_view input);

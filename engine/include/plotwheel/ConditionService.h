@@ -7,6 +7,7 @@
 
 namespace plotwheel {
 
+// Decides a condition node's conditions against the artefact records the provider hands back.
 class ConditionService {
 public:
     explicit ConditionService(std::shared_ptr<ArtefactProviderDelegate> artefactProviderDelegate)

@@ -58,6 +58,7 @@ const XMLNodeElement& elementOf(const DriverObject& object);
 
 } // namespace plotwheel
 
+// Lets conditions be keys of unordered sets and maps.
 template <> struct std::hash<plotwheel::Condition> {
     std::size_t operator()(const plotwheel::Condition& c) const noexcept {
         return std::hash<std::string>()(c.name) * 2 + (c.state ? 1 : 0);

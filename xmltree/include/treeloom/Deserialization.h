@@ -13,6 +13,7 @@
 
 namespace treeloom {
 
+// Why a typed value could not be read from the tree: the kind of failure and what it concerns.
 struct XMLDeserializationError {
     enum class Kind {
         implementationIsMissing,
@@ -50,18 +51,21 @@ private:
     std::variant<T, XMLDeserializationError> state_;
 };
 
+// Reads a T from an element; specialise it to make a type readable (the default fails).
 template <class T> struct ElementDeserializer {
     static Deserialized<T> deserialize(const XMLElement&) {
         return XMLDeserializationError::implementationIsMissing(
             "XMLElementDeserializable.deserialize(element: XMLElement)");
     }
 };
+// Reads a T from an attribute; specialise it to make a type readable (the default fails).
 template <class T> struct AttributeDeserializer {
     static Deserialized<T> deserialize(const XMLAttribute&) {
         return XMLDeserializationError::implementationIsMissing(
             "XMLAttributeDeserializable(element: XMLAttribute)");
     }
 };
+// Reads a T from a whole indexer position, lists included; specialise it (the default fails).
 template <class T> struct IndexerDeserializer {
     static Deserialized<T> deserialize(const XMLIndexer&) {
         return XMLDeserializationError::implementationIsMissing(

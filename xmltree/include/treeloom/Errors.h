@@ -16,6 +16,7 @@ struct ParsingError {
     }
 };
 
+// Why an indexer holds no element: a name, position or attribute not found, or a bad start.
 struct IndexingError {
     enum class Kind { attribute, attributeValue, key, index, initialize, encoding, error };
 

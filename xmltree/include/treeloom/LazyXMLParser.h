@@ -13,6 +13,7 @@
 
 namespace treeloom {
 
+// One recorded step of a stream: a name, optionally narrowed to a position.
 struct IndexOp {
     std::string key;
     int index = -1; // -1: the step has no position

@@ -6,6 +6,7 @@
 
 namespace treeloom {
 
+// What both parsers offer: the bytes of a document in, an indexer on it out.
 class SimpleXmlParser {
 public:
     virtual ~SimpleXmlParser() = default;

@@ -5,6 +5,7 @@
 
 namespace treeloom {
 
+// A last-in, first-out list; the parsers keep their open elements on one.
 template <class T> struct Stack {
     std::vector<T> items;
 

@@ -16,6 +16,7 @@ class XMLElement;
 using ElementPtr = std::shared_ptr<XMLElement>;
 struct DeferredChildren; // where a lazy pass left an element's children in its document
 
+// One attribute of an element: its name and its text.
 struct XMLAttribute {
     std::string name;
     std::string text;
@@ -38,6 +39,7 @@ private:
     bool isElement_;
 };
 
+// A run of character data between elements.
 class TextElement final : public XMLContent {
 public:
     explicit TextElement(std::string text) : XMLContent(false), text(std::move(text)) {}
@@ -46,6 +48,7 @@ public:
     std::string text;
 };
 
+// An element with its attributes and its children (elements and text) in document order.
 class XMLElement final : public XMLContent {
 public:
     using Attributes = std::map<std::string, XMLAttribute>;
