@@ -76,14 +76,14 @@ const Database& databaseOf(int count) {
 // What the tick gets at once on its own thread.
 void tickQueries(benchmark::State& state) {
     const auto& db = databaseOf(int(state.range(0)));
-    if (db.messages->getUnseenNow().size() != unseenMessages ||
-        db.artifacts->getUnseenNow().size() != unseenArtifacts)
+    if (db.messages->getUnseenNow().value_or(std::vector<Message>()).size() != unseenMessages ||
+        db.artifacts->getUnseenNow().value_or(std::vector<Artifact>()).size() != unseenArtifacts)
         return state.SkipWithError("the database holds other unseen records");
     for (auto _ : state) {
         auto messages = db.messages->getUnseenNow();
         auto artifacts = db.artifacts->getUnseenNow();
-        benchmark::DoNotOptimize(messages.data());
-        benchmark::DoNotOptimize(artifacts.data());
+        benchmark::DoNotOptimize(messages->data());
+        benchmark::DoNotOptimize(artifacts->data());
     }
 }
 
@@ -93,7 +93,7 @@ void tickQueriesAsync(benchmark::State& state) {
     for (auto _ : state) {
         auto messages = db.messages->getUnseen();
         auto artifacts = db.artifacts->getUnseen();
-        benchmark::DoNotOptimize(messages.result().size() + artifacts.result().size());
+        benchmark::DoNotOptimize(messages.result()->size() + artifacts.result()->size());
     }
 }
 
@@ -111,7 +111,7 @@ void getAll(benchmark::State& state) {
     const auto& db = databaseOf(int(state.range(0)));
     for (auto _ : state) {
         auto all = db.messages->getAll();
-        if (all.result().size() != std::size_t(state.range(0)))
+        if (all.result().value_or(std::vector<Message>()).size() != std::size_t(state.range(0)))
             return state.SkipWithError("getAll lost messages");
     }
 }

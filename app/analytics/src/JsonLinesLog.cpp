@@ -26,7 +26,8 @@ QString& configuredFolder() {
 
 void useAnalyticsFolderIn(const QString& dataFolder) {
     std::lock_guard guard(folderLock);
-    configuredFolder() = QDir(dataFolder).filePath(QStringLiteral("analytics"));
+    configuredFolder() =
+        dataFolder.isEmpty() ? QString() : QDir(dataFolder).filePath(QStringLiteral("analytics"));
 }
 
 QString analyticsFolder() {

@@ -2,6 +2,7 @@
 
 #include <TemporaryRoots.h>
 #include <analytics/CrashReportingInstance.h>
+#include <analytics/JsonLinesLog.h>
 #include <analytics/PlatformAnalytics.h>
 #include <analytics/ProductAnalytics.h>
 #include <async/Scheduler.h>
@@ -76,6 +77,14 @@ private:
     QtMessageHandler previous_;
 };
 
+// The analytics logs in a test's data root for as long as it lives.
+struct AnalyticsFolderIn {
+    explicit AnalyticsFolderIn(const TemporaryRoots& roots) {
+        vesperholm::useAnalyticsFolderIn(roots.dataFolder());
+    }
+    ~AnalyticsFolderIn() { vesperholm::useAnalyticsFolderIn({}); }
+};
+
 // A temporary data root, a virtual clock, a configured key and the three providers behind a
 // tracker of the test's own.
 class AnalyticsHub : public ::testing::Test {
@@ -103,6 +112,7 @@ protected:
     QString now() const { return clock->now().toUTC().toString(Qt::ISODateWithMs); }
 
     TemporaryRoots roots;
+    AnalyticsFolderIn analyticsFolder{roots};
     std::shared_ptr<vesperholm::async::VirtualScheduler> clock =
         std::make_shared<vesperholm::async::VirtualScheduler>();
     std::shared_ptr<vesperholm::ProductAnalyticsClient> product =

@@ -1,4 +1,5 @@
 #include <TemporaryRoots.h>
+#include <analytics/JsonLinesLog.h>
 #include <analytics/OfflineRemoteConfig.h>
 #include <analytics/OnlineConfig.h>
 #include <async/Futures.h>
@@ -95,6 +96,7 @@ TEST(OnlineConfig, AClientThatAnswersTwiceStillCompletesOnce) {
 
 TEST(OnlineConfig, OfflineFetchFailsAndCompletesWithoutActivating) {
     TemporaryRoots roots;
+    useAnalyticsFolderIn(roots.dataFolder());
     OnlineConfig config(std::make_shared<OfflineRemoteConfig>());
     async::Promise<async::Done> fetched;
     config.fetch([fetched] { fetched.resolve(async::Done{}); });
@@ -111,6 +113,7 @@ TEST(OnlineConfig, OfflineFetchFailsAndCompletesWithoutActivating) {
     EXPECT_EQ(calls, (std::vector<QString>{"setSettings", "setDefaults", "activate", "fetch"}));
     EXPECT_EQ(lines.back().value("status").toString(), "failure");
     EXPECT_EQ(lines.back().value("expiration").toInt(), 3600);
+    useAnalyticsFolderIn({});
 }
 
 } // namespace

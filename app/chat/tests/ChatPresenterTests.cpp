@@ -5,6 +5,7 @@
 
 #include <chat/ChatInteractor.h>
 #include <chat/ChatPresenter.h>
+#include <locator/ServiceLocator.h>
 #include <chat/ChatViewProtocols.h>
 #include <endings/AnswersCounterService.h>
 #include <files/FileViewModel.h>
@@ -98,21 +99,21 @@ protected:
     ChatPresenterTest() {
         Language::setPreferredLanguagesSource([] { return QStringList{"en"}; });
         ServiceLocator::Options options;
-        options.resourcesRoot = QStringLiteral(VESPERHOLM_PIPELINE_FIXTURE);
-        QFile story(options.resourcesRoot + "/Vesperholm.xml");
+        options.roots = roots.roots();
+        options.roots.resources = QStringLiteral(VESPERHOLM_PIPELINE_FIXTURE);
+        QFile story(options.roots.resources + "/Vesperholm.xml");
         EXPECT_TRUE(story.open(QIODevice::ReadOnly));
         options.story = std::make_shared<mapvault::Mapvault>(story.readAll().toStdString());
         options.defaultsSettings = settings;
         options.audioPlayer = audio;
         options.notificationCenter = std::make_shared<notifications::NotificationCenter>(
-            std::make_shared<NoPresenter>(), notifications::fixedAnswer(false));
+            roots.dataFolder(), std::make_shared<NoPresenter>(), notifications::fixedAnswer(false));
         locator = ServiceLocator::make(options);
-        presenter = ChatPresenter::make(locator, view, router);
+        presenter = ChatPresenter::make(locator->chatServices(), view, router);
     }
     ~ChatPresenterTest() override {
         presenter.reset();
-        locator->nodeParser->queue.cancelAll();
-        locator->queuePusher->queue().cancelAll();
+        locator->stopPipeline();
         clock->settle(); // nothing of this test may run into the next
         Language::setPreferredLanguagesSource({});
     }
@@ -278,7 +279,7 @@ TEST_F(ChatPresenterTest, OfflineUnlessAFastModeSkipsIt) {
         if (c.played) {
             ASSERT_TRUE(awaited(played->save({{"OFFNODE"}})));
         }
-        auto chat = ChatPresenter::make(locator, view, router);
+        auto chat = ChatPresenter::make(locator->chatServices(), view, router);
         chat->start();
         clock->advance(1100ms);
         EXPECT_EQ(chat->currentState(), c.expected);
@@ -333,7 +334,7 @@ TEST_F(ChatPresenterTest, EndShownAtStartOffersItsEntries) {
         if (c.point) storedArtefact("P", "point", 1, true);
         storedArtefact("E", c.ending, 2, true);
         audio->calls.clear();
-        auto chat = ChatPresenter::make(locator, view, router);
+        auto chat = ChatPresenter::make(locator->chatServices(), view, router);
         chat->start();
         clock->settle();
         std::vector<std::string> ids;
@@ -357,7 +358,7 @@ TEST_F(ChatPresenterTest, OnlyANewEndingOpensTheGallery) {
         router->galleries.clear();
         settings->setEndings(reachedBefore ? QStringList{"2"} : QStringList{});
         storedArtefact("E", "theend.2", 1, false);
-        auto chat = ChatPresenter::make(locator, view, router);
+        auto chat = ChatPresenter::make(locator->chatServices(), view, router);
         chat->start();
         clock->advance(1100ms);
         EXPECT_EQ(chat->currentState(), State::end);
@@ -371,7 +372,7 @@ TEST_F(ChatPresenterTest, OnlyANewEndingOpensTheGallery) {
 }
 
 TEST_F(ChatPresenterTest, InteractorTakesOneLineOrTheWholeChoice) {
-    auto interactor = std::make_shared<ChatInteractor>(locator);
+    auto interactor = std::make_shared<ChatInteractor>(messages, artifacts, played);
     stored("R1", TellerType::robert, 1);
     stored("X1", TellerType::answer, 2);
     stored("R2", TellerType::robert, 3);
@@ -382,40 +383,29 @@ TEST_F(ChatPresenterTest, InteractorTakesOneLineOrTheWholeChoice) {
     EXPECT_EQ(idsOf(awaited(interactor->nextMessages())->value()),
               (std::vector<std::string>{"X1", "X2"}))
         << "every stored option together";
-    EXPECT_EQ(idsOf(messages->getUnseenNow()), (std::vector<std::string>{"R2"}));
-    EXPECT_EQ(played->findNow("R1").size(), 1u) << "a line is played under its id";
+    EXPECT_EQ(idsOf(messages->getUnseenNow().value()), (std::vector<std::string>{"R2"}));
+    EXPECT_TRUE(played->wasPlayedNow("R1")) << "a line is played under its id";
 
     EXPECT_TRUE(awaited(interactor->markArtefactsSeen()).value_or(false));
-    EXPECT_TRUE(artifacts->getUnseenNow().empty());
-    EXPECT_EQ(played->findNow(art.elementId).size(), 1u) << "an artefact under its node's id";
+    EXPECT_TRUE(unseenArtefacts().empty());
+    EXPECT_TRUE(played->wasPlayedNow(art.elementId)) << "an artefact under its node's id";
     EXPECT_TRUE(awaited(interactor->markArtefactsSeen()).value_or(false)) << "nothing to mark";
-
-    stored("R2", TellerType::robert, 3, true);
-    auto remaining = awaited(interactor->rewind(start.addSecs(3)));
-    ASSERT_TRUE(remaining && *remaining);
-    EXPECT_EQ(idsOf(**remaining), (std::vector<std::string>{"R1", "X1", "R2"}))
-        << "a line made at the moment itself stays";
 }
 
 TEST_F(ChatPresenterTest, InteractorAnswersNothingWhenTheStoreFails) {
     QTemporaryDir blocked;
-    ServiceLocator::Options options;
-    options.dataRoot = blocked.path() + "/root";
-    options.story = locator->source;
-    options.defaultsSettings = settings;
-    options.audioPlayer = audio;
-    options.notificationCenter = std::make_shared<notifications::NotificationCenter>(
-        std::make_shared<NoPresenter>(), notifications::fixedAnswer(false));
-    QDir().mkpath(options.dataRoot + "/records.sqlite"); // the database cannot be opened
-    auto broken = ServiceLocator::make(options);
-    auto interactor = std::make_shared<ChatInteractor>(broken);
+    const auto configuration = DatabaseHelper::configuration(blocked.path() + "/root");
+    QDir().mkpath(configuration.path); // the database cannot be opened
+    auto store = daokit::Store::forConfiguration(configuration);
+    auto interactor = std::make_shared<ChatInteractor>(std::make_shared<MessagesService>(store),
+                                                       std::make_shared<ArtifactsService>(store),
+                                                       std::make_shared<PlayedObjectService>(store));
     auto lines = awaited(interactor->nextMessages());
     ASSERT_TRUE(lines.has_value()) << "an answer comes";
     EXPECT_FALSE(lines->has_value());
     auto marked = awaited(interactor->markArtefactsSeen());
     ASSERT_TRUE(marked.has_value());
     EXPECT_FALSE(*marked);
-    qputenv("VESPERHOLM_HOME", roots.data.path().toUtf8());
 }
 
 } // namespace

@@ -65,10 +65,10 @@ TEST_F(OfflineServiceTest, NumberedOfflineAndEndingItEarly) {
     EXPECT_FALSE(offline.hasNumberedOffline());
 
     ASSERT_TRUE(awaited(artifacts->save({at("offline.5", 1)})));
-    ASSERT_TRUE(offline.offlineState(artifacts->getUnseenNow()).isOffline);
+    ASSERT_TRUE(offline.offlineState(unseenArtefacts()).isOffline);
     offline.endOffline();
     clock->settle();
-    EXPECT_FALSE(offline.offlineState(artifacts->getUnseenNow()).isOffline);
+    EXPECT_FALSE(offline.offlineState(unseenArtefacts()).isOffline);
 }
 
 TEST_F(OfflineServiceTest, DividerDropsEmptyLinesButKeepsTheAutoMarker) {

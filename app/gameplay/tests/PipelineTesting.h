@@ -18,6 +18,7 @@
 #include <records/MessagesService.h>
 #include <records/PlayedObjectService.h>
 #include <tallykit/Tracker.h>
+#include <utilities/Language.h>
 
 #include <gtest/gtest.h>
 
@@ -84,11 +85,13 @@ class PipelineTest : public ::testing::Test {
 protected:
     PipelineTest() {
         async::Scheduler::setShared(clock);
+        Language::use(roots.roots().stringsFolder(), settings->defaults);
         events.take();
     }
     ~PipelineTest() override {
         clock->settle();
         async::Scheduler::setShared(nullptr);
+        Language::use({}, nullptr);
     }
 
     // Virtual time since the test began, in milliseconds.
@@ -105,18 +108,22 @@ protected:
     }
 
     std::vector<Message> storedMessages() const { return messages->dao.fetchNow(); }
+    std::vector<Artifact> unseenArtefacts() const {
+        return artifacts->getUnseenNow().value_or(std::vector<Artifact>());
+    }
     std::vector<Artifact> storedArtefacts() const { return artifacts->dao.fetchNow(); }
 
     TemporaryRoots roots;
     std::shared_ptr<async::VirtualScheduler> clock = std::make_shared<async::VirtualScheduler>();
     QDateTime start = clock->now();
     std::shared_ptr<daokit::Store> store =
-        daokit::Store::forConfiguration(DatabaseHelper::defaultConfiguration());
+        daokit::Store::forConfiguration(DatabaseHelper::configuration(roots.dataFolder()));
     std::shared_ptr<MessagesService> messages = std::make_shared<MessagesService>(store);
     std::shared_ptr<ArtifactsService> artifacts = std::make_shared<ArtifactsService>(store);
     std::shared_ptr<PlayedObjectService> played = std::make_shared<PlayedObjectService>(store);
     std::shared_ptr<DeliveryPlanService> plans = std::make_shared<DeliveryPlanService>(store);
-    std::shared_ptr<DefaultsSettings> settings = DefaultsSettings::make();
+    std::shared_ptr<DefaultsSettings> settings =
+        DefaultsSettings::inFolders(roots.dataFolder(), roots.keychainFolder());
     std::shared_ptr<GameplayService> gameplay = GameplayService::make(artifacts);
     std::shared_ptr<TimeDistance> timeDistance = std::make_shared<TimeDistance>();
     std::shared_ptr<FakeAudioPlayer> audio = std::make_shared<FakeAudioPlayer>();

@@ -39,22 +39,28 @@ public:
     void show(const notifications::DeliveredNotification&) override {}
 };
 
+// The test's data roots with the fixture's resources.
+dataroot::Roots fixtureRoots(const TemporaryRoots& roots) {
+    auto fixture = roots.roots();
+    fixture.resources = fixtureFolder;
+    return fixture;
+}
+
 // One run of the program: its services over the test's data root.
 struct ProgramRun {
-    explicit ProgramRun(async::VirtualScheduler& clock) : clock(clock) {
+    ProgramRun(async::VirtualScheduler& clock, const TemporaryRoots& roots) : clock(clock) {
         ServiceLocator::Options options;
-        options.resourcesRoot = fixtureFolder;
+        options.roots = fixtureRoots(roots);
         options.story = fixtureStory();
         options.audioPlayer = std::make_shared<FakeAudioPlayer>();
         options.notificationCenter = std::make_shared<notifications::NotificationCenter>(
-            std::make_shared<NoPresenter>(), notifications::fixedAnswer(true));
+            roots.dataFolder(), std::make_shared<NoPresenter>(), notifications::fixedAnswer(true));
         locator = ServiceLocator::make(options);
     }
     ~ProgramRun() {
         // As when the program stops: whatever waits is dropped, and nothing of this run may still
         // be running when the next one (or the next test) starts.
-        locator->nodeParser->queue.cancelAll();
-        locator->queuePusher->queue().cancelAll();
+        locator->stopPipeline();
         clock.settle();
     }
     async::VirtualScheduler& clock;
@@ -107,7 +113,7 @@ protected:
 using Ids = std::vector<std::string>;
 
 TEST_F(StoryPipelineTest, PlaysFromStartThroughAChoiceToAnEnding) {
-    ProgramRun run(*clock);
+    ProgramRun run(*clock, roots);
     auto& services = *run.locator;
     services.nodeParser->parseFrom("start", countCompletion());
     clock->advance(std::chrono::minutes(2));
@@ -131,13 +137,13 @@ TEST_F(StoryPipelineTest, PlaysFromStartThroughAChoiceToAnEnding) {
 
 TEST_F(StoryPipelineTest, ResumeDeliversACutShortStepAgainUnderTheSameIds) {
     {
-        ProgramRun run(*clock);
+        ProgramRun run(*clock, roots);
         run.locator->nodeParser->parseFrom("start", {});
         // Until the first line of the two-line message is there, not the second.
         while (storedMessageIds() != Ids{"FX01", "FX02", "FX03"}) ASSERT_TRUE(clock->runNext());
     } // the program stops here
 
-    ProgramRun again(*clock);
+    ProgramRun again(*clock, roots);
     again.locator->nodeParser->resume(countCompletion());
     clock->advance(std::chrono::minutes(2));
     EXPECT_EQ(storedMessageIds(), (Ids{"FX01", "FX02", "FX03", "FX03_2", "FX06", "FX07", "FX08"}));
@@ -147,14 +153,14 @@ TEST_F(StoryPipelineTest, ResumeDeliversACutShortStepAgainUnderTheSameIds) {
 TEST_F(StoryPipelineTest, AStopAfterAFinishedMessageDoublesNothing) {
     settings->setUserFastMode(true);
     {
-        ProgramRun run(*clock);
+        ProgramRun run(*clock, roots);
         run.locator->nodeParser->parseFrom("start", {});
         while (storedMessageIds() != Ids{"FX01", "FX02", "FX03", "FX03_2"}) ASSERT_TRUE(clock->runNext());
         // As the chat marks what it showed: the played lines count as known from now on.
         ASSERT_TRUE(awaited(played->save({{"FX01"}, {"FX02"}, {"FX03"}, {"FX03_2"}})));
     } // a plain quit or a kill
 
-    ProgramRun again(*clock);
+    ProgramRun again(*clock, roots);
     again.locator->nodeParser->resume(countCompletion());
     clock->advance(std::chrono::minutes(2));
     EXPECT_EQ(storedMessageIds(), (Ids{"FX01", "FX02", "FX03", "FX03_2", "FX06", "FX07", "FX08"}));
@@ -165,7 +171,7 @@ TEST_F(StoryPipelineTest, AStopAfterAFinishedMessageDoublesNothing) {
 TEST_F(StoryPipelineTest, AStopAfterTheAnswerWasStoredGoesOnAfterIt) {
     Message mine;
     {
-        ProgramRun run(*clock);
+        ProgramRun run(*clock, roots);
         auto& services = *run.locator;
         toTheFirstChoice(services);
         // What the chat does with a chosen answer, cut short before the story goes on.
@@ -176,10 +182,10 @@ TEST_F(StoryPipelineTest, AStopAfterTheAnswerWasStoredGoesOnAfterIt) {
         plan.deleteAnswers = true;
         plan.ownLine = mine;
         plan.continueFrom = "FX07";
-        ASSERT_TRUE(awaited(services.coordinator->prepare(plan)));
+        ASSERT_TRUE(awaited(services.nodeParser->writePlan(plan)));
         ASSERT_TRUE(awaited(messages->deleteAnswers()));
     }
-    ProgramRun again(*clock);
+    ProgramRun again(*clock, roots);
     again.locator->nodeParser->resume(countCompletion());
     clock->advance(std::chrono::minutes(2));
     EXPECT_EQ(storedIds(), (Ids{"FX01", "FX02", "FX03", "FX03_2", "FX04:lamp", "FX06", "FX07", "FX09",
@@ -191,7 +197,7 @@ TEST_F(StoryPipelineTest, AStopAfterTheAnswerWasStoredGoesOnAfterIt) {
 TEST_F(StoryPipelineTest, AStopDuringAnOfflinePeriodDoesNotStartItAgain) {
     QDateTime away;
     {
-        ProgramRun run(*clock);
+        ProgramRun run(*clock, roots);
         auto& services = *run.locator;
         toTheFirstChoice(services);
         services.coordinator->continueAfter(storedAnswer("FX08"), {});
@@ -204,7 +210,7 @@ TEST_F(StoryPipelineTest, AStopDuringAnOfflinePeriodDoesNotStartItAgain) {
         away = delivered();
         clock->advance(std::chrono::seconds(2));
     }
-    ProgramRun again(*clock);
+    ProgramRun again(*clock, roots);
     again.locator->nodeParser->resume({});
     clock->advance(std::chrono::minutes(2));
     int count = 0;
@@ -223,11 +229,11 @@ TEST_F(StoryPipelineTest, AStoryThatNeverAsksIsDeliveredInPieces) {
         <node ID="start" TEXT="Start"><node ID="L1" TEXT="Round and round."><node ID="L2" TEXT="And again.">
         <arrowlink DESTINATION="L1"/></node></node></node></node></map>)";
     ServiceLocator::Options options;
-    options.resourcesRoot = fixtureFolder;
+    options.roots = fixtureRoots(roots);
     options.story = std::make_shared<mapvault::Mapvault>(loop);
     options.audioPlayer = audio;
     options.notificationCenter = std::make_shared<notifications::NotificationCenter>(
-        std::make_shared<NoPresenter>(), notifications::fixedAnswer(true));
+        roots.dataFolder(), std::make_shared<NoPresenter>(), notifications::fixedAnswer(true));
     auto locator = ServiceLocator::make(options);
     locator->nodeParser->parseFrom("start", {});
     std::size_t largestPlan = 0;
@@ -277,7 +283,7 @@ TEST_F(StoryPipelineTest, ResumeWithoutAPlanStartsFromTheSecondToLastNode) {
         {"two nodes", {"FX01", "FX02"}, "FX02"},
         {"split lines count once", {"FX01", "FX01", "FX02"}, "FX02"},
     };
-    ProgramRun run(*clock);
+    ProgramRun run(*clock, roots);
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         ASSERT_TRUE(awaited(messages->deleteAll()));
@@ -300,7 +306,7 @@ TEST_F(StoryPipelineTest, ResumeWithoutAPlanStartsFromTheSecondToLastNode) {
 }
 
 TEST_F(StoryPipelineTest, ReplayInFastModeDeliversOneLinePerNode) {
-    ProgramRun run(*clock);
+    ProgramRun run(*clock, roots);
     settings->setUserFastMode(true);
     std::vector<PlayedObject> known;
     // As the chat marks them: every line it showed.
@@ -315,7 +321,7 @@ TEST_F(StoryPipelineTest, ReplayInFastModeDeliversOneLinePerNode) {
 }
 
 TEST_F(StoryPipelineTest, RestartWipesThePlaythroughButKeepsWhatOutlivesIt) {
-    ProgramRun run(*clock);
+    ProgramRun run(*clock, roots);
     auto& services = *run.locator;
     toTheFirstChoice(services);
     ASSERT_TRUE(awaited(played->save({{"FX01"}})));
@@ -332,7 +338,7 @@ TEST_F(StoryPipelineTest, RestartWipesThePlaythroughButKeepsWhatOutlivesIt) {
     EXPECT_TRUE(storedArtefacts().empty());
     EXPECT_TRUE(services.defaultsSettings->files().isEmpty());
     EXPECT_EQ(services.defaultsSettings->endings(), QStringList{"1"});
-    EXPECT_EQ(played->findNow("FX01").size(), 1u);
+    EXPECT_EQ(played->findNow("FX01").value_or(std::vector<PlayedObject>()).size(), 1u);
     EXPECT_FALSE(services.gameplay->isNoise->value());
     EXPECT_FALSE(services.gameplay->isHasNewArtifact->value());
 
@@ -341,7 +347,7 @@ TEST_F(StoryPipelineTest, RestartWipesThePlaythroughButKeepsWhatOutlivesIt) {
 }
 
 TEST_F(StoryPipelineTest, ParseThatFindsNothingFinishesAtOnce) {
-    ProgramRun run(*clock);
+    ProgramRun run(*clock, roots);
     run.locator->nodeParser->parseFrom("FX15", countCompletion()); // a leaf
     run.locator->nodeParser->parseFrom("nosuchnode", countCompletion());
     clock->settle();
@@ -351,7 +357,7 @@ TEST_F(StoryPipelineTest, ParseThatFindsNothingFinishesAtOnce) {
 
 TEST_F(StoryPipelineTest, StoreFailuresStopResumeAndContinueWithOneLine) {
     QDir(roots.data.path()).mkpath("records.sqlite"); // the database cannot be opened
-    ProgramRun run(*clock);
+    ProgramRun run(*clock, roots);
     WarningLog warnings;
     run.locator->nodeParser->resume(countCompletion());
     run.locator->coordinator->continueAfter(message("FX07", TellerType::answer, "x"), countCompletion());
@@ -363,28 +369,28 @@ TEST_F(StoryPipelineTest, StoreFailuresStopResumeAndContinueWithOneLine) {
 }
 
 TEST_F(StoryPipelineTest, OfflineArtefactKeepsRobertAwayForItsPeriod) {
-    ProgramRun run(*clock);
+    ProgramRun run(*clock, roots);
     auto& services = *run.locator;
     toTheFirstChoice(services);
     services.coordinator->continueAfter(storedAnswer("FX08"), {});
     clock->settle();
-    auto offline = services.offlineService->offlineState(artifacts->getUnseenNow());
+    auto offline = services.offlineService->offlineState(unseenArtefacts());
     ASSERT_TRUE(offline.isOffline);
     ASSERT_TRUE(offline.artefact.has_value());
     EXPECT_EQ(offline.artefact->name, "offline.3");
     EXPECT_EQ(offline.artefact->createDate.msecsTo(offline.endDate), 30 * 60 * 1000);
 
     clock->advanceTo(offline.endDate.addMSecs(-1));
-    EXPECT_TRUE(services.offlineService->offlineState(artifacts->getUnseenNow()).isOffline);
+    EXPECT_TRUE(services.offlineService->offlineState(unseenArtefacts()).isOffline);
     clock->advanceTo(offline.endDate);
-    EXPECT_FALSE(services.offlineService->offlineState(artifacts->getUnseenNow()).isOffline);
+    EXPECT_FALSE(services.offlineService->offlineState(unseenArtefacts()).isOffline);
 }
 
 TEST_F(StoryPipelineTest, RemindersReplaceEachOtherAndMeetRobertsReturn) {
-    ProgramRun run(*clock);
+    ProgramRun run(*clock, roots);
     auto& services = *run.locator;
     auto center = std::make_shared<notifications::NotificationCenter>(
-        std::make_shared<NoPresenter>(), notifications::fixedAnswer(true));
+        roots.dataFolder(), std::make_shared<NoPresenter>(), notifications::fixedAnswer(true));
     NotificationService notifications(services.offlineService, center, nullptr);
     auto pending = [&] {
         std::vector<notifications::NotificationRequest> requests;

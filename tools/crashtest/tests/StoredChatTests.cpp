@@ -4,7 +4,9 @@
 #include <StoredChat.h>
 
 #include <preferences/DefaultsSettings.h>
+#include <daokit/Store.h>
 #include <records/ArtifactsService.h>
+#include <records/DatabaseHelper.h>
 #include <records/MessagesService.h>
 
 #include <StoreTesting.h>
@@ -71,8 +73,9 @@ TEST(CompareTest, TheSameLineUnderAnotherIdIsReported) {
 // Written by the game's own services, read as the crash test reads it.
 TEST(StoredChatTest, ReadsTheChatInShownOrderAndTheEndingsList) {
     TemporaryRoots roots;
-    MessagesService messages;
-    ArtifactsService artifacts;
+    auto store = daokit::Store::forConfiguration(DatabaseHelper::configuration(roots.dataFolder()));
+    MessagesService messages(store);
+    ArtifactsService artifacts(store);
     auto line = [](std::string id, std::string text, TellerType type, int second, bool seen) {
         Message m{id, id, std::move(text), "", seen, true, at(second)};
         m.setType(type);
@@ -88,9 +91,7 @@ TEST(StoredChatTest, ReadsTheChatInShownOrderAndTheEndingsList) {
     ASSERT_EQ(awaited(artifacts.save({{"A2", "A2", "noise", false, true, at(4)},
                                       {"A1", "A1", "lamp", true, true, at(2)}})),
               true);
-    DefaultsSettings::make(settings::DefaultsStore::standard(),
-                           std::make_shared<settings::KeychainStore>())
-        ->setEndings({"3", "7"});
+    DefaultsSettings::inFolders(roots.dataFolder(), roots.keychainFolder())->setEndings({"3", "7"});
 
     QString error;
     auto chat = readStoredChat(roots.data.path(), roots.keychain.path(), error);
