@@ -1,6 +1,7 @@
 #include "async/Futures.h"
 
 #include "async/InFlight.h"
+#include "async/ThreadName.h"
 
 #include <QCoreApplication>
 #include <QEvent>
@@ -67,7 +68,11 @@ public:
         std::lock_guard guard(lock_);
         if (threads_.empty()) {
             unsigned count = std::max(2u, std::thread::hardware_concurrency());
-            for (unsigned i = 0; i < count; ++i) threads_.emplace_back([this] { work(); });
+            for (unsigned i = 0; i < count; ++i)
+                threads_.emplace_back([this, i] {
+                    nameThisThread("pool-" + std::to_string(i + 1));
+                    work();
+                });
         }
         jobs_.push_back(std::move(job));
         workHandedOver();

@@ -1,6 +1,7 @@
 #include "Waiting.h"
 
 #include <async/Futures.h>
+#include <async/ThreadName.h>
 
 #include <QThread>
 
@@ -37,14 +38,19 @@ TEST(Futures, HandlerAttachedOnTheMainThreadRunsThereEvenWhenCompletedElsewhere)
 TEST(Futures, HandlerAttachedElsewhereRunsOnThePool) {
     const Qt::HANDLE main = QThread::currentThreadId();
     std::atomic<Qt::HANDLE> ranOn{nullptr};
+    std::string threadName;
     Promise<int> promise;
     vesperholm::async::dispatch(false, [&] {
-        promise.future().then([&](int) { ranOn = QThread::currentThreadId(); });
+        promise.future().then([&](int) {
+            threadName = thisThreadName();
+            ranOn = QThread::currentThreadId();
+        });
     });
     vesperholm::async::waitForBackground();
     promise.resolve(5); // completed from the main thread all the same
     ASSERT_TRUE(runMainQueueUntil([&] { return ranOn.load() != nullptr; }));
     EXPECT_NE(ranOn.load(), main);
+    EXPECT_EQ(threadName.rfind("pool-", 0), 0u) << threadName << ": not named after its starter";
 }
 
 TEST(Futures, WhenAllKeepsListOrderWhateverTheArrivalOrder) {

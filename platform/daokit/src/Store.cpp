@@ -1,5 +1,7 @@
 #include "daokit/Store.h"
 
+#include <async/ThreadName.h>
+
 #include "Connection.h"
 
 #include <async/InFlight.h>
@@ -193,7 +195,10 @@ struct Store::Private {
 
 Store::Store(Configuration configuration) : d_(std::make_shared<Private>()) {
     d_->configuration = std::move(configuration);
-    d_->thread = std::thread([d = d_] { d->run(); });
+    d_->thread = std::thread([d = d_] {
+        async::nameThisThread("db");
+        d->run();
+    });
 }
 
 Store::~Store() {

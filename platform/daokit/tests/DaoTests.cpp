@@ -3,6 +3,7 @@
 #include "StoreTesting.h"
 
 #include <TemporaryRoots.h>
+#include <async/ThreadName.h>
 
 #include <QDir>
 #include <QFile>
@@ -11,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <future>
 #include <set>
 #include <thread>
 
@@ -63,6 +65,13 @@ TEST_F(StoreTest, KeepsEveryValueInStoreOrder) {
     EXPECT_EQ(notes().fetchNow(), sample);
     EXPECT_EQ(all()[1].createDate.toMSecsSinceEpoch(), sample[1].createDate.toMSecsSinceEpoch());
     EXPECT_FALSE(all()[3].createDate.isValid());
+}
+
+TEST_F(StoreTest, ItsWorkRunsOnTheThreadNamedDb) {
+    std::promise<std::string> name;
+    store()->fetch(NoteEntry::schema(), std::nullopt,
+                   [&name](std::vector<daokit::Row>) { name.set_value(async::thisThreadName()); });
+    EXPECT_EQ(name.get_future().get(), "db");
 }
 
 TEST_F(StoreTest, PersistReplacesByIdAndKeepsThePlace) {

@@ -1,6 +1,7 @@
 #include "operations/OperationQueue.h"
 
 #include <async/InFlight.h>
+#include <async/ThreadName.h>
 
 #include <QtGlobal>
 
@@ -101,8 +102,8 @@ struct OperationQueue::Core {
 
 namespace {
 void applyHints([[maybe_unused]] const std::string& name, [[maybe_unused]] QueuePriority priority) {
+    async::nameThisThread(name);
 #ifdef __linux__
-    pthread_setname_np(pthread_self(), name.substr(0, 15).c_str());
     // Raising priority needs privileges; only lowering is applied.
     if (priority == QueuePriority::low) setpriority(PRIO_PROCESS, static_cast<id_t>(gettid()), 10);
 #endif

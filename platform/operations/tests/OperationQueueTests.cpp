@@ -3,6 +3,7 @@
 #include <async/Futures.h>
 #include <async/InFlight.h>
 #include <async/Scheduler.h>
+#include <async/ThreadName.h>
 #include <operations/OperationQueue.h>
 
 #include <gtest/gtest.h>
@@ -45,7 +46,7 @@ struct Signal {
 TEST(OperationQueue, RunsInOrderOneAtATimeOnItsOwnThread) {
     Journal journal;
     std::atomic<int> inside{0}, mostInside{0};
-    std::atomic<bool> onCallerThread{false};
+    std::atomic<bool> onCallerThread{false}, onANamedThread{true};
     const auto caller = std::this_thread::get_id();
     Signal last;
     OperationQueue queue("test.serial", QueuePriority::low);
@@ -54,6 +55,8 @@ TEST(OperationQueue, RunsInOrderOneAtATimeOnItsOwnThread) {
         queue.addOperation(std::make_shared<Step>([&, i](Step& self) {
                                mostInside = std::max(mostInside.load(), ++inside);
                                if (std::this_thread::get_id() == caller) onCallerThread = true;
+                               if (vesperholm::async::thisThreadName() != "test.serial")
+                                   onANamedThread = false;
                                journal.add(std::to_string(i));
                                --inside;
                                // Every other one finishes from the background pool rather than in
@@ -72,6 +75,7 @@ TEST(OperationQueue, RunsInOrderOneAtATimeOnItsOwnThread) {
     EXPECT_EQ(journal.read(), expected);
     EXPECT_EQ(mostInside.load(), 1);
     EXPECT_FALSE(onCallerThread.load());
+    EXPECT_TRUE(onANamedThread.load()) << "the queue's thread carries the queue's name";
 }
 
 TEST(OperationQueue, AnOperationFinishingLaterHoldsTheNextBack) {
