@@ -74,10 +74,6 @@ std::string describe(const Message& message) {
 
 // --- base ---
 
-async::Future<bool> Pusher::push() {
-    qFatal("Перепиши меня");
-}
-
 void Pusher::execute() {
     if (isCancelled()) {
         finish();
@@ -125,11 +121,14 @@ void RobertPusher::execute() {
             self->finish();
             return;
         }
-        self->message_.createDate = now();
-        self->finishWhen(
-            settled(self->services_.messages->save({self->message_}), describe(self->message_),
-                    self->services_.storageProblems));
+        self->finishWhen(self->push());
     });
+}
+
+async::Future<bool> RobertPusher::push() {
+    message_.createDate = now();
+    return settled(services_.messages->save({message_}), describe(message_),
+                   services_.storageProblems);
 }
 
 // --- system, hidden and the player's own lines ---
@@ -289,17 +288,19 @@ void FlagArtefactPusher::execute() {
             auto self = std::static_pointer_cast<FlagArtefactPusher>(weak.lock());
             if (!self) return;
             if (self->isCancelled()) return self->finish();
-            auto& artefact = self->artefact_;
-            tallykit::Tracker::shared().recordEvent(
-                QStringLiteral("pushArtifact"),
-                tallykit::Parameters{{QStringLiteral("name"), QString::fromStdString(artefact.name)},
-                                     {QStringLiteral("id"), QString::fromStdString(artefact.id)}});
-            artefact.createDate = now();
-            self->finishWhen(
-                settled(self->services_.artifacts->save({artefact}), "artefact " + artefact.name,
-                        self->services_.storageProblems));
+            self->finishWhen(self->push());
         });
     });
+}
+
+async::Future<bool> FlagArtefactPusher::push() {
+    tallykit::Tracker::shared().recordEvent(
+        QStringLiteral("pushArtifact"),
+        tallykit::Parameters{{QStringLiteral("name"), QString::fromStdString(artefact_.name)},
+                             {QStringLiteral("id"), QString::fromStdString(artefact_.id)}});
+    artefact_.createDate = now();
+    return settled(services_.artifacts->save({artefact_}), "artefact " + artefact_.name,
+                   services_.storageProblems);
 }
 
 // --- the factory and the queue ---

@@ -35,10 +35,6 @@ void AsynchronousOperation::start() {
     execute();
 }
 
-void AsynchronousOperation::execute() {
-    qFatal("Subclasses must implement `execute`.");
-}
-
 void AsynchronousOperation::observeState(Observer observer) {
     std::lock_guard guard(observersLock_);
     observers_.push_back(std::move(observer));

@@ -114,11 +114,4 @@ TEST(AsynchronousOperation, ReadersNeverSeeExecutingAndFinishedTogether) {
     }
 }
 
-class Unfinished : public AsynchronousOperation {};
-
-TEST(AsynchronousOperationDeathTest, MissingExecuteIsFatal) {
-    GTEST_FLAG_SET(death_test_style, "threadsafe");
-    EXPECT_DEATH(Unfinished().start(), "Subclasses must implement `execute`.");
-}
-
 } // namespace

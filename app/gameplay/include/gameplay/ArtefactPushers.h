@@ -43,8 +43,11 @@ class FlagArtefactPusher final : public ArtefactPusher {
 public:
     static std::shared_ptr<FlagArtefactPusher> make(const Artifact& artefact,
                                                     const PipelineServices& services);
+    // Stores the artefact, dated now, and tells the analytics.
+    async::Future<bool> push() override;
 
 protected:
+    // The noise and offline waits around the push.
     void execute() override;
 
 private:

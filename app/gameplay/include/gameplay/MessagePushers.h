@@ -16,9 +16,13 @@ public:
     // Nothing unless the message is Robert's.
     static std::shared_ptr<RobertPusher> make(const Message& message, const PipelineServices& services);
 
+    // Stores the line, dated now (after the typing time).
+    async::Future<bool> push() override;
+
     const Message& message() const { return message_; }
 
 protected:
+    // Waits the typing time, then pushes.
     void execute() override;
 
 private:

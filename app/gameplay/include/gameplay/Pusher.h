@@ -39,8 +39,8 @@ struct PipelineServices {
 class Pusher : public operations::AsynchronousOperation,
                public std::enable_shared_from_this<Pusher> {
 public:
-    // Completes once the delivery is done; never fails. Every pusher that pushes overrides it.
-    virtual async::Future<bool> push();
+    // The delivery itself; completes once it is done, and never fails.
+    virtual async::Future<bool> push() = 0;
 
 protected:
     Pusher() = default;

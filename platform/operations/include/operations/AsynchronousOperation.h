@@ -56,8 +56,8 @@ public:
 protected:
     AsynchronousOperation() = default;
 
-    // Every subclass overrides this; the base is a fatal programming error.
-    virtual void execute();
+    // The work; it sets the state to finished when done.
+    virtual void execute() = 0;
     void finish() { setState(OperationState::finished); }
 
 private:
