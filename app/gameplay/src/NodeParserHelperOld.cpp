@@ -114,24 +114,25 @@ void NodeParserHelperOld::carryOut(DeliveryPlan plan, std::function<void()> prep
     auto artifacts = services.artifacts;
     if (!messages || !artifacts) return; // the program is going away
     std::weak_ptr<NodeParserHelperOld> weak = weak_from_this();
-    // A plan that cannot be written still goes ahead: only a stop in the middle would suffer.
-    auto written = writeFirst ? writePlan(plan) : async::ready(true);
-    written
-        .thenAsync([messages, artifacts, deleteAfter = plan.deleteAfter](bool) {
-            if (!deleteAfter) return async::ready(true);
-            return async::zip(messages->deleteAfter(*deleteAfter), artifacts->deleteAfter(*deleteAfter))
-                .then([](const std::pair<bool, bool>& done) { return done.first && done.second; });
-        })
-        .thenAsync([messages, deleteAnswers = plan.deleteAnswers](bool ok) {
-            return ok && deleteAnswers ? messages->deleteAnswers() : async::ready(ok);
-        })
-        .thenAsync([messages, ownLine = plan.ownLine](bool ok) {
-            return ok && ownLine ? messages->save({*ownLine}) : async::ready(ok);
-        })
-        .then([weak, continueFrom = plan.continueFrom, prepared, completion](bool ok) {
+    // The store runs its calls one at a time in the order given, so the steps are handed over
+    // together instead of each waiting on this thread for the one before. A plan that cannot be
+    // written still goes ahead: only a stop in the middle would suffer. A step that fails leaves
+    // the plan in place, and the next start does the whole of it again.
+    if (writeFirst) writePlan(plan);
+    std::vector<async::Future<bool>> steps;
+    if (plan.deleteAfter) {
+        steps.push_back(messages->deleteAfter(*plan.deleteAfter));
+        steps.push_back(artifacts->deleteAfter(*plan.deleteAfter));
+    }
+    if (plan.deleteAnswers) steps.push_back(messages->deleteAnswers());
+    if (plan.ownLine) steps.push_back(messages->save({*plan.ownLine}));
+    async::whenAll(steps)
+        .then([weak, continueFrom = plan.continueFrom, prepared, completion](
+                  const std::vector<bool>& done) {
             auto self = weak.lock();
             if (!self) return;
-            if (!ok) return warn("the stored chat could not be changed; the story does not go on");
+            if (std::find(done.begin(), done.end(), false) != done.end())
+                return warn("the stored chat could not be changed; the story does not go on");
             if (prepared) prepared();
             if (!continueFrom.empty()) return self->parseFrom(continueFrom, completion);
             if (completion) completion();
