@@ -94,7 +94,10 @@ void ChatEndPresenter::showEndAtStart(const std::string& endId,
         services_.endings->saveNewEnd(End{endId, now()});
     appendEntries(endEntries(endId, artefacts));
     services_.audio->play({menuTheme()}, 0);
-    if (auto chat = chat_.lock()) chat->setState(State::end);
+    if (auto chat = chat_.lock()) {
+        chat->setState(State::end);
+        chat->reachedEnd->setValue(endId);
+    }
 }
 
 void ChatEndPresenter::endOfStory(const std::string& endId, const std::vector<Artifact>& artefacts) {
@@ -106,6 +109,7 @@ void ChatEndPresenter::endOfStory(const std::string& endId, const std::vector<Ar
             if (!chat) return;
             self.appendEntries(self.endEntries(endId, artefacts));
             chat->setState(State::end);
+            chat->reachedEnd->setValue(endId);
             self.services_.audio->play({menuTheme()}, 0);
             End end{endId, now()};
             // Recorded the moment it is reached: a stop before the gallery opens must not lose it.
@@ -184,6 +188,7 @@ void ChatEndPresenter::rewind(const Noda& target) {
         self.services_.coordinator->rewind(target, whileAlive(weak, [weak](ChatEndPresenter& self) {
             auto chat = self.chat_.lock();
             if (!chat) return;
+            chat->reachedEnd->setValue(std::nullopt);
             chat->setState(State::gettingMessages);
             // A noise period begun after the point is gone with it.
             self.services_.gameplay->restoreNoise();

@@ -76,7 +76,9 @@ std::shared_ptr<ChatPresenter> ChatPresenter::make(ChatServices services,
 ChatPresenter::ChatPresenter(ChatServices services_, std::weak_ptr<ChatViewControllerInput> view,
                              std::shared_ptr<ChatRouter> router)
     : services(std::move(services_)), data(std::make_shared<Dynamic<Entries>>(Entries())),
-      messageProcessing(std::make_shared<Dynamic<bool>>(false)), view_(std::move(view)),
+      messageProcessing(std::make_shared<Dynamic<bool>>(false)),
+      reachedEnd(std::make_shared<Dynamic<std::optional<std::string>>>(std::nullopt)),
+      view_(std::move(view)),
       router_(std::move(router)),
       interactor_(std::make_shared<ChatInteractor>(services.messages, services.artifacts,
                                                    services.playedObjects)),
@@ -319,6 +321,7 @@ void ChatPresenter::scheduleScroll() {
 void ChatPresenter::resetScreen() {
     data->setValue({});
     messageProcessing->setValue(false);
+    reachedEnd->setValue(std::nullopt);
     if (auto view = view_.lock()) view->reloadIfChanged();
     scheduleScroll();
 }

@@ -17,6 +17,7 @@ class ChatCollectionCell;
 // test decides whether its cell needs an update.
 using DiffIdentity = std::variant<QString, int>;
 
+// What a diffing list compares: an identity that follows an entry, and equality of content.
 class DiffableObject {
 public:
     virtual ~DiffableObject() = default;
@@ -41,6 +42,7 @@ protected:
     ChatCellViewModel(std::optional<Message> message, std::string id, std::string text);
 };
 
+// A system line (Robert online or offline, the connection), centred.
 class SystemCellViewModel final : public ChatCellViewModel {
 public:
     explicit SystemCellViewModel(const Message& message);
@@ -71,6 +73,7 @@ struct StyledText {
     bool operator==(const StyledText&) const = default;
 };
 
+// One of Robert's lines, with its styled text.
 class RobertCellViewModel final : public ChatCellViewModel {
 public:
     explicit RobertCellViewModel(const Message& message);

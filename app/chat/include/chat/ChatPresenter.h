@@ -55,6 +55,9 @@ public:
     const std::shared_ptr<Dynamic<Entries>> data;
     std::shared_ptr<IndicatorCellViewModel> activityIndicatorModel;
     const std::shared_ptr<Dynamic<bool>> messageProcessing;
+    // The ending shown under the chat, if any: set once its end entries show, cleared when the
+    // chat starts over or goes back before it.
+    const std::shared_ptr<Dynamic<std::optional<std::string>>> reachedEnd;
 
 private:
     friend class ChatEndPresenter;

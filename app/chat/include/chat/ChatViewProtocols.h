@@ -47,6 +47,7 @@ public:
     virtual void flashWhite(std::function<void(bool)> action) = 0;
 };
 
+// The chat list as the logic drives it.
 class ChatViewControllerInput {
 public:
     virtual ~ChatViewControllerInput() = default;

@@ -9,6 +9,7 @@
 
 namespace vesperholm {
 
+// What the artefact pushers share: the artefact and the services it is delivered through.
 class ArtefactPusher : public Pusher {
 public:
     const Artifact& artefact() const { return artefact_; }

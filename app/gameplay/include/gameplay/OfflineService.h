@@ -18,6 +18,7 @@ struct Offline {
     QDateTime endDate;
 };
 
+// Whether Robert is away now, until when, and the artefact that sent him.
 struct OfflineState {
     bool isOffline = false;
     QDateTime endDate;

@@ -12,6 +12,7 @@
 
 namespace vesperholm {
 
+// Turns a batch of records into the pushers that deliver it.
 class PusherFactory {
 public:
     // One pusher per record in record order, except that the plain answer options go together
