@@ -62,6 +62,12 @@ void NodeParserHelperOld::setRestart(std::function<void(std::function<void()>)> 
 }
 
 void NodeParserHelperOld::resume(std::function<void()> completion) {
+    // A step this run is carrying out owns the current plan: it is not a stop to finish (a first
+    // launch starts the story and then the chat, whose start resumes).
+    if (queue.operationCount() > 0) {
+        if (completion) completion();
+        return;
+    }
     auto plans = services.plans;
     if (!plans) return resumeWithoutPlan(std::move(completion));
     std::weak_ptr<NodeParserHelperOld> weak = weak_from_this();

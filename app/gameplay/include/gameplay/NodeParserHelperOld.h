@@ -33,8 +33,8 @@ public:
     // player's line a step began with, the records it had not stored yet, then the story from
     // its node; nothing is delivered twice. A store from before plans re-runs the step after the
     // second-to-last stored node (the first when fewer than three), leaving out what is stored
-    // already. With nothing to do, calls the completion at once. A failed store read is logged
-    // and nothing follows.
+    // already. With nothing to do, or while this run's parse queue is busy (the plan is its own),
+    // calls the completion at once. A failed store read is logged and nothing follows.
     void resume(std::function<void()> completion);
 
     // A parse from the node, on the parse queue.
