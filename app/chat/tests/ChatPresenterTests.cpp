@@ -1,120 +1,51 @@
 // The chat's main loop against a fake screen, over the pipeline and a fixture story, in virtual
 // time.
 
+#include <ChatFakes.h>
 #include <PipelineTesting.h>
+#include <ProgramRun.h>
+#include <StoreTesting.h>
 
 #include <chat/ChatInteractor.h>
 #include <chat/ChatPresenter.h>
-#include <chat/ChatViewProtocols.h>
 #include <endings/AnswersCounterService.h>
 #include <files/FileViewModel.h>
-#include <gameplay/AlertPresenter.h>
 #include <gameplay/NodeParserHelperOld.h>
 #include <gameplay/QueuePusher.h>
-#include <mapvault/Mapvault.h>
-#include <notifications/NotificationCenter.h>
 #include <utilities/Language.h>
 
-#include <StoreTesting.h>
-
 #include <QDir>
-#include <QFile>
 #include <QTemporaryDir>
 
 using namespace pipeline_testing;
+using namespace test_support;
 using State = ChatPresenter::State;
 
 namespace {
-
-class FakeGame final : public GameViewControlllerDelegate {
-public:
-    void flashWhite(std::function<void(bool)> action) override {
-        ++flashes;
-        async::Scheduler::shared().after(2s, std::weak_ptr<void>(alive), [action] { action(true); });
-    }
-    std::shared_ptr<int> alive = std::make_shared<int>(0);
-    int flashes = 0;
-};
-
-class FakeView final : public ChatViewControllerInput {
-public:
-    void reloadIfChanged() override { ++reloads; }
-    void scrollToBottom(bool) override { ++scrolls; }
-    bool isScrolling() const override { return true; }
-    void blockInteraction(double seconds) override { blocks.push_back(seconds); }
-    std::shared_ptr<GameViewControlllerDelegate> gameDelegate() const override { return game; }
-    std::shared_ptr<FakeGame> game = std::make_shared<FakeGame>();
-    int reloads = 0, scrolls = 0;
-    std::vector<double> blocks;
-};
-
-class FakeRouter final : public ChatRouter {
-public:
-    void openEndingsGallery(const End& end) override { galleries.push_back(end); }
-    void showHint(std::shared_ptr<FileTextPhotoViewModel> file) override { hints.push_back(file); }
-    std::vector<End> galleries;
-    std::vector<std::shared_ptr<FileTextPhotoViewModel>> hints;
-};
-
-class FakeAnswerCell final : public AnswerCellInput {
-public:
-    explicit FakeAnswerCell(std::shared_ptr<AnswerCellViewModel> model) : model_(std::move(model)) {}
-    std::shared_ptr<AnswerCellViewModel> answerViewModel() const override { return model_; }
-    void showChosen(double duration, std::function<void()> finished) override {
-        calls.push_back("chosen");
-        async::Scheduler::shared().after(std::chrono::milliseconds(int(duration * 1000)),
-                                         std::weak_ptr<void>(alive), finished);
-    }
-    void showNotChosen(double) override { calls.push_back("notChosen"); }
-    void dimContainer(double) override { calls.push_back("dim"); }
-    void removeContainerAnimations() override { calls.push_back("stop"); }
-    void fadeAway(std::function<void()> completion) override {
-        calls.push_back("fade");
-        async::Scheduler::shared().after(300ms, std::weak_ptr<void>(alive), completion);
-    }
-    std::vector<std::string> calls;
-    std::shared_ptr<int> alive = std::make_shared<int>(0);
-
-private:
-    std::shared_ptr<AnswerCellViewModel> model_;
-};
-
-class FakeMeCell final : public MeCellInput {
-public:
-    explicit FakeMeCell(std::shared_ptr<MeCellViewModel> model) : model_(std::move(model)) {}
-    std::shared_ptr<MeCellViewModel> meViewModel() const override { return model_; }
-
-private:
-    std::shared_ptr<MeCellViewModel> model_;
-};
-
-class NoPresenter final : public notifications::Presenter {
-public:
-    void show(const notifications::DeliveredNotification&) override {}
-};
 
 class ChatPresenterTest : public PipelineTest {
 protected:
     ChatPresenterTest() {
         Language::setPreferredLanguagesSource([] { return QStringList{"en"}; });
-        ServiceLocator::Options options;
-        options.resourcesRoot = QStringLiteral(VESPERHOLM_PIPELINE_FIXTURE);
-        QFile story(options.resourcesRoot + "/Vesperholm.xml");
-        EXPECT_TRUE(story.open(QIODevice::ReadOnly));
-        options.story = std::make_shared<mapvault::Mapvault>(story.readAll().toStdString());
-        options.defaultsSettings = settings;
-        options.audioPlayer = audio;
-        options.notificationCenter = std::make_shared<notifications::NotificationCenter>(
-            std::make_shared<NoPresenter>(), notifications::fixedAnswer(false));
-        locator = ServiceLocator::make(options);
-        presenter = ChatPresenter::make(locator, view, router);
+        run = launch();
+        locator = run->locator;
+        presenter = run->chat;
     }
     ~ChatPresenterTest() override {
         presenter.reset();
-        locator->nodeParser->queue.cancelAll();
-        locator->queuePusher->queue().cancelAll();
-        clock->settle(); // nothing of this test may run into the next
+        run.reset(); // nothing of this test may run into the next
         Language::setPreferredLanguagesSource({});
+    }
+
+    // The program over this test's store and settings, its chat on this test's screen.
+    std::unique_ptr<ProgramRun> launch() {
+        ProgramParts parts;
+        parts.resourcesRoot = QStringLiteral(VESPERHOLM_PIPELINE_FIXTURE);
+        parts.story = story;
+        parts.settings = settings;
+        parts.audio = audio;
+        parts.notificationsAllowed = false;
+        return std::make_unique<ProgramRun>(*clock, parts, ChatScreen{view, router});
     }
 
     Message stored(const std::string& id, TellerType type, int second, bool seen = false) {
@@ -163,8 +94,11 @@ protected:
         recorded.insert(recorded.end(), more.begin(), more.end());
     }
 
+    std::shared_ptr<mapvault::Mapvault> story =
+        storyFrom(QStringLiteral(VESPERHOLM_PIPELINE_FIXTURE "/Vesperholm.xml"));
     std::shared_ptr<FakeView> view = std::make_shared<FakeView>();
     std::shared_ptr<FakeRouter> router = std::make_shared<FakeRouter>();
+    std::unique_ptr<ProgramRun> run;
     std::shared_ptr<ServiceLocator> locator;
     std::shared_ptr<ChatPresenter> presenter;
     std::vector<std::pair<QString, tallykit::Parameters>> recorded;
@@ -278,7 +212,8 @@ TEST_F(ChatPresenterTest, OfflineUnlessAFastModeSkipsIt) {
         if (c.played) {
             ASSERT_TRUE(awaited(played->save({{"OFFNODE"}})));
         }
-        auto chat = ChatPresenter::make(locator, view, router);
+        auto relaunched = launch();
+        auto chat = relaunched->chat;
         chat->start();
         clock->advance(1100ms);
         EXPECT_EQ(chat->currentState(), c.expected);
@@ -333,7 +268,8 @@ TEST_F(ChatPresenterTest, EndShownAtStartOffersItsEntries) {
         if (c.point) storedArtefact("P", "point", 1, true);
         storedArtefact("E", c.ending, 2, true);
         audio->calls.clear();
-        auto chat = ChatPresenter::make(locator, view, router);
+        auto relaunched = launch();
+        auto chat = relaunched->chat;
         chat->start();
         clock->settle();
         std::vector<std::string> ids;
@@ -357,7 +293,8 @@ TEST_F(ChatPresenterTest, OnlyANewEndingOpensTheGallery) {
         router->galleries.clear();
         settings->setEndings(reachedBefore ? QStringList{"2"} : QStringList{});
         storedArtefact("E", "theend.2", 1, false);
-        auto chat = ChatPresenter::make(locator, view, router);
+        auto relaunched = launch();
+        auto chat = relaunched->chat;
         chat->start();
         clock->advance(1100ms);
         EXPECT_EQ(chat->currentState(), State::end);
@@ -399,15 +336,15 @@ TEST_F(ChatPresenterTest, InteractorTakesOneLineOrTheWholeChoice) {
 
 TEST_F(ChatPresenterTest, InteractorAnswersNothingWhenTheStoreFails) {
     QTemporaryDir blocked;
-    ServiceLocator::Options options;
-    options.dataRoot = blocked.path() + "/root";
-    options.story = locator->source;
-    options.defaultsSettings = settings;
-    options.audioPlayer = audio;
-    options.notificationCenter = std::make_shared<notifications::NotificationCenter>(
-        std::make_shared<NoPresenter>(), notifications::fixedAnswer(false));
-    QDir().mkpath(options.dataRoot + "/records.sqlite"); // the database cannot be opened
-    auto broken = ServiceLocator::make(options);
+    ProgramParts parts;
+    parts.dataRoot = blocked.path() + "/root";
+    parts.story = story;
+    parts.settings = settings;
+    parts.audio = audio;
+    parts.notificationsAllowed = false;
+    QDir().mkpath(parts.dataRoot + "/records.sqlite"); // the database cannot be opened
+    ProgramRun brokenRun(*clock, parts);
+    auto broken = brokenRun.locator;
     auto interactor = std::make_shared<ChatInteractor>(broken);
     auto lines = awaited(interactor->nextMessages());
     ASSERT_TRUE(lines.has_value()) << "an answer comes";

@@ -1,6 +1,9 @@
 // The pipeline alone, without a screen, over a small fixture story in virtual time.
 
-#include "PipelineTesting.h"
+#include <ChatFakes.h>
+#include <PipelineTesting.h>
+#include <ProgramRun.h>
+#include <StoreTesting.h>
 
 #include <gameplay/Divider.h>
 #include <gameplay/NodeParserHelperOld.h>
@@ -14,52 +17,25 @@
 #include <notifications/NotificationCenter.h>
 #include <utilities/Language.h>
 
-#include <StoreTesting.h>
-
 #include <QDir>
-#include <QFile>
 
 #include <atomic>
 #include <set>
 
 using namespace pipeline_testing;
+using namespace test_support;
 
 namespace {
 
 const QString fixtureFolder = QStringLiteral(VESPERHOLM_PIPELINE_FIXTURE);
 
-std::shared_ptr<mapvault::Mapvault> fixtureStory() {
-    QFile file(fixtureFolder + "/Vesperholm.xml");
-    EXPECT_TRUE(file.open(QIODevice::ReadOnly));
-    return std::make_shared<mapvault::Mapvault>(file.readAll().toStdString());
+// The program over the fixture story, with the settings of the test's roots.
+ProgramParts fixtureParts() {
+    ProgramParts parts;
+    parts.resourcesRoot = fixtureFolder;
+    parts.story = storyFrom(fixtureFolder + "/Vesperholm.xml");
+    return parts;
 }
-
-class NoPresenter final : public notifications::Presenter {
-public:
-    void show(const notifications::DeliveredNotification&) override {}
-};
-
-// One run of the program: its services over the test's data root.
-struct ProgramRun {
-    explicit ProgramRun(async::VirtualScheduler& clock) : clock(clock) {
-        ServiceLocator::Options options;
-        options.resourcesRoot = fixtureFolder;
-        options.story = fixtureStory();
-        options.audioPlayer = std::make_shared<FakeAudioPlayer>();
-        options.notificationCenter = std::make_shared<notifications::NotificationCenter>(
-            std::make_shared<NoPresenter>(), notifications::fixedAnswer(true));
-        locator = ServiceLocator::make(options);
-    }
-    ~ProgramRun() {
-        // As when the program stops: whatever waits is dropped, and nothing of this run may still
-        // be running when the next one (or the next test) starts.
-        locator->nodeParser->queue.cancelAll();
-        locator->queuePusher->queue().cancelAll();
-        clock.settle();
-    }
-    async::VirtualScheduler& clock;
-    std::shared_ptr<ServiceLocator> locator;
-};
 
 class StoryPipelineTest : public PipelineTest {
 protected:
@@ -107,7 +83,7 @@ protected:
 using Ids = std::vector<std::string>;
 
 TEST_F(StoryPipelineTest, PlaysFromStartThroughAChoiceToAnEnding) {
-    ProgramRun run(*clock);
+    ProgramRun run(*clock, fixtureParts());
     auto& services = *run.locator;
     services.nodeParser->parseFrom("start", countCompletion());
     clock->advance(std::chrono::minutes(2));
@@ -131,13 +107,13 @@ TEST_F(StoryPipelineTest, PlaysFromStartThroughAChoiceToAnEnding) {
 
 TEST_F(StoryPipelineTest, ResumeDeliversACutShortStepAgainUnderTheSameIds) {
     {
-        ProgramRun run(*clock);
+        ProgramRun run(*clock, fixtureParts());
         run.locator->nodeParser->parseFrom("start", {});
         // Until the first line of the two-line message is there, not the second.
         while (storedMessageIds() != Ids{"FX01", "FX02", "FX03"}) ASSERT_TRUE(clock->runNext());
     } // the program stops here
 
-    ProgramRun again(*clock);
+    ProgramRun again(*clock, fixtureParts());
     again.locator->nodeParser->resume(countCompletion());
     clock->advance(std::chrono::minutes(2));
     EXPECT_EQ(storedMessageIds(), (Ids{"FX01", "FX02", "FX03", "FX03_2", "FX06", "FX07", "FX08"}));
@@ -147,14 +123,14 @@ TEST_F(StoryPipelineTest, ResumeDeliversACutShortStepAgainUnderTheSameIds) {
 TEST_F(StoryPipelineTest, AStopAfterAFinishedMessageDoublesNothing) {
     settings->setUserFastMode(true);
     {
-        ProgramRun run(*clock);
+        ProgramRun run(*clock, fixtureParts());
         run.locator->nodeParser->parseFrom("start", {});
         while (storedMessageIds() != Ids{"FX01", "FX02", "FX03", "FX03_2"}) ASSERT_TRUE(clock->runNext());
         // As the chat marks what it showed: the played lines count as known from now on.
         ASSERT_TRUE(awaited(played->save({{"FX01"}, {"FX02"}, {"FX03"}, {"FX03_2"}})));
     } // a plain quit or a kill
 
-    ProgramRun again(*clock);
+    ProgramRun again(*clock, fixtureParts());
     again.locator->nodeParser->resume(countCompletion());
     clock->advance(std::chrono::minutes(2));
     EXPECT_EQ(storedMessageIds(), (Ids{"FX01", "FX02", "FX03", "FX03_2", "FX06", "FX07", "FX08"}));
@@ -165,7 +141,7 @@ TEST_F(StoryPipelineTest, AStopAfterAFinishedMessageDoublesNothing) {
 TEST_F(StoryPipelineTest, AStopAfterTheAnswerWasStoredGoesOnAfterIt) {
     Message mine;
     {
-        ProgramRun run(*clock);
+        ProgramRun run(*clock, fixtureParts());
         auto& services = *run.locator;
         toTheFirstChoice(services);
         // What the chat does with a chosen answer, cut short before the story goes on.
@@ -179,7 +155,7 @@ TEST_F(StoryPipelineTest, AStopAfterTheAnswerWasStoredGoesOnAfterIt) {
         ASSERT_TRUE(awaited(services.coordinator->prepare(plan)));
         ASSERT_TRUE(awaited(messages->deleteAnswers()));
     }
-    ProgramRun again(*clock);
+    ProgramRun again(*clock, fixtureParts());
     again.locator->nodeParser->resume(countCompletion());
     clock->advance(std::chrono::minutes(2));
     EXPECT_EQ(storedIds(), (Ids{"FX01", "FX02", "FX03", "FX03_2", "FX04:lamp", "FX06", "FX07", "FX09",
@@ -191,7 +167,7 @@ TEST_F(StoryPipelineTest, AStopAfterTheAnswerWasStoredGoesOnAfterIt) {
 TEST_F(StoryPipelineTest, AStopDuringAnOfflinePeriodDoesNotStartItAgain) {
     QDateTime away;
     {
-        ProgramRun run(*clock);
+        ProgramRun run(*clock, fixtureParts());
         auto& services = *run.locator;
         toTheFirstChoice(services);
         services.coordinator->continueAfter(storedAnswer("FX08"), {});
@@ -204,7 +180,7 @@ TEST_F(StoryPipelineTest, AStopDuringAnOfflinePeriodDoesNotStartItAgain) {
         away = delivered();
         clock->advance(std::chrono::seconds(2));
     }
-    ProgramRun again(*clock);
+    ProgramRun again(*clock, fixtureParts());
     again.locator->nodeParser->resume({});
     clock->advance(std::chrono::minutes(2));
     int count = 0;
@@ -222,13 +198,11 @@ TEST_F(StoryPipelineTest, AStoryThatNeverAsksIsDeliveredInPieces) {
     const std::string loop = R"(<map version="1.0.1"><node ID="central" TEXT="Loop">
         <node ID="start" TEXT="Start"><node ID="L1" TEXT="Round and round."><node ID="L2" TEXT="And again.">
         <arrowlink DESTINATION="L1"/></node></node></node></node></map>)";
-    ServiceLocator::Options options;
-    options.resourcesRoot = fixtureFolder;
-    options.story = std::make_shared<mapvault::Mapvault>(loop);
-    options.audioPlayer = audio;
-    options.notificationCenter = std::make_shared<notifications::NotificationCenter>(
-        std::make_shared<NoPresenter>(), notifications::fixedAnswer(true));
-    auto locator = ServiceLocator::make(options);
+    auto parts = fixtureParts();
+    parts.story = std::make_shared<mapvault::Mapvault>(loop);
+    parts.audio = audio;
+    ProgramRun run(*clock, parts);
+    auto& locator = run.locator;
     locator->nodeParser->parseFrom("start", {});
     std::size_t largestPlan = 0;
     for (int minute = 0; minute < 8; ++minute) {
@@ -242,9 +216,6 @@ TEST_F(StoryPipelineTest, AStoryThatNeverAsksIsDeliveredInPieces) {
     for (const auto& m : lines) ids.insert(m.id);
     EXPECT_EQ(ids.size(), lines.size()) << "every showing of a line is a record of its own";
     EXPECT_EQ(lines[2].id, "L1~2");
-    locator->nodeParser->queue.cancelAll();
-    locator->queuePusher->queue().cancelAll();
-    clock->settle();
 }
 
 TEST(VisitIds, ALineShownAgainGetsAnIdOfItsOwn) {
@@ -277,7 +248,7 @@ TEST_F(StoryPipelineTest, ResumeWithoutAPlanStartsFromTheSecondToLastNode) {
         {"two nodes", {"FX01", "FX02"}, "FX02"},
         {"split lines count once", {"FX01", "FX01", "FX02"}, "FX02"},
     };
-    ProgramRun run(*clock);
+    ProgramRun run(*clock, fixtureParts());
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         ASSERT_TRUE(awaited(messages->deleteAll()));
@@ -300,7 +271,7 @@ TEST_F(StoryPipelineTest, ResumeWithoutAPlanStartsFromTheSecondToLastNode) {
 }
 
 TEST_F(StoryPipelineTest, ReplayInFastModeDeliversOneLinePerNode) {
-    ProgramRun run(*clock);
+    ProgramRun run(*clock, fixtureParts());
     settings->setUserFastMode(true);
     std::vector<PlayedObject> known;
     // As the chat marks them: every line it showed.
@@ -315,7 +286,7 @@ TEST_F(StoryPipelineTest, ReplayInFastModeDeliversOneLinePerNode) {
 }
 
 TEST_F(StoryPipelineTest, RestartWipesThePlaythroughButKeepsWhatOutlivesIt) {
-    ProgramRun run(*clock);
+    ProgramRun run(*clock, fixtureParts());
     auto& services = *run.locator;
     toTheFirstChoice(services);
     ASSERT_TRUE(awaited(played->save({{"FX01"}})));
@@ -341,7 +312,7 @@ TEST_F(StoryPipelineTest, RestartWipesThePlaythroughButKeepsWhatOutlivesIt) {
 }
 
 TEST_F(StoryPipelineTest, ParseThatFindsNothingFinishesAtOnce) {
-    ProgramRun run(*clock);
+    ProgramRun run(*clock, fixtureParts());
     run.locator->nodeParser->parseFrom("FX15", countCompletion()); // a leaf
     run.locator->nodeParser->parseFrom("nosuchnode", countCompletion());
     clock->settle();
@@ -351,7 +322,7 @@ TEST_F(StoryPipelineTest, ParseThatFindsNothingFinishesAtOnce) {
 
 TEST_F(StoryPipelineTest, StoreFailuresStopResumeAndContinueWithOneLine) {
     QDir(roots.data.path()).mkpath("records.sqlite"); // the database cannot be opened
-    ProgramRun run(*clock);
+    ProgramRun run(*clock, fixtureParts());
     WarningLog warnings;
     run.locator->nodeParser->resume(countCompletion());
     run.locator->coordinator->continueAfter(message("FX07", TellerType::answer, "x"), countCompletion());
@@ -363,7 +334,7 @@ TEST_F(StoryPipelineTest, StoreFailuresStopResumeAndContinueWithOneLine) {
 }
 
 TEST_F(StoryPipelineTest, OfflineArtefactKeepsRobertAwayForItsPeriod) {
-    ProgramRun run(*clock);
+    ProgramRun run(*clock, fixtureParts());
     auto& services = *run.locator;
     toTheFirstChoice(services);
     services.coordinator->continueAfter(storedAnswer("FX08"), {});
@@ -381,10 +352,10 @@ TEST_F(StoryPipelineTest, OfflineArtefactKeepsRobertAwayForItsPeriod) {
 }
 
 TEST_F(StoryPipelineTest, RemindersReplaceEachOtherAndMeetRobertsReturn) {
-    ProgramRun run(*clock);
+    ProgramRun run(*clock, fixtureParts());
     auto& services = *run.locator;
     auto center = std::make_shared<notifications::NotificationCenter>(
-        std::make_shared<NoPresenter>(), notifications::fixedAnswer(true));
+        std::make_shared<NoNotificationPresenter>(), notifications::fixedAnswer(true));
     NotificationService notifications(services.offlineService, center, nullptr);
     auto pending = [&] {
         std::vector<notifications::NotificationRequest> requests;
