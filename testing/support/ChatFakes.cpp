@@ -9,6 +9,7 @@ using namespace std::chrono_literals;
 
 void FakeGame::flashWhite(std::function<void(bool)> action) {
     ++flashes;
+    if (onFlash) onFlash();
     async::Scheduler::shared().after(2s, std::weak_ptr<void>(alive_), [action] { action(true); });
 }
 

@@ -22,6 +22,7 @@ class FakeGame final : public GameViewControlllerDelegate {
 public:
     void flashWhite(std::function<void(bool)> action) override;
     int flashes = 0;
+    std::function<void()> onFlash;
 
 private:
     std::shared_ptr<int> alive_ = std::make_shared<int>(0);
