@@ -1,5 +1,5 @@
 // The chat's main loop against a fake screen, over the pipeline and a fixture story, in virtual
-// time.
+// time: what it asks of the screen and the store. Whole plays are in transcripts/.
 
 #include <ChatFakes.h>
 #include <PipelineTesting.h>
@@ -224,30 +224,6 @@ std::vector<std::string> idsOf(const std::vector<Message>& lines) {
     std::vector<std::string> ids;
     for (const auto& m : lines) ids.push_back(m.id);
     return ids;
-}
-
-TEST_F(ChatPresenterTest, TappingAnOwnLineRewindsToIt) {
-    settings->setEndings({"1"});
-    stored("FX06", TellerType::robert, 1, true);
-    stored("FX07", TellerType::me, 2, true);
-    stored("later1", TellerType::robert, 3, true);
-    stored("later2", TellerType::me, 4, true);
-    presenter->start();
-    clock->advance(500ms);
-    auto own = entries<MeCellViewModel>();
-    ASSERT_EQ(own.size(), 2u);
-    own[0]->didSelectHandler(std::make_shared<FakeMeCell>(own[0]));
-    clock->advance(2s); // the flash
-    EXPECT_EQ(view->game->flashes, 1);
-    EXPECT_EQ(entryIds(), (std::vector<std::string>{"FX06", "FX07"}));
-    EXPECT_EQ(presenter->currentState(), State::gettingMessages);
-
-    clock->advance(60s);
-    auto lines = storedMessages();
-    EXPECT_EQ(idsOf(lines), (std::vector<std::string>{"FX06", "FX07", "FX09"}))
-        << "what came after the line is gone; the story goes on from it";
-    EXPECT_EQ(presenter->currentState(), State::end);
-    EXPECT_TRUE(router->galleries.empty()) << "ending 1 was reached before";
 }
 
 TEST_F(ChatPresenterTest, EndShownAtStartOffersItsEntries) {

@@ -1,4 +1,5 @@
-// The pipeline alone, without a screen, over a small fixture story in virtual time.
+// The pipeline alone, without a screen, over a small fixture story in virtual time. What the chat
+// shows of whole plays over it is in transcripts/.
 
 #include <ChatFakes.h>
 #include <PipelineTesting.h>
@@ -164,35 +165,6 @@ TEST_F(StoryPipelineTest, AStopAfterTheAnswerWasStoredGoesOnAfterIt) {
     EXPECT_EQ(completions.load(), 1);
 }
 
-TEST_F(StoryPipelineTest, AStopDuringAnOfflinePeriodDoesNotStartItAgain) {
-    QDateTime away;
-    {
-        ProgramRun run(*clock, fixtureParts());
-        auto& services = *run.locator;
-        toTheFirstChoice(services);
-        services.coordinator->continueAfter(storedAnswer("FX08"), {});
-        auto delivered = [&] {
-            for (const auto& a : storedArtefacts())
-                if (a.name == "offline.3") return a.createDate;
-            return QDateTime();
-        };
-        while (!delivered().isValid()) ASSERT_TRUE(clock->runNext());
-        away = delivered();
-        clock->advance(std::chrono::seconds(2));
-    }
-    ProgramRun again(*clock, fixtureParts());
-    again.locator->nodeParser->resume({});
-    clock->advance(std::chrono::minutes(2));
-    int count = 0;
-    for (const auto& a : storedArtefacts())
-        if (a.name == "offline.3") {
-            ++count;
-            EXPECT_EQ(a.createDate, away) << "the wait does not start over";
-        }
-    EXPECT_EQ(count, 1);
-    EXPECT_EQ(storedMessageIds().back(), "FX12");
-}
-
 TEST_F(StoryPipelineTest, AStoryThatNeverAsksIsDeliveredInPieces) {
     // Two lines that lead to each other for ever: the author's loop plays on, a piece at a time.
     const std::string loop = R"(<map version="1.0.1"><node ID="central" TEXT="Loop">
@@ -268,21 +240,6 @@ TEST_F(StoryPipelineTest, ResumeWithoutAPlanStartsFromTheSecondToLastNode) {
         ASSERT_GT(ids.size(), stored.size());
         EXPECT_EQ(ids[stored.size()], c.firstDelivered);
     }
-}
-
-TEST_F(StoryPipelineTest, ReplayInFastModeDeliversOneLinePerNode) {
-    ProgramRun run(*clock, fixtureParts());
-    settings->setUserFastMode(true);
-    std::vector<PlayedObject> known;
-    // As the chat marks them: every line it showed.
-    for (const char* id : {"FX01", "FX02", "FX03", "FX03_2", "FX06"}) known.push_back({id});
-    ASSERT_TRUE(awaited(played->save(known)));
-    toTheFirstChoice(*run.locator);
-    auto lines = storedMessages();
-    ASSERT_EQ(storedMessageIds(), (Ids{"FX01", "FX02", "FX03", "FX06", "FX07", "FX08"}));
-    EXPECT_EQ(lines[2].text, "I can hear something.\n\nIt sounds like a generator.");
-    // Each known Robert line takes a second: 1 + (1 + 1) + 1 + 1 s to the answers.
-    EXPECT_EQ(elapsedAt(lines[4].createDate), 5000);
 }
 
 TEST_F(StoryPipelineTest, RestartWipesThePlaythroughButKeepsWhatOutlivesIt) {
