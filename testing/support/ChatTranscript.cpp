@@ -288,6 +288,13 @@ private:
         run_ = std::make_unique<ProgramRun>(*clock_, parts, ChatScreen{view_, router});
         state_ = run_->chat->currentState();
         view_->onReload = [this] { stateChanged(); };
+        noise_ = run_->locator->gameplay->isNoise->value();
+        run_->locator->gameplay->isNoise->bind([this](bool on) {
+            std::lock_guard guard(noiseLock_);
+            if (on == noise_) return;
+            noise_ = on;
+            happenings_->add(clock_->now(), on ? "noise on" : "noise off");
+        });
         run_->chat->data->bind([this](const ChatPresenter::Entries& entries) { chatChanged(entries); });
 
         // A store with nothing in it begins a new story. The chat starts first: started from the
@@ -325,8 +332,19 @@ private:
         if (rest.rfind("for ", 0) != 0) return fail("wait takes a duration or \"for\" answers, end or online");
         auto what = trimmed(rest.substr(4));
         std::function<bool()> done;
-        if (what == "answers")
-            done = [this] { return run_ && !entries<AnswerCellViewModel>().empty(); };
+        if (what == "answers") {
+            // Answers still on screen from the choice just made do not count.
+            auto offered = [this] {
+                std::vector<DiffIdentity> ids;
+                if (run_)
+                    for (const auto& answer : entries<AnswerCellViewModel>()) ids.push_back(answer->diffIdentifier());
+                return ids;
+            };
+            done = [offered, before = offered()] {
+                auto now = offered();
+                return !now.empty() && now != before;
+            };
+        }
         else if (what == "end")
             done = [this] { return run_ && run_->chat->currentState() == State::end; };
         else if (what == "online")
@@ -511,6 +529,8 @@ private:
     QDateTime pendingAt_;
     State state_ = State::waitingForAnswer;
     std::map<std::string, int> artefactsSeen_;
+    std::mutex noiseLock_;
+    bool noise_ = false;
     PlayedTranscript result_;
 };
 
