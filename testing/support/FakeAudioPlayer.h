@@ -4,6 +4,7 @@
 #include <audio/AudioPlayerProtocol.h>
 
 #include <functional>
+#include <mutex>
 #include <string>
 #include <vector>
 
@@ -33,10 +34,15 @@ public:
     std::function<void(const Call&)> onCall;
 
 private:
+    // The pipeline's pushers call from their own thread.
     void note(Call call) {
-        calls.push_back(call);
-        if (onCall) onCall(calls.back());
+        {
+            std::lock_guard guard(lock_);
+            calls.push_back(call);
+        }
+        if (onCall) onCall(call);
     }
+    std::mutex lock_;
 };
 
 } // namespace test_support
