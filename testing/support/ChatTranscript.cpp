@@ -585,10 +585,10 @@ std::string lineDiff(const std::vector<std::string>& expected, const std::vector
         if (i < n && j < m && expected[i] == actual[j]) {
             marked.push_back(" " + expected[i]);
             ++i, ++j;
-        } else if (j < m && (i == n || lcs[i][j + 1] >= lcs[i + 1][j])) {
-            marked.push_back("+" + actual[j++]);
-        } else {
+        } else if (i < n && (j == m || lcs[i + 1][j] >= lcs[i][j + 1])) {
             marked.push_back("-" + expected[i++]);
+        } else {
+            marked.push_back("+" + actual[j++]);
         }
     }
     // Only the changes, with three lines around each.
