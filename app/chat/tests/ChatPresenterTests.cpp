@@ -1,121 +1,52 @@
 // The chat's main loop against a fake screen, over the pipeline and a fixture story, in virtual
-// time.
+// time: what it asks of the screen and the store. Whole plays are in transcripts/.
 
+#include <ChatFakes.h>
 #include <PipelineTesting.h>
+#include <ProgramRun.h>
+#include <StoreTesting.h>
 
 #include <chat/ChatInteractor.h>
 #include <chat/ChatPresenter.h>
-#include <locator/ServiceLocator.h>
-#include <chat/ChatViewProtocols.h>
 #include <endings/AnswersCounterService.h>
 #include <files/FileViewModel.h>
-#include <alerts/AlertPresenter.h>
 #include <gameplay/NodeParserHelperOld.h>
 #include <gameplay/QueuePusher.h>
-#include <mapvault/Mapvault.h>
-#include <notifications/NotificationCenter.h>
 #include <utilities/Language.h>
 
-#include <StoreTesting.h>
-
 #include <QDir>
-#include <QFile>
 #include <QTemporaryDir>
 
 using namespace pipeline_testing;
+using namespace test_support;
 using State = ChatPresenter::State;
 
 namespace {
-
-class FakeGame final : public GameViewControlllerDelegate {
-public:
-    void flashWhite(std::function<void(bool)> action) override {
-        ++flashes;
-        async::Scheduler::shared().after(2s, std::weak_ptr<void>(alive), [action] { action(true); });
-    }
-    std::shared_ptr<int> alive = std::make_shared<int>(0);
-    int flashes = 0;
-};
-
-class FakeView final : public ChatViewControllerInput {
-public:
-    void reloadIfChanged() override { ++reloads; }
-    void scrollToBottom(bool) override { ++scrolls; }
-    bool isScrolling() const override { return true; }
-    void blockInteraction(double seconds) override { blocks.push_back(seconds); }
-    std::shared_ptr<GameViewControlllerDelegate> gameDelegate() const override { return game; }
-    std::shared_ptr<FakeGame> game = std::make_shared<FakeGame>();
-    int reloads = 0, scrolls = 0;
-    std::vector<double> blocks;
-};
-
-class FakeRouter final : public ChatRouter {
-public:
-    void openEndingsGallery(const End& end) override { galleries.push_back(end); }
-    void showHint(std::shared_ptr<FileTextPhotoViewModel> file) override { hints.push_back(file); }
-    std::vector<End> galleries;
-    std::vector<std::shared_ptr<FileTextPhotoViewModel>> hints;
-};
-
-class FakeAnswerCell final : public AnswerCellInput {
-public:
-    explicit FakeAnswerCell(std::shared_ptr<AnswerCellViewModel> model) : model_(std::move(model)) {}
-    std::shared_ptr<AnswerCellViewModel> answerViewModel() const override { return model_; }
-    void showChosen(double duration, std::function<void()> finished) override {
-        calls.push_back("chosen");
-        async::Scheduler::shared().after(std::chrono::milliseconds(int(duration * 1000)),
-                                         std::weak_ptr<void>(alive), finished);
-    }
-    void showNotChosen(double) override { calls.push_back("notChosen"); }
-    void dimContainer(double) override { calls.push_back("dim"); }
-    void removeContainerAnimations() override { calls.push_back("stop"); }
-    void fadeAway(std::function<void()> completion) override {
-        calls.push_back("fade");
-        async::Scheduler::shared().after(300ms, std::weak_ptr<void>(alive), completion);
-    }
-    std::vector<std::string> calls;
-    std::shared_ptr<int> alive = std::make_shared<int>(0);
-
-private:
-    std::shared_ptr<AnswerCellViewModel> model_;
-};
-
-class FakeMeCell final : public MeCellInput {
-public:
-    explicit FakeMeCell(std::shared_ptr<MeCellViewModel> model) : model_(std::move(model)) {}
-    std::shared_ptr<MeCellViewModel> meViewModel() const override { return model_; }
-
-private:
-    std::shared_ptr<MeCellViewModel> model_;
-};
-
-class NoPresenter final : public notifications::Presenter {
-public:
-    void show(const notifications::DeliveredNotification&) override {}
-};
 
 class ChatPresenterTest : public PipelineTest {
 protected:
     ChatPresenterTest() {
         Language::setPreferredLanguagesSource([] { return QStringList{"en"}; });
-        ServiceLocator::Options options;
-        options.roots = roots.roots();
-        options.roots.resources = QStringLiteral(VESPERHOLM_PIPELINE_FIXTURE);
-        QFile story(options.roots.resources + "/Vesperholm.xml");
-        EXPECT_TRUE(story.open(QIODevice::ReadOnly));
-        options.story = std::make_shared<mapvault::Mapvault>(story.readAll().toStdString());
-        options.defaultsSettings = settings;
-        options.audioPlayer = audio;
-        options.notificationCenter = std::make_shared<notifications::NotificationCenter>(
-            roots.dataFolder(), std::make_shared<NoPresenter>(), notifications::fixedAnswer(false));
-        locator = ServiceLocator::make(options);
-        presenter = ChatPresenter::make(locator->chatServices(), view, router);
+        run = launch();
+        locator = run->locator;
+        presenter = run->chat;
     }
     ~ChatPresenterTest() override {
         presenter.reset();
-        locator->stopPipeline();
-        clock->settle(); // nothing of this test may run into the next
+        run.reset(); // nothing of this test may run into the next
         Language::setPreferredLanguagesSource({});
+    }
+
+    // The program over this test's store and settings, its chat on this test's screen.
+    std::unique_ptr<ProgramRun> launch() {
+        ProgramParts parts;
+        parts.roots = roots.roots();
+        parts.resourcesRoot = QStringLiteral(VESPERHOLM_PIPELINE_FIXTURE);
+        parts.story = story;
+        parts.settings = settings;
+        parts.audio = audio;
+        parts.notificationsAllowed = false;
+        return std::make_unique<ProgramRun>(*clock, parts, ChatScreen{view, router});
     }
 
     Message stored(const std::string& id, TellerType type, int second, bool seen = false) {
@@ -164,8 +95,11 @@ protected:
         recorded.insert(recorded.end(), more.begin(), more.end());
     }
 
+    std::shared_ptr<mapvault::Mapvault> story =
+        storyFrom(QStringLiteral(VESPERHOLM_PIPELINE_FIXTURE "/Vesperholm.xml"));
     std::shared_ptr<FakeView> view = std::make_shared<FakeView>();
     std::shared_ptr<FakeRouter> router = std::make_shared<FakeRouter>();
+    std::unique_ptr<ProgramRun> run;
     std::shared_ptr<ServiceLocator> locator;
     std::shared_ptr<ChatPresenter> presenter;
     std::vector<std::pair<QString, tallykit::Parameters>> recorded;
@@ -279,7 +213,8 @@ TEST_F(ChatPresenterTest, OfflineUnlessAFastModeSkipsIt) {
         if (c.played) {
             ASSERT_TRUE(awaited(played->save({{"OFFNODE"}})));
         }
-        auto chat = ChatPresenter::make(locator->chatServices(), view, router);
+        auto relaunched = launch();
+        auto chat = relaunched->chat;
         chat->start();
         clock->advance(1100ms);
         EXPECT_EQ(chat->currentState(), c.expected);
@@ -290,30 +225,6 @@ std::vector<std::string> idsOf(const std::vector<Message>& lines) {
     std::vector<std::string> ids;
     for (const auto& m : lines) ids.push_back(m.id);
     return ids;
-}
-
-TEST_F(ChatPresenterTest, TappingAnOwnLineRewindsToIt) {
-    settings->setEndings({"1"});
-    stored("FX06", TellerType::robert, 1, true);
-    stored("FX07", TellerType::me, 2, true);
-    stored("later1", TellerType::robert, 3, true);
-    stored("later2", TellerType::me, 4, true);
-    presenter->start();
-    clock->advance(500ms);
-    auto own = entries<MeCellViewModel>();
-    ASSERT_EQ(own.size(), 2u);
-    own[0]->didSelectHandler(std::make_shared<FakeMeCell>(own[0]));
-    clock->advance(2s); // the flash
-    EXPECT_EQ(view->game->flashes, 1);
-    EXPECT_EQ(entryIds(), (std::vector<std::string>{"FX06", "FX07"}));
-    EXPECT_EQ(presenter->currentState(), State::gettingMessages);
-
-    clock->advance(60s);
-    auto lines = storedMessages();
-    EXPECT_EQ(idsOf(lines), (std::vector<std::string>{"FX06", "FX07", "FX09"}))
-        << "what came after the line is gone; the story goes on from it";
-    EXPECT_EQ(presenter->currentState(), State::end);
-    EXPECT_TRUE(router->galleries.empty()) << "ending 1 was reached before";
 }
 
 TEST_F(ChatPresenterTest, EndShownAtStartOffersItsEntries) {
@@ -334,7 +245,8 @@ TEST_F(ChatPresenterTest, EndShownAtStartOffersItsEntries) {
         if (c.point) storedArtefact("P", "point", 1, true);
         storedArtefact("E", c.ending, 2, true);
         audio->calls.clear();
-        auto chat = ChatPresenter::make(locator->chatServices(), view, router);
+        auto relaunched = launch();
+        auto chat = relaunched->chat;
         chat->start();
         clock->settle();
         std::vector<std::string> ids;
@@ -358,7 +270,8 @@ TEST_F(ChatPresenterTest, OnlyANewEndingOpensTheGallery) {
         router->galleries.clear();
         settings->setEndings(reachedBefore ? QStringList{"2"} : QStringList{});
         storedArtefact("E", "theend.2", 1, false);
-        auto chat = ChatPresenter::make(locator->chatServices(), view, router);
+        auto relaunched = launch();
+        auto chat = relaunched->chat;
         chat->start();
         clock->advance(1100ms);
         EXPECT_EQ(chat->currentState(), State::end);

@@ -1,4 +1,4 @@
-#include "RecordsTesting.h"
+#include <RecordsTesting.h>
 
 #include <endings/EndingPresenter.h>
 #include <endings/EndingViewModelFactory.h>

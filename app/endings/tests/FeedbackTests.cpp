@@ -1,4 +1,4 @@
-#include "RecordsTesting.h"
+#include <RecordsTesting.h>
 
 #include <endings/AnswersCounterService.h>
 #include <endings/FeedbackService.h>

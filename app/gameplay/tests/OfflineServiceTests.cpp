@@ -1,4 +1,4 @@
-#include "PipelineTesting.h"
+#include <PipelineTesting.h>
 
 #include <gameplay/Divider.h>
 #include <gameplay/OfflineService.h>

@@ -1,4 +1,4 @@
-#include "PipelineTesting.h"
+#include <PipelineTesting.h>
 
 #include <gameplay/ArtefactPushers.h>
 #include <gameplay/MessagePushers.h>

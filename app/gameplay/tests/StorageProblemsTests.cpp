@@ -1,4 +1,4 @@
-#include "PipelineTesting.h"
+#include <PipelineTesting.h>
 
 #include <alerts/AlertPresenter.h>
 #include <gameplay/QueuePusher.h>

@@ -1,6 +1,10 @@
-// The pipeline alone, without a screen, over a small fixture story in virtual time.
+// The pipeline alone, without a screen, over a small fixture story in virtual time. What the chat
+// shows of whole plays over it is in transcripts/.
 
-#include "PipelineTesting.h"
+#include <ChatFakes.h>
+#include <PipelineTesting.h>
+#include <ProgramRun.h>
+#include <StoreTesting.h>
 
 #include <gameplay/Divider.h>
 #include <gameplay/NodeParserHelperOld.h>
@@ -14,58 +18,26 @@
 #include <notifications/NotificationCenter.h>
 #include <utilities/Language.h>
 
-#include <StoreTesting.h>
-
 #include <QDir>
-#include <QFile>
 
 #include <atomic>
 #include <set>
 
 using namespace pipeline_testing;
+using namespace test_support;
 
 namespace {
 
 const QString fixtureFolder = QStringLiteral(VESPERHOLM_PIPELINE_FIXTURE);
 
-std::shared_ptr<mapvault::Mapvault> fixtureStory() {
-    QFile file(fixtureFolder + "/Vesperholm.xml");
-    EXPECT_TRUE(file.open(QIODevice::ReadOnly));
-    return std::make_shared<mapvault::Mapvault>(file.readAll().toStdString());
+// The program over the fixture story, with the settings of the test's roots.
+ProgramParts fixtureParts(const TemporaryRoots& roots) {
+    ProgramParts parts;
+    parts.roots = roots.roots();
+    parts.resourcesRoot = fixtureFolder;
+    parts.story = storyFrom(fixtureFolder + "/Vesperholm.xml");
+    return parts;
 }
-
-class NoPresenter final : public notifications::Presenter {
-public:
-    void show(const notifications::DeliveredNotification&) override {}
-};
-
-// The test's data roots with the fixture's resources.
-dataroot::Roots fixtureRoots(const TemporaryRoots& roots) {
-    auto fixture = roots.roots();
-    fixture.resources = fixtureFolder;
-    return fixture;
-}
-
-// One run of the program: its services over the test's data root.
-struct ProgramRun {
-    ProgramRun(async::VirtualScheduler& clock, const TemporaryRoots& roots) : clock(clock) {
-        ServiceLocator::Options options;
-        options.roots = fixtureRoots(roots);
-        options.story = fixtureStory();
-        options.audioPlayer = std::make_shared<FakeAudioPlayer>();
-        options.notificationCenter = std::make_shared<notifications::NotificationCenter>(
-            roots.dataFolder(), std::make_shared<NoPresenter>(), notifications::fixedAnswer(true));
-        locator = ServiceLocator::make(options);
-    }
-    ~ProgramRun() {
-        // As when the program stops: whatever waits is dropped, and nothing of this run may still
-        // be running when the next one (or the next test) starts.
-        locator->stopPipeline();
-        clock.settle();
-    }
-    async::VirtualScheduler& clock;
-    std::shared_ptr<ServiceLocator> locator;
-};
 
 class StoryPipelineTest : public PipelineTest {
 protected:
@@ -113,7 +85,7 @@ protected:
 using Ids = std::vector<std::string>;
 
 TEST_F(StoryPipelineTest, PlaysFromStartThroughAChoiceToAnEnding) {
-    ProgramRun run(*clock, roots);
+    ProgramRun run(*clock, fixtureParts(roots));
     auto& services = *run.locator;
     services.nodeParser->parseFrom("start", countCompletion());
     clock->advance(std::chrono::minutes(2));
@@ -135,15 +107,31 @@ TEST_F(StoryPipelineTest, PlaysFromStartThroughAChoiceToAnEnding) {
     EXPECT_EQ(services.nodeParser->queue.operationCount(), 0u);
 }
 
+// A first launch begins the story and then starts the chat, whose start resumes: the step in
+// progress owns its plan, and nothing of it is delivered twice.
+TEST_F(StoryPipelineTest, AResumeDuringThisRunsStepLeavesItsPlanToIt) {
+    ProgramRun run(*clock, fixtureParts(roots));
+    auto& services = *run.locator;
+    services.gameplay->restart();
+    clock->settle(); // the plan of the first step is written; its lines wait for their delays
+    services.nodeParser->resume(countCompletion());
+    const Ids firstStep{"FX01", "FX02", "FX03", "FX03_2", "FX04:lamp", "FX06", "FX07", "FX08"};
+    while (storedIds() != firstStep) ASSERT_TRUE(clock->runNext());
+    const auto delivered = storedMessages();
+    clock->advance(std::chrono::minutes(2));
+    EXPECT_EQ(storedMessages(), delivered) << "the step was delivered again";
+    EXPECT_EQ(completions.load(), 1);
+}
+
 TEST_F(StoryPipelineTest, ResumeDeliversACutShortStepAgainUnderTheSameIds) {
     {
-        ProgramRun run(*clock, roots);
+        ProgramRun run(*clock, fixtureParts(roots));
         run.locator->nodeParser->parseFrom("start", {});
         // Until the first line of the two-line message is there, not the second.
         while (storedMessageIds() != Ids{"FX01", "FX02", "FX03"}) ASSERT_TRUE(clock->runNext());
     } // the program stops here
 
-    ProgramRun again(*clock, roots);
+    ProgramRun again(*clock, fixtureParts(roots));
     again.locator->nodeParser->resume(countCompletion());
     clock->advance(std::chrono::minutes(2));
     EXPECT_EQ(storedMessageIds(), (Ids{"FX01", "FX02", "FX03", "FX03_2", "FX06", "FX07", "FX08"}));
@@ -153,14 +141,14 @@ TEST_F(StoryPipelineTest, ResumeDeliversACutShortStepAgainUnderTheSameIds) {
 TEST_F(StoryPipelineTest, AStopAfterAFinishedMessageDoublesNothing) {
     settings->setUserFastMode(true);
     {
-        ProgramRun run(*clock, roots);
+        ProgramRun run(*clock, fixtureParts(roots));
         run.locator->nodeParser->parseFrom("start", {});
         while (storedMessageIds() != Ids{"FX01", "FX02", "FX03", "FX03_2"}) ASSERT_TRUE(clock->runNext());
         // As the chat marks what it showed: the played lines count as known from now on.
         ASSERT_TRUE(awaited(played->save({{"FX01"}, {"FX02"}, {"FX03"}, {"FX03_2"}})));
     } // a plain quit or a kill
 
-    ProgramRun again(*clock, roots);
+    ProgramRun again(*clock, fixtureParts(roots));
     again.locator->nodeParser->resume(countCompletion());
     clock->advance(std::chrono::minutes(2));
     EXPECT_EQ(storedMessageIds(), (Ids{"FX01", "FX02", "FX03", "FX03_2", "FX06", "FX07", "FX08"}));
@@ -171,7 +159,7 @@ TEST_F(StoryPipelineTest, AStopAfterAFinishedMessageDoublesNothing) {
 TEST_F(StoryPipelineTest, AStopAfterTheAnswerWasStoredGoesOnAfterIt) {
     Message mine;
     {
-        ProgramRun run(*clock, roots);
+        ProgramRun run(*clock, fixtureParts(roots));
         auto& services = *run.locator;
         toTheFirstChoice(services);
         // What the chat does with a chosen answer, cut short before the story goes on.
@@ -185,7 +173,7 @@ TEST_F(StoryPipelineTest, AStopAfterTheAnswerWasStoredGoesOnAfterIt) {
         ASSERT_TRUE(awaited(services.nodeParser->writePlan(plan)));
         ASSERT_TRUE(awaited(messages->deleteAnswers()));
     }
-    ProgramRun again(*clock, roots);
+    ProgramRun again(*clock, fixtureParts(roots));
     again.locator->nodeParser->resume(countCompletion());
     clock->advance(std::chrono::minutes(2));
     EXPECT_EQ(storedIds(), (Ids{"FX01", "FX02", "FX03", "FX03_2", "FX04:lamp", "FX06", "FX07", "FX09",
@@ -194,47 +182,16 @@ TEST_F(StoryPipelineTest, AStopAfterTheAnswerWasStoredGoesOnAfterIt) {
     EXPECT_EQ(completions.load(), 1);
 }
 
-TEST_F(StoryPipelineTest, AStopDuringAnOfflinePeriodDoesNotStartItAgain) {
-    QDateTime away;
-    {
-        ProgramRun run(*clock, roots);
-        auto& services = *run.locator;
-        toTheFirstChoice(services);
-        services.coordinator->continueAfter(storedAnswer("FX08"), {});
-        auto delivered = [&] {
-            for (const auto& a : storedArtefacts())
-                if (a.name == "offline.3") return a.createDate;
-            return QDateTime();
-        };
-        while (!delivered().isValid()) ASSERT_TRUE(clock->runNext());
-        away = delivered();
-        clock->advance(std::chrono::seconds(2));
-    }
-    ProgramRun again(*clock, roots);
-    again.locator->nodeParser->resume({});
-    clock->advance(std::chrono::minutes(2));
-    int count = 0;
-    for (const auto& a : storedArtefacts())
-        if (a.name == "offline.3") {
-            ++count;
-            EXPECT_EQ(a.createDate, away) << "the wait does not start over";
-        }
-    EXPECT_EQ(count, 1);
-    EXPECT_EQ(storedMessageIds().back(), "FX12");
-}
-
 TEST_F(StoryPipelineTest, AStoryThatNeverAsksIsDeliveredInPieces) {
     // Two lines that lead to each other for ever: the author's loop plays on, a piece at a time.
     const std::string loop = R"(<map version="1.0.1"><node ID="central" TEXT="Loop">
         <node ID="start" TEXT="Start"><node ID="L1" TEXT="Round and round."><node ID="L2" TEXT="And again.">
         <arrowlink DESTINATION="L1"/></node></node></node></node></map>)";
-    ServiceLocator::Options options;
-    options.roots = fixtureRoots(roots);
-    options.story = std::make_shared<mapvault::Mapvault>(loop);
-    options.audioPlayer = audio;
-    options.notificationCenter = std::make_shared<notifications::NotificationCenter>(
-        roots.dataFolder(), std::make_shared<NoPresenter>(), notifications::fixedAnswer(true));
-    auto locator = ServiceLocator::make(options);
+    auto parts = fixtureParts(roots);
+    parts.story = std::make_shared<mapvault::Mapvault>(loop);
+    parts.audio = audio;
+    ProgramRun run(*clock, parts);
+    auto& locator = run.locator;
     locator->nodeParser->parseFrom("start", {});
     std::size_t largestPlan = 0;
     for (int minute = 0; minute < 8; ++minute) {
@@ -248,9 +205,6 @@ TEST_F(StoryPipelineTest, AStoryThatNeverAsksIsDeliveredInPieces) {
     for (const auto& m : lines) ids.insert(m.id);
     EXPECT_EQ(ids.size(), lines.size()) << "every showing of a line is a record of its own";
     EXPECT_EQ(lines[2].id, "L1~2");
-    locator->nodeParser->queue.cancelAll();
-    locator->queuePusher->queue().cancelAll();
-    clock->settle();
 }
 
 TEST(VisitIds, ALineShownAgainGetsAnIdOfItsOwn) {
@@ -283,7 +237,7 @@ TEST_F(StoryPipelineTest, ResumeWithoutAPlanStartsFromTheSecondToLastNode) {
         {"two nodes", {"FX01", "FX02"}, "FX02"},
         {"split lines count once", {"FX01", "FX01", "FX02"}, "FX02"},
     };
-    ProgramRun run(*clock, roots);
+    ProgramRun run(*clock, fixtureParts(roots));
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         ASSERT_TRUE(awaited(messages->deleteAll()));
@@ -305,23 +259,8 @@ TEST_F(StoryPipelineTest, ResumeWithoutAPlanStartsFromTheSecondToLastNode) {
     }
 }
 
-TEST_F(StoryPipelineTest, ReplayInFastModeDeliversOneLinePerNode) {
-    ProgramRun run(*clock, roots);
-    settings->setUserFastMode(true);
-    std::vector<PlayedObject> known;
-    // As the chat marks them: every line it showed.
-    for (const char* id : {"FX01", "FX02", "FX03", "FX03_2", "FX06"}) known.push_back({id});
-    ASSERT_TRUE(awaited(played->save(known)));
-    toTheFirstChoice(*run.locator);
-    auto lines = storedMessages();
-    ASSERT_EQ(storedMessageIds(), (Ids{"FX01", "FX02", "FX03", "FX06", "FX07", "FX08"}));
-    EXPECT_EQ(lines[2].text, "I can hear something.\n\nIt sounds like a generator.");
-    // Each known Robert line takes a second: 1 + (1 + 1) + 1 + 1 s to the answers.
-    EXPECT_EQ(elapsedAt(lines[4].createDate), 5000);
-}
-
 TEST_F(StoryPipelineTest, RestartWipesThePlaythroughButKeepsWhatOutlivesIt) {
-    ProgramRun run(*clock, roots);
+    ProgramRun run(*clock, fixtureParts(roots));
     auto& services = *run.locator;
     toTheFirstChoice(services);
     ASSERT_TRUE(awaited(played->save({{"FX01"}})));
@@ -347,7 +286,7 @@ TEST_F(StoryPipelineTest, RestartWipesThePlaythroughButKeepsWhatOutlivesIt) {
 }
 
 TEST_F(StoryPipelineTest, ParseThatFindsNothingFinishesAtOnce) {
-    ProgramRun run(*clock, roots);
+    ProgramRun run(*clock, fixtureParts(roots));
     run.locator->nodeParser->parseFrom("FX15", countCompletion()); // a leaf
     run.locator->nodeParser->parseFrom("nosuchnode", countCompletion());
     clock->settle();
@@ -357,7 +296,7 @@ TEST_F(StoryPipelineTest, ParseThatFindsNothingFinishesAtOnce) {
 
 TEST_F(StoryPipelineTest, StoreFailuresStopResumeAndContinueWithOneLine) {
     QDir(roots.data.path()).mkpath("records.sqlite"); // the database cannot be opened
-    ProgramRun run(*clock, roots);
+    ProgramRun run(*clock, fixtureParts(roots));
     WarningLog warnings;
     run.locator->nodeParser->resume(countCompletion());
     run.locator->coordinator->continueAfter(message("FX07", TellerType::answer, "x"), countCompletion());
@@ -369,7 +308,7 @@ TEST_F(StoryPipelineTest, StoreFailuresStopResumeAndContinueWithOneLine) {
 }
 
 TEST_F(StoryPipelineTest, OfflineArtefactKeepsRobertAwayForItsPeriod) {
-    ProgramRun run(*clock, roots);
+    ProgramRun run(*clock, fixtureParts(roots));
     auto& services = *run.locator;
     toTheFirstChoice(services);
     services.coordinator->continueAfter(storedAnswer("FX08"), {});
@@ -387,10 +326,11 @@ TEST_F(StoryPipelineTest, OfflineArtefactKeepsRobertAwayForItsPeriod) {
 }
 
 TEST_F(StoryPipelineTest, RemindersReplaceEachOtherAndMeetRobertsReturn) {
-    ProgramRun run(*clock, roots);
+    ProgramRun run(*clock, fixtureParts(roots));
     auto& services = *run.locator;
     auto center = std::make_shared<notifications::NotificationCenter>(
-        roots.dataFolder(), std::make_shared<NoPresenter>(), notifications::fixedAnswer(true));
+        roots.dataFolder(), std::make_shared<NoNotificationPresenter>(),
+        notifications::fixedAnswer(true));
     NotificationService notifications(services.offlineService, center, nullptr);
     auto pending = [&] {
         std::vector<notifications::NotificationRequest> requests;

@@ -1,5 +1,4 @@
-#include "CapturedWarnings.h"
-
+#include <CapturedWarnings.h>
 #include <TemporaryRoots.h>
 #include <preferences/DefaultsSettings.h>
 

@@ -1,4 +1,4 @@
-#include "CapturedWarnings.h"
+#include <CapturedWarnings.h>
 
 #include <TemporaryRoots.h>
 #include <dataroot/DataRoot.h>

@@ -1,6 +1,6 @@
-#include "CapturedWarnings.h"
 #include "FileSizeLimit.h"
 
+#include <CapturedWarnings.h>
 #include <TemporaryRoots.h>
 #include <dataroot/DataRoot.h>
 #include <settings/DefaultsStore.h>

@@ -4,9 +4,10 @@
 // and the operation queues, the real services over a fresh database, and fakes for the audio
 // player and the analytics hub.
 
+#include <AnalyticsLog.h>
+#include <FakeAudioPlayer.h>
 #include <TemporaryRoots.h>
 #include <async/Scheduler.h>
-#include <audio/AudioPlayerProtocol.h>
 #include <daokit/Store.h>
 #include <preferences/DefaultsSettings.h>
 #include <gameplay/GameplayService.h>
@@ -17,13 +18,11 @@
 #include <records/DeliveryPlanService.h>
 #include <records/MessagesService.h>
 #include <records/PlayedObjectService.h>
-#include <tallykit/Tracker.h>
 #include <utilities/Language.h>
 
 #include <gtest/gtest.h>
 
 #include <memory>
-#include <mutex>
 #include <string>
 #include <vector>
 
@@ -32,54 +31,8 @@ namespace pipeline_testing {
 using namespace vesperholm;
 using namespace std::chrono_literals;
 
-// Records what the game asked of the audio player.
-class FakeAudioPlayer final : public AudioPlayerProtocol {
-public:
-    struct Call {
-        std::string what;
-        std::vector<Mp3Track> tracks;
-    };
-    void stop() override { calls.push_back({"stop", {}}); }
-    void play(const std::vector<Mp3Track>& tracks, int index) override {
-        calls.push_back({"play " + std::to_string(index), tracks});
-    }
-    void playSound(const Mp3Sound& sound) override { calls.push_back({"sound " + sound.resourceName, {}}); }
-    void fadeOut(std::function<void()> completion, double) override {
-        calls.push_back({"fadeOut", {}});
-        if (completion) completion();
-    }
-    void unmute() override { calls.push_back({"unmute", {}}); }
-    void mute() override { calls.push_back({"mute", {}}); }
-    std::vector<Call> calls;
-};
-
-// Keeps the analytics events, from any thread.
-class EventLog final : public tallykit::Provider {
-public:
-    static EventLog& installed() {
-        static std::shared_ptr<EventLog> log = [] {
-            auto made = std::make_shared<EventLog>();
-            tallykit::Tracker::shared().install({made});
-            return made;
-        }();
-        return *log;
-    }
-    void reportLaunch(const tallykit::LaunchOptions&) override {}
-    void identifyUser(const std::optional<QString>&) override {}
-    void setUserProperties(const tallykit::UserProperties&) override {}
-    void recordEvent(const QString& name, const std::optional<tallykit::Parameters>& parameters) override {
-        std::lock_guard guard(lock);
-        events.push_back({name, parameters.value_or(tallykit::Parameters{})});
-    }
-    std::vector<std::pair<QString, tallykit::Parameters>> take() {
-        std::lock_guard guard(lock);
-        return std::exchange(events, {});
-    }
-
-private:
-    std::mutex lock;
-    std::vector<std::pair<QString, tallykit::Parameters>> events;
-};
+using test_support::FakeAudioPlayer;
+using EventLog = test_support::AnalyticsLog;
 
 class PipelineTest : public ::testing::Test {
 protected:
