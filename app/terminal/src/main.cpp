@@ -1,6 +1,6 @@
 // The game in a terminal: the same story, pipeline and chat logic as the windowed game.
 
-#include "TerminalClient.h"
+#include <terminal/TerminalClient.h>
 
 #include <async/Futures.h>
 #include <async/Scheduler.h>
@@ -8,6 +8,7 @@
 #include <mapvault/Mapvault.h>
 #include <daokit/Store.h>
 #include <dataroot/DataRoot.h>
+#include <locator/ServiceLocator.h>
 #include <notifications/Authorization.h>
 #include <records/DatabaseHelper.h>
 #include <settings/DefaultsStore.h>
@@ -149,6 +150,12 @@ int main(int argc, char* argv[]) {
     if (opened.outcome == DatabaseHelper::OpenResult::Outcome::damagedSetAside)
         locator->storageProblems->report(StorageProblems::Kind::recordsDamaged,
                                          QStringLiteral("kept as ") + opened.keptAs);
+    client->onQuit([](int code) {
+        // Queued, so that it also ends an event loop about to run.
+        QMetaObject::invokeMethod(
+            QCoreApplication::instance(), [code] { QCoreApplication::exit(code); },
+            Qt::QueuedConnection);
+    });
     int exitCode = 0;
     bool finished = false;
     client->onFinished([&](const std::string& endId) {

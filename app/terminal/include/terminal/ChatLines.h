@@ -1,0 +1,80 @@
+#pragma once
+
+#include <chat/ChatCellViewModels.h>
+#include <chat/ChatViewProtocols.h>
+
+#include "terminal/Output.h"
+
+#include <QDateTime>
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace vesperholm {
+class ChatPresenter;
+}
+
+namespace vesperholm::terminal {
+
+class TerminalCell;
+
+// The chat as lines as they arrive, and the player's taps on them by number. Main thread.
+class ChatLines final : public ChatViewControllerInput,
+                        public GameViewControlllerDelegate,
+                        public std::enable_shared_from_this<ChatLines> {
+public:
+    explicit ChatLines(Output out);
+    ~ChatLines() override;
+
+    // The presenter whose entries show here; its owner keeps it.
+    void attach(std::weak_ptr<ChatPresenter> presenter);
+    // Runs after every reload, once the new lines are out.
+    void onReload(std::function<void()> reloaded);
+
+    std::vector<std::shared_ptr<AnswerCellViewModel>> answers() const;
+    std::vector<std::shared_ptr<MeCellViewModel>> ownLines() const;
+    // The status line last shown.
+    std::optional<IndicatorCellViewModel::State> status() const { return status_; }
+
+    // The player's taps, by the numbers shown.
+    void choose(int number);
+    void rewindTo(int number);
+    void pressEnd(int number);
+    void pressIndicator();
+
+    // ChatViewControllerInput
+    void reloadIfChanged() override;
+    void scrollToBottom(bool) override {}
+    bool isScrolling() const override { return true; }
+    void blockInteraction(double seconds) override;
+    std::shared_ptr<GameViewControlllerDelegate> gameDelegate() const override;
+    // GameViewControlllerDelegate
+    void flashWhite(std::function<void(bool)> action) override;
+
+private:
+    // What an entry looked like when it was printed.
+    struct Shown {
+        DiffIdentity id;
+        bool answer = false;
+        std::string text;
+    };
+
+    void showEntry(const ChatCellViewModel& entry);
+    void showStatus(IndicatorCellViewModel::State status);
+    void showChoices();
+    bool blocked() const;
+
+    Output out_;
+    std::weak_ptr<ChatPresenter> presenter_;
+    std::function<void()> reloaded_;
+    std::vector<Shown> shown_;
+    std::vector<std::shared_ptr<TerminalCell>> cells_;
+    std::optional<IndicatorCellViewModel::State> status_;
+    QDateTime blockedUntil_;
+    bool flashing_ = false;
+};
+
+} // namespace vesperholm::terminal

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <alerts/AlertPresenter.h>
+
+#include "terminal/Output.h"
+
+#include <QString>
+
+#include <functional>
+#include <memory>
+
+namespace vesperholm::terminal {
+
+// Alerts as questions answered with ok or no, through the dialog kit's AlertViewController.
+class TerminalAlerts final : public AlertPresenter {
+public:
+    explicit TerminalAlerts(Output out);
+
+    // One question at a time: a newer one takes the place of an unanswered one.
+    void present(std::shared_ptr<AlertViewModel> alert) override;
+    // Runs after each question is shown.
+    void onPresented(std::function<void()> presented);
+
+    bool pending() const { return alert_ != nullptr; }
+    // A typed line while a question waits: ok (or an empty line) and no answer it, anything else
+    // asks again. False when no question waits, so the line is something else.
+    bool answer(const QString& line);
+
+private:
+    Output out_;
+    std::shared_ptr<AlertViewModel> alert_;
+    std::function<void()> presented_;
+};
+
+} // namespace vesperholm::terminal

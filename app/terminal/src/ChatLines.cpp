@@ -1,0 +1,225 @@
+#include "terminal/ChatLines.h"
+
+#include "terminal/TerminalCell.h"
+
+#include <async/Scheduler.h>
+#include <chat/ChatPresenter.h>
+#include <gameplay/OfflineService.h>
+#include <records/ArtifactsService.h>
+
+namespace vesperholm::terminal {
+
+using namespace std::chrono_literals;
+using State = ChatPresenter::State;
+using Status = IndicatorCellViewModel::State;
+
+namespace {
+
+template <class Model>
+std::vector<std::shared_ptr<Model>> entriesOf(const std::shared_ptr<ChatPresenter>& presenter) {
+    std::vector<std::shared_ptr<Model>> found;
+    if (!presenter) return found;
+    for (const auto& entry : presenter->data->value())
+        if (auto model = std::dynamic_pointer_cast<Model>(entry)) found.push_back(model);
+    return found;
+}
+
+QString q(const std::string& text) {
+    return QString::fromStdString(text);
+}
+
+QString offlineUntil(const ChatPresenter& presenter) {
+    auto state = presenter.services.offline->offlineState(
+        presenter.services.artifacts->getUnseenNow().value_or(std::vector<Artifact>()));
+    return state.endDate.toLocalTime().toString(QStringLiteral("HH:mm"));
+}
+
+} // namespace
+
+ChatLines::ChatLines(Output out) : out_(out) {}
+
+ChatLines::~ChatLines() = default;
+
+void ChatLines::attach(std::weak_ptr<ChatPresenter> presenter) {
+    presenter_ = std::move(presenter);
+}
+
+void ChatLines::onReload(std::function<void()> reloaded) {
+    reloaded_ = std::move(reloaded);
+}
+
+std::vector<std::shared_ptr<AnswerCellViewModel>> ChatLines::answers() const {
+    return entriesOf<AnswerCellViewModel>(presenter_.lock());
+}
+
+std::vector<std::shared_ptr<MeCellViewModel>> ChatLines::ownLines() const {
+    return entriesOf<MeCellViewModel>(presenter_.lock());
+}
+
+void ChatLines::reloadIfChanged() {
+    auto presenter = presenter_.lock();
+    if (!presenter) return;
+    const ChatPresenter::Entries entries = presenter->data->value();
+
+    std::size_t common = 0;
+    while (common < shown_.size() && common < entries.size() &&
+           shown_[common].id == entries[common]->diffIdentifier())
+        ++common;
+    if (common < shown_.size()) {
+        // Offered answers go once one is chosen; anything else going means a rewind or restart.
+        bool onlyAnswers = true;
+        for (std::size_t i = common; i < shown_.size(); ++i) onlyAnswers = onlyAnswers && shown_[i].answer;
+        bool ownLineAdded = false;
+        for (std::size_t i = common; i < entries.size(); ++i)
+            ownLineAdded = ownLineAdded || std::dynamic_pointer_cast<MeCellViewModel>(entries[i]);
+        if (!onlyAnswers)
+            out_.say(entries.empty() ? QStringLiteral("\n— the story starts over —")
+                                     : QStringLiteral("\n— back in time —"));
+        else if (!ownLineAdded)
+            out_.say(QStringLiteral("   (you said nothing; Robert went on)"));
+    }
+    // A line delivered again after a stop may now hold more than was shown of it.
+    for (std::size_t i = 0; i < common; ++i) {
+        const auto& now = entries[i]->text;
+        const auto& before = shown_[i].text;
+        if (now == before || !std::dynamic_pointer_cast<RobertCellViewModel>(entries[i])) continue;
+        QString rest = q(now.rfind(before, 0) == 0 ? now.substr(before.size()) : now).trimmed();
+        if (!rest.isEmpty()) out_.say(QStringLiteral("Robert: ") + Output::indented(rest, 8));
+    }
+    shown_.clear();
+    for (const auto& entry : entries)
+        shown_.push_back({entry->diffIdentifier(),
+                          std::dynamic_pointer_cast<AnswerCellViewModel>(entry) != nullptr, entry->text});
+    bool newAnswers = false;
+    for (std::size_t i = common; i < entries.size(); ++i) {
+        if (std::dynamic_pointer_cast<AnswerCellViewModel>(entries[i])) {
+            newAnswers = true;
+            continue;
+        }
+        showEntry(*entries[i]);
+    }
+    if (newAnswers) showChoices();
+
+    if (auto indicator = presenter->activityIndicatorModel; indicator && indicator->state != status_)
+        showStatus(indicator->state);
+    if (reloaded_) reloaded_();
+}
+
+void ChatLines::showEntry(const ChatCellViewModel& entry) {
+    if (dynamic_cast<const RobertCellViewModel*>(&entry)) {
+        out_.say(QStringLiteral("Robert: ") + Output::indented(q(entry.text), 8));
+    } else if (dynamic_cast<const MeCellViewModel*>(&entry)) {
+        int n = 0;
+        for (const auto& own : ownLines()) {
+            ++n;
+            if (own->id == entry.id) break;
+        }
+        out_.say(QStringLiteral("   You: ") + Output::indented(q(entry.text), 8) +
+                 QStringLiteral("   [r%1]").arg(n));
+    } else if (dynamic_cast<const SystemCellViewModel*>(&entry)) {
+        out_.say(QStringLiteral("      · ") + q(entry.text) + QStringLiteral(" ·"));
+    } else if (dynamic_cast<const EndCellViewModel*>(&entry)) {
+        int n = 0;
+        for (const auto& end : entriesOf<EndCellViewModel>(presenter_.lock())) {
+            ++n;
+            if (end.get() == &entry) break;
+        }
+        out_.say(QStringLiteral("   [e%1] ").arg(n) + q(entry.text));
+    }
+}
+
+void ChatLines::showChoices() {
+    int n = 0;
+    for (const auto& answer : answers())
+        out_.say(QStringLiteral("   [%1] ").arg(++n) + q(answer->text));
+}
+
+void ChatLines::showStatus(Status status) {
+    status_ = status;
+    auto presenter = presenter_.lock();
+    switch (status) {
+    case Status::points:
+        out_.say(QStringLiteral("      Robert is typing…"));
+        break;
+    case Status::rewindBlinking:
+        out_.say(QStringLiteral("      ⏩ going quickly over what you have seen"));
+        break;
+    case Status::rewind:
+        out_.say(QStringLiteral("      Robert is offline until %1. (type \"skip\" not to wait)")
+                     .arg(offlineUntil(*presenter)));
+        break;
+    case Status::clear:
+        if (presenter->currentState() == State::offline)
+            out_.say(QStringLiteral("      Robert is offline. He will be back at %1.")
+                         .arg(offlineUntil(*presenter)));
+        break;
+    }
+}
+
+void ChatLines::blockInteraction(double seconds) {
+    blockedUntil_ = async::Scheduler::shared().now().addMSecs(qint64(seconds * 1000));
+}
+
+bool ChatLines::blocked() const {
+    return blockedUntil_.isValid() && async::Scheduler::shared().now() < blockedUntil_;
+}
+
+std::shared_ptr<GameViewControlllerDelegate> ChatLines::gameDelegate() const {
+    return std::const_pointer_cast<ChatLines>(shared_from_this());
+}
+
+void ChatLines::flashWhite(std::function<void(bool)> action) {
+    out_.say(QStringLiteral("\n   ✶ ✶ ✶  a white flash  ✶ ✶ ✶\n"));
+    flashing_ = true;
+    auto weak = weak_from_this();
+    async::Scheduler::shared().after(2s, weak, [weak, action] {
+        if (auto self = weak.lock()) self->flashing_ = false;
+        action(true);
+    });
+}
+
+// --- the player's taps ---
+
+void ChatLines::choose(int number) {
+    auto presenter = presenter_.lock();
+    if (!presenter) return;
+    auto offered = answers();
+    if (presenter->currentState() != State::waitingForAnswer || blocked() || flashing_)
+        return out_.say(QStringLiteral("  (not now)"));
+    if (number < 1 || number > int(offered.size())) return out_.say(QStringLiteral("  (no such answer)"));
+    // Every offered answer gets a live cell, as a list shows them all; the tapped one is chosen.
+    cells_.clear();
+    for (const auto& answer : offered) {
+        auto cell = std::make_shared<TerminalCell>(answer, nullptr, out_);
+        answer->cell = cell;
+        cells_.push_back(cell);
+    }
+    const auto& chosen = offered[number - 1];
+    if (chosen->didSelectHandler) chosen->didSelectHandler(cells_[number - 1]);
+}
+
+void ChatLines::rewindTo(int number) {
+    auto own = ownLines();
+    if (number < 1 || number > int(own.size())) return out_.say(QStringLiteral("  (no such line of yours)"));
+    if (blocked() || flashing_) return out_.say(QStringLiteral("  (not now)"));
+    auto cell = std::make_shared<TerminalCell>(nullptr, own[number - 1], out_);
+    own[number - 1]->cell = cell;
+    if (own[number - 1]->didSelectHandler) own[number - 1]->didSelectHandler(cell);
+}
+
+void ChatLines::pressEnd(int number) {
+    auto ends = entriesOf<EndCellViewModel>(presenter_.lock());
+    if (number < 1 || number > int(ends.size())) return out_.say(QStringLiteral("  (no such entry)"));
+    if (flashing_) return;
+    if (ends[number - 1]->didSelectHandler) ends[number - 1]->didSelectHandler(nullptr);
+}
+
+void ChatLines::pressIndicator() {
+    auto presenter = presenter_.lock();
+    auto indicator = presenter ? presenter->activityIndicatorModel : nullptr;
+    if (!indicator || (indicator->state != Status::rewind && indicator->state != Status::rewindBlinking))
+        return out_.say(QStringLiteral("  (nothing to skip)"));
+    if (indicator->tapClosure) indicator->tapClosure(*indicator);
+}
+
+} // namespace vesperholm::terminal

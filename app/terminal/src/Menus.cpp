@@ -1,0 +1,107 @@
+#include "terminal/Menus.h"
+
+#include <async/Futures.h>
+#include <endings/EndingPresenter.h>
+#include <endings/EndingsInteractor.h>
+#include <endings/EndingsService.h>
+#include <files/FileViewModel.h>
+#include <files/FilesService.h>
+#include <files/FilesServiceInteractor.h>
+#include <locator/ServiceLocator.h>
+#include <preferences/DefaultsSettings.h>
+#include <records/ArtifactsService.h>
+#include <utilities/Language.h>
+
+namespace vesperholm::terminal {
+
+Menus::Menus(std::shared_ptr<ServiceLocator> locator, Output out)
+    : locator_(std::move(locator)), out_(out) {}
+
+void Menus::showHelp() const {
+    out_.say(QStringLiteral(
+        "Type the number of an answer to reply. Other commands:\n"
+        "  r<N>       go back to your line N (rewind)      e<N>     an entry under an ending\n"
+        "  skip       don't wait for Robert when offline    files    your files; open <N|name>\n"
+        "  endings    the endings you found                 settings (set language|fast|sounds|music …)\n"
+        "  help       this text                             quit"));
+}
+
+void Menus::showFiles(const QString& open) {
+    auto settings = locator_->defaultsSettings;
+    auto interactor = FilesServiceInteractor::make(locator_->artifactsService,
+                                                   std::make_shared<FilesService>(), settings);
+    auto weak = weak_from_this();
+    interactor->getFiles().then([weak, interactor, open, settings](const FileViewModels& files) {
+        auto self = weak.lock();
+        if (!self) return;
+        const Output& out = self->out_;
+        if (open.isEmpty()) {
+            if (files.empty()) return out.say(QStringLiteral("  ") + localized(QStringLiteral("noFiles")).trimmed());
+            int n = 0;
+            for (const auto& file : files)
+                out.say(QStringLiteral("  %1. %2%3").arg(++n).arg(file->name,
+                                                              file->isNew ? QStringLiteral("  (new)") : QString()));
+            return;
+        }
+        bool ok = false;
+        int n = open.toInt(&ok);
+        std::shared_ptr<FileViewModel> chosen;
+        for (int i = 0; i < int(files.size()); ++i)
+            if ((ok && i + 1 == n) || files[i]->name == open) chosen = files[i];
+        if (!chosen) return out.say(QStringLiteral("  (no such file)"));
+        if (auto text = std::dynamic_pointer_cast<FileTextPhotoViewModel>(chosen))
+            out.say(QStringLiteral("\n  ") + text->name + QStringLiteral(" [") + text->image +
+                    QStringLiteral("]\n  ") + Output::indented(text->text, 2) + QLatin1Char('\n'));
+        else if (auto photo = std::dynamic_pointer_cast<FilePhotoViewModel>(chosen))
+            out.say(QStringLiteral("  ") + photo->name + QStringLiteral(": a picture (") +
+                    photo->image + QStringLiteral(")"));
+        markFileSeen(*settings, chosen->name);
+    });
+}
+
+void Menus::showEndings() {
+    auto interactor = std::make_shared<EndingsServiceInteractor>(locator_->endingService);
+    auto weak = weak_from_this();
+    async::zip(interactor->viewModels(), interactor->percentage())
+        .then([weak, interactor](const std::pair<EndingViewModels, int>& result) {
+            auto self = weak.lock();
+            if (!self) return;
+            for (const auto& ending : result.first)
+                self->out_.say((ending->visible ? QStringLiteral("  ✓ ") : QStringLiteral("  · ")) +
+                               (ending->visible ? ending->name : QStringLiteral("???")));
+            self->out_.say(QStringLiteral("  Endings found: ") +
+                           EndingPresenter::percentText(result.second, Language::current()));
+        });
+}
+
+void Menus::showSettings() const {
+    auto& settings = *locator_->defaultsSettings;
+    auto onOff = [](bool on) { return on ? QStringLiteral("on") : QStringLiteral("off"); };
+    out_.say(QStringLiteral("  language %1 · fast %2 · sounds %3 · music %4")
+                 .arg(Language::current().rawValue(), onOff(settings.userFastMode()),
+                      onOff(settings.userSoundsOn()), onOff(settings.userMusicOn->value())));
+}
+
+bool Menus::changeSetting(const QStringList& words) {
+    if (words.size() != 2) {
+        out_.say(QStringLiteral("  (set language en|ru, set fast|sounds|music on|off)"));
+        return false;
+    }
+    const QString what = words[0].toLower(), value = words[1].toLower();
+    auto& settings = *locator_->defaultsSettings;
+    if (what == "language") {
+        auto language = Language::fromRawValue(value);
+        if (!language) return out_.say(QStringLiteral("  (en or ru)")), false;
+        Language::setCurrent(*language);
+        return true;
+    }
+    if (value != "on" && value != "off") return out_.say(QStringLiteral("  (on or off)")), false;
+    bool on = value == "on";
+    if (what == "fast") settings.setUserFastMode(on);
+    else if (what == "sounds") settings.setUserSoundsOn(on);
+    else if (what == "music") settings.userMusicOn->setValue(on);
+    else return out_.say(QStringLiteral("  (language, fast, sounds or music)")), false;
+    return true;
+}
+
+} // namespace vesperholm::terminal

@@ -1,0 +1,60 @@
+#include "terminal/TerminalAlerts.h"
+
+#include <panekit/AlertViewController.h>
+
+#include <QStringList>
+
+#include <utility>
+
+namespace vesperholm::terminal {
+
+namespace {
+
+// The dialog kit's model of an alert the game asked for.
+std::shared_ptr<panekit::AlertViewController::ViewModel> dialogOf(const AlertViewModel& alert) {
+    using Button = panekit::AlertViewController::AlertButtonViewModel;
+    auto button = [](const std::optional<AlertButton>& b) -> std::optional<Button> {
+        if (!b) return std::nullopt;
+        return Button(b->text, b->closure);
+    };
+    return std::make_shared<panekit::AlertViewController::ViewModel>(
+        alert.text, button(alert.okButton), button(alert.cancelButton), button(alert.cancelButton2));
+}
+
+} // namespace
+
+TerminalAlerts::TerminalAlerts(Output out) : out_(out) {}
+
+void TerminalAlerts::onPresented(std::function<void()> presented) {
+    presented_ = std::move(presented);
+}
+
+void TerminalAlerts::present(std::shared_ptr<AlertViewModel> alert) {
+    alert_ = alert;
+    QString buttons;
+    if (alert->okButton) buttons += QStringLiteral("ok: ") + alert->okButton->text;
+    if (alert->cancelButton) buttons += QStringLiteral(" / no: ") + alert->cancelButton->text;
+    out_.say(QStringLiteral("\n  [!] ") + Output::indented(alert->text, 6) +
+             QStringLiteral("\n      (") + buttons + QStringLiteral(")"));
+    if (presented_) presented_();
+}
+
+bool TerminalAlerts::answer(const QString& line) {
+    if (!alert_) return false;
+    const QString word = line.trimmed().split(QLatin1Char(' '), Qt::SkipEmptyParts).value(0).toLower();
+    bool yes = word.isEmpty() || word == "ok" || word == "y" || word == "yes";
+    bool no = word == "n" || word == "no" || word == "cancel";
+    if (!yes && !no) {
+        out_.say(QStringLiteral("  (answer the question first: ok or no)"));
+        return true;
+    }
+    // The alert goes first; the button's closure runs once it has gone. An alert without a
+    // cancel button takes no for ok, the only answer it has.
+    using Button = panekit::AlertViewController::Button;
+    panekit::AlertViewController alert(dialogOf(*std::exchange(alert_, nullptr)));
+    alert.tap(yes || !alert.isShown(Button::cancel) ? Button::ok : Button::cancel);
+    alert.dismissed();
+    return true;
+}
+
+} // namespace vesperholm::terminal

@@ -1,0 +1,27 @@
+#include "terminal/TerminalCell.h"
+
+#include <async/Scheduler.h>
+
+namespace vesperholm::terminal {
+
+using namespace std::chrono_literals;
+
+TerminalCell::TerminalCell(std::shared_ptr<AnswerCellViewModel> answer,
+                           std::shared_ptr<MeCellViewModel> me, Output out)
+    : answer_(std::move(answer)), me_(std::move(me)), out_(out) {}
+
+void TerminalCell::showChosen(double duration, std::function<void()> finished) {
+    async::Scheduler::shared().after(std::chrono::milliseconds(int(duration * 1000)),
+                                     std::weak_ptr<void>(alive_), std::move(finished));
+}
+
+void TerminalCell::dimContainer(double) {
+    if (!warned_) out_.say(QStringLiteral("  (hurry: Robert will not wait much longer)"));
+    warned_ = true;
+}
+
+void TerminalCell::fadeAway(std::function<void()> completion) {
+    async::Scheduler::shared().after(300ms, std::weak_ptr<void>(alive_), std::move(completion));
+}
+
+} // namespace vesperholm::terminal

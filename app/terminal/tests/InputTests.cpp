@@ -1,0 +1,87 @@
+// What a typed line asks for, and which answer the autopilot takes.
+
+#include <terminal/Autopilot.h>
+#include <terminal/Command.h>
+
+#include <gtest/gtest.h>
+
+#include <set>
+
+using namespace vesperholm::terminal;
+using Kind = Command::Kind;
+
+namespace {
+
+struct Typed {
+    const char* line;
+    Kind kind;
+    int number;
+    QStringList arguments;
+};
+
+TEST(CommandTest, ATypedLineIsReadAsOneCommand) {
+    const Typed cases[] = {
+        {"", Kind::nothing, 0, {}},
+        {"   ", Kind::nothing, 0, {}},
+        {"2", Kind::answer, 2, {}},
+        {" 12  ", Kind::answer, 12, {}},
+        {"-1", Kind::answer, -1, {}},
+        {"r3", Kind::rewind, 3, {}},
+        {"R3", Kind::rewind, 3, {}},
+        {"r 4", Kind::rewind, 4, {}},
+        {"r x", Kind::rewind, 0, {}},
+        {"r3 now", Kind::unknown, 0, {}}, // a rewind takes nothing after it
+        {"r", Kind::unknown, 0, {}},
+        {"e1", Kind::endEntry, 1, {}},
+        {"e2 please", Kind::endEntry, 2, {}},
+        {"e 3", Kind::endEntry, 3, {}},
+        {"skip", Kind::skip, 0, {}},
+        {"files", Kind::files, 0, {}},
+        {"open 2", Kind::open, 0, {"2"}},
+        {"open Notebook", Kind::open, 0, {"Notebook"}}, // a name keeps its case
+        {"open", Kind::unknown, 0, {}},
+        {"endings", Kind::endings, 0, {}}, // not e<N>
+        {"settings", Kind::settings, 0, {}},
+        {"set Fast ON", Kind::set, 0, {"Fast", "ON"}},
+        {"set", Kind::set, 0, {}},
+        {"help", Kind::help, 0, {}},
+        {"?", Kind::help, 0, {}},
+        {"quit", Kind::quit, 0, {}},
+        {"exit", Kind::quit, 0, {}}, // not e<N>
+        {"hello", Kind::unknown, 0, {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.line);
+        const auto command = Command::parse(QString::fromUtf8(c.line));
+        EXPECT_EQ(command.kind, c.kind);
+        EXPECT_EQ(command.number, c.number);
+        EXPECT_EQ(command.arguments, c.arguments);
+    }
+}
+
+TEST(AutopilotTest, FirstTakesTheFirstAnswer) {
+    Autopilot pilot;
+    EXPECT_EQ(pilot.pick({"A", "B", "C"}, 0), 1);
+    EXPECT_EQ(pilot.pick({"A", "B", "C"}, 7), 1);
+}
+
+TEST(AutopilotTest, RandomDependsOnlyOnTheSeedAndTheProgress) {
+    Autopilot pilot{Autopilot::Rule::random, 1, false};
+    const std::vector<std::string> offered{"FX07", "FX08", "FX16"};
+    std::set<int> picks;
+    for (std::uint32_t seed = 1; seed <= 40; ++seed) {
+        pilot.seed = seed;
+        for (std::size_t said = 0; said < 3; ++said) {
+            const int pick = pilot.pick(offered, said);
+            ASSERT_GE(pick, 1);
+            ASSERT_LE(pick, 3);
+            // A relaunch at the same question picks the same.
+            EXPECT_EQ(Autopilot(pilot).pick(offered, said), pick);
+            picks.insert(pick);
+        }
+    }
+    EXPECT_EQ(picks.size(), 3u) << "every answer is taken by some seed";
+    EXPECT_EQ(pilot.pick({"only"}, 5), 1);
+}
+
+} // namespace

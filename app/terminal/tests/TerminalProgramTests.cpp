@@ -1,0 +1,83 @@
+// The terminal client as a separate process: what only the program shows, its options and a whole
+// scripted run on a data root of its own.
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+const QString client = QStringLiteral(VESPERHOLM_TERMINAL_CLIENT);
+const QString fixture = QStringLiteral(VESPERHOLM_PIPELINE_FIXTURE);
+
+class TerminalProgramTest : public ::testing::Test {
+protected:
+    struct Run {
+        int exitCode = -1;
+        QString out, err;
+    };
+    Run play(const QStringList& more) const {
+        QProcess process;
+        auto environment = QProcessEnvironment::systemEnvironment();
+        environment.insert("VESPERHOLM_AUDIO", "silent");
+        environment.insert("LANG", "en_US.UTF-8");
+        process.setProcessEnvironment(environment);
+        process.start(client, QStringList{"--data-root", home(), "--keychain", root.path() + "/keychain",
+                                          "--resources", fixture} +
+                                  more);
+        EXPECT_TRUE(process.waitForFinished(60000));
+        return {process.exitCode(), QString::fromUtf8(process.readAllStandardOutput()),
+                QString::fromUtf8(process.readAllStandardError())};
+    }
+    QString home() const { return root.path() + "/home"; }
+
+    QTemporaryDir root;
+};
+
+TEST_F(TerminalProgramTest, WrongOptionsStopBeforeAnythingIsWritten) {
+    const QString story = fixture + "/Vesperholm.xml";
+    const QString broken = root.path() + "/broken.xml";
+    {
+        QFile file(broken);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("<map version=\"1.0.1\"><node ID=\"central\">");
+    }
+    const struct {
+        QStringList arguments;
+        QString says;
+    } cases[] = {
+        {{"--story", story, "--autopilot", "sideways"}, "--autopilot takes first or random"},
+        {{"--story", story, "--time-scale", "0"}, "--time-scale takes a positive number"},
+        {{"--story", story, "--time-scale", "fast"}, "--time-scale takes a positive number"},
+        {{"--story", story, "--virtual-time"}, "--virtual-time needs --autopilot"},
+        {{"--story", root.path() + "/missing.xml", "--autopilot", "first"}, "cannot read " + root.path() + "/missing.xml"},
+        {{"--story", broken, "--autopilot", "first"}, broken + ": "},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.arguments.join(' ').toStdString());
+        auto run = play(c.arguments);
+        EXPECT_EQ(run.exitCode, 2);
+        EXPECT_TRUE(run.err.startsWith("vesperholm-terminal: " + c.says)) << run.err.toStdString();
+        EXPECT_EQ(run.out, "");
+        EXPECT_FALSE(QDir(home()).exists()) << "nothing written";
+    }
+}
+
+TEST_F(TerminalProgramTest, ScriptedPlayReachesAnEndingInVirtualTime) {
+    auto run = play({"--story", fixture + "/Vesperholm.xml", "--autopilot", "first", "--virtual-time"});
+    EXPECT_EQ(run.exitCode, 0) << run.out.toStdString() << run.err.toStdString();
+    QStringList lines;
+    for (const QString& line : run.out.split('\n'))
+        if (line.startsWith("Robert: ") || line.trimmed().startsWith("You: "))
+            lines << line.trimmed().section("   [", 0, 0);
+    EXPECT_EQ(lines, (QStringList{"Robert: Hello?", "Robert: I can hear something.",
+                                  "Robert: It sounds like a generator.", "Robert: I found a lamp.",
+                                  "You: Light it", "Robert: It burns."}));
+    EXPECT_TRUE(run.out.endsWith("— the end (1) —\n")) << run.out.toStdString();
+    EXPECT_TRUE(QFile::exists(home() + "/records.sqlite"));
+}
+
+} // namespace
