@@ -12,7 +12,6 @@
 #include <gameplay/OfflineService.h>
 #include <gameplay/ParseOperation.h>
 #include <gameplay/QueuePusher.h>
-#include <locator/ServiceLocator.h>
 #include <mapvault/Mapvault.h>
 #include <records/VisitIds.h>
 #include <notifications/NotificationCenter.h>
