@@ -12,6 +12,7 @@
 #include <files/ArtifactPrefixIdFinder.h>
 #include <files/FilesService.h>
 #include <gameplay/GameplayService.h>
+#include <gameplay/Coordinator.h>
 #include <gameplay/NodeParserHelperOld.h>
 #include <gameplay/NotificationService.h>
 #include <preferences/DefaultsSettings.h>

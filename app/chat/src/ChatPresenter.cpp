@@ -10,6 +10,7 @@
 #include <files/ArtifactPrefixIdFinder.h>
 #include <files/FilesService.h>
 #include <files/FilesServiceInteractor.h>
+#include <gameplay/Coordinator.h>
 #include <gameplay/NodeParserHelperOld.h>
 #include <gameplay/NotificationService.h>
 #include <gameplay/OfflineService.h>

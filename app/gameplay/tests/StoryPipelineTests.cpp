@@ -7,6 +7,7 @@
 #include <StoreTesting.h>
 
 #include <gameplay/Divider.h>
+#include <gameplay/Coordinator.h>
 #include <gameplay/NodeParserHelperOld.h>
 #include <gameplay/NotificationService.h>
 #include <gameplay/OfflineService.h>

@@ -4,6 +4,7 @@
 #include <preferences/DefaultsSettings.h>
 #include <gameplay/Divider.h>
 #include <gameplay/GameplayService.h>
+#include <gameplay/Coordinator.h>
 #include <gameplay/NodeParserHelperOld.h>
 #include <gameplay/NotificationService.h>
 #include <gameplay/OfflineService.h>

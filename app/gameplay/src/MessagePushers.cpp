@@ -1,0 +1,153 @@
+#include "gameplay/MessagePushers.h"
+
+#include "PushSteps.h"
+
+#include "gameplay/GameplayService.h"
+#include "gameplay/TimeDistance.h"
+
+#include <plotwheel/BracketsLanguageParser.h>
+#include <preferences/DefaultsSettings.h>
+#include <records/MessagesService.h>
+#include <records/PlayedObjectService.h>
+#include <records/VisitIds.h>
+
+#include <algorithm>
+
+namespace vesperholm {
+
+using namespace pushing;
+
+// --- Robert ---
+
+std::shared_ptr<RobertPusher> RobertPusher::make(const Message& message,
+                                                 const PipelineServices& services) {
+    if (message.type() != TellerType::robert) return nullptr;
+    return std::shared_ptr<RobertPusher>(new RobertPusher(message, services));
+}
+
+RobertPusher::RobertPusher(Message message, PipelineServices services)
+    : services_(std::move(services)), message_(std::move(message)) {}
+
+void RobertPusher::execute() {
+    if (isCancelled()) {
+        finish();
+        return;
+    }
+    const auto& settings = *services_.defaultsSettings;
+    bool replay = settings.userFastMode() &&
+                  services_.playedObjects->wasPlayedNow(lineIdOf(message_.id));
+    services_.gameplay->isForwardingNow->setValue(replay);
+    Duration delay = replay || settings.fastMode()
+                         ? seconds(1.0)
+                         : seconds(services_.timeDistance->messageDistance(message_));
+
+    std::weak_ptr<Pusher> weak = weak_from_this();
+    later(delay, weak, [weak] {
+        auto self = std::static_pointer_cast<RobertPusher>(weak.lock());
+        if (!self) return;
+        if (self->isCancelled()) {
+            self->finish();
+            return;
+        }
+        self->finishWhen(self->push());
+    });
+}
+
+async::Future<bool> RobertPusher::push() {
+    message_.createDate = now();
+    return settled(services_.messages->save({message_}), describe(message_),
+                   services_.storageProblems);
+}
+
+// --- system, hidden and the player's own lines ---
+
+std::shared_ptr<SimpleTextPusher> SimpleTextPusher::make(const Message& message,
+                                                         const PipelineServices& services) {
+    return std::shared_ptr<SimpleTextPusher>(new SimpleTextPusher(message, services));
+}
+
+SimpleTextPusher::SimpleTextPusher(Message message, PipelineServices services)
+    : services_(std::move(services)), message_(std::move(message)) {}
+
+void SimpleTextPusher::execute() {
+    if (isCancelled()) {
+        finish();
+        return;
+    }
+    std::weak_ptr<Pusher> weak = weak_from_this();
+    later(seconds(1.0), weak, [weak] {
+        auto self = std::static_pointer_cast<SimpleTextPusher>(weak.lock());
+        if (!self) return;
+        if (self->isCancelled()) {
+            self->finish();
+            return;
+        }
+        self->push().onResult([weak](bool) {
+            later(seconds(1.0), weak, [weak] {
+                if (auto self = std::static_pointer_cast<SimpleTextPusher>(weak.lock()))
+                    self->finish();
+            });
+        });
+    });
+}
+
+async::Future<bool> SimpleTextPusher::push() {
+    message_.createDate = now();
+    return settled(services_.messages->save({message_}), describe(message_),
+                   services_.storageProblems);
+}
+
+// --- answer options ---
+
+std::shared_ptr<AnswerPusher> AnswerPusher::make(const std::vector<Message>& messages,
+                                                 const PipelineServices& services) {
+    if (messages.empty()) return nullptr;
+    return std::shared_ptr<AnswerPusher>(new AnswerPusher(messages, services));
+}
+
+AnswerPusher::AnswerPusher(std::vector<Message> messages, PipelineServices services)
+    : services_(std::move(services)), messages_(std::move(messages)) {}
+
+async::Future<bool> AnswerPusher::push() {
+    QDateTime moment = now();
+    for (auto& message : messages_)
+        message.createDate = moment;
+    return settled(services_.messages->save(messages_),
+                   std::to_string(messages_.size()) + " answer options", services_.storageProblems);
+}
+
+// --- auto-answers ---
+
+bool AutoAnswerPusher::isAutoAnswer(const Message& message) {
+    auto items = plotwheel::BracketsLanguageParser::removeBrackets(message.text);
+    return items && std::find(items->begin(), items->end(), "auto") != items->end();
+}
+
+std::shared_ptr<AutoAnswerPusher> AutoAnswerPusher::make(const Message& message,
+                                                         std::vector<Message> answersMessages,
+                                                         const PipelineServices& services) {
+    if (!isAutoAnswer(message)) return nullptr;
+    return std::shared_ptr<AutoAnswerPusher>(
+        new AutoAnswerPusher(message, std::move(answersMessages), services));
+}
+
+AutoAnswerPusher::AutoAnswerPusher(Message message, std::vector<Message> answers,
+                                   PipelineServices services)
+    : services_(std::move(services)), message_(std::move(message)),
+      answersMessages_(std::move(answers)) {}
+
+async::Future<bool> AutoAnswerPusher::push() {
+    async::Promise<bool> done;
+    std::weak_ptr<Pusher> weak = weak_from_this();
+    async::dispatch(true, [weak, done] {
+        if (auto self = std::static_pointer_cast<AutoAnswerPusher>(weak.lock())) {
+            double wait = self->services_.timeDistance->answersDistance(self->answersMessages_);
+            self->services_.gameplay->autoAnswerOptions->setValue(
+                AutoAnswerOptions{self->message_, now().addMSecs(seconds(wait).count())});
+        }
+        done.resolve(true);
+    });
+    return done.future();
+}
+
+} // namespace vesperholm
