@@ -1,5 +1,7 @@
 #include "chat/ChatEndPresenter.h"
 
+#include "ChatSteps.h"
+
 #include "chat/ChatPresenter.h"
 #include "chat/ChatViewProtocols.h"
 
@@ -25,20 +27,9 @@ namespace vesperholm {
 
 namespace {
 
+using namespace chat_steps;
 using namespace std::chrono_literals;
 using State = ChatPresenter::State;
-
-QDateTime now() {
-    return async::Scheduler::shared().now();
-}
-
-void record(const char* event, std::optional<tallykit::Parameters> parameters = std::nullopt) {
-    tallykit::Tracker::shared().recordEvent(QString::fromLatin1(event), parameters);
-}
-
-QString qs(const std::string& text) {
-    return QString::fromStdString(text);
-}
 
 std::string text(const char* key) {
     return localized(QString::fromLatin1(key)).toStdString();

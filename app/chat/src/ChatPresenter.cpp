@@ -1,5 +1,7 @@
 #include "chat/ChatPresenter.h"
 
+#include "ChatSteps.h"
+
 #include "chat/ChatEndPresenter.h"
 #include "chat/ChatInteractor.h"
 #include "chat/ChatViewProtocols.h"
@@ -27,22 +29,11 @@ namespace vesperholm {
 
 namespace {
 
+using namespace chat_steps;
 using namespace std::chrono_literals;
 using Status = IndicatorCellViewModel::State;
 using Lines = MessagesService::Lines;
 using Artefacts = ArtifactsService::Artefacts;
-
-QDateTime now() {
-    return async::Scheduler::shared().now();
-}
-
-void record(const char* event, std::optional<tallykit::Parameters> parameters = std::nullopt) {
-    tallykit::Tracker::shared().recordEvent(QString::fromLatin1(event), parameters);
-}
-
-QString qs(const std::string& text) {
-    return QString::fromStdString(text);
-}
 
 bool isAnswer(const std::shared_ptr<ChatCellViewModel>& entry) {
     return std::dynamic_pointer_cast<AnswerCellViewModel>(entry) != nullptr;
