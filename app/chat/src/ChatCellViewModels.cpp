@@ -1,6 +1,6 @@
 #include "chat/ChatCellViewModels.h"
 
-#include <iostream>
+#include <plotwheel/Diagnostics.h>
 
 namespace vesperholm {
 
@@ -24,7 +24,8 @@ MeCellViewModel::MeCellViewModel(const Message& m) : ChatCellViewModel(m, m.id, 
 
 AnswerCellViewModel::AnswerCellViewModel(const Message& m)
     : ChatCellViewModel(m, m.id, m.text), isCorrectAnswer(m.isCorrectChoice) {
-    std::cout << "🕌 isCorrectAnswer " << (isCorrectAnswer ? "true" : "false") << std::endl;
+    // The program's diagnostic lines share the engine's channel, so one sink takes them all.
+    plotwheel::writeDiagnostic(std::string("🕌 isCorrectAnswer ") + (isCorrectAnswer ? "true" : "false"));
 }
 
 bool AnswerCellViewModel::isEqualToDiffableObject(const DiffableObject* other) const {

@@ -8,6 +8,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 
 #include <gtest/gtest.h>
 
@@ -54,6 +55,20 @@ TEST_F(StorySource, AStoryInTheDocumentsReplacesTheShippedOne) {
     auto loaded = provider.load();
     ASSERT_TRUE(std::holds_alternative<std::shared_ptr<mapvault::Mapvault>>(loaded));
     EXPECT_EQ(std::get<0>(loaded)->getStartElement()->text, "documents");
+}
+
+TEST_F(StorySource, AFileFarLargerThanAStoryIsRefusedNotRead) {
+    // A device with no end, where the author's story should be: refused after a bounded read.
+    XMLDataProvider provider = this->provider();
+    QDir().mkpath(QFileInfo(provider.gameDocumentsPath).path());
+    ASSERT_TRUE(QFile::link("/dev/zero", provider.gameDocumentsPath));
+    write(resources.path() + "/Vesperholm.xml", story("shipped"));
+    auto loaded = provider.load();
+    ASSERT_TRUE(std::holds_alternative<StoryError>(loaded));
+    EXPECT_TRUE(std::get<StoryError>(loaded).message.contains("larger than 64 MiB"))
+        << std::get<StoryError>(loaded).message.toStdString();
+    auto read = XMLDataProvider::readStoryFile("/dev/zero");
+    ASSERT_TRUE(std::holds_alternative<StoryError>(read));
 }
 
 TEST_F(StorySource, NoStoryOrABrokenOneIsNamedWithItsFault) {

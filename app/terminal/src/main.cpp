@@ -1,5 +1,6 @@
 // The game in a terminal: the same story, pipeline and chat logic as the windowed game.
 
+#include <terminal/LogFile.h>
 #include <terminal/TerminalClient.h>
 
 #include <async/Futures.h>
@@ -11,6 +12,7 @@
 #include <locator/ServiceLocator.h>
 #include <notifications/Authorization.h>
 #include <records/DatabaseHelper.h>
+#include <story/XMLDataProvider.h>
 #include <settings/DefaultsStore.h>
 #include <utilities/Language.h>
 
@@ -20,7 +22,9 @@
 #include <QSocketNotifier>
 #include <QTextStream>
 
+#include <cmath>
 #include <csignal>
+#include <optional>
 #include <cstdio>
 #include <iostream>
 #include <string>
@@ -61,6 +65,15 @@ void quitOnSignals() {
     sigaction(SIGINT, &action, nullptr);
 }
 
+// A finite number within the bounds the clock's arithmetic takes; nothing for anything else
+// ("inf", "nan", "1e308", "fast").
+std::optional<double> numberWithin(const QString& text, double lowest, double highest) {
+    bool ok = false;
+    const double value = text.toDouble(&ok);
+    if (!ok || !std::isfinite(value) || value < lowest || value > highest) return std::nullopt;
+    return value;
+}
+
 } // namespace
 
 int main(int argc, char* argv[]) {
@@ -80,11 +93,17 @@ int main(int argc, char* argv[]) {
     QCommandLineOption skipOffline("skip-offline", "With --autopilot, do not wait for Robert when he is offline.");
     QCommandLineOption virtualTime("virtual-time", "With --autopilot, run on a virtual clock, as fast as the machine goes.");
     QCommandLineOption maxHours("max-hours", "With --virtual-time, give up after this much story time.", "hours", "72");
+    QCommandLineOption verbose("verbose", "Diagnostics and library messages to standard error too (they always go to logs/vesperholm-terminal.log under the data root).");
     parser.addOptions({dataRoot, keychain, resources, story, timeScale, autopilot, seed, skipOffline,
-                       virtualTime, maxHours});
+                       virtualTime, maxHours, verbose});
     parser.process(app);
     // The virtual clock runs no event loop to quit; there the signals keep their default action.
     if (!parser.isSet(virtualTime)) quitOnSignals();
+
+    // A folder given as empty would quietly mean the default one.
+    for (const auto* folder : {&dataRoot, &keychain, &resources})
+        if (parser.isSet(*folder) && parser.value(*folder).trimmed().isEmpty())
+            return fail(QStringLiteral("--%1 needs a folder").arg(folder->names().first()));
 
     // The environment is read here, once; everything below is handed what it uses.
     ServiceLocator::Options services;
@@ -103,26 +122,32 @@ int main(int argc, char* argv[]) {
             pilot.rule = terminal::Autopilot::Rule::random;
         else if (rule != "first")
             return fail("--autopilot takes first or random");
-        pilot.seed = parser.value(seed).toUInt();
+        bool seedOk = false;
+        pilot.seed = parser.value(seed).toUInt(&seedOk);
+        if (!seedOk) return fail("--seed takes a whole number from 0 to 4294967295");
         pilot.skipOffline = parser.isSet(skipOffline);
         options.autopilot = pilot;
     }
-    bool ok = false;
-    double scale = parser.value(timeScale).toDouble(&ok);
-    if (!ok || scale <= 0) return fail("--time-scale takes a positive number");
+    const auto scale = numberWithin(parser.value(timeScale), 0.01, 10000);
+    if (!scale) return fail("--time-scale takes a number from 0.01 to 10000");
+    const auto hours = numberWithin(parser.value(maxHours), 0.001, 100000);
+    if (!hours) return fail("--max-hours takes a number of hours from 0.001 to 100000");
     if (parser.isSet(virtualTime) && !options.autopilot) return fail("--virtual-time needs --autopilot");
 
     if (parser.isSet(story)) {
-        QFile file(parser.value(story));
-        if (!file.open(QIODevice::ReadOnly))
-            return fail(QStringLiteral("cannot read %1: %2").arg(file.fileName(), file.errorString()));
-        auto map = std::make_shared<mapvault::Mapvault>(file.readAll().toStdString());
+        const QString path = parser.value(story);
+        auto read = XMLDataProvider::readStoryFile(path);
+        if (auto* error = std::get_if<StoryError>(&read)) return fail(error->message);
+        auto map = std::make_shared<mapvault::Mapvault>(std::get<QByteArray>(read).toStdString());
         if (auto error = map->checkLayout())
-            return fail(file.fileName() + ": " + QString::fromStdString(error->message));
+            return fail(path + ": " + QString::fromStdString(error->message));
         services.story = map;
     }
     // The string tables are needed before the services exist, for the messages below.
     const QString dataFolder = services.roots.dataFolder();
+    // From here on, diagnostics and library messages go to the log, never into the chat.
+    auto log = terminal::LogFile::open(dataFolder, parser.isSet(verbose));
+    log->install();
     Language::use(services.roots.stringsFolder(), settings::DefaultsStore::standard(dataFolder));
     const auto opened = DatabaseHelper::openOrReset(DatabaseHelper::configuration(dataFolder));
     if (opened.outcome == DatabaseHelper::OpenResult::Outcome::unavailable) {
@@ -141,7 +166,7 @@ int main(int argc, char* argv[]) {
         clock = std::make_shared<async::VirtualScheduler>(storyNow.isValid() && storyNow > wall ? storyNow : wall);
         async::Scheduler::setShared(clock);
     } else {
-        async::Scheduler::setShared(std::make_shared<async::RealScheduler>(scale, storyNow));
+        async::Scheduler::setShared(std::make_shared<async::RealScheduler>(*scale, storyNow));
     }
     auto locator = ServiceLocator::make(services);
 
@@ -158,11 +183,14 @@ int main(int argc, char* argv[]) {
     });
     int exitCode = 0;
     bool finished = false;
-    client->onFinished([&](const std::string& endId) {
-        out << "— the end (" << QString::fromStdString(endId) << ") —" << Qt::endl;
-        finished = true;
-        QCoreApplication::quit();
-    });
+    // Scripted play ends the program at its ending; a player stays at the end until choosing
+    // one of its entries (or quitting).
+    if (options.autopilot)
+        client->onFinished([&](const std::string& endId) {
+            out << "— the end (" << QString::fromStdString(endId) << ") —" << Qt::endl;
+            finished = true;
+            QCoreApplication::quit();
+        });
 
     if (!options.autopilot) {
         // Lines are read on a thread of their own and handed to the main queue.
@@ -179,7 +207,7 @@ int main(int argc, char* argv[]) {
     client->start();
 
     if (clock) {
-        const QDateTime giveUp = clock->now().addSecs(qint64(parser.value(maxHours).toDouble() * 3600));
+        const QDateTime giveUp = clock->now().addSecs(qint64(*hours * 3600));
         while (!finished && clock->now() < giveUp && clock->runNext()) {
         }
         if (!finished) {

@@ -50,8 +50,24 @@ TEST_F(TerminalProgramTest, WrongOptionsStopBeforeAnythingIsWritten) {
         QString says;
     } cases[] = {
         {{"--story", story, "--autopilot", "sideways"}, "--autopilot takes first or random"},
-        {{"--story", story, "--time-scale", "0"}, "--time-scale takes a positive number"},
-        {{"--story", story, "--time-scale", "fast"}, "--time-scale takes a positive number"},
+        {{"--story", story, "--time-scale", "0"}, "--time-scale takes a number from 0.01 to 10000"},
+        {{"--story", story, "--time-scale", "fast"}, "--time-scale takes a number from 0.01 to 10000"},
+        {{"--story", story, "--time-scale", "inf"}, "--time-scale takes a number from 0.01 to 10000"},
+        {{"--story", story, "--time-scale", "nan"}, "--time-scale takes a number from 0.01 to 10000"},
+        {{"--story", story, "--time-scale", "1e308"}, "--time-scale takes a number from 0.01 to 10000"},
+        {{"--story", story, "--time-scale", "1e-300"}, "--time-scale takes a number from 0.01 to 10000"},
+        {{"--story", story, "--autopilot", "random", "--seed", "abc"}, "--seed takes a whole number"},
+        {{"--story", story, "--autopilot", "random", "--seed", "-1"}, "--seed takes a whole number"},
+        {{"--story", story, "--autopilot", "random", "--seed", "4294967296"}, "--seed takes a whole number"},
+        {{"--story", story, "--autopilot", "first", "--virtual-time", "--max-hours", "lots"},
+         "--max-hours takes a number of hours"},
+        {{"--story", story, "--autopilot", "first", "--virtual-time", "--max-hours", "-5"},
+         "--max-hours takes a number of hours"},
+        {{"--story", story, "--autopilot", "first", "--virtual-time", "--max-hours", "1e300"},
+         "--max-hours takes a number of hours"},
+        {{"--story", "/dev/zero", "--autopilot", "first"}, "/dev/zero is larger than 64 MiB"},
+        {{"--story", story, "--data-root", ""}, "--data-root needs a folder"},
+        {{"--story", story, "--keychain", " "}, "--keychain needs a folder"},
         {{"--story", story, "--virtual-time"}, "--virtual-time needs --autopilot"},
         {{"--story", root.path() + "/missing.xml", "--autopilot", "first"}, "cannot read " + root.path() + "/missing.xml"},
         {{"--story", broken, "--autopilot", "first"}, broken + ": "},
@@ -78,6 +94,25 @@ TEST_F(TerminalProgramTest, ScriptedPlayReachesAnEndingInVirtualTime) {
                                   "You: Light it", "Robert: It burns."}));
     EXPECT_TRUE(run.out.endsWith("— the end (1) —\n")) << run.out.toStdString();
     EXPECT_TRUE(QFile::exists(home() + "/records.sqlite"));
+
+    // The engine's and the chat's diagnostics give the story's hidden flags away: they go to the
+    // log, never into the chat, and to standard error only when asked for.
+    QFile log(home() + "/logs/vesperholm-terminal.log");
+    ASSERT_TRUE(log.open(QIODevice::ReadOnly));
+    const QString logged = QString::fromUtf8(log.readAll());
+    for (const char* diagnostic : {"isCorrectAnswer", "conditions TRUE", "nextAfterCondition"}) {
+        EXPECT_FALSE(run.out.contains(diagnostic)) << diagnostic;
+        EXPECT_FALSE(run.err.contains(diagnostic)) << diagnostic;
+        EXPECT_TRUE(logged.contains(diagnostic)) << diagnostic;
+    }
+}
+
+TEST_F(TerminalProgramTest, VerbosePlayAlsoWritesDiagnosticsToStandardError) {
+    auto run = play({"--story", fixture + "/Vesperholm.xml", "--autopilot", "first", "--virtual-time",
+                     "--verbose"});
+    EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
+    EXPECT_FALSE(run.out.contains("isCorrectAnswer"));
+    EXPECT_TRUE(run.err.contains("isCorrectAnswer"));
 }
 
 } // namespace

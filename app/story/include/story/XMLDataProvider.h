@@ -2,6 +2,7 @@
 
 #include <mapvault/Mapvault.h>
 
+#include <QByteArray>
 #include <QString>
 
 #include <memory>
@@ -23,9 +24,15 @@ public:
     QString gameDocumentsPath; // documents folder + "Vesperholm.xml"
     QString shippedStoryPath;  // resources root + "Vesperholm.xml"
 
-    // The story store of the run, or why there is none: no readable story file, or one that breaks
-    // the layout a story needs.
+    // The story store of the run, or why there is none: no readable story file, one larger than
+    // any story could be, or one that breaks the layout a story needs.
     std::variant<std::shared_ptr<mapvault::Mapvault>, StoryError> load() const;
+
+    // Far above any real story (the shipped one is some hundred kilobytes), so that a wrong file
+    // (a device, a disk image) is refused instead of filling the memory.
+    static constexpr qint64 maximumStoryBytes = 64 * 1024 * 1024;
+    // The whole file, or why not: it cannot be read, or it is larger than maximumStoryBytes.
+    static std::variant<QByteArray, StoryError> readStoryFile(const QString& path);
 };
 
 // Writes the message and ends the program: the game cannot run without its story.
