@@ -4,8 +4,12 @@
 
 #include <async/Scheduler.h>
 #include <chat/ChatPresenter.h>
+#include <gameplay/GameplayService.h>
 #include <gameplay/OfflineService.h>
 #include <records/ArtifactsService.h>
+#include <utilities/Language.h>
+
+#include <cmath>
 
 namespace vesperholm::terminal {
 
@@ -73,10 +77,11 @@ void ChatLines::reloadIfChanged() {
         for (std::size_t i = common; i < entries.size(); ++i)
             ownLineAdded = ownLineAdded || std::dynamic_pointer_cast<MeCellViewModel>(entries[i]);
         if (!onlyAnswers)
-            out_.say(entries.empty() ? QStringLiteral("\n— the story starts over —")
-                                     : QStringLiteral("\n— back in time —"));
+            out_.say(entries.empty()
+                         ? QLatin1Char('\n') + localized(QStringLiteral("terminal.startsOver"))
+                         : QLatin1Char('\n') + localized(QStringLiteral("terminal.backInTime")));
         else if (!ownLineAdded)
-            out_.say(QStringLiteral("   (you said nothing; Robert went on)"));
+            out_.say(QStringLiteral("   ") + localized(QStringLiteral("terminal.saidNothing")));
     }
     // A line delivered again after a stop may now hold more than was shown of it.
     for (std::size_t i = 0; i < common; ++i) {
@@ -84,7 +89,9 @@ void ChatLines::reloadIfChanged() {
         const auto& before = shown_[i].text;
         if (now == before || !std::dynamic_pointer_cast<RobertCellViewModel>(entries[i])) continue;
         QString rest = q(now.rfind(before, 0) == 0 ? now.substr(before.size()) : now).trimmed();
-        if (!rest.isEmpty()) out_.say(QStringLiteral("Robert: ") + Output::indented(rest, 8));
+        if (!rest.isEmpty())
+            out_.say(localized(QStringLiteral("terminal.robert")) + QLatin1Char(' ') +
+                     Output::indented(rest, 8));
     }
     shown_.clear();
     for (const auto& entry : entries)
@@ -102,20 +109,22 @@ void ChatLines::reloadIfChanged() {
 
     if (auto indicator = presenter->activityIndicatorModel; indicator && indicator->state != status_)
         showStatus(indicator->state);
+    announceTimedChoice(*presenter);
     if (reloaded_) reloaded_();
 }
 
 void ChatLines::showEntry(const ChatCellViewModel& entry) {
     if (dynamic_cast<const RobertCellViewModel*>(&entry)) {
-        out_.say(QStringLiteral("Robert: ") + Output::indented(q(entry.text), 8));
+        out_.say(localized(QStringLiteral("terminal.robert")) + QLatin1Char(' ') +
+                 Output::indented(q(entry.text), 8));
     } else if (dynamic_cast<const MeCellViewModel*>(&entry)) {
         int n = 0;
         for (const auto& own : ownLines()) {
             ++n;
             if (own->id == entry.id) break;
         }
-        out_.say(QStringLiteral("   You: ") + Output::indented(q(entry.text), 8) +
-                 QStringLiteral("   [r%1]").arg(n));
+        out_.say((localized(QStringLiteral("terminal.you")) + QLatin1Char(' ')).rightJustified(8) +
+                 Output::indented(q(entry.text), 8) + QStringLiteral("   [r%1]").arg(n));
     } else if (dynamic_cast<const SystemCellViewModel*>(&entry)) {
         out_.say(QStringLiteral("      · ") + q(entry.text) + QStringLiteral(" ·"));
     } else if (dynamic_cast<const EndCellViewModel*>(&entry)) {
@@ -132,6 +141,28 @@ void ChatLines::showChoices() {
     int n = 0;
     for (const auto& answer : answers())
         out_.say(QStringLiteral("   [%1] ").arg(++n) + q(answer->text));
+    if (choicesShown_) choicesShown_();
+}
+
+void ChatLines::announceTimedChoice(ChatPresenter& presenter) {
+    auto& options = *presenter.services.gameplay->autoAnswerOptions;
+    const auto pending = options.value();
+    if (!pending) {
+        announcedAutoAnswer_.reset();
+        return;
+    }
+    if (answers().empty() || announcedAutoAnswer_ == pending->message.id) return;
+    announcedAutoAnswer_ = pending->message.id;
+    const QDateTime now = async::Scheduler::shared().now();
+    // A sped-up clock would leave a fraction of a second to read and choose.
+    const qint64 least = qint64(minimumRealSeconds * 1000 * timeScale_);
+    QDateTime due = pending->date;
+    if (now.msecsTo(due) < least) {
+        due = now.addMSecs(least);
+        options.setValue(AutoAnswerOptions{pending->message, due});
+    }
+    const int seconds = int(std::ceil(double(now.msecsTo(due)) / 1000.0 / timeScale_));
+    out_.say(localized(QStringLiteral("terminal.timedChoice")).arg(seconds));
 }
 
 void ChatLines::showStatus(Status status) {
@@ -139,19 +170,19 @@ void ChatLines::showStatus(Status status) {
     auto presenter = presenter_.lock();
     switch (status) {
     case Status::points:
-        out_.say(QStringLiteral("      Robert is typing…"));
+        out_.say(QStringLiteral("      ") + localized(QStringLiteral("terminal.typing")));
         break;
     case Status::rewindBlinking:
-        out_.say(QStringLiteral("      ⏩ going quickly over what you have seen"));
+        out_.say(QStringLiteral("      ⏩ ") + localized(QStringLiteral("terminal.fastReplay")));
         break;
     case Status::rewind:
-        out_.say(QStringLiteral("      Robert is offline until %1. (type \"skip\" not to wait)")
-                     .arg(offlineUntil(*presenter)));
+        out_.say(QStringLiteral("      ") +
+                 localized(QStringLiteral("terminal.offlineUntil")).arg(offlineUntil(*presenter)));
         break;
     case Status::clear:
         if (presenter->currentState() == State::offline)
-            out_.say(QStringLiteral("      Robert is offline. He will be back at %1.")
-                         .arg(offlineUntil(*presenter)));
+            out_.say(QStringLiteral("      ") +
+                     localized(QStringLiteral("terminal.offline")).arg(offlineUntil(*presenter)));
         break;
     }
 }
@@ -169,7 +200,8 @@ std::shared_ptr<GameViewControlllerDelegate> ChatLines::gameDelegate() const {
 }
 
 void ChatLines::flashWhite(std::function<void(bool)> action) {
-    out_.say(QStringLiteral("\n   ✶ ✶ ✶  a white flash  ✶ ✶ ✶\n"));
+    out_.say(
+        QStringLiteral("\n   ✶ ✶ ✶  %1  ✶ ✶ ✶\n").arg(localized(QStringLiteral("terminal.flash"))));
     flashing_ = true;
     auto weak = weak_from_this();
     async::Scheduler::shared().after(2s, weak, [weak, action] {
@@ -185,8 +217,9 @@ void ChatLines::choose(int number) {
     if (!presenter) return;
     auto offered = answers();
     if (presenter->currentState() != State::waitingForAnswer || blocked() || flashing_)
-        return out_.say(QStringLiteral("  (not now)"));
-    if (number < 1 || number > int(offered.size())) return out_.say(QStringLiteral("  (no such answer)"));
+        return out_.say(QStringLiteral("  ") + localized(QStringLiteral("terminal.notNow")));
+    if (number < 1 || number > int(offered.size()))
+        return out_.say(QStringLiteral("  ") + localized(QStringLiteral("terminal.noSuchAnswer")));
     // Every offered answer gets a live cell, as a list shows them all; the tapped one is chosen.
     cells_.clear();
     for (const auto& answer : offered) {
@@ -200,8 +233,10 @@ void ChatLines::choose(int number) {
 
 void ChatLines::rewindTo(int number) {
     auto own = ownLines();
-    if (number < 1 || number > int(own.size())) return out_.say(QStringLiteral("  (no such line of yours)"));
-    if (blocked() || flashing_) return out_.say(QStringLiteral("  (not now)"));
+    if (number < 1 || number > int(own.size()))
+        return out_.say(QStringLiteral("  ") + localized(QStringLiteral("terminal.noSuchLine")));
+    if (blocked() || flashing_)
+        return out_.say(QStringLiteral("  ") + localized(QStringLiteral("terminal.notNow")));
     auto cell = std::make_shared<TerminalCell>(nullptr, own[number - 1], out_);
     own[number - 1]->cell = cell;
     if (own[number - 1]->didSelectHandler) own[number - 1]->didSelectHandler(cell);
@@ -209,7 +244,8 @@ void ChatLines::rewindTo(int number) {
 
 void ChatLines::pressEnd(int number) {
     auto ends = entriesOf<EndCellViewModel>(presenter_.lock());
-    if (number < 1 || number > int(ends.size())) return out_.say(QStringLiteral("  (no such entry)"));
+    if (number < 1 || number > int(ends.size()))
+        return out_.say(QStringLiteral("  ") + localized(QStringLiteral("terminal.noSuchEntry")));
     if (flashing_) return;
     if (ends[number - 1]->didSelectHandler) ends[number - 1]->didSelectHandler(nullptr);
 }
@@ -218,7 +254,7 @@ void ChatLines::pressIndicator() {
     auto presenter = presenter_.lock();
     auto indicator = presenter ? presenter->activityIndicatorModel : nullptr;
     if (!indicator || (indicator->state != Status::rewind && indicator->state != Status::rewindBlinking))
-        return out_.say(QStringLiteral("  (nothing to skip)"));
+        return out_.say(QStringLiteral("  ") + localized(QStringLiteral("terminal.nothingToSkip")));
     if (indicator->tapClosure) indicator->tapClosure(*indicator);
 }
 

@@ -14,16 +14,20 @@
 
 namespace vesperholm::terminal {
 
+namespace {
+
+// A line of the menus, under the chat's own.
+QString aside(const char* key) {
+    return QStringLiteral("  ") + localized(QString::fromLatin1(key));
+}
+
+} // namespace
+
 Menus::Menus(std::shared_ptr<ServiceLocator> locator, Output out)
     : locator_(std::move(locator)), out_(out) {}
 
 void Menus::showHelp() const {
-    out_.say(QStringLiteral(
-        "Type the number of an answer to reply. Other commands:\n"
-        "  r<N>       go back to your line N (rewind)      e<N>     an entry under an ending\n"
-        "  skip       don't wait for Robert when offline    files    your files; open <N|name>\n"
-        "  endings    the endings you found                 settings (set language|fast|sounds|music …)\n"
-        "  help       this text                             quit"));
+    out_.say(localized(QStringLiteral("terminal.help")));
 }
 
 void Menus::showFiles(const QString& open) {
@@ -39,8 +43,10 @@ void Menus::showFiles(const QString& open) {
             if (files.empty()) return out.say(QStringLiteral("  ") + localized(QStringLiteral("noFiles")).trimmed());
             int n = 0;
             for (const auto& file : files)
-                out.say(QStringLiteral("  %1. %2%3").arg(++n).arg(file->name,
-                                                              file->isNew ? QStringLiteral("  (new)") : QString()));
+                out.say(
+                    QStringLiteral("  %1. %2%3")
+                        .arg(++n)
+                        .arg(file->name, file->isNew ? aside("terminal.files.new") : QString()));
             return;
         }
         bool ok = false;
@@ -48,13 +54,14 @@ void Menus::showFiles(const QString& open) {
         std::shared_ptr<FileViewModel> chosen;
         for (int i = 0; i < int(files.size()); ++i)
             if ((ok && i + 1 == n) || files[i]->name == open) chosen = files[i];
-        if (!chosen) return out.say(QStringLiteral("  (no such file)"));
+        if (!chosen) return out.say(aside("terminal.files.none"));
         if (auto text = std::dynamic_pointer_cast<FileTextPhotoViewModel>(chosen))
             out.say(QStringLiteral("\n  ") + text->name + QStringLiteral(" [") + text->image +
                     QStringLiteral("]\n  ") + Output::indented(text->text, 2) + QLatin1Char('\n'));
         else if (auto photo = std::dynamic_pointer_cast<FilePhotoViewModel>(chosen))
-            out.say(QStringLiteral("  ") + photo->name + QStringLiteral(": a picture (") +
-                    photo->image + QStringLiteral(")"));
+            out.say(
+                QStringLiteral("  ") +
+                localized(QStringLiteral("terminal.files.picture")).arg(photo->name, photo->image));
         markFileSeen(*settings, chosen->name);
     });
 }
@@ -69,38 +76,41 @@ void Menus::showEndings() {
             for (const auto& ending : result.first)
                 self->out_.say((ending->visible ? QStringLiteral("  ✓ ") : QStringLiteral("  · ")) +
                                (ending->visible ? ending->name : QStringLiteral("???")));
-            self->out_.say(QStringLiteral("  Endings found: ") +
-                           EndingPresenter::percentText(result.second, Language::current()));
+            self->out_.say(
+                QStringLiteral("  ") +
+                localized(QStringLiteral("terminal.endings.found"))
+                    .arg(EndingPresenter::percentText(result.second, Language::current())));
         });
 }
 
 void Menus::showSettings() const {
     auto& settings = *locator_->defaultsSettings;
-    auto onOff = [](bool on) { return on ? QStringLiteral("on") : QStringLiteral("off"); };
-    out_.say(QStringLiteral("  language %1 · fast %2 · sounds %3 · music %4")
+    auto onOff = [](bool on) { return localized(on ? QStringLiteral("on") : QStringLiteral("off")); };
+    out_.say(aside("terminal.settings")
                  .arg(Language::current().rawValue(), onOff(settings.userFastMode()),
                       onOff(settings.userSoundsOn()), onOff(settings.userMusicOn->value())));
 }
 
 bool Menus::changeSetting(const QStringList& words) {
     if (words.size() != 2) {
-        out_.say(QStringLiteral("  (set language en|ru, set fast|sounds|music on|off)"));
+        out_.say(aside("terminal.set.usage"));
         return false;
     }
     const QString what = words[0].toLower(), value = words[1].toLower();
     auto& settings = *locator_->defaultsSettings;
     if (what == "language") {
         auto language = Language::fromRawValue(value);
-        if (!language) return out_.say(QStringLiteral("  (en or ru)")), false;
+        if (!language) return out_.say(aside("terminal.set.language")), false;
         Language::setCurrent(*language);
         return true;
     }
-    if (value != "on" && value != "off") return out_.say(QStringLiteral("  (on or off)")), false;
+    if (value != "on" && value != "off") return out_.say(aside("terminal.set.onOff")), false;
     bool on = value == "on";
     if (what == "fast") settings.setUserFastMode(on);
     else if (what == "sounds") settings.setUserSoundsOn(on);
     else if (what == "music") settings.userMusicOn->setValue(on);
-    else return out_.say(QStringLiteral("  (language, fast, sounds or music)")), false;
+    else
+        return out_.say(aside("terminal.set.what")), false;
     return true;
 }
 

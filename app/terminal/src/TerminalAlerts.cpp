@@ -1,6 +1,7 @@
 #include "terminal/TerminalAlerts.h"
 
 #include <panekit/AlertViewController.h>
+#include <utilities/Language.h>
 
 #include <QStringList>
 
@@ -31,21 +32,33 @@ void TerminalAlerts::onPresented(std::function<void()> presented) {
 
 void TerminalAlerts::present(std::shared_ptr<AlertViewModel> alert) {
     alert_ = alert;
+    showQuestion();
+    if (presented_) presented_();
+}
+
+void TerminalAlerts::remind() {
+    if (alert_) showQuestion();
+}
+
+void TerminalAlerts::showQuestion() {
+    const auto& alert = alert_;
     QString buttons;
     if (alert->okButton) buttons += QStringLiteral("ok: ") + alert->okButton->text;
     if (alert->cancelButton) buttons += QStringLiteral(" / no: ") + alert->cancelButton->text;
     out_.say(QStringLiteral("\n  [!] ") + Output::indented(alert->text, 6) +
              QStringLiteral("\n      (") + buttons + QStringLiteral(")"));
-    if (presented_) presented_();
 }
 
 bool TerminalAlerts::answer(const QString& line) {
     if (!alert_) return false;
     const QString word = line.trimmed().split(QLatin1Char(' '), Qt::SkipEmptyParts).value(0).toLower();
-    bool yes = word.isEmpty() || word == "ok" || word == "y" || word == "yes";
+    // Only an explicit choice answers: a stray Enter must not allow notifications.
+    bool yes = word == "ok" || word == "y" || word == "yes";
     bool no = word == "n" || word == "no" || word == "cancel";
     if (!yes && !no) {
-        out_.say(QStringLiteral("  (answer the question first: ok or no)"));
+        // The question may be far up by now: it comes again, right above the prompt.
+        showQuestion();
+        out_.say(QStringLiteral("  ") + localized(QStringLiteral("terminal.answerFirst")));
         return true;
     }
     // The alert goes first; the button's closure runs once it has gone. An alert without a

@@ -1,6 +1,7 @@
 #include "terminal/TerminalCell.h"
 
 #include <async/Scheduler.h>
+#include <utilities/Language.h>
 
 namespace vesperholm::terminal {
 
@@ -16,7 +17,7 @@ void TerminalCell::showChosen(double duration, std::function<void()> finished) {
 }
 
 void TerminalCell::dimContainer(double) {
-    if (!warned_) out_.say(QStringLiteral("  (hurry: Robert will not wait much longer)"));
+    if (!warned_) out_.say(QStringLiteral("  ") + localized(QStringLiteral("terminal.hurry")));
     warned_ = true;
 }
 

@@ -35,6 +35,14 @@ private:
     std::weak_ptr<AlertPresenter> target_;
 };
 
+// A question is answered with ok or no; a Russian player may say да or нет.
+QString inPlainWords(const QString& line) {
+    const QString word = line.trimmed().toLower();
+    if (word == QStringLiteral("да") || word == QStringLiteral("д")) return QStringLiteral("ok");
+    if (word == QStringLiteral("нет") || word == QStringLiteral("н")) return QStringLiteral("no");
+    return line;
+}
+
 } // namespace
 
 std::shared_ptr<TerminalClient> TerminalClient::make(std::shared_ptr<ServiceLocator> locator,
@@ -46,6 +54,10 @@ std::shared_ptr<TerminalClient> TerminalClient::make(std::shared_ptr<ServiceLoca
     client->chat_->attach(client->presenter_);
     client->presenter_->reachedEnd->bind([weak](const std::optional<std::string>& endId) {
         if (auto self = weak.lock()) self->endReached(endId);
+    });
+    // A question still waiting when new choices come is put under them, next to the prompt.
+    client->chat_->onChoicesShown([weak] {
+        if (auto self = weak.lock()) self->alerts_->remind();
     });
     if (options.autopilot) {
         client->chat_->onReload([weak] {
@@ -62,11 +74,13 @@ std::shared_ptr<TerminalClient> TerminalClient::make(std::shared_ptr<ServiceLoca
 
 TerminalClient::TerminalClient(std::shared_ptr<ServiceLocator> locator, ClientOptions options,
                                QTextStream& out)
-    : locator_(std::move(locator)), options_(options), out_(out),
+    : locator_(std::move(locator)), options_(options), out_(out, options.width),
       chat_(std::make_shared<ChatLines>(out_)),
       router_(std::make_shared<TerminalRouter>(locator_->endingService, out_)),
       alerts_(std::make_shared<TerminalAlerts>(out_)),
-      menus_(std::make_shared<Menus>(locator_, out_)) {}
+      menus_(std::make_shared<Menus>(locator_, out_)) {
+    chat_->setTimeScale(options.timeScale);
+}
 
 TerminalClient::~TerminalClient() = default;
 
@@ -94,7 +108,7 @@ void TerminalClient::start() {
     bool fresh = messages->empty() && artefacts->empty();
     if (!options_.autopilot) menus_->showHelp();
     if (fresh) {
-        out_.say(QStringLiteral("— a new story begins —"));
+        out_.say(localized(QStringLiteral("terminal.newStory")));
         auto presenter = presenter_;
         locator_->gameplay->restart([presenter] { presenter->start(); });
     } else {
@@ -114,7 +128,7 @@ void TerminalClient::endReached(const std::optional<std::string>& endId) {
 }
 
 void TerminalClient::handleInput(const QString& line) {
-    if (alerts_->answer(line)) return;
+    if (alerts_->answer(inPlainWords(line))) return;
     using Kind = Command::Kind;
     const Command command = Command::parse(line);
     switch (command.kind) {
@@ -146,7 +160,7 @@ void TerminalClient::handleInput(const QString& line) {
     case Kind::unknown:
         break;
     }
-    out_.say(QStringLiteral("  (unknown command; type help)"));
+    out_.say(QStringLiteral("  ") + localized(QStringLiteral("terminal.unknownCommand")));
 }
 
 void TerminalClient::autopilotStep() {

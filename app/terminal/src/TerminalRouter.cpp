@@ -5,6 +5,7 @@
 #include <endings/EndingsInteractor.h>
 #include <endings/EndingsService.h>
 #include <files/FileViewModel.h>
+#include <utilities/Language.h>
 
 #include <functional>
 
@@ -19,9 +20,12 @@ class EndingsLines final : public EndingsViewControllerInput {
 public:
     explicit EndingsLines(std::function<void(const QString&)> say) : say_(std::move(say)) {}
     void reloadData() override {}
-    void setPercentText(const QString& text) override { say_("  Endings found: " + text); }
+    void setPercentText(const QString& text) override {
+        say_(QStringLiteral("  ") + localized(QStringLiteral("terminal.endings.found")).arg(text));
+    }
     void scrollTo(const std::shared_ptr<EndingViewModel>& viewModel) override {
-        say_("  ★ New ending: " + viewModel->name);
+        say_(QStringLiteral("  ") +
+             localized(QStringLiteral("terminal.endings.new")).arg(viewModel->name));
     }
 
 private:
@@ -47,7 +51,11 @@ void TerminalRouter::openEndingsGallery(const End& newEnd) {
 }
 
 void TerminalRouter::showHint(std::shared_ptr<FileTextPhotoViewModel> file) {
-    out_.say(QStringLiteral("\n   Hint: ") + Output::indented(file->text, 9) + QLatin1Char('\n'));
+    // The hint's lines go under its first, however long the word before it.
+    const QString label =
+        QStringLiteral("   ") + localized(QStringLiteral("terminal.hint")) + QLatin1Char(' ');
+    out_.say(QLatin1Char('\n') + label + Output::indented(file->text, int(label.size())) +
+             QLatin1Char('\n'));
 }
 
 } // namespace vesperholm::terminal

@@ -30,6 +30,7 @@
 #include <string>
 #include <thread>
 
+#include <sys/ioctl.h>
 #include <unistd.h>
 
 using namespace vesperholm;
@@ -65,6 +66,17 @@ void quitOnSignals() {
     sigaction(SIGINT, &action, nullptr);
 }
 
+// The terminal's width in columns; 0 when the output is not a terminal (a pipe, a file), which is
+// then written unwrapped for whatever reads it.
+int terminalWidth() {
+    if (!::isatty(STDOUT_FILENO)) return 0;
+    struct winsize size {};
+    if (::ioctl(STDOUT_FILENO, TIOCGWINSZ, &size) == 0 && size.ws_col > 0) return size.ws_col;
+    bool ok = false;
+    const int columns = qEnvironmentVariableIntValue("COLUMNS", &ok);
+    return ok && columns > 0 ? columns : 80;
+}
+
 // A finite number within the bounds the clock's arithmetic takes; nothing for anything else
 // ("inf", "nan", "1e308", "fast").
 std::optional<double> numberWithin(const QString& text, double lowest, double highest) {
@@ -93,9 +105,11 @@ int main(int argc, char* argv[]) {
     QCommandLineOption skipOffline("skip-offline", "With --autopilot, do not wait for Robert when he is offline.");
     QCommandLineOption virtualTime("virtual-time", "With --autopilot, run on a virtual clock, as fast as the machine goes.");
     QCommandLineOption maxHours("max-hours", "With --virtual-time, give up after this much story time.", "hours", "72");
-    QCommandLineOption verbose("verbose", "Diagnostics and library messages to standard error too (they always go to logs/vesperholm-terminal.log under the data root).");
-    parser.addOptions({dataRoot, keychain, resources, story, timeScale, autopilot, seed, skipOffline,
-                       virtualTime, maxHours, verbose});
+    QCommandLineOption verbose("verbose",
+                               "Diagnostics and library messages to standard error too (they "
+                               "always go to logs/vesperholm-terminal.log under the data root).");
+    parser.addOptions({dataRoot, keychain, resources, story, timeScale, autopilot, seed,
+                       skipOffline, virtualTime, maxHours, verbose});
     parser.process(app);
     // The virtual clock runs no event loop to quit; there the signals keep their default action.
     if (!parser.isSet(virtualTime)) quitOnSignals();
@@ -115,6 +129,7 @@ int main(int argc, char* argv[]) {
         services.notificationAsker = notifications::fixedAnswer(true);
 
     terminal::ClientOptions options;
+    options.width = terminalWidth();
     if (parser.isSet(autopilot)) {
         terminal::Autopilot pilot;
         const QString rule = parser.value(autopilot);
@@ -133,6 +148,8 @@ int main(int argc, char* argv[]) {
     const auto hours = numberWithin(parser.value(maxHours), 0.001, 100000);
     if (!hours) return fail("--max-hours takes a number of hours from 0.001 to 100000");
     if (parser.isSet(virtualTime) && !options.autopilot) return fail("--virtual-time needs --autopilot");
+    // The virtual clock has no real time to speak of: there the story's own times stand.
+    options.timeScale = parser.isSet(virtualTime) ? 1.0 : *scale;
 
     if (parser.isSet(story)) {
         const QString path = parser.value(story);
@@ -187,7 +204,8 @@ int main(int argc, char* argv[]) {
     // one of its entries (or quitting).
     if (options.autopilot)
         client->onFinished([&](const std::string& endId) {
-            out << "— the end (" << QString::fromStdString(endId) << ") —" << Qt::endl;
+            out << localized(QStringLiteral("terminal.theEnd")).arg(QString::fromStdString(endId))
+                << Qt::endl;
             finished = true;
             QCoreApplication::quit();
         });
@@ -211,7 +229,7 @@ int main(int argc, char* argv[]) {
         while (!finished && clock->now() < giveUp && clock->runNext()) {
         }
         if (!finished) {
-            out << "— no ending within the time given —" << Qt::endl;
+            out << localized(QStringLiteral("terminal.noEnding")) << Qt::endl;
             exitCode = 3;
         }
     } else {

@@ -2,6 +2,9 @@
 
 #include <terminal/Autopilot.h>
 #include <terminal/Command.h>
+#include <terminal/Output.h>
+
+#include <QRegularExpression>
 
 #include <gtest/gtest.h>
 
@@ -82,6 +85,44 @@ TEST(AutopilotTest, RandomDependsOnlyOnTheSeedAndTheProgress) {
     }
     EXPECT_EQ(picks.size(), 3u) << "every answer is taken by some seed";
     EXPECT_EQ(pilot.pick({"only"}, 5), 1);
+}
+
+} // namespace
+
+namespace {
+
+using vesperholm::terminal::Output;
+
+// Lines wrap between words, never inside one, and a continuation starts under the text it
+// continues.
+TEST(OutputWrapping, KeepsEveryWordWholeAndIndentsContinuations) {
+    const QString robert =
+        "Robert: i counted the steps again, thirty-one of them, and the thirty-second is missing, "
+        "which is not a thing a staircase is allowed to do";
+    const QString russian = "Robert: я пересчитал ступеньки ещё раз, их тридцать одна, а тридцать "
+                            "второй нет, чего лестнице делать не положено";
+    const QString own = "   You: keep counting, and tell me what is at the top of the tower   [r3]";
+    const QString choice = "   [2] Go back down and look for the porter's lodge before it gets dark";
+    for (int width : {40, 100}) {
+        for (const QString& line : {robert, russian, own, choice}) {
+            SCOPED_TRACE(QString("%1 at %2").arg(line.left(12)).arg(width).toStdString());
+            const QStringList wrapped = Output::wrapped(line, width);
+            const int indent = int(line.indexOf(QRegularExpression(R"((?<=: |\] )\S)")));
+            QStringList words;
+            for (int i = 0; i < wrapped.size(); ++i) {
+                EXPECT_LE(wrapped[i].size(), width) << wrapped[i].toStdString();
+                if (i > 0) EXPECT_EQ(wrapped[i].indexOf(QRegularExpression("\\S")), indent);
+                words += wrapped[i].split(' ', Qt::SkipEmptyParts);
+            }
+            EXPECT_EQ(words, line.split(' ', Qt::SkipEmptyParts)) << "a word was broken";
+            if (line.size() <= width) EXPECT_EQ(wrapped, QStringList{line});
+        }
+    }
+    // Only a word longer than a whole line is broken, at the line's end.
+    const auto broken = Output::wrapped("Robert: " + QString(50, 'a'), 40);
+    ASSERT_EQ(broken.size(), 2);
+    EXPECT_EQ(broken[0], "Robert: " + QString(32, 'a'));
+    EXPECT_EQ(broken[1], QString(8, ' ') + QString(18, 'a'));
 }
 
 } // namespace

@@ -113,12 +113,14 @@ TEST_F(SaveSafetyTest, ASaveOutOfReachIsNeverStartedOver) {
         EXPECT_FALSE(run.err.contains("deleted;")) << run.err.toStdString();
         EXPECT_FALSE(run.out.contains("new story")) << run.out.toStdString();
         EXPECT_FALSE(run.out.contains("Robert:")) << run.out.toStdString();
-        // Nothing moved, changed or deleted; at most the language choice is stored.
+        // Nothing moved, changed or deleted; at most the language choice and the log are written.
         auto after = files();
         for (const auto& [path, bytes] : before)
-            EXPECT_EQ(after[path], bytes) << path.toStdString();
+            if (path != home() + "/logs/vesperholm-terminal.log")
+                EXPECT_EQ(after[path], bytes) << path.toStdString();
         for (const auto& [path, bytes] : after)
-            EXPECT_TRUE(before.count(path) || path == home() + "/Defaults.json")
+            EXPECT_TRUE(before.count(path) || path == home() + "/Defaults.json" ||
+                        path == home() + "/logs/vesperholm-terminal.log")
                 << path.toStdString();
     }
 }

@@ -17,6 +17,7 @@
 
 #include <sqlite3.h>
 
+#include <QDir>
 #include <QFile>
 #include <QString>
 #include <QTextStream>
@@ -67,11 +68,11 @@ protected:
     // A launch of the client on the test's records, writing into `printed`: the program's
     // services as its main builds them, over the fixture story, with no sound and no desktop
     // notifications.
-    void launch(terminal::ClientOptions options = {}) {
+    void launch(terminal::ClientOptions options = {}, const QString& storyFile = fixture + "/Vesperholm.xml") {
         ServiceLocator::Options services;
         services.roots = roots.roots();
         services.roots.resources = fixture;
-        QFile story(fixture + "/Vesperholm.xml");
+        QFile story(storyFile);
         EXPECT_TRUE(story.open(QIODevice::ReadOnly));
         services.story = std::make_shared<mapvault::Mapvault>(story.readAll().toStdString());
         services.silentAudio = true;
@@ -284,7 +285,7 @@ TEST_F(TerminalClientTest, TheEndEntriesRestartTheStoryAfterItsQuestion) {
     clock->advance(10ms); // the question comes through the main queue
     ASSERT_TRUE(printed.mid(before).contains("  [!] ")) << printed.mid(before).toStdString();
     EXPECT_TRUE(printed.mid(before).contains("(ok: " + localized("alert.restartButton") + ")"));
-    EXPECT_EQ(type("1"), "  (answer the question first: ok or no)\n");
+    EXPECT_TRUE(type("1").endsWith("  (answer the question first: ok or no)\n"));
     EXPECT_FALSE(locator->defaultsSettings->isRestartSpendExplainShown->value());
     type("ok");
     EXPECT_TRUE(locator->defaultsSettings->isRestartSpendExplainShown->value());
@@ -304,8 +305,9 @@ TEST_F(TerminalClientTest, AQuestionIsAnsweredWithOkOrNo) {
         bool withCancel;
         const char* runs;
     } cases[] = {
-        {"ok", true, "ok"},  {"", true, "ok"},  {"Y", true, "ok"},  {"yes", true, "ok"},
+        {"ok", true, "ok"},  {"Y", true, "ok"},  {"yes", true, "ok"},
         {"no", true, "no"},  {"N", true, "no"}, {"cancel", true, "no"},
+        {"да", true, "ok"},  {"Нет", true, "no"}, // in the player's own words
         {"no", false, "ok"}, // a question with one button has one answer
     };
     for (const auto& c : cases) {
@@ -320,12 +322,57 @@ TEST_F(TerminalClientTest, AQuestionIsAnsweredWithOkOrNo) {
         EXPECT_EQ(printed.mid(before),
                   c.withCancel ? "\n  [!] Do you want\n      this?\n      (ok: Fine / no: Not now)\n"
                                : "\n  [!] Do you want\n      this?\n      (ok: Fine)\n");
-        EXPECT_EQ(type("maybe"), "  (answer the question first: ok or no)\n");
+        // Anything but an explicit answer (an empty line too) puts the question up again.
+        const QString question = printed.mid(before);
+        for (const char* other : {"maybe", "", "1"})
+            EXPECT_EQ(type(other), question + "  (answer the question first: ok or no)\n") << other;
         EXPECT_EQ(ran, "");
         EXPECT_EQ(type(QString::fromUtf8(c.typed)), "");
         EXPECT_EQ(ran, QString::fromUtf8(c.runs));
         EXPECT_EQ(type("ok"), "  (unknown command; type help)\n") << "answered once";
     }
+}
+
+// A choice that answers itself says so, with the real time left; however fast the story clock
+// runs, the player keeps five real seconds.
+TEST_F(TerminalClientTest, ATimedChoiceShowsItsTimeAndLeavesFiveRealSeconds) {
+    const struct {
+        double scale;
+        int secondsShown;
+    } cases[] = {{1.0, 5}, {20.0, 5}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.scale);
+        terminal::ClientOptions options;
+        options.timeScale = c.scale;
+        launch(options, QStringLiteral(VESPERHOLM_CHAT_FIXTURE) + "/Moods.xml");
+        ASSERT_TRUE(runUntilPrinted("   [1] "));
+        ASSERT_TRUE(runUntil([&] { return printed.contains("⏱"); }, 1min));
+        const QString shown = printed.mid(printed.indexOf("⏱"));
+        EXPECT_TRUE(shown.startsWith(QString("⏱ this choice does not wait: %1 s").arg(c.secondsShown)))
+            << shown.left(80).toStdString();
+        const QDateTime announced = clock->now();
+        ASSERT_TRUE(runUntil([&] { return printed.contains("(you said nothing; Robert went on)"); }, 10min));
+        EXPECT_GE(announced.msecsTo(clock->now()), qint64(5000 * c.scale) - 1000)
+            << "the story time of five real seconds at least";
+        stop();
+        printed.clear();
+        roots.data.remove();
+        ASSERT_TRUE(QDir().mkpath(roots.data.path()));
+    }
+}
+
+// The notification question comes while Robert writes on; when his next choice arrives, the
+// question is put under it again, next to the prompt, instead of 20 lines up.
+TEST_F(TerminalClientTest, AWaitingQuestionComesBackUnderTheNextChoice) {
+    launch();
+    ASSERT_TRUE(runUntilPrinted("Robert: Hello?"));
+    locator->alerts()->present(std::make_shared<AlertViewModel>(
+        "Allow notifications?", AlertButton("Allow"), AlertButton("Not now")));
+    ASSERT_TRUE(runUntilPrinted("   [2] Leave it"));
+    const QString afterChoices = printed.mid(printed.indexOf("   [2] Leave it"));
+    EXPECT_TRUE(afterChoices.contains("[!] Allow notifications?")) << afterChoices.toStdString();
+    EXPECT_TRUE(type("").contains("[!] Allow notifications?")) << "an empty line answers nothing";
+    EXPECT_EQ(type("no"), "");
 }
 
 TEST_F(TerminalClientTest, TheAutopilotAnswersAQuestionOk) {

@@ -8,6 +8,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QRegularExpression>
 #include <QStringList>
 #include <QTemporaryDir>
 
@@ -194,7 +195,17 @@ const char* const interfaceKeys[] = {
     // storage problems
     "storage.recordsDamaged", "storage.recordsFailing", "storage.endingNotSaved",
     "storage.endingsDamaged", "storage.alert.ok", "storage.locked", "storage.unavailable",
-    "storage.notRead"};
+    "storage.notRead",
+    // the terminal client
+    "terminal.help", "terminal.robert", "terminal.you", "terminal.typing", "terminal.fastReplay",
+    "terminal.offlineUntil", "terminal.offline", "terminal.saidNothing", "terminal.hurry", "terminal.timedChoice",
+    "terminal.newStory", "terminal.startsOver", "terminal.backInTime", "terminal.flash",
+    "terminal.notNow", "terminal.noSuchAnswer", "terminal.noSuchLine", "terminal.noSuchEntry",
+    "terminal.nothingToSkip", "terminal.unknownCommand", "terminal.answerFirst",
+    "terminal.endings.found", "terminal.endings.new", "terminal.hint", "terminal.files.new",
+    "terminal.files.picture", "terminal.files.none", "terminal.settings", "terminal.set.usage",
+    "terminal.set.language", "terminal.set.onOff", "terminal.set.what", "terminal.theEnd",
+    "terminal.noEnding"};
 
 // The tables that ship with the game read cleanly and hold exactly these keys in every language.
 TEST(ShippedStrings, EveryLanguageHasTheInterfaceTable) {
@@ -216,9 +227,19 @@ TEST(ShippedStrings, EveryLanguageHasTheInterfaceTable) {
     for (const QString& key : keys) {
         EXPECT_FALSE(english.text(key).isEmpty()) << qPrintable(key);
         EXPECT_FALSE(russian.text(key).isEmpty()) << qPrintable(key);
+        // QString::arg fills the numbered places: a translation missing one loses a value.
+        static const QRegularExpression place(QStringLiteral("%[1-9]"));
+        auto places = [](const QString& text) {
+            QStringList found;
+            for (const auto& match : place.globalMatch(text)) found << match.captured();
+            found.sort();
+            return found;
+        };
+        EXPECT_EQ(places(russian.text(key)), places(english.text(key))) << qPrintable(key);
     }
     for (const char* key : {"on", "off", "noFiles", "end2", "notebook4", "hint.11",
-                            "storage.recordsFailing", "storage.unavailable"})
+                            "storage.recordsFailing", "storage.unavailable", "terminal.help",
+                            "terminal.robert", "terminal.settings", "terminal.theEnd"})
         EXPECT_NE(russian.text(key), english.text(key)) << key;
 }
 

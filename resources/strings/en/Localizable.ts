@@ -697,4 +697,175 @@ and all the devils are here.</translation>
         <translation>Your saved story cannot be read right now. Nothing was changed or deleted, and no new story was started. Check the storage, then start the game again.</translation>
     </message>
 </context>
+<context>
+    <name>Terminal</name>
+    <message id="terminal.help">
+        <source>Type the number of an answer to reply. Other commands:
+  r&lt;N&gt;       go back to just after your line N (marked [rN] in the chat)
+             and answer again what followed it
+  e&lt;N&gt;       an entry under an ending              files    your files; open &lt;N|name&gt;
+  skip       don't wait for Robert when offline    endings  the endings you found
+  settings   your settings; set language|fast|sounds|music …
+  help       this text                             quit     leave the game</source>
+        <extracomment>The terminal's help. The command words (r&lt;N&gt;, e&lt;N&gt;, files, open, skip, endings, settings, set, language, fast, sounds, music, on, off, help, quit) are typed as they are in every language; keep the columns lined up.</extracomment>
+        <translation>Type the number of an answer to reply. Other commands:
+  r&lt;N&gt;       go back to just after your line N (marked [rN] in the chat)
+             and answer again what followed it
+  e&lt;N&gt;       an entry under an ending              files    your files; open &lt;N|name&gt;
+  skip       don't wait for Robert when offline    endings  the endings you found
+  settings   your settings; set language|fast|sounds|music …
+  help       this text                             quit     leave the game</translation>
+    </message>
+    <message id="terminal.robert">
+        <source>Robert:</source>
+        <extracomment>Before each of Robert's lines in the terminal.</extracomment>
+        <translation>Robert:</translation>
+    </message>
+    <message id="terminal.you">
+        <source>You:</source>
+        <extracomment>Before each of the player's lines in the terminal.</extracomment>
+        <translation>You:</translation>
+    </message>
+    <message id="terminal.typing">
+        <source>Robert is typing…</source>
+        <translation>Robert is typing…</translation>
+    </message>
+    <message id="terminal.fastReplay">
+        <source>going quickly over what you have seen</source>
+        <extracomment>While passages already played go by again, fast.</extracomment>
+        <translation>going quickly over what you have seen</translation>
+    </message>
+    <message id="terminal.offlineUntil">
+        <source>Robert is offline until %1. (type "skip" not to wait)</source>
+        <extracomment>%1 is a time of day. skip is a command word.</extracomment>
+        <translation>Robert is offline until %1. (type "skip" not to wait)</translation>
+    </message>
+    <message id="terminal.offline">
+        <source>Robert is offline. He will be back at %1.</source>
+        <extracomment>%1 is a time of day.</extracomment>
+        <translation>Robert is offline. He will be back at %1.</translation>
+    </message>
+    <message id="terminal.saidNothing">
+        <source>(you said nothing; Robert went on)</source>
+        <extracomment>The offered answers went unanswered.</extracomment>
+        <translation>(you said nothing; Robert went on)</translation>
+    </message>
+    <message id="terminal.hurry">
+        <source>(hurry: Robert will not wait much longer)</source>
+        <translation>(hurry: Robert will not wait much longer)</translation>
+    </message>
+    <message id="terminal.timedChoice">
+        <source>  ⏱ this choice does not wait: %1 s to answer, then Robert goes on without you</source>
+        <extracomment>Under offered answers that answer themselves; %1 is the real seconds left.</extracomment>
+        <translation>  ⏱ this choice does not wait: %1 s to answer, then Robert goes on without you</translation>
+    </message>
+    <message id="terminal.newStory">
+        <source>— a new story begins —</source>
+        <translation>— a new story begins —</translation>
+    </message>
+    <message id="terminal.startsOver">
+        <source>— the story starts over —</source>
+        <translation>— the story starts over —</translation>
+    </message>
+    <message id="terminal.backInTime">
+        <source>— back in time —</source>
+        <extracomment>After a rewind to one of the player's lines.</extracomment>
+        <translation>— back in time —</translation>
+    </message>
+    <message id="terminal.flash">
+        <source>a white flash</source>
+        <extracomment>Shown between stars when the screen would flash white.</extracomment>
+        <translation>a white flash</translation>
+    </message>
+    <message id="terminal.notNow">
+        <source>(not now)</source>
+        <translation>(not now)</translation>
+    </message>
+    <message id="terminal.noSuchAnswer">
+        <source>(no such answer)</source>
+        <translation>(no such answer)</translation>
+    </message>
+    <message id="terminal.noSuchLine">
+        <source>(no such line of yours)</source>
+        <translation>(no such line of yours)</translation>
+    </message>
+    <message id="terminal.noSuchEntry">
+        <source>(no such entry)</source>
+        <translation>(no such entry)</translation>
+    </message>
+    <message id="terminal.nothingToSkip">
+        <source>(nothing to skip)</source>
+        <translation>(nothing to skip)</translation>
+    </message>
+    <message id="terminal.unknownCommand">
+        <source>(unknown command; type help)</source>
+        <extracomment>help is a command word.</extracomment>
+        <translation>(unknown command; type help)</translation>
+    </message>
+    <message id="terminal.answerFirst">
+        <source>(answer the question first: ok or no)</source>
+        <extracomment>ok and no are command words; in Russian, да and нет are taken too.</extracomment>
+        <translation>(answer the question first: ok or no)</translation>
+    </message>
+    <message id="terminal.endings.found">
+        <source>Endings found: %1</source>
+        <extracomment>%1 is a percentage.</extracomment>
+        <translation>Endings found: %1</translation>
+    </message>
+    <message id="terminal.endings.new">
+        <source>★ New ending: %1</source>
+        <extracomment>%1 is the ending's name.</extracomment>
+        <translation>★ New ending: %1</translation>
+    </message>
+    <message id="terminal.hint">
+        <source>Hint:</source>
+        <translation>Hint:</translation>
+    </message>
+    <message id="terminal.files.new">
+        <source>(new)</source>
+        <extracomment>After a file not opened yet.</extracomment>
+        <translation>(new)</translation>
+    </message>
+    <message id="terminal.files.picture">
+        <source>%1: a picture (%2)</source>
+        <extracomment>%1 is the file's name, %2 the picture's.</extracomment>
+        <translation>%1: a picture (%2)</translation>
+    </message>
+    <message id="terminal.files.none">
+        <source>(no such file)</source>
+        <translation>(no such file)</translation>
+    </message>
+    <message id="terminal.settings">
+        <source>language %1 · fast %2 · sounds %3 · music %4</source>
+        <extracomment>%1 is en or ru; the others are the words for on and off.</extracomment>
+        <translation>language %1 · fast %2 · sounds %3 · music %4</translation>
+    </message>
+    <message id="terminal.set.usage">
+        <source>(set language en|ru, set fast|sounds|music on|off)</source>
+        <extracomment>Typed as they are in every language.</extracomment>
+        <translation>(set language en|ru, set fast|sounds|music on|off)</translation>
+    </message>
+    <message id="terminal.set.language">
+        <source>(en or ru)</source>
+        <translation>(en or ru)</translation>
+    </message>
+    <message id="terminal.set.onOff">
+        <source>(on or off)</source>
+        <translation>(on or off)</translation>
+    </message>
+    <message id="terminal.set.what">
+        <source>(language, fast, sounds or music)</source>
+        <translation>(language, fast, sounds or music)</translation>
+    </message>
+    <message id="terminal.theEnd">
+        <source>— the end (%1) —</source>
+        <extracomment>Scripted play; %1 is the ending's number.</extracomment>
+        <translation>— the end (%1) —</translation>
+    </message>
+    <message id="terminal.noEnding">
+        <source>— no ending within the time given —</source>
+        <extracomment>Scripted play gave up.</extracomment>
+        <translation>— no ending within the time given —</translation>
+    </message>
+</context>
 </TS>

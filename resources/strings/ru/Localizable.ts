@@ -697,4 +697,177 @@ and all the devils are here.</source>
         <translation>Сохранённую историю сейчас не удаётся прочитать. Ничего не изменено и не удалено, новая история не начата. Проверьте хранилище и запустите игру снова.</translation>
     </message>
 </context>
+<context>
+    <name>Terminal</name>
+    <message id="terminal.help">
+        <source>Type the number of an answer to reply. Other commands:
+  r&lt;N&gt;       go back to just after your line N (marked [rN] in the chat)
+             and answer again what followed it
+  e&lt;N&gt;       an entry under an ending              files    your files; open &lt;N|name&gt;
+  skip       don't wait for Robert when offline    endings  the endings you found
+  settings   your settings; set language|fast|sounds|music …
+  help       this text                             quit     leave the game</source>
+        <extracomment>The terminal's help. The command words (r&lt;N&gt;, e&lt;N&gt;, files, open, skip, endings, settings, set, language, fast, sounds, music, on, off, help, quit) are typed as they are in every language; keep the columns lined up.</extracomment>
+        <translation>Чтобы ответить, введите номер варианта. Другие команды:
+  r&lt;N&gt;       вернуться к моменту сразу после вашей реплики N (в чате
+             она помечена [rN]) и заново ответить на то, что было дальше
+  e&lt;N&gt;       пункт под концовкой                   files    ваши файлы; открыть: open &lt;N|имя&gt;
+  skip       не ждать Роберта, пока он не в сети   endings  найденные концовки
+  settings   настройки: язык (language), быстрый повтор (fast), звуки
+             (sounds), музыка (music); изменить: set &lt;что&gt; &lt;значение&gt;,
+             например set music off
+  help       эта справка                           quit     выйти из игры</translation>
+    </message>
+    <message id="terminal.robert">
+        <source>Robert:</source>
+        <extracomment>Before each of Robert's lines in the terminal.</extracomment>
+        <translation>Роберт:</translation>
+    </message>
+    <message id="terminal.you">
+        <source>You:</source>
+        <extracomment>Before each of the player's lines in the terminal.</extracomment>
+        <translation>Вы:</translation>
+    </message>
+    <message id="terminal.typing">
+        <source>Robert is typing…</source>
+        <translation>Роберт печатает…</translation>
+    </message>
+    <message id="terminal.fastReplay">
+        <source>going quickly over what you have seen</source>
+        <extracomment>While passages already played go by again, fast.</extracomment>
+        <translation>быстрый повтор того, что вы уже видели</translation>
+    </message>
+    <message id="terminal.offlineUntil">
+        <source>Robert is offline until %1. (type "skip" not to wait)</source>
+        <extracomment>%1 is a time of day. skip is a command word.</extracomment>
+        <translation>Роберт не в сети до %1. (наберите skip, чтобы не ждать)</translation>
+    </message>
+    <message id="terminal.offline">
+        <source>Robert is offline. He will be back at %1.</source>
+        <extracomment>%1 is a time of day.</extracomment>
+        <translation>Роберт не в сети. Он вернётся в %1.</translation>
+    </message>
+    <message id="terminal.saidNothing">
+        <source>(you said nothing; Robert went on)</source>
+        <extracomment>The offered answers went unanswered.</extracomment>
+        <translation>(вы промолчали, и Роберт продолжил)</translation>
+    </message>
+    <message id="terminal.hurry">
+        <source>(hurry: Robert will not wait much longer)</source>
+        <translation>(поторопитесь: долго Роберт ждать не будет)</translation>
+    </message>
+    <message id="terminal.timedChoice">
+        <source>  ⏱ this choice does not wait: %1 s to answer, then Robert goes on without you</source>
+        <extracomment>Under offered answers that answer themselves; %1 is the real seconds left.</extracomment>
+        <translation>  ⏱ этот выбор не ждёт: на ответ %1 с, потом Роберт продолжит без вас</translation>
+    </message>
+    <message id="terminal.newStory">
+        <source>— a new story begins —</source>
+        <translation>— начинается новая история —</translation>
+    </message>
+    <message id="terminal.startsOver">
+        <source>— the story starts over —</source>
+        <translation>— история начинается заново —</translation>
+    </message>
+    <message id="terminal.backInTime">
+        <source>— back in time —</source>
+        <extracomment>After a rewind to one of the player's lines.</extracomment>
+        <translation>— время повернулось вспять —</translation>
+    </message>
+    <message id="terminal.flash">
+        <source>a white flash</source>
+        <extracomment>Shown between stars when the screen would flash white.</extracomment>
+        <translation>белая вспышка</translation>
+    </message>
+    <message id="terminal.notNow">
+        <source>(not now)</source>
+        <translation>(не сейчас)</translation>
+    </message>
+    <message id="terminal.noSuchAnswer">
+        <source>(no such answer)</source>
+        <translation>(такого варианта нет)</translation>
+    </message>
+    <message id="terminal.noSuchLine">
+        <source>(no such line of yours)</source>
+        <translation>(у вас нет такой реплики)</translation>
+    </message>
+    <message id="terminal.noSuchEntry">
+        <source>(no such entry)</source>
+        <translation>(такого пункта нет)</translation>
+    </message>
+    <message id="terminal.nothingToSkip">
+        <source>(nothing to skip)</source>
+        <translation>(пропускать нечего)</translation>
+    </message>
+    <message id="terminal.unknownCommand">
+        <source>(unknown command; type help)</source>
+        <extracomment>help is a command word.</extracomment>
+        <translation>(неизвестная команда; наберите help)</translation>
+    </message>
+    <message id="terminal.answerFirst">
+        <source>(answer the question first: ok or no)</source>
+        <extracomment>ok and no are command words; in Russian, да and нет are taken too.</extracomment>
+        <translation>(сначала ответьте на вопрос: ok или no, можно «да» или «нет»)</translation>
+    </message>
+    <message id="terminal.endings.found">
+        <source>Endings found: %1</source>
+        <extracomment>%1 is a percentage.</extracomment>
+        <translation>Найдено концовок: %1</translation>
+    </message>
+    <message id="terminal.endings.new">
+        <source>★ New ending: %1</source>
+        <extracomment>%1 is the ending's name.</extracomment>
+        <translation>★ Новая концовка: %1</translation>
+    </message>
+    <message id="terminal.hint">
+        <source>Hint:</source>
+        <translation>Подсказка:</translation>
+    </message>
+    <message id="terminal.files.new">
+        <source>(new)</source>
+        <extracomment>After a file not opened yet.</extracomment>
+        <translation>(новый)</translation>
+    </message>
+    <message id="terminal.files.picture">
+        <source>%1: a picture (%2)</source>
+        <extracomment>%1 is the file's name, %2 the picture's.</extracomment>
+        <translation>%1: картинка (%2)</translation>
+    </message>
+    <message id="terminal.files.none">
+        <source>(no such file)</source>
+        <translation>(такого файла нет)</translation>
+    </message>
+    <message id="terminal.settings">
+        <source>language %1 · fast %2 · sounds %3 · music %4</source>
+        <extracomment>%1 is en or ru; the others are the words for on and off.</extracomment>
+        <translation>язык %1 · быстрый повтор %2 · звуки %3 · музыка %4</translation>
+    </message>
+    <message id="terminal.set.usage">
+        <source>(set language en|ru, set fast|sounds|music on|off)</source>
+        <extracomment>Typed as they are in every language.</extracomment>
+        <translation>(set language en|ru — язык; set fast|sounds|music on|off — быстрый повтор, звуки, музыка)</translation>
+    </message>
+    <message id="terminal.set.language">
+        <source>(en or ru)</source>
+        <translation>(en или ru)</translation>
+    </message>
+    <message id="terminal.set.onOff">
+        <source>(on or off)</source>
+        <translation>(on или off)</translation>
+    </message>
+    <message id="terminal.set.what">
+        <source>(language, fast, sounds or music)</source>
+        <translation>(language — язык, fast — быстрый повтор, sounds — звуки, music — музыка)</translation>
+    </message>
+    <message id="terminal.theEnd">
+        <source>— the end (%1) —</source>
+        <extracomment>Scripted play; %1 is the ending's number.</extracomment>
+        <translation>— конец (%1) —</translation>
+    </message>
+    <message id="terminal.noEnding">
+        <source>— no ending within the time given —</source>
+        <extracomment>Scripted play gave up.</extracomment>
+        <translation>— за отведённое время история не дошла до концовки —</translation>
+    </message>
+</context>
 </TS>

@@ -33,6 +33,12 @@ public:
     void attach(std::weak_ptr<ChatPresenter> presenter);
     // Runs after every reload, once the new lines are out.
     void onReload(std::function<void()> reloaded);
+    // Runs once new choices are printed, where the player's prompt is.
+    void onChoicesShown(std::function<void()> shown) { choicesShown_ = std::move(shown); }
+    // How many times faster than real time the story clock runs: a choice that answers itself
+    // leaves the player at least `minimumRealSeconds` of real time however fast that is.
+    void setTimeScale(double scale) { timeScale_ = scale; }
+    static constexpr double minimumRealSeconds = 5.0;
 
     std::vector<std::shared_ptr<AnswerCellViewModel>> answers() const;
     std::vector<std::shared_ptr<MeCellViewModel>> ownLines() const;
@@ -65,16 +71,21 @@ private:
     void showEntry(const ChatCellViewModel& entry);
     void showStatus(IndicatorCellViewModel::State status);
     void showChoices();
+    // Says that the offered choice answers itself, and in how long.
+    void announceTimedChoice(ChatPresenter& presenter);
     bool blocked() const;
 
     Output out_;
     std::weak_ptr<ChatPresenter> presenter_;
     std::function<void()> reloaded_;
+    std::function<void()> choicesShown_;
     std::vector<Shown> shown_;
     std::vector<std::shared_ptr<TerminalCell>> cells_;
     std::optional<IndicatorCellViewModel::State> status_;
     QDateTime blockedUntil_;
     bool flashing_ = false;
+    double timeScale_ = 1.0;
+    std::optional<std::string> announcedAutoAnswer_;
 };
 
 } // namespace vesperholm::terminal

@@ -22,11 +22,15 @@ public:
     void onPresented(std::function<void()> presented);
 
     bool pending() const { return alert_ != nullptr; }
-    // A typed line while a question waits: ok (or an empty line) and no answer it, anything else
-    // asks again. False when no question waits, so the line is something else.
+    // Shows a waiting question again (under new choices, so it is not lost above them).
+    void remind();
+    // A typed line while a question waits: ok and no answer it; anything else (an empty line too)
+    // shows the question again. False when no question waits, so the line is something else.
     bool answer(const QString& line);
 
 private:
+    void showQuestion();
+
     Output out_;
     std::shared_ptr<AlertViewModel> alert_;
     std::function<void()> presented_;

@@ -26,6 +26,8 @@ class TerminalRouter;
 // What the client is asked to do beside showing the chat.
 struct ClientOptions {
     std::optional<Autopilot> autopilot; // scripted play, no terminal input
+    int width = 0;                       // the terminal's columns; 0 wraps nothing
+    double timeScale = 1.0;              // the story clock's speed against real time
 };
 
 // The game in a terminal: the chat presenter over the terminal's views, driven by typed lines.
