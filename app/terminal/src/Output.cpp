@@ -6,10 +6,10 @@ namespace vesperholm::terminal {
 
 namespace {
 
-// Leading spaces and an optional label: "Robert: ", "   You: ", "   [2] ", "      · ".
+// Leading spaces and an optional label: "Robert: ", "   You: ", "   [2] ", "      · ", "  ⏱ ".
 int hangingIndent(const QString& line) {
     static const QRegularExpression label(
-        QStringLiteral(R"(^\s*(?:[^\s:\[\]]{1,12}: |\[[^\]\s]{1,6}\] |· )?)"));
+        QStringLiteral(R"(^\s*(?:[^\s:\[\]]{1,12}: |\[[^\]\s]{1,6}\] |· |⏱ )?)"));
     return int(label.match(line).capturedLength());
 }
 
