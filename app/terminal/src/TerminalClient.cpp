@@ -119,7 +119,8 @@ void TerminalClient::start() {
 void TerminalClient::endReached(const std::optional<std::string>& endId) {
     const bool first = endId && !reachedEnd_;
     reachedEnd_ = endId;
-    if (!first || !finished_) return;
+    // Scripted play ends at its ending; a player stays there until choosing one of its entries.
+    if (!first || !finished_ || !options_.autopilot) return;
     // After the gallery check, which comes 1.5 s after the end.
     auto weak = weak_from_this();
     async::Scheduler::shared().after(2s, weak, [weak, id = *endId] {

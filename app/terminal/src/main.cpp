@@ -200,15 +200,13 @@ int main(int argc, char* argv[]) {
     });
     int exitCode = 0;
     bool finished = false;
-    // Scripted play ends the program at its ending; a player stays at the end until choosing
-    // one of its entries (or quitting).
-    if (options.autopilot)
-        client->onFinished([&](const std::string& endId) {
-            out << localized(QStringLiteral("terminal.theEnd")).arg(QString::fromStdString(endId))
-                << Qt::endl;
-            finished = true;
-            QCoreApplication::quit();
-        });
+    // Only scripted play finishes (the client decides); a player stays at the end.
+    client->onFinished([&](const std::string& endId) {
+        out << localized(QStringLiteral("terminal.theEnd")).arg(QString::fromStdString(endId))
+            << Qt::endl;
+        finished = true;
+        QCoreApplication::quit();
+    });
 
     if (!options.autopilot) {
         // Lines are read on a thread of their own and handed to the main queue.

@@ -297,6 +297,42 @@ TEST_F(TerminalClientTest, TheEndEntriesRestartTheStoryAfterItsQuestion) {
     EXPECT_FALSE(printed.mid(before).contains("You: ")) << "a new story has no line of the player's";
 }
 
+// A player stays at the end: the hint shows its file, back to the last point plays on from the
+// point, and the story can end again and start over. Only scripted play ends the program.
+TEST_F(TerminalClientTest, APlayerStaysAtTheEndAndEveryEntryWorks) {
+    launch({}, QStringLiteral(VESPERHOLM_CHAT_FIXTURE) + "/Moods.xml");
+    auto toTheEnd = [&](qsizetype from) {
+        // The first choice answers itself; the second is Left or Right.
+        EXPECT_TRUE(runUntil([&] { return printed.indexOf("   [2] ", from) >= 0; }, 10min));
+        type("1");
+        EXPECT_TRUE(runUntil([&] { return reachedEnd().has_value(); }, 10min));
+    };
+    toTheEnd(0);
+    ASSERT_EQ(reachedEnd(), "11");
+    clock->advance(10min);
+    EXPECT_EQ(reachedEnd(), "11") << "still at the end";
+    EXPECT_FALSE(finished) << "no scripted play, no finish";
+    EXPECT_FALSE(quitWith);
+
+    const QString hint = type(endEntry("showHint"));
+    EXPECT_TRUE(hint.contains(localized("hint.11"))) << hint.toStdString();
+
+    qsizetype before = printed.size();
+    type(endEntry("changeLastEvents"));
+    clock->advance(10ms);
+    type("ok"); // the explanation, the first time
+    ASSERT_TRUE(runUntil([&] { return printed.indexOf("   [2] ", before) >= 0; }, 10min));
+    EXPECT_FALSE(reachedEnd()) << "back before the end, at the point";
+    EXPECT_TRUE(printed.mid(before).contains("— back in time —")) << printed.mid(before).toStdString();
+    type("2");
+    ASSERT_TRUE(runUntil([&] { return reachedEnd().has_value(); }, 10min));
+
+    before = printed.size();
+    type(endEntry("restartFromBegining"));
+    ASSERT_TRUE(runUntil([&] { return printed.indexOf("— the story starts over —", before) >= 0; }));
+    EXPECT_FALSE(reachedEnd());
+}
+
 TEST_F(TerminalClientTest, AQuestionIsAnsweredWithOkOrNo) {
     launch();
     ASSERT_TRUE(runUntilPrinted("Robert: Hello?"));
