@@ -168,9 +168,12 @@ void ChatLines::announceTimedChoice(ChatPresenter& presenter) {
 void ChatLines::showStatus(Status status) {
     status_ = status;
     auto presenter = presenter_.lock();
+    // Robert's typing holds while he types; every other status is said once.
+    out_.setStatus(status == Status::points
+                       ? QStringLiteral("      ") + localized(QStringLiteral("terminal.typing"))
+                       : QString());
     switch (status) {
     case Status::points:
-        out_.say(QStringLiteral("      ") + localized(QStringLiteral("terminal.typing")));
         break;
     case Status::rewindBlinking:
         out_.say(QStringLiteral("      ⏩ ") + localized(QStringLiteral("terminal.fastReplay")));

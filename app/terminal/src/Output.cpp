@@ -19,15 +19,20 @@ void wrapLine(const QString& line, int width, QStringList& out) {
     // A label too wide for the terminal leaves no room: continue at the margin.
     if (indent > width / 2) indent = 0;
     const QString padding(indent, QLatin1Char(' '));
-    QString current = line.left(hangingIndent(line));
+    const int start = hangingIndent(line);
+    QString current = line.left(start);
     bool empty = true; // no word on the current line yet
-    const QStringList words = line.mid(current.size()).split(QLatin1Char(' '), Qt::SkipEmptyParts);
-    for (QString word : words) {
+    // Words with the spaces before them, so columns laid out with spaces keep their places on
+    // the lines that fit; a break drops the spaces it falls on.
+    static const QRegularExpression token(QStringLiteral(R"(( *)(\S+))"));
+    for (auto match = token.globalMatch(line.mid(start)); match.hasNext();) {
+        const auto next = match.next();
+        const QString spaces = empty ? QString() : next.captured(1);
+        QString word = next.captured(2);
         while (true) {
-            const int room = width - int(current.size()) - (empty ? 0 : 1);
+            const int room = width - int(current.size()) - int(empty ? 0 : spaces.size());
             if (word.size() <= room) {
-                if (!empty) current += QLatin1Char(' ');
-                current += word;
+                current += (empty ? QString() : spaces) + word;
                 empty = false;
                 break;
             }
@@ -49,12 +54,40 @@ void wrapLine(const QString& line, int width, QStringList& out) {
 
 } // namespace
 
+// Back to the start of the terminal's last line, cleared.
+constexpr auto eraseLine = "\r\x1b[K";
+
 void Output::say(const QString& line) const {
     if (width_ <= 0) {
         *stream_ << line << Qt::endl;
         return;
     }
+    eraseStatus();
     *stream_ << wrapped(line, width_).join(QLatin1Char('\n')) << Qt::endl;
+    if (!status_->text.isEmpty()) {
+        *stream_ << status_->text.left(width_) << Qt::flush;
+        status_->shown = true;
+    }
+}
+
+void Output::setStatus(const QString& status) const {
+    if (status == status_->text) return;
+    status_->text = status;
+    if (width_ <= 0) {
+        if (!status.isEmpty()) *stream_ << status << Qt::endl;
+        return;
+    }
+    eraseStatus();
+    if (!status.isEmpty()) {
+        *stream_ << status.left(width_) << Qt::flush;
+        status_->shown = true;
+    }
+}
+
+void Output::eraseStatus() const {
+    if (!status_->shown) return;
+    *stream_ << eraseLine << Qt::flush;
+    status_->shown = false;
 }
 
 QString Output::indented(const QString& text, int width) {

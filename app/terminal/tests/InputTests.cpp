@@ -126,3 +126,27 @@ TEST(OutputWrapping, KeepsEveryWordWholeAndIndentsContinuations) {
 }
 
 } // namespace
+
+namespace {
+
+// On a terminal the typing state stays as the last line while it holds: lines said meanwhile go
+// above it, and it goes when it ends. Elsewhere each change is one line.
+TEST(OutputStatus, HoldsInPlaceOnATerminalAndIsOneLinePerChangeElsewhere) {
+    const QString erase = "\r\x1b[K";
+    QString terminal, pipe;
+    QTextStream toTerminal(&terminal), toPipe(&pipe);
+    for (auto [stream, width] : {std::pair{&toTerminal, 60}, std::pair{&toPipe, 0}}) {
+        Output out(*stream, width);
+        out.setStatus("Robert is typing…");
+        out.say("Robert: hello?");
+        out.setStatus("Robert is typing…"); // unchanged: nothing
+        out.say("Robert: anyone?");
+        out.setStatus({});
+        out.say("   [1] Yes");
+    }
+    EXPECT_EQ(terminal, "Robert is typing…" + erase + "Robert: hello?\nRobert is typing…" + erase +
+                            "Robert: anyone?\nRobert is typing…" + erase + "   [1] Yes\n");
+    EXPECT_EQ(pipe, "Robert is typing…\nRobert: hello?\nRobert: anyone?\n   [1] Yes\n");
+}
+
+} // namespace

@@ -4,6 +4,8 @@
 #include <QStringList>
 #include <QTextStream>
 
+#include <memory>
+
 namespace vesperholm::terminal {
 
 // Where every part writes its lines; the stream (stdout, a test's string) outlives them all.
@@ -11,10 +13,16 @@ namespace vesperholm::terminal {
 class Output {
 public:
     // A width of 0 wraps nothing (output that is not a terminal).
-    explicit Output(QTextStream& stream, int width = 0) : stream_(&stream), width_(width) {}
+    explicit Output(QTextStream& stream, int width = 0)
+        : stream_(&stream), width_(width), status_(std::make_shared<Status>()) {}
 
     // Flushed at once, so a program reading the pipe sees each line as it comes.
     void say(const QString& line) const;
+
+    // A state that holds for a while ("Robert is typing…"): on a terminal it stays as the last
+    // line, rewritten in place and kept under whatever is said meanwhile, until it is replaced or
+    // cleared (empty); elsewhere each change is one line.
+    void setStatus(const QString& status) const;
 
     // Indents the lines after the first, so a long text reads as one.
     static QString indented(const QString& text, int width);
@@ -25,8 +33,16 @@ public:
     static QStringList wrapped(const QString& text, int width);
 
 private:
+    struct Status {
+        QString text;
+        bool shown = false; // on the terminal's last line now
+    };
+    void eraseStatus() const;
+
     QTextStream* stream_;
     int width_;
+    // Shared by every copy: the parts of the client write to one screen.
+    std::shared_ptr<Status> status_;
 };
 
 } // namespace vesperholm::terminal
