@@ -137,6 +137,11 @@ void ChatLines::showEntry(const ChatCellViewModel& entry) {
     }
 }
 
+void ChatLines::showPendingChoices() {
+    // Offered answers leave the chat once one is chosen: any still there wait for the player.
+    if (!answers().empty()) showChoices();
+}
+
 void ChatLines::showChoices() {
     int n = 0;
     for (const auto& answer : answers())

@@ -33,7 +33,7 @@ Command Command::parse(const QString& line) {
     if (word == "e" && words.size() > 1) return numbered(endEntry, words[1].toInt());
     if (word == "skip") return numbered(skip, 0);
     if (word == "files") return numbered(files, 0);
-    if (word == "open" && words.size() > 1) return withWords(open);
+    if (word == "open") return withWords(open);
     if (word == "endings") return numbered(endings, 0);
     if (word == "settings") return numbered(settings, 0);
     if (word == "set") return withWords(set);

@@ -12,6 +12,8 @@
 #include <records/ArtifactsService.h>
 #include <utilities/Language.h>
 
+#include <QDir>
+
 namespace vesperholm::terminal {
 
 namespace {
@@ -30,40 +32,60 @@ void Menus::showHelp() const {
     out_.say(localized(QStringLiteral("terminal.help")));
 }
 
-void Menus::showFiles(const QString& open) {
+namespace {
+
+// What the chat calls a file, from the tables.
+QString titleOf(const FileViewModel& file) {
+    return localized(QStringLiteral("terminal.file.") + file.name);
+}
+
+} // namespace
+
+void Menus::showFiles(const QString& open, std::function<void()> shown) {
     auto settings = locator_->defaultsSettings;
     auto interactor = FilesServiceInteractor::make(locator_->artifactsService,
                                                    std::make_shared<FilesService>(), settings);
     auto weak = weak_from_this();
-    interactor->getFiles().then([weak, interactor, open, settings](const FileViewModels& files) {
+    const QString images = QDir(locator_->roots.resources).filePath(QStringLiteral("images"));
+    interactor->getFiles().then([weak, interactor, open, images, shown](const FileViewModels& files) {
         auto self = weak.lock();
         if (!self) return;
-        const Output& out = self->out_;
-        if (open.isEmpty()) {
-            if (files.empty()) return out.say(QStringLiteral("  ") + localized(QStringLiteral("noFiles")).trimmed());
-            int n = 0;
-            for (const auto& file : files)
-                out.say(
-                    QStringLiteral("  %1. %2%3")
-                        .arg(++n)
-                        .arg(file->name, file->isNew ? aside("terminal.files.new") : QString()));
-            return;
-        }
-        bool ok = false;
-        int n = open.toInt(&ok);
-        std::shared_ptr<FileViewModel> chosen;
-        for (int i = 0; i < int(files.size()); ++i)
-            if ((ok && i + 1 == n) || files[i]->name == open) chosen = files[i];
-        if (!chosen) return out.say(aside("terminal.files.none"));
-        if (auto text = std::dynamic_pointer_cast<FileTextPhotoViewModel>(chosen))
-            out.say(QStringLiteral("\n  ") + text->name + QStringLiteral(" [") + text->image +
-                    QStringLiteral("]\n  ") + Output::indented(text->text, 2) + QLatin1Char('\n'));
-        else if (auto photo = std::dynamic_pointer_cast<FilePhotoViewModel>(chosen))
-            out.say(
-                QStringLiteral("  ") +
-                localized(QStringLiteral("terminal.files.picture")).arg(photo->name, photo->image));
-        markFileSeen(*settings, chosen->name);
+        self->listOrOpen(files, open, images);
+        if (shown) shown();
     });
+}
+
+void Menus::listOrOpen(const FileViewModels& files, const QString& open, const QString& images) {
+    const Output& out = out_;
+    if (open.isEmpty()) {
+        if (files.empty()) return out.say(QStringLiteral("  ") + localized(QStringLiteral("noFiles")).trimmed());
+        int n = 0;
+        for (const auto& file : files)
+            out.say(QStringLiteral("  %1. %2%3")
+                        .arg(++n)
+                        .arg(titleOf(*file), file->isNew ? aside("terminal.files.new") : QString()));
+        return;
+    }
+    bool ok = false;
+    int n = open.toInt(&ok);
+    std::shared_ptr<FileViewModel> chosen;
+    for (int i = 0; i < int(files.size()); ++i)
+        if ((ok && i + 1 == n) || files[i]->name == open ||
+            titleOf(*files[i]).compare(open, Qt::CaseInsensitive) == 0)
+            chosen = files[i];
+    if (!chosen) return out.say(aside("terminal.files.none"));
+    QString image;
+    if (auto photo = std::dynamic_pointer_cast<FilePhotoViewModel>(chosen)) image = photo->image;
+    if (auto text = std::dynamic_pointer_cast<FileTextPhotoViewModel>(chosen)) image = text->image;
+    const QString picture = QDir(images).filePath(image + QStringLiteral(".png"));
+    if (auto text = std::dynamic_pointer_cast<FileTextPhotoViewModel>(chosen))
+        out.say(QStringLiteral("\n  ") + titleOf(*text) + QStringLiteral("\n  ") +
+                Output::indented(text->text, 2) + QStringLiteral("\n  ") +
+                localized(QStringLiteral("terminal.files.picture")).arg(picture) + QLatin1Char('\n'));
+    else
+        out.say(QStringLiteral("\n  ") + titleOf(*chosen) + QStringLiteral("\n  ") +
+                localized(QStringLiteral("terminal.files.picture")).arg(picture) + QLatin1Char('\n'));
+    markFileSeen(*locator_->defaultsSettings, chosen->name);
 }
 
 void Menus::showEndings() {

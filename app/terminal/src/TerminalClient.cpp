@@ -144,16 +144,23 @@ void TerminalClient::handleInput(const QString& line) {
     case Kind::skip:
         return chat_->pressIndicator();
     case Kind::files:
-        return menus_->showFiles({});
-    case Kind::open:
-        return menus_->showFiles(command.arguments.value(0));
+    case Kind::open: {
+        if (command.kind == Kind::open && command.arguments.isEmpty())
+            return out_.say(QStringLiteral("  ") + localized(QStringLiteral("terminal.files.openWhat")));
+        // The pending answers come again under the file, where the player looks next.
+        std::weak_ptr<ChatLines> chat = chat_;
+        return menus_->showFiles(command.arguments.join(QLatin1Char(' ')), [chat] {
+            if (auto lines = chat.lock()) lines->showPendingChoices();
+        });
+    }
     case Kind::endings:
         return menus_->showEndings();
     case Kind::settings:
         return menus_->showSettings();
     case Kind::set:
-        if (menus_->changeSetting(command.arguments)) return menus_->showSettings();
-        break; // said what it takes, and that the command did nothing
+        // A wrong setting has said what it takes; that is the one message.
+        if (menus_->changeSetting(command.arguments)) menus_->showSettings();
+        return;
     case Kind::help:
         return menus_->showHelp();
     case Kind::quit:

@@ -42,7 +42,7 @@ TEST(CommandTest, ATypedLineIsReadAsOneCommand) {
         {"files", Kind::files, 0, {}},
         {"open 2", Kind::open, 0, {"2"}},
         {"open Notebook", Kind::open, 0, {"Notebook"}}, // a name keeps its case
-        {"open", Kind::unknown, 0, {}},
+        {"open", Kind::open, 0, {}}, // which then explains itself
         {"endings", Kind::endings, 0, {}}, // not e<N>
         {"settings", Kind::settings, 0, {}},
         {"set Fast ON", Kind::set, 0, {"Fast", "ON"}},

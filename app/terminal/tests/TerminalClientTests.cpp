@@ -3,6 +3,7 @@
 
 #include <terminal/TerminalClient.h>
 
+#include <StoreTesting.h>
 #include <TemporaryRoots.h>
 
 #include <alerts/AlertPresenter.h>
@@ -13,6 +14,7 @@
 #include <mapvault/Mapvault.h>
 #include <notifications/NotificationCenter.h>
 #include <preferences/DefaultsSettings.h>
+#include <records/ArtifactsService.h>
 #include <utilities/Language.h>
 
 #include <sqlite3.h>
@@ -213,9 +215,10 @@ TEST_F(TerminalClientTest, TypedLinesAnswerByNumberOrSayWhyNot) {
         {"r1", "  (no such line of yours)\n"},
         {"e1", "  (no such entry)\n"},
         {"skip", "  (nothing to skip)\n"},
-        {"open", "  (unknown command; type help)\n"},
-        {"set fast maybe", "  (on or off)\n  (unknown command; type help)\n"},
-        {"set language xx", "  (en or ru)\n  (unknown command; type help)\n"},
+        {"open", "  (open takes a file's number or title from the list: open 2)\n"},
+        // One clear message each.
+        {"set fast maybe", "  (on or off)\n"},
+        {"set language xx", "  (en or ru)\n"},
         {"", ""},
     };
     for (const auto& r : refused) {
@@ -331,6 +334,31 @@ TEST_F(TerminalClientTest, APlayerStaysAtTheEndAndEveryEntryWorks) {
     type(endEntry("restartFromBegining"));
     ASSERT_TRUE(runUntil([&] { return printed.indexOf("— the story starts over —", before) >= 0; }));
     EXPECT_FALSE(reachedEnd());
+}
+
+// Files go by the titles the chat uses; a picture gives the path to open it; the answers that
+// wait come again under the file.
+TEST_F(TerminalClientTest, FilesShowTheirTitlesAndPathsAndTheAnswersComeBack) {
+    launch();
+    ASSERT_TRUE(runUntilPrinted("   [2] Leave it"));
+    ASSERT_TRUE(awaited(locator->artifactsService->save(
+                            {Artifact{"F1", "F1", "mapfirst", true, false, clock->now()}}))
+                    .value_or(false));
+    clock->advance(2s); // the chat takes the artefact
+    QString files = type("files");
+    clock->settle();
+    files = printed.mid(printed.lastIndexOf("  1. "));
+    EXPECT_TRUE(files.startsWith("  1. " + localized("terminal.file.mapfirst"))) << files.toStdString();
+    EXPECT_FALSE(files.contains("  1. mapfirst"));
+    EXPECT_TRUE(files.contains("   [2] Leave it")) << "the waiting answers come again";
+
+    const qsizetype before = printed.size();
+    type("open 1");
+    clock->settle();
+    const QString opened = printed.mid(before);
+    EXPECT_TRUE(opened.contains(localized("terminal.file.mapfirst")));
+    EXPECT_TRUE(opened.contains(fixture + "/images/map1Floor.png")) << opened.toStdString();
+    EXPECT_TRUE(opened.contains("   [2] Leave it"));
 }
 
 TEST_F(TerminalClientTest, AQuestionIsAnsweredWithOkOrNo) {

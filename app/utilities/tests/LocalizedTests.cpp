@@ -198,7 +198,7 @@ const char* const interfaceKeys[] = {
     "storage.notRead",
     // the terminal client
     "terminal.help", "terminal.robert", "terminal.you", "terminal.typing", "terminal.fastReplay",
-    "terminal.offlineUntil", "terminal.offline", "terminal.saidNothing", "terminal.hurry", "terminal.timedChoice",
+    "terminal.offlineUntil", "terminal.offline", "terminal.saidNothing", "terminal.hurry", "terminal.timedChoice", "terminal.files.openWhat", "terminal.file.mapfirst", "terminal.file.mapsecond", "terminal.file.hospitallist", "terminal.file.notebook1", "terminal.file.notebook2", "terminal.file.notebook3", "terminal.file.notebook4", "terminal.file.audiohenry", "terminal.file.audiostacy", "terminal.file.audiohelen",
     "terminal.newStory", "terminal.startsOver", "terminal.backInTime", "terminal.flash",
     "terminal.notNow", "terminal.noSuchAnswer", "terminal.noSuchLine", "terminal.noSuchEntry",
     "terminal.nothingToSkip", "terminal.unknownCommand", "terminal.answerFirst",

@@ -827,13 +827,68 @@ and all the devils are here.</translation>
         <translation>(new)</translation>
     </message>
     <message id="terminal.files.picture">
-        <source>%1: a picture (%2)</source>
-        <extracomment>%1 is the file's name, %2 the picture's.</extracomment>
-        <translation>%1: a picture (%2)</translation>
+        <source>the picture: %1</source>
+        <extracomment>%1 is the path of the file's picture, so the player can open it.</extracomment>
+        <translation>the picture: %1</translation>
     </message>
     <message id="terminal.files.none">
         <source>(no such file)</source>
         <translation>(no such file)</translation>
+    </message>
+    <message id="terminal.files.openWhat">
+        <source>(open takes a file's number or title from the list: open 2)</source>
+        <extracomment>"open" typed alone.</extracomment>
+        <translation>(open takes a file's number or title from the list: open 2)</translation>
+    </message>
+    <message id="terminal.file.mapfirst">
+        <source>ground floor plan</source>
+        <extracomment>The file's title in the files list, as the chat calls it.</extracomment>
+        <translation>ground floor plan</translation>
+    </message>
+    <message id="terminal.file.mapsecond">
+        <source>upper floor plan</source>
+        <extracomment>The file's title in the files list, as the chat calls it.</extracomment>
+        <translation>upper floor plan</translation>
+    </message>
+    <message id="terminal.file.hospitallist">
+        <source>patient list, September 1979</source>
+        <extracomment>The file's title in the files list, as the chat calls it.</extracomment>
+        <translation>patient list, September 1979</translation>
+    </message>
+    <message id="terminal.file.notebook1">
+        <source>notebook page 1</source>
+        <extracomment>The file's title in the files list, as the chat calls it.</extracomment>
+        <translation>notebook page 1</translation>
+    </message>
+    <message id="terminal.file.notebook2">
+        <source>notebook page 2</source>
+        <extracomment>The file's title in the files list, as the chat calls it.</extracomment>
+        <translation>notebook page 2</translation>
+    </message>
+    <message id="terminal.file.notebook3">
+        <source>notebook page 3</source>
+        <extracomment>The file's title in the files list, as the chat calls it.</extracomment>
+        <translation>notebook page 3</translation>
+    </message>
+    <message id="terminal.file.notebook4">
+        <source>notebook page 4</source>
+        <extracomment>The file's title in the files list, as the chat calls it.</extracomment>
+        <translation>notebook page 4</translation>
+    </message>
+    <message id="terminal.file.audiohenry">
+        <source>cassette: Henry</source>
+        <extracomment>The file's title in the files list, as the chat calls it.</extracomment>
+        <translation>cassette: Henry</translation>
+    </message>
+    <message id="terminal.file.audiostacy">
+        <source>cassette: Stacy</source>
+        <extracomment>The file's title in the files list, as the chat calls it.</extracomment>
+        <translation>cassette: Stacy</translation>
+    </message>
+    <message id="terminal.file.audiohelen">
+        <source>cassette: Helen</source>
+        <extracomment>The file's title in the files list, as the chat calls it.</extracomment>
+        <translation>cassette: Helen</translation>
     </message>
     <message id="terminal.settings">
         <source>language %1 · fast %2 · sounds %3 · music %4</source>

@@ -45,6 +45,9 @@ public:
     // The status line last shown.
     std::optional<IndicatorCellViewModel::State> status() const { return status_; }
 
+    // The offered answers again, when they wait for the player (after a file, say).
+    void showPendingChoices();
+
     // The player's taps, by the numbers shown.
     void choose(int number);
     void rewindTo(int number);

@@ -2,9 +2,12 @@
 
 #include "terminal/Output.h"
 
+#include <files/FilesInteractor.h>
+
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <memory>
 
 namespace vesperholm {
@@ -19,14 +22,17 @@ public:
     Menus(std::shared_ptr<ServiceLocator> locator, Output out);
 
     void showHelp() const;
-    // The list of files, or with `open` (a number from the list or a name) that file.
-    void showFiles(const QString& open);
+    // The list of files with their titles, or with `open` (a number from the list, a name or a
+    // title) that file: a text in full, a picture or a recording with the path of its file so the
+    // player can open it. `shown` runs once it is out.
+    void showFiles(const QString& open, std::function<void()> shown = {});
     void showEndings();
     void showSettings() const;
     // `set <what> <value>`; false, with a word on what it takes, when it cannot.
     bool changeSetting(const QStringList& words);
 
 private:
+    void listOrOpen(const FileViewModels& files, const QString& open, const QString& images);
     std::shared_ptr<ServiceLocator> locator_;
     Output out_;
 };
