@@ -32,10 +32,16 @@ QString q(const std::string& text) {
     return QString::fromStdString(text);
 }
 
-QString offlineUntil(const ChatPresenter& presenter) {
+// When Robert is back, on the player's own clock: a sped-up story clock reaches it sooner.
+QString offlineUntil(const ChatPresenter& presenter, double timeScale) {
     auto state = presenter.services.offline->offlineState(
         presenter.services.artifacts->getUnseenNow().value_or(std::vector<Artifact>()));
-    return state.endDate.toLocalTime().toString(QStringLiteral("HH:mm"));
+    QDateTime back = state.endDate;
+    if (timeScale != 1.0) {
+        const qint64 storyLeft = async::Scheduler::shared().now().msecsTo(state.endDate);
+        back = QDateTime::currentDateTime().addMSecs(qint64(double(storyLeft) / timeScale));
+    }
+    return back.toLocalTime().toString(QStringLiteral("HH:mm"));
 }
 
 } // namespace
@@ -185,12 +191,12 @@ void ChatLines::showStatus(Status status) {
         break;
     case Status::rewind:
         out_.say(QStringLiteral("      ") +
-                 localized(QStringLiteral("terminal.offlineUntil")).arg(offlineUntil(*presenter)));
+                 localized(QStringLiteral("terminal.offlineUntil")).arg(offlineUntil(*presenter, timeScale_)));
         break;
     case Status::clear:
         if (presenter->currentState() == State::offline)
             out_.say(QStringLiteral("      ") +
-                     localized(QStringLiteral("terminal.offline")).arg(offlineUntil(*presenter)));
+                     localized(QStringLiteral("terminal.offline")).arg(offlineUntil(*presenter, timeScale_)));
         break;
     }
 }

@@ -741,9 +741,9 @@ and all the devils are here.</translation>
         <translation>Robert is offline until %1. (type "skip" not to wait)</translation>
     </message>
     <message id="terminal.offline">
-        <source>Robert is offline. He will be back at %1.</source>
+        <source>Robert is offline. He will be back at %1; you can quit and come back then.</source>
         <extracomment>%1 is a time of day.</extracomment>
-        <translation>Robert is offline. He will be back at %1.</translation>
+        <translation>Robert is offline. He will be back at %1; you can quit and come back then.</translation>
     </message>
     <message id="terminal.saidNothing">
         <source>(you said nothing; Robert went on)</source>

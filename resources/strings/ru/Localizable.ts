@@ -743,9 +743,9 @@ and all the devils are here.</source>
         <translation>Роберт не в сети до %1. (наберите skip, чтобы не ждать)</translation>
     </message>
     <message id="terminal.offline">
-        <source>Robert is offline. He will be back at %1.</source>
+        <source>Robert is offline. He will be back at %1; you can quit and come back then.</source>
         <extracomment>%1 is a time of day.</extracomment>
-        <translation>Роберт не в сети. Он вернётся в %1.</translation>
+        <translation>Роберт не в сети. Он вернётся в %1 — можно выйти из игры и вернуться к этому времени.</translation>
     </message>
     <message id="terminal.saidNothing">
         <source>(you said nothing; Robert went on)</source>
