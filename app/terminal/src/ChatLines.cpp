@@ -180,9 +180,12 @@ void ChatLines::showStatus(Status status) {
     status_ = status;
     auto presenter = presenter_.lock();
     // Robert's typing holds while he types; every other status is said once.
-    out_.setStatus(status == Status::points
-                       ? QStringLiteral("      ") + localized(QStringLiteral("terminal.typing"))
-                       : QString());
+    // The dots also stand for an answer that will come by itself; only while the story is coming
+    // do they mean Robert is typing.
+    const bool typing = status == Status::points && presenter &&
+                        presenter->currentState() == State::gettingMessages;
+    out_.setStatus(typing ? QStringLiteral("      ") + localized(QStringLiteral("terminal.typing"))
+                          : QString());
     switch (status) {
     case Status::points:
         break;

@@ -84,6 +84,17 @@ void Output::setStatus(const QString& status) const {
     }
 }
 
+void Output::typed(const QString& line) const {
+    if (width_ <= 0 || !status_->shown) return;
+    // Up to the line that holds the state and the echo, cleared, written again without the state.
+    *stream_ << "\x1b[1A" << eraseLine << line << Qt::endl;
+    status_->shown = false;
+    if (!status_->text.isEmpty()) {
+        *stream_ << status_->text.left(width_) << Qt::flush;
+        status_->shown = true;
+    }
+}
+
 void Output::eraseStatus() const {
     if (!status_->shown) return;
     *stream_ << eraseLine << Qt::flush;

@@ -129,6 +129,7 @@ void TerminalClient::endReached(const std::optional<std::string>& endId) {
 }
 
 void TerminalClient::handleInput(const QString& line) {
+    out_.typed(line);
     if (alerts_->answer(inPlainWords(line))) return;
     using Kind = Command::Kind;
     const Command command = Command::parse(line);

@@ -141,11 +141,13 @@ TEST(OutputStatus, HoldsInPlaceOnATerminalAndIsOneLinePerChangeElsewhere) {
         out.say("Robert: hello?");
         out.setStatus("Robert is typing…"); // unchanged: nothing
         out.say("Robert: anyone?");
+        out.typed("files"); // echoed by the terminal after the state
         out.setStatus({});
         out.say("   [1] Yes");
     }
     EXPECT_EQ(terminal, "Robert is typing…" + erase + "Robert: hello?\nRobert is typing…" + erase +
-                            "Robert: anyone?\nRobert is typing…" + erase + "   [1] Yes\n");
+                            "Robert: anyone?\nRobert is typing…" + "\x1b[1A" + erase +
+                            "files\nRobert is typing…" + erase + "   [1] Yes\n");
     EXPECT_EQ(pipe, "Robert is typing…\nRobert: hello?\nRobert: anyone?\n   [1] Yes\n");
 }
 

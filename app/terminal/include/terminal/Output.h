@@ -23,6 +23,9 @@ public:
     // line, rewritten in place and kept under whatever is said meanwhile, until it is replaced or
     // cleared (empty); elsewhere each change is one line.
     void setStatus(const QString& status) const;
+    // The player typed a line while the state was on the last line: the terminal's echo went
+    // after it, so that line is written again as just what was typed.
+    void typed(const QString& line) const;
 
     // Indents the lines after the first, so a long text reads as one.
     static QString indented(const QString& text, int width);
