@@ -74,17 +74,16 @@ void Menus::listOrOpen(const FileViewModels& files, const QString& open, const Q
             titleOf(*files[i]).compare(open, Qt::CaseInsensitive) == 0)
             chosen = files[i];
     if (!chosen) return out.say(aside("terminal.files.none"));
-    QString image;
+    // A text in full, then where its picture is; a picture alone, where it is.
+    QString image, body;
     if (auto photo = std::dynamic_pointer_cast<FilePhotoViewModel>(chosen)) image = photo->image;
-    if (auto text = std::dynamic_pointer_cast<FileTextPhotoViewModel>(chosen)) image = text->image;
+    if (auto text = std::dynamic_pointer_cast<FileTextPhotoViewModel>(chosen)) {
+        image = text->image;
+        body = QStringLiteral("\n  ") + Output::indented(text->text, 2);
+    }
     const QString picture = QDir(images).filePath(image + QStringLiteral(".png"));
-    if (auto text = std::dynamic_pointer_cast<FileTextPhotoViewModel>(chosen))
-        out.say(QStringLiteral("\n  ") + titleOf(*text) + QStringLiteral("\n  ") +
-                Output::indented(text->text, 2) + QStringLiteral("\n  ") +
-                localized(QStringLiteral("terminal.files.picture")).arg(picture) + QLatin1Char('\n'));
-    else
-        out.say(QStringLiteral("\n  ") + titleOf(*chosen) + QStringLiteral("\n  ") +
-                localized(QStringLiteral("terminal.files.picture")).arg(picture) + QLatin1Char('\n'));
+    out.say(QStringLiteral("\n  ") + titleOf(*chosen) + body + QStringLiteral("\n  ") +
+            localized(QStringLiteral("terminal.files.picture")).arg(picture) + QLatin1Char('\n'));
     markFileSeen(*locator_->defaultsSettings, chosen->name);
 }
 

@@ -64,10 +64,7 @@ void Output::say(const QString& line) const {
     }
     eraseStatus();
     *stream_ << wrapped(line, width_).join(QLatin1Char('\n')) << Qt::endl;
-    if (!status_->text.isEmpty()) {
-        *stream_ << status_->text.left(width_) << Qt::flush;
-        status_->shown = true;
-    }
+    showStatus();
 }
 
 void Output::setStatus(const QString& status) const {
@@ -78,10 +75,7 @@ void Output::setStatus(const QString& status) const {
         return;
     }
     eraseStatus();
-    if (!status.isEmpty()) {
-        *stream_ << status.left(width_) << Qt::flush;
-        status_->shown = true;
-    }
+    showStatus();
 }
 
 void Output::typed(const QString& line) const {
@@ -89,10 +83,13 @@ void Output::typed(const QString& line) const {
     // Up to the line that holds the state and the echo, cleared, written again without the state.
     *stream_ << "\x1b[1A" << eraseLine << line << Qt::endl;
     status_->shown = false;
-    if (!status_->text.isEmpty()) {
-        *stream_ << status_->text.left(width_) << Qt::flush;
-        status_->shown = true;
-    }
+    showStatus();
+}
+
+void Output::showStatus() const {
+    if (status_->text.isEmpty()) return;
+    *stream_ << status_->text.left(width_) << Qt::flush;
+    status_->shown = true;
 }
 
 void Output::eraseStatus() const {

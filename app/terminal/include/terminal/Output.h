@@ -41,6 +41,8 @@ private:
         bool shown = false; // on the terminal's last line now
     };
     void eraseStatus() const;
+    // The state, when there is one, as the terminal's last line.
+    void showStatus() const;
 
     QTextStream* stream_;
     int width_;
