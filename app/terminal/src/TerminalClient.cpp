@@ -10,6 +10,7 @@
 #include <chat/ChatPresenter.h>
 #include <gameplay/GameplayService.h>
 #include <gameplay/OfflineService.h>
+#include <locator/Launch.h>
 #include <locator/ServiceLocator.h>
 #include <records/ArtifactsService.h>
 #include <records/MessagesService.h>
@@ -97,15 +98,13 @@ void TerminalClient::quit(int exitCode) {
 }
 
 void TerminalClient::start() {
-    auto messages = locator_->messagesService->dao.fetchNowOrFail();
-    auto artefacts = locator_->artifactsService->dao.fetchNowOrFail();
-    if (!messages || !artefacts) {
-        // A store that cannot be read is not an empty one: a new story would erase the save.
+    const StoryAtLaunch story = storyAtLaunch(*locator_);
+    if (story == StoryAtLaunch::unreadable) {
         QTextStream(stderr) << "vesperholm-terminal: "
                             << localized(QStringLiteral("storage.notRead")) << Qt::endl;
         return quit(2);
     }
-    bool fresh = messages->empty() && artefacts->empty();
+    const bool fresh = story == StoryAtLaunch::fresh;
     if (!options_.autopilot) menus_->showHelp();
     if (fresh) {
         out_.say(localized(QStringLiteral("terminal.newStory")));

@@ -5,13 +5,11 @@
 
 #include <async/Futures.h>
 #include <async/Scheduler.h>
-#include <alerts/StorageProblems.h>
 #include <mapvault/Mapvault.h>
-#include <daokit/Store.h>
 #include <dataroot/DataRoot.h>
+#include <locator/Launch.h>
 #include <locator/ServiceLocator.h>
 #include <notifications/Authorization.h>
-#include <records/DatabaseHelper.h>
 #include <story/XMLDataProvider.h>
 #include <settings/DefaultsStore.h>
 #include <utilities/Language.h>
@@ -166,17 +164,9 @@ int main(int argc, char* argv[]) {
     auto log = terminal::LogFile::open(dataFolder, parser.isSet(verbose));
     log->install();
     Language::use(services.roots.stringsFolder(), settings::DefaultsStore::standard(dataFolder));
-    const auto opened = DatabaseHelper::openOrReset(DatabaseHelper::configuration(dataFolder));
-    if (opened.outcome == DatabaseHelper::OpenResult::Outcome::unavailable) {
-        // A save out of reach is not started over: it stays as it is for the next launch.
-        return fail(
-            opened.locked
-                ? localized(QStringLiteral("storage.locked")).arg(opened.path)
-                : localized(QStringLiteral("storage.unavailable")).arg(opened.path, opened.error));
-    }
-    // The story clock goes on from the newest stored moment, never back before it.
-    const QDateTime storyNow = DatabaseHelper::newestStoredMoment(
-        daokit::Store::forConfiguration(DatabaseHelper::configuration(dataFolder)));
+    const RecordsAtLaunch records = openRecordsAtLaunch(dataFolder);
+    if (records.failure) return fail(*records.failure);
+    const QDateTime storyNow = records.newestMoment;
     std::shared_ptr<async::VirtualScheduler> clock;
     if (parser.isSet(virtualTime)) {
         const QDateTime wall = QDateTime::currentDateTimeUtc();
@@ -189,9 +179,7 @@ int main(int argc, char* argv[]) {
 
     QTextStream out(stdout);
     auto client = terminal::TerminalClient::make(locator, options, out);
-    if (opened.outcome == DatabaseHelper::OpenResult::Outcome::damagedSetAside)
-        locator->storageProblems->report(StorageProblems::Kind::recordsDamaged,
-                                         QStringLiteral("kept as ") + opened.keptAs);
+    reportRecordsAtLaunch(*locator, records);
     client->onQuit([](int code) {
         // Queued, so that it also ends an event loop about to run.
         QMetaObject::invokeMethod(

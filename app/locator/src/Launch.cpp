@@ -1,0 +1,44 @@
+#include "locator/Launch.h"
+
+#include "locator/ServiceLocator.h"
+
+#include <alerts/StorageProblems.h>
+#include <daokit/Store.h>
+#include <records/ArtifactsService.h>
+#include <records/DatabaseHelper.h>
+#include <records/MessagesService.h>
+#include <utilities/Language.h>
+
+namespace vesperholm {
+
+RecordsAtLaunch openRecordsAtLaunch(const QString& dataFolder) {
+    RecordsAtLaunch result;
+    const auto opened = DatabaseHelper::openOrReset(DatabaseHelper::configuration(dataFolder));
+    if (opened.outcome == DatabaseHelper::OpenResult::Outcome::unavailable) {
+        result.failure =
+            opened.locked
+                ? localized(QStringLiteral("storage.locked")).arg(opened.path)
+                : localized(QStringLiteral("storage.unavailable")).arg(opened.path, opened.error);
+        return result;
+    }
+    if (opened.outcome == DatabaseHelper::OpenResult::Outcome::damagedSetAside)
+        result.keptAs = opened.keptAs;
+    result.newestMoment = DatabaseHelper::newestStoredMoment(
+        daokit::Store::forConfiguration(DatabaseHelper::configuration(dataFolder)));
+    return result;
+}
+
+StoryAtLaunch storyAtLaunch(const ServiceLocator& locator) {
+    const auto messages = locator.messagesService->dao.fetchNowOrFail();
+    const auto artefacts = locator.artifactsService->dao.fetchNowOrFail();
+    if (!messages || !artefacts) return StoryAtLaunch::unreadable;
+    return messages->empty() && artefacts->empty() ? StoryAtLaunch::fresh : StoryAtLaunch::underWay;
+}
+
+void reportRecordsAtLaunch(ServiceLocator& locator, const RecordsAtLaunch& records) {
+    if (records.keptAs)
+        locator.storageProblems->report(StorageProblems::Kind::recordsDamaged,
+                                        QStringLiteral("kept as ") + *records.keptAs);
+}
+
+} // namespace vesperholm
