@@ -1,6 +1,6 @@
 #include "terminal/TerminalAlerts.h"
 
-#include <panekit/AlertViewController.h>
+#include <alerts/DialogAlert.h>
 #include <utilities/Language.h>
 
 #include <QStringList>
@@ -8,21 +8,6 @@
 #include <utility>
 
 namespace vesperholm::terminal {
-
-namespace {
-
-// The dialog kit's model of an alert the game asked for.
-std::shared_ptr<panekit::AlertViewController::ViewModel> dialogOf(const AlertViewModel& alert) {
-    using Button = panekit::AlertViewController::AlertButtonViewModel;
-    auto button = [](const std::optional<AlertButton>& b) -> std::optional<Button> {
-        if (!b) return std::nullopt;
-        return Button(b->text, b->closure);
-    };
-    return std::make_shared<panekit::AlertViewController::ViewModel>(
-        alert.text, button(alert.okButton), button(alert.cancelButton), button(alert.cancelButton2));
-}
-
-} // namespace
 
 TerminalAlerts::TerminalAlerts(Output out) : out_(out) {}
 
