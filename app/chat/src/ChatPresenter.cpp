@@ -298,6 +298,13 @@ void ChatPresenter::setState(State state) {
     if (auto view = view_.lock()) view->reloadIfChanged();
 }
 
+QDateTime ChatPresenter::backOnline() const {
+    if (currentState_ != State::offline) return {};
+    return services.offline
+        ->offlineState(services.artifacts->getUnseenNow().value_or(std::vector<Artifact>()))
+        .endDate;
+}
+
 void ChatPresenter::rewindButtonTapped(Status status) {
     record("activityIndicatorTap", tallykit::Parameters{{QStringLiteral("type"), qint64(status)}});
     services.offline->endOffline();

@@ -34,11 +34,9 @@ QString q(const std::string& text) {
 
 // When Robert is back, on the player's own clock: a sped-up story clock reaches it sooner.
 QString offlineUntil(const ChatPresenter& presenter, double timeScale) {
-    auto state = presenter.services.offline->offlineState(
-        presenter.services.artifacts->getUnseenNow().value_or(std::vector<Artifact>()));
-    QDateTime back = state.endDate;
+    QDateTime back = presenter.backOnline();
     if (timeScale != 1.0) {
-        const qint64 storyLeft = async::Scheduler::shared().now().msecsTo(state.endDate);
+        const qint64 storyLeft = async::Scheduler::shared().now().msecsTo(back);
         back = QDateTime::currentDateTime().addMSecs(qint64(double(storyLeft) / timeScale));
     }
     return back.toLocalTime().toString(QStringLiteral("HH:mm"));

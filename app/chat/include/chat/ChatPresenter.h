@@ -9,6 +9,8 @@
 #include <records/Noda.h>
 #include <utilities/Dynamic.h>
 
+#include <QDateTime>
+
 #include <memory>
 #include <optional>
 #include <string>
@@ -50,6 +52,8 @@ public:
     void resetScreen() override;
     void setState(State state);
     State currentState() const { return currentState_; }
+    // When Robert is back, on the story clock; invalid while the chat is not waiting for him.
+    QDateTime backOnline() const;
 
     const ChatServices services;
     const std::shared_ptr<Dynamic<Entries>> data;
