@@ -94,6 +94,10 @@ bool DefaultsSettings::quoteScreenShown() const {
     return readBool(quoteScreenKey, false);
 }
 
+bool DefaultsSettings::reduceFlashing() const {
+    return readBool(reduceFlashingKey, false);
+}
+
 int DefaultsSettings::reviewLastAnswerNumber() const {
     auto fits = [](std::optional<qint64> value) {
         return value && *value >= std::numeric_limits<int>::min() &&
@@ -144,6 +148,10 @@ void DefaultsSettings::setUserSoundsOn(bool on) {
 }
 void DefaultsSettings::setQuoteScreenShown(bool shown) {
     writeBool(quoteScreenKey, shown);
+}
+
+void DefaultsSettings::setReduceFlashing(bool on) {
+    writeBool(reduceFlashingKey, on);
 }
 
 void DefaultsSettings::setReviewLastAnswerNumber(int number) {

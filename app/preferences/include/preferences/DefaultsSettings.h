@@ -39,6 +39,8 @@ public:
     static inline const QString filesKey = QStringLiteral("filesKey");
     static inline const QString quoteScreenKey = QStringLiteral("quoteScreenKey");
     static inline const QString restartAlertShown = QStringLiteral("restartAlertShown");
+    // The windowed game's calm fades in place of the white flash and the moving noise.
+    static inline const QString reduceFlashingKey = QStringLiteral("reduceFlashingKey");
     // The trailing "2" belongs to the key.
     static inline const QString reviewLastAnswerNumberKey =
         QStringLiteral("reviewLastAnswerNumberKey2");
@@ -53,6 +55,7 @@ public:
     bool userFastMode() const;
     bool userSoundsOn() const;     // default true
     bool quoteScreenShown() const; // default false
+    bool reduceFlashing() const;   // default false
     // The answer count after which the next rating prompt is due (default 20).
     int reviewLastAnswerNumber() const;
     // The files the player has opened, in opening order; empty, and not stored, when absent.
@@ -69,6 +72,7 @@ public:
     void setUserFastMode(bool on);
     void setUserSoundsOn(bool on);
     void setQuoteScreenShown(bool shown);
+    void setReduceFlashing(bool on);
     void setReviewLastAnswerNumber(int number);
     // Stores and flushes; true when it reached the disk.
     bool setFiles(const QStringList& names);
