@@ -36,7 +36,7 @@ namespace {
 
 // What the chat calls a file, from the tables.
 QString titleOf(const FileViewModel& file) {
-    return localized(QStringLiteral("terminal.file.") + file.name);
+    return localized(QStringLiteral("file.title.") + file.name);
 }
 
 } // namespace

@@ -348,7 +348,7 @@ TEST_F(TerminalClientTest, FilesShowTheirTitlesAndPathsAndTheAnswersComeBack) {
     QString files = type("files");
     clock->settle();
     files = printed.mid(printed.lastIndexOf("  1. "));
-    EXPECT_TRUE(files.startsWith("  1. " + localized("terminal.file.mapfirst"))) << files.toStdString();
+    EXPECT_TRUE(files.startsWith("  1. " + localized("file.title.mapfirst"))) << files.toStdString();
     EXPECT_FALSE(files.contains("  1. mapfirst"));
     EXPECT_TRUE(files.contains("   [2] Leave it")) << "the waiting answers come again";
 
@@ -356,7 +356,7 @@ TEST_F(TerminalClientTest, FilesShowTheirTitlesAndPathsAndTheAnswersComeBack) {
     type("open 1");
     clock->settle();
     const QString opened = printed.mid(before);
-    EXPECT_TRUE(opened.contains(localized("terminal.file.mapfirst")));
+    EXPECT_TRUE(opened.contains(localized("file.title.mapfirst")));
     EXPECT_TRUE(opened.contains(fixture + "/images/map1Floor.png")) << opened.toStdString();
     EXPECT_TRUE(opened.contains("   [2] Leave it"));
 }

@@ -198,14 +198,16 @@ const char* const interfaceKeys[] = {
     "storage.notRead",
     // the terminal client
     "terminal.help", "terminal.robert", "terminal.you", "terminal.typing", "terminal.fastReplay",
-    "terminal.offlineUntil", "terminal.offline", "terminal.saidNothing", "terminal.hurry", "terminal.timedChoice", "terminal.files.openWhat", "terminal.file.mapfirst", "terminal.file.mapsecond", "terminal.file.hospitallist", "terminal.file.notebook1", "terminal.file.notebook2", "terminal.file.notebook3", "terminal.file.notebook4", "terminal.file.audiohenry", "terminal.file.audiostacy", "terminal.file.audiohelen",
+    "terminal.offlineUntil", "terminal.offline", "terminal.saidNothing", "terminal.hurry", "terminal.timedChoice", "terminal.files.openWhat", "file.title.mapfirst", "file.title.mapsecond", "file.title.hospitallist", "file.title.notebook1", "file.title.notebook2", "file.title.notebook3", "file.title.notebook4", "file.title.audiohenry", "file.title.audiostacy", "file.title.audiohelen",
     "terminal.newStory", "terminal.startsOver", "terminal.backInTime", "terminal.flash",
     "terminal.notNow", "terminal.noSuchAnswer", "terminal.noSuchLine", "terminal.noSuchEntry",
     "terminal.nothingToSkip", "terminal.unknownCommand", "terminal.answerFirst",
     "terminal.endings.found", "terminal.endings.new", "terminal.hint", "terminal.files.new",
     "terminal.files.picture", "terminal.files.none", "terminal.settings", "terminal.set.usage",
     "terminal.set.language", "terminal.set.onOff", "terminal.set.what", "terminal.theEnd",
-    "terminal.noEnding"};
+    "terminal.noEnding",
+    // the windowed game
+    "game.backAt", "game.menu", "game.files", "game.continue", "game.reduceFlashing", "game.on", "game.off", "game.quit", "game.endingFound", "game.ok", "game.hint", "files.title", "files.close", "viewer.close", "viewer.play", "viewer.pause", "chat.a11y.list", "chat.a11y.robert", "chat.a11y.typing", "chat.a11y.rewind", "chat.a11y.replay"};
 
 // The tables that ship with the game read cleanly and hold exactly these keys in every language.
 TEST(ShippedStrings, EveryLanguageHasTheInterfaceTable) {

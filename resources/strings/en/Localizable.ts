@@ -840,52 +840,52 @@ and all the devils are here.</translation>
         <extracomment>"open" typed alone.</extracomment>
         <translation>(open takes a file's number or title from the list: open 2)</translation>
     </message>
-    <message id="terminal.file.mapfirst">
+    <message id="file.title.mapfirst">
         <source>ground floor plan</source>
         <extracomment>The file's title in the files list, as the chat calls it.</extracomment>
         <translation>ground floor plan</translation>
     </message>
-    <message id="terminal.file.mapsecond">
+    <message id="file.title.mapsecond">
         <source>upper floor plan</source>
         <extracomment>The file's title in the files list, as the chat calls it.</extracomment>
         <translation>upper floor plan</translation>
     </message>
-    <message id="terminal.file.hospitallist">
+    <message id="file.title.hospitallist">
         <source>patient list, September 1979</source>
         <extracomment>The file's title in the files list, as the chat calls it.</extracomment>
         <translation>patient list, September 1979</translation>
     </message>
-    <message id="terminal.file.notebook1">
+    <message id="file.title.notebook1">
         <source>notebook page 1</source>
         <extracomment>The file's title in the files list, as the chat calls it.</extracomment>
         <translation>notebook page 1</translation>
     </message>
-    <message id="terminal.file.notebook2">
+    <message id="file.title.notebook2">
         <source>notebook page 2</source>
         <extracomment>The file's title in the files list, as the chat calls it.</extracomment>
         <translation>notebook page 2</translation>
     </message>
-    <message id="terminal.file.notebook3">
+    <message id="file.title.notebook3">
         <source>notebook page 3</source>
         <extracomment>The file's title in the files list, as the chat calls it.</extracomment>
         <translation>notebook page 3</translation>
     </message>
-    <message id="terminal.file.notebook4">
+    <message id="file.title.notebook4">
         <source>notebook page 4</source>
         <extracomment>The file's title in the files list, as the chat calls it.</extracomment>
         <translation>notebook page 4</translation>
     </message>
-    <message id="terminal.file.audiohenry">
+    <message id="file.title.audiohenry">
         <source>cassette: Henry</source>
         <extracomment>The file's title in the files list, as the chat calls it.</extracomment>
         <translation>cassette: Henry</translation>
     </message>
-    <message id="terminal.file.audiostacy">
+    <message id="file.title.audiostacy">
         <source>cassette: Stacy</source>
         <extracomment>The file's title in the files list, as the chat calls it.</extracomment>
         <translation>cassette: Stacy</translation>
     </message>
-    <message id="terminal.file.audiohelen">
+    <message id="file.title.audiohelen">
         <source>cassette: Helen</source>
         <extracomment>The file's title in the files list, as the chat calls it.</extracomment>
         <translation>cassette: Helen</translation>
@@ -921,6 +921,113 @@ and all the devils are here.</translation>
         <source>— no ending within the time given —</source>
         <extracomment>Scripted play gave up.</extracomment>
         <translation>— no ending within the time given —</translation>
+    </message>
+    <message id="game.backAt">
+        <source>Robert is away. He will be back at %1.</source>
+        <extracomment>The game screen while Robert is offline; %1 is a local time of day.</extracomment>
+        <translation>Robert is away. He will be back at %1.</translation>
+    </message>
+    <message id="game.menu">
+        <source>Menu</source>
+        <extracomment>The menu button, for screen readers; the menu's title.</extracomment>
+        <translation>Menu</translation>
+    </message>
+    <message id="game.files">
+        <source>Files</source>
+        <extracomment>The files button, for screen readers.</extracomment>
+        <translation>Files</translation>
+    </message>
+    <message id="game.continue">
+        <source>Continue</source>
+        <extracomment>Menu item: back to the chat.</extracomment>
+        <translation>Continue</translation>
+    </message>
+    <message id="game.reduceFlashing">
+        <source>Reduce flashing</source>
+        <extracomment>Menu switch: calm fades instead of the white flash and the moving noise.</extracomment>
+        <translation>Reduce flashing</translation>
+    </message>
+    <message id="game.on">
+        <source>on</source>
+        <extracomment>A switch that is on.</extracomment>
+        <translation>on</translation>
+    </message>
+    <message id="game.off">
+        <source>off</source>
+        <extracomment>A switch that is off.</extracomment>
+        <translation>off</translation>
+    </message>
+    <message id="game.quit">
+        <source>Quit</source>
+        <extracomment>Menu item: leave the game.</extracomment>
+        <translation>Quit</translation>
+    </message>
+    <message id="game.endingFound">
+        <source>Ending found: %1.
+%2</source>
+        <extracomment>%1 is the ending's name, %2 the share of endings found so far.</extracomment>
+        <translation>Ending found: %1.
+%2</translation>
+    </message>
+    <message id="game.ok">
+        <source>OK</source>
+        <extracomment>Closes a notice.</extracomment>
+        <translation>OK</translation>
+    </message>
+    <message id="game.hint">
+        <source>Hint</source>
+        <extracomment>The title of the hint paper.</extracomment>
+        <translation>Hint</translation>
+    </message>
+    <message id="files.title">
+        <source>FILES</source>
+        <extracomment>The files collection's title.</extracomment>
+        <translation>FILES</translation>
+    </message>
+    <message id="files.close">
+        <source>Close the files</source>
+        <extracomment>The files collection's close button, for screen readers.</extracomment>
+        <translation>Close the files</translation>
+    </message>
+    <message id="viewer.close">
+        <source>Close</source>
+        <extracomment>A viewer's close button, for screen readers.</extracomment>
+        <translation>Close</translation>
+    </message>
+    <message id="viewer.play">
+        <source>Play the tape</source>
+        <extracomment>A tape's play button, for screen readers.</extracomment>
+        <translation>Play the tape</translation>
+    </message>
+    <message id="viewer.pause">
+        <source>Pause the tape</source>
+        <extracomment>A tape's pause button, for screen readers.</extracomment>
+        <translation>Pause the tape</translation>
+    </message>
+    <message id="chat.a11y.list">
+        <source>Chat with Robert</source>
+        <extracomment>The chat list, for screen readers.</extracomment>
+        <translation>Chat with Robert</translation>
+    </message>
+    <message id="chat.a11y.robert">
+        <source>Robert writes</source>
+        <extracomment>Said before each new line of Robert's, for screen readers.</extracomment>
+        <translation>Robert writes</translation>
+    </message>
+    <message id="chat.a11y.typing">
+        <source>Robert is typing</source>
+        <extracomment>The typing dots, for screen readers.</extracomment>
+        <translation>Robert is typing</translation>
+    </message>
+    <message id="chat.a11y.rewind">
+        <source>Don't wait for Robert</source>
+        <extracomment>The rewind button while Robert is away, for screen readers.</extracomment>
+        <translation>Don't wait for Robert</translation>
+    </message>
+    <message id="chat.a11y.replay">
+        <source>Replaying what you have read</source>
+        <extracomment>The blinking rewind button during a fast replay, for screen readers.</extracomment>
+        <translation>Replaying what you have read</translation>
     </message>
 </context>
 </TS>

@@ -842,52 +842,52 @@ and all the devils are here.</source>
         <extracomment>"open" typed alone.</extracomment>
         <translation>(после open укажите номер файла или его название из списка: open 2)</translation>
     </message>
-    <message id="terminal.file.mapfirst">
+    <message id="file.title.mapfirst">
         <source>ground floor plan</source>
         <extracomment>The file's title in the files list, as the chat calls it.</extracomment>
         <translation>план первого этажа</translation>
     </message>
-    <message id="terminal.file.mapsecond">
+    <message id="file.title.mapsecond">
         <source>upper floor plan</source>
         <extracomment>The file's title in the files list, as the chat calls it.</extracomment>
         <translation>план верхнего этажа</translation>
     </message>
-    <message id="terminal.file.hospitallist">
+    <message id="file.title.hospitallist">
         <source>patient list, September 1979</source>
         <extracomment>The file's title in the files list, as the chat calls it.</extracomment>
         <translation>список пациентов, сентябрь 1979</translation>
     </message>
-    <message id="terminal.file.notebook1">
+    <message id="file.title.notebook1">
         <source>notebook page 1</source>
         <extracomment>The file's title in the files list, as the chat calls it.</extracomment>
         <translation>страница из блокнота 1</translation>
     </message>
-    <message id="terminal.file.notebook2">
+    <message id="file.title.notebook2">
         <source>notebook page 2</source>
         <extracomment>The file's title in the files list, as the chat calls it.</extracomment>
         <translation>страница из блокнота 2</translation>
     </message>
-    <message id="terminal.file.notebook3">
+    <message id="file.title.notebook3">
         <source>notebook page 3</source>
         <extracomment>The file's title in the files list, as the chat calls it.</extracomment>
         <translation>страница из блокнота 3</translation>
     </message>
-    <message id="terminal.file.notebook4">
+    <message id="file.title.notebook4">
         <source>notebook page 4</source>
         <extracomment>The file's title in the files list, as the chat calls it.</extracomment>
         <translation>страница из блокнота 4</translation>
     </message>
-    <message id="terminal.file.audiohenry">
+    <message id="file.title.audiohenry">
         <source>cassette: Henry</source>
         <extracomment>The file's title in the files list, as the chat calls it.</extracomment>
         <translation>кассета: Генри</translation>
     </message>
-    <message id="terminal.file.audiostacy">
+    <message id="file.title.audiostacy">
         <source>cassette: Stacy</source>
         <extracomment>The file's title in the files list, as the chat calls it.</extracomment>
         <translation>кассета: Стейси</translation>
     </message>
-    <message id="terminal.file.audiohelen">
+    <message id="file.title.audiohelen">
         <source>cassette: Helen</source>
         <extracomment>The file's title in the files list, as the chat calls it.</extracomment>
         <translation>кассета: Хелен</translation>
@@ -923,6 +923,113 @@ and all the devils are here.</source>
         <source>— no ending within the time given —</source>
         <extracomment>Scripted play gave up.</extracomment>
         <translation>— за отведённое время история не дошла до концовки —</translation>
+    </message>
+    <message id="game.backAt">
+        <source>Robert is away. He will be back at %1.</source>
+        <extracomment>The game screen while Robert is offline; %1 is a local time of day.</extracomment>
+        <translation>Роберт не в сети. Он вернётся в %1.</translation>
+    </message>
+    <message id="game.menu">
+        <source>Menu</source>
+        <extracomment>The menu button, for screen readers; the menu's title.</extracomment>
+        <translation>Меню</translation>
+    </message>
+    <message id="game.files">
+        <source>Files</source>
+        <extracomment>The files button, for screen readers.</extracomment>
+        <translation>Файлы</translation>
+    </message>
+    <message id="game.continue">
+        <source>Continue</source>
+        <extracomment>Menu item: back to the chat.</extracomment>
+        <translation>Продолжить</translation>
+    </message>
+    <message id="game.reduceFlashing">
+        <source>Reduce flashing</source>
+        <extracomment>Menu switch: calm fades instead of the white flash and the moving noise.</extracomment>
+        <translation>Меньше вспышек</translation>
+    </message>
+    <message id="game.on">
+        <source>on</source>
+        <extracomment>A switch that is on.</extracomment>
+        <translation>вкл.</translation>
+    </message>
+    <message id="game.off">
+        <source>off</source>
+        <extracomment>A switch that is off.</extracomment>
+        <translation>выкл.</translation>
+    </message>
+    <message id="game.quit">
+        <source>Quit</source>
+        <extracomment>Menu item: leave the game.</extracomment>
+        <translation>Выйти</translation>
+    </message>
+    <message id="game.endingFound">
+        <source>Ending found: %1.
+%2</source>
+        <extracomment>%1 is the ending's name, %2 the share of endings found so far.</extracomment>
+        <translation>Найдена концовка: %1.
+%2</translation>
+    </message>
+    <message id="game.ok">
+        <source>OK</source>
+        <extracomment>Closes a notice.</extracomment>
+        <translation>Хорошо</translation>
+    </message>
+    <message id="game.hint">
+        <source>Hint</source>
+        <extracomment>The title of the hint paper.</extracomment>
+        <translation>Подсказка</translation>
+    </message>
+    <message id="files.title">
+        <source>FILES</source>
+        <extracomment>The files collection's title.</extracomment>
+        <translation>ФАЙЛЫ</translation>
+    </message>
+    <message id="files.close">
+        <source>Close the files</source>
+        <extracomment>The files collection's close button, for screen readers.</extracomment>
+        <translation>Закрыть файлы</translation>
+    </message>
+    <message id="viewer.close">
+        <source>Close</source>
+        <extracomment>A viewer's close button, for screen readers.</extracomment>
+        <translation>Закрыть</translation>
+    </message>
+    <message id="viewer.play">
+        <source>Play the tape</source>
+        <extracomment>A tape's play button, for screen readers.</extracomment>
+        <translation>Включить запись</translation>
+    </message>
+    <message id="viewer.pause">
+        <source>Pause the tape</source>
+        <extracomment>A tape's pause button, for screen readers.</extracomment>
+        <translation>Остановить запись</translation>
+    </message>
+    <message id="chat.a11y.list">
+        <source>Chat with Robert</source>
+        <extracomment>The chat list, for screen readers.</extracomment>
+        <translation>Переписка с Робертом</translation>
+    </message>
+    <message id="chat.a11y.robert">
+        <source>Robert writes</source>
+        <extracomment>Said before each new line of Robert's, for screen readers.</extracomment>
+        <translation>Пишет Роберт</translation>
+    </message>
+    <message id="chat.a11y.typing">
+        <source>Robert is typing</source>
+        <extracomment>The typing dots, for screen readers.</extracomment>
+        <translation>Роберт печатает</translation>
+    </message>
+    <message id="chat.a11y.rewind">
+        <source>Don't wait for Robert</source>
+        <extracomment>The rewind button while Robert is away, for screen readers.</extracomment>
+        <translation>Не ждать Роберта</translation>
+    </message>
+    <message id="chat.a11y.replay">
+        <source>Replaying what you have read</source>
+        <extracomment>The blinking rewind button during a fast replay, for screen readers.</extracomment>
+        <translation>Повтор прочитанного</translation>
     </message>
 </context>
 </TS>
