@@ -1,0 +1,154 @@
+import QtQuick
+import Vesperholm
+
+// The chat list: one row per entry of the chat controller's model, each drawn by its cell. It
+// follows the newest entry unless the player has scrolled away.
+ListView {
+    id: list
+    // The ChatViewController.
+    property var chat
+    property bool noise: false
+    property bool reduceMotion: false
+
+    model: chat ? chat.model : null
+    topMargin: chat ? chat.topInset : 44
+    clip: true
+    boundsBehavior: Flickable.StopAtBounds
+    interactive: true
+    cacheBuffer: 2000
+    Accessible.role: Accessible.List
+    Accessible.name: Strings.text("chat.a11y.list", Strings.language)
+
+    onWidthChanged: if (chat && width > 0) chat.listWidth = width
+    Component.onCompleted: if (chat && width > 0) chat.listWidth = width
+
+    onDraggingChanged: {
+        if (!chat) return
+        if (dragging) chat.dragBegan()
+        else chat.dragEnded(contentY - originY, contentHeight, height)
+    }
+
+    function endY() { return originY + contentHeight - height + bottomMargin }
+    function scrollToEnd(animated) {
+        // Rows inserted just now are laid out first, so that the end is where they end.
+        forceLayout()
+        if (contentHeight + topMargin + bottomMargin <= height) return
+        if (animated) {
+            scroller.to = endY()
+            settleAtEnd = true
+            scroller.restart()
+        } else {
+            scroller.stop()
+            positionViewAtEnd()
+        }
+    }
+    // Rows not yet drawn are only estimated: the end is found again once the scroll has run.
+    property bool settleAtEnd: false
+    // Page Up and Page Down: a screen less a line.
+    function page(direction) {
+        const target = Math.max(originY - topMargin, Math.min(endY(), contentY + direction * (height - 40)))
+        scroller.to = target
+        settleAtEnd = false
+        scroller.restart()
+        if (chat && direction < 0) chat.dragBegan()
+        if (chat && direction > 0) chat.dragEnded(target - originY, contentHeight, height)
+    }
+    NumberAnimation {
+        id: scroller
+        target: list; property: "contentY"; duration: 300; easing.type: Easing.OutCubic
+        onFinished: if (list.settleAtEnd) { list.settleAtEnd = false; list.positionViewAtEnd() }
+    }
+
+    Connections {
+        target: list.chat ? list.chat : null
+        ignoreUnknownSignals: true
+        function onScrollToEndRequested(animated) { list.scrollToEnd(animated) }
+        function onCellAnimation(key, animation, duration) {
+            for (let i = 0; i < list.count; ++i) {
+                const row = list.itemAtIndex(i)
+                if (row && row.key === key && row.cellItem && row.cellItem.run)
+                    row.cellItem.run(animation, duration)
+            }
+        }
+    }
+
+    delegate: Item {
+        id: row
+        required property int index
+        required property string key
+        required property string cell
+        required property string text
+        required property real insetTop
+        required property real insetBottom
+        required property real itemHeight
+        required property string tone
+        required property int indicatorState
+        required property bool available
+        required property int answerNumber
+        readonly property Item cellItem: loader.item
+
+        width: ListView.view.width
+        height: insetTop + itemHeight + insetBottom
+
+        Loader {
+            id: loader
+            y: row.insetTop
+            width: row.width
+            height: row.itemHeight
+            sourceComponent: row.cell === "RobertCell" ? robert
+                           : row.cell === "MeCell" ? me
+                           : row.cell === "AnswerCell" ? answer
+                           : row.cell === "SystemCell" ? system
+                           : row.cell === "EndCell" ? end
+                           : row.cell === "IndicatorCell" ? indicator : null
+        }
+        Component { id: robert; RobertCell { text: row.text } }
+        Component { id: system; SystemCell { text: row.text } }
+        Component {
+            id: me
+            MeCell {
+                text: row.text
+                interactive: list.chat.interactive
+                onTapped: list.chat.tap(row.index)
+            }
+        }
+        Component {
+            id: answer
+            AnswerCell {
+                text: row.text
+                tone: row.tone
+                number: row.answerNumber
+                noise: list.noise
+                reduceMotion: list.reduceMotion
+                interactive: list.chat.interactive
+                onTapped: list.chat.tap(row.index)
+            }
+        }
+        Component {
+            id: end
+            EndCell {
+                text: row.text
+                interactive: row.available && list.chat.interactive
+                onTapped: list.chat.tap(row.index)
+            }
+        }
+        Component {
+            id: indicator
+            IndicatorCell {
+                status: row.indicatorState
+                reduceMotion: list.reduceMotion
+                interactive: list.chat.interactive
+                onTapped: list.chat.tapIndicator()
+            }
+        }
+    }
+
+    // Screen readers hear Robert's lines as they arrive.
+    Text {
+        visible: false
+        text: list.chat ? list.chat.latestLine : ""
+        Accessible.role: Accessible.StaticText
+        Accessible.name: text
+        Accessible.description: Strings.text("chat.a11y.robert", Strings.language)
+    }
+}

@@ -1,0 +1,240 @@
+import QtQuick
+import Vesperholm
+
+// The screen the player plays on: the chat under a top bar with the menu and files buttons, the
+// white noise of the story's noise periods, and the white flash that covers rewinds and restarts.
+Item {
+    id: screen
+    // The GameScreenController and the ChatViewController.
+    property var game
+    property var chat
+    property bool reduceFlashing: game ? game.reduceFlashing : false
+    // "normal" or "noise".
+    property string currentState: "normal"
+    // How many times the white-out into noise has run (for tests and pictures).
+    property int noiseTransitions: 0
+    readonly property alias chatList: chatList
+    readonly property bool transitionRunning: toNoise.running || toNormal.running
+    signal filesRequested()
+    signal menuRequested()
+
+    Rectangle { anchors.fill: parent; color: Theme.baseDark }
+
+    AnimatedImage {
+        id: noiseView
+        objectName: "noiseView"
+        anchors.fill: parent
+        source: screen.game ? screen.game.noiseImage : ""
+        fillMode: Image.PreserveAspectCrop
+        playing: false
+        // Calm: the noise stands still and faint.
+        opacity: screen.reduceFlashing ? 0.35 : 1
+    }
+
+    Rectangle {
+        id: tableContainer
+        objectName: "tableContainer"
+        anchors.fill: parent
+        color: Theme.baseDark
+        ChatView {
+            id: chatList
+            objectName: "chatList"
+            anchors.fill: parent
+            chat: screen.chat
+            noise: screen.currentState === "noise"
+            reduceMotion: screen.reduceFlashing
+            // Room under the last line for the note of when Robert is back.
+            bottomMargin: backAtBanner.opacity > 0 ? backAtBanner.height + 28 : 0
+        }
+    }
+
+    Rectangle {
+        id: upView
+        objectName: "upView"
+        width: parent.width
+        height: 44
+        color: Theme.topBar
+        transform: Translate { id: upShift }
+
+        Rectangle {
+            // The menu button's gradient strip.
+            anchors.left: parent.left
+            anchors.right: parent.right
+            anchors.bottom: parent.bottom
+            height: 1
+            opacity: 0.2
+            gradient: Gradient {
+                orientation: Gradient.Horizontal
+                GradientStop { position: 0.1; color: "black" }
+                GradientStop { position: 0.5; color: "white" }
+                GradientStop { position: 0.9; color: "black" }
+            }
+        }
+        BarButton {
+            id: menuButton
+            objectName: "menuButton"
+            anchors.left: parent.left
+            anchors.leftMargin: 8
+            anchors.verticalCenter: parent.verticalCenter
+            text: "≡"
+            accessibleName: Strings.text("game.menu", Strings.language)
+            onClicked: if (screen.game) screen.game.menuTapped()
+        }
+        BarButton {
+            id: filesButton
+            objectName: "filesButton"
+            anchors.right: parent.right
+            anchors.rightMargin: 22
+            anchors.verticalCenter: parent.verticalCenter
+            text: Strings.text("files.title", Strings.language)
+            accessibleName: Strings.text("game.files", Strings.language)
+            onClicked: {
+                if (screen.game) screen.game.filesOpening()
+                screen.filesRequested()
+            }
+        }
+        Rectangle {
+            id: dotLabel
+            objectName: "dotLabel"
+            width: 7; height: 7; radius: 3.5
+            color: Theme.answerRed
+            anchors.left: filesButton.right
+            anchors.leftMargin: 3
+            anchors.top: filesButton.top
+            opacity: 0
+            SequentialAnimation {
+                id: dotBlink
+                loops: Animation.Infinite
+                PauseAnimation { duration: 500 }
+                ParallelAnimation {
+                    NumberAnimation { target: dotLabel; property: "opacity"; to: 1; duration: 500 }
+                    NumberAnimation { target: dotLabel; property: "scale"; to: 1.05; duration: 500 }
+                }
+                ParallelAnimation {
+                    NumberAnimation { target: dotLabel; property: "opacity"; to: 0; duration: 500 }
+                    NumberAnimation { target: dotLabel; property: "scale"; to: 1; duration: 500 }
+                }
+            }
+            NumberAnimation { id: dotFade; target: dotLabel; property: "opacity"; to: 0; duration: 150 }
+        }
+    }
+
+    // While Robert is away: when he is back, so the player never wonders whether the game stopped.
+    Rectangle {
+        id: backAtBanner
+        objectName: "backAtBanner"
+        visible: opacity > 0
+        opacity: screen.game && screen.game.backAt !== "" ? 1 : 0
+        Behavior on opacity { NumberAnimation { duration: 300 } }
+        anchors.bottom: parent.bottom
+        anchors.bottomMargin: 14
+        anchors.horizontalCenter: parent.horizontalCenter
+        width: Math.min(parent.width - 40, backAtText.implicitWidth + 24)
+        height: backAtText.implicitHeight + 12
+        radius: 2
+        color: Qt.rgba(0.09, 0.086, 0.078, 0.92)
+        Text {
+            id: backAtText
+            anchors.centerIn: parent
+            width: parent.width - 24
+            text: screen.game ? screen.game.backAt : ""
+            color: Theme.warmWhite
+            opacity: 0.75
+            font.family: Theme.fontFamily
+            font.pixelSize: Theme.px(12)
+            horizontalAlignment: Text.AlignHCenter
+            wrapMode: Text.Wrap
+            Accessible.role: Accessible.StaticText
+            Accessible.name: text
+        }
+    }
+    Timer {
+        interval: 1000
+        repeat: true
+        running: screen.game !== null && screen.game !== undefined
+        onTriggered: screen.game.refreshBackAt()
+    }
+
+    Rectangle {
+        id: whiteView
+        objectName: "whiteView"
+        anchors.fill: parent
+        // Calm: the flash is a fade to the dark.
+        color: screen.reduceFlashing ? Theme.baseDark : "white"
+        opacity: 0
+        visible: opacity > 0
+    }
+
+    // Into noise: white out, the bar slides away and the noise moves, the white clears, the chat
+    // comes back over the noise.
+    SequentialAnimation {
+        id: toNoise
+        NumberAnimation { target: whiteView; property: "opacity"; to: screen.reduceFlashing ? 0 : 1; duration: 500; easing.type: Easing.OutQuad }
+        ScriptAction {
+            script: {
+                noiseView.playing = !screen.reduceFlashing
+                tableContainer.color = "transparent"
+                screen.currentState = "noise"
+            }
+        }
+        ParallelAnimation {
+            NumberAnimation { target: upShift; property: "y"; to: -upView.height; duration: 700; easing.type: Easing.InOutQuad }
+            NumberAnimation { target: tableContainer; property: "opacity"; to: 0; duration: 700; easing.type: Easing.InOutQuad }
+        }
+        NumberAnimation { target: whiteView; property: "opacity"; to: 0; duration: 800; easing.type: Easing.OutQuad }
+        NumberAnimation { target: tableContainer; property: "opacity"; to: 1; duration: 800; easing.type: Easing.OutQuad }
+    }
+    ParallelAnimation {
+        id: toNormal
+        NumberAnimation { target: upShift; property: "y"; to: 0; duration: 500; easing.type: Easing.InOutQuad }
+        NumberAnimation { target: tableContainer; property: "opacity"; to: 1; duration: 500; easing.type: Easing.InOutQuad }
+        ColorAnimation { target: tableContainer; property: "color"; to: Theme.baseDark; duration: 500 }
+    }
+
+    function noiseOn() {
+        // Once in noise, or on the way there, a second call does nothing.
+        if (currentState === "noise" || toNoise.running) return
+        noiseTransitions += 1
+        toNormal.stop()
+        toNoise.start()
+    }
+    function noiseOff() {
+        toNoise.stop()
+        whiteView.opacity = 0
+        noiseView.playing = false
+        currentState = "normal"
+        toNormal.start()
+    }
+
+    // The flash: two seconds to white, the action, then clear again after a pause.
+    property int pendingFlash: 0
+    SequentialAnimation {
+        id: flash
+        NumberAnimation { target: whiteView; property: "opacity"; from: 0; to: 1; duration: 2000; easing.type: Easing.OutQuad }
+        ScriptAction { script: if (screen.game) screen.game.flashCovered(screen.pendingFlash, true) }
+        PauseAnimation { duration: 1500 }
+        NumberAnimation { target: whiteView; property: "opacity"; to: 0; duration: 1000; easing.type: Easing.InOutQuad }
+    }
+
+    Connections {
+        target: screen.game ? screen.game : null
+        ignoreUnknownSignals: true
+        function onNoiseRequested(on) { if (on) screen.noiseOn(); else screen.noiseOff() }
+        function onDotBlinkRequested() {
+            dotFade.stop()
+            dotLabel.opacity = 0
+            dotLabel.scale = 1
+            dotBlink.restart()
+        }
+        function onDotFadeRequested() {
+            dotBlink.stop()
+            dotFade.restart()
+        }
+        function onFlashRequested(number) {
+            if (flash.running) screen.game.flashCovered(screen.pendingFlash, false)
+            screen.pendingFlash = number
+            flash.restart()
+        }
+        function onMenuRequested() { screen.menuRequested() }
+    }
+}

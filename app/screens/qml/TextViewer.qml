@@ -1,0 +1,122 @@
+import QtQuick
+import QtMultimedia
+import Vesperholm
+
+// A paper, a notebook page or a tape: its picture behind, its text to read, and the tape to play
+// when there is one.
+Rectangle {
+    id: viewer
+    property string name
+    property string title
+    property url image
+    property string text
+    property url recording
+    signal closed()
+    color: "black"
+    focus: true
+    Keys.onEscapePressed: viewer.closed()
+    Keys.onSpacePressed: if (viewer.recording != "") toggle()
+    Keys.onPressed: (event) => {
+        if (event.key === Qt.Key_PageDown) { textFlick.flick(0, -1500); event.accepted = true }
+        else if (event.key === Qt.Key_PageUp) { textFlick.flick(0, 1500); event.accepted = true }
+    }
+    Accessible.role: Accessible.Document
+    Accessible.name: title
+
+    function toggle() {
+        if (player.playbackState === MediaPlayer.PlayingState) player.pause(); else player.play()
+    }
+
+    Image {
+        anchors.fill: parent
+        source: viewer.image
+        fillMode: Image.PreserveAspectCrop
+        opacity: 0.35
+    }
+    Flickable {
+        id: textFlick
+        anchors.fill: parent
+        anchors.topMargin: 56
+        anchors.bottomMargin: viewer.recording != "" ? 64 : 0
+        contentHeight: body.implicitHeight + 40
+        clip: true
+        Text {
+            id: body
+            objectName: "body"
+            x: 24
+            width: textFlick.width - 48
+            text: viewer.text
+            color: Theme.warmWhite
+            font.family: Theme.fontFamily
+            font.pixelSize: Theme.px(15)
+            lineHeight: 1.3
+            wrapMode: Text.Wrap
+            Accessible.role: Accessible.StaticText
+            Accessible.name: text
+        }
+    }
+    Text {
+        anchors.left: parent.left
+        anchors.leftMargin: 24
+        anchors.verticalCenter: close.verticalCenter
+        text: viewer.title
+        color: Theme.warmWhite
+        opacity: 0.6
+        font.family: Theme.fontFamily
+        font.weight: Font.DemiBold
+        font.pixelSize: Theme.px(13)
+    }
+    BarButton {
+        id: close
+        objectName: "closeButton"
+        anchors.right: parent.right
+        anchors.top: parent.top
+        anchors.margins: 8
+        text: "✕"
+        accessibleName: Strings.text("viewer.close", Strings.language)
+        onClicked: viewer.closed()
+    }
+
+    MediaPlayer {
+        id: player
+        source: viewer.recording
+        audioOutput: AudioOutput {}
+    }
+    Rectangle {
+        id: tapeBar
+        objectName: "tapeBar"
+        visible: viewer.recording != ""
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.bottom: parent.bottom
+        height: 64
+        color: Qt.rgba(0.04, 0.035, 0.03, 0.95)
+        BarButton {
+            id: playButton
+            objectName: "playButton"
+            anchors.left: parent.left
+            anchors.leftMargin: 16
+            anchors.verticalCenter: parent.verticalCenter
+            text: player.playbackState === MediaPlayer.PlayingState ? "❚❚" : "▶"
+            accessibleName: player.playbackState === MediaPlayer.PlayingState
+                            ? Strings.text("viewer.pause", Strings.language)
+                            : Strings.text("viewer.play", Strings.language)
+            onClicked: viewer.toggle()
+        }
+        Rectangle {
+            anchors.left: playButton.right
+            anchors.leftMargin: 12
+            anchors.right: parent.right
+            anchors.rightMargin: 24
+            anchors.verticalCenter: parent.verticalCenter
+            height: 2
+            color: Qt.rgba(1, 1, 1, 0.2)
+            Rectangle {
+                height: parent.height
+                width: player.duration > 0 ? parent.width * player.position / player.duration : 0
+                color: Theme.answerRed
+            }
+        }
+    }
+    Component.onDestruction: player.stop()
+}

@@ -1,0 +1,167 @@
+import QtQuick
+import Qt5Compat.GraphicalEffects
+import Vesperholm
+
+// An offered answer: glowing red text on a dark strip between two thin lines. While it waits it
+// drifts and breathes; once the player chooses, the chosen one grows and the others fade.
+Item {
+    id: cell
+    property string text
+    // "red" for the story's preferred answers, "green" for the others, "" keeps the colour.
+    property string tone
+    property int number: 0
+    property bool noise: false
+    property bool interactive: true
+    // Calm: no drifting.
+    property bool reduceMotion: false
+    signal tapped()
+
+    Accessible.role: Accessible.Button
+    Accessible.name: number > 0 ? number + ". " + text : text
+    Accessible.onPressAction: cell.tapped()
+
+    readonly property color labelColour: tone === "green" ? Qt.rgba(0.204, 0.78, 0.349, 0.3)
+                                                          : Theme.answerRed
+    property bool chosen: false
+    property bool notChosen: false
+
+    function run(animation, duration) {
+        const ms = Math.max(0, duration * 1000)
+        if (animation === "chosen") {
+            idle.stop(); chosen = true
+            chosenAnimation.duration = ms; chosenAnimation.restart()
+        } else if (animation === "notChosen") {
+            idle.stop(); notChosen = true
+            notChosenAnimation.duration = ms; notChosenAnimation.restart()
+        } else if (animation === "dim") {
+            dimAnimation.duration = Math.max(50, ms); dimAnimation.restart()
+        } else if (animation === "undim") {
+            dimAnimation.stop(); container.opacity = 1
+        } else if (animation === "fade") {
+            fadeAnimation.duration = ms; fadeAnimation.restart()
+        }
+    }
+
+    Item {
+        id: body
+        width: cell.width
+        height: cell.height
+        transform: [
+            Scale { id: bodyScale; origin.x: body.width / 2; origin.y: body.height / 2 },
+            Translate { id: bodyShift }
+        ]
+
+        Rectangle {
+            id: container
+            objectName: "container"
+            color: Theme.baseDark
+            x: 30; y: 2
+            width: parent.width - 60
+            height: parent.height - 4
+        }
+        Text {
+            id: label
+            objectName: "label"
+            x: 35; y: 17
+            width: parent.width - 70
+            height: parent.height - 34
+            text: cell.text
+            color: cell.notChosen ? Theme.platformGrey : cell.labelColour
+            font.family: Theme.fontFamily
+            font.weight: Font.DemiBold
+            font.pixelSize: Theme.px(13)
+            horizontalAlignment: Text.AlignHCenter
+            verticalAlignment: Text.AlignVCenter
+            wrapMode: Text.Wrap
+            transform: Translate { id: labelShift }
+            visible: false
+        }
+        // The label's red glow.
+        Glow {
+            anchors.fill: label
+            source: label
+            radius: 10
+            samples: 21
+            spread: 0.1
+            color: Qt.rgba(1, 0.369, 0.357, cell.tone === "green" ? 0.15 : 0.6)
+            transform: Translate { x: labelShift.x; y: labelShift.y }
+        }
+        Text {
+            anchors.fill: label
+            text: label.text
+            color: label.color
+            font: label.font
+            horizontalAlignment: label.horizontalAlignment
+            verticalAlignment: label.verticalAlignment
+            wrapMode: label.wrapMode
+            transform: Translate { x: labelShift.x; y: labelShift.y }
+        }
+        AnswerLine { id: topLine; objectName: "topLine"; anchors.top: parent.top; width: parent.width }
+        AnswerLine { id: bottomLine; objectName: "bottomLine"; anchors.bottom: parent.bottom; width: parent.width }
+    }
+
+    MouseArea {
+        anchors.fill: parent
+        enabled: cell.interactive && !cell.chosen && !cell.notChosen
+        onClicked: cell.tapped()
+    }
+
+    // Idle: a period of u + 1 s in noise, 3u + 4 s otherwise; the strip breathes and drifts.
+    SequentialAnimation {
+        id: idle
+        objectName: "idle"
+        property real period: 4000
+        property real dy: 0
+        property real dx: 0
+        loops: Animation.Infinite
+        ParallelAnimation {
+            NumberAnimation { target: container; property: "opacity"; to: 0.9 + 0.05 * Math.random(); duration: idle.period; easing.type: Easing.InOutSine }
+            NumberAnimation { target: bodyShift; property: "y"; to: idle.dy; duration: idle.period; easing.type: Easing.InOutSine }
+            NumberAnimation { target: labelShift; property: "x"; to: idle.dx; duration: idle.period; easing.type: Easing.InOutSine }
+            NumberAnimation { target: labelShift; property: "y"; to: idle.dy; duration: idle.period; easing.type: Easing.InOutSine }
+        }
+        ParallelAnimation {
+            NumberAnimation { target: container; property: "opacity"; to: 1; duration: idle.period; easing.type: Easing.InOutSine }
+            NumberAnimation { target: bodyShift; property: "y"; to: 0; duration: idle.period; easing.type: Easing.InOutSine }
+            NumberAnimation { targets: [labelShift]; properties: "x,y"; to: 0; duration: idle.period; easing.type: Easing.InOutSine }
+        }
+    }
+    function startIdle() {
+        const u = Math.random()
+        idle.period = (noise ? u + 1 : 3 * u + 4) * 1000
+        idle.dy = 6 * Math.random() - 3
+        idle.dx = 10 * Math.random() - 5
+        if (!reduceMotion) idle.restart()
+    }
+    Component.onCompleted: startIdle()
+    onNoiseChanged: if (!chosen && !notChosen) startIdle()
+
+    ParallelAnimation {
+        id: chosenAnimation
+        objectName: "chosenAnimation"
+        property int duration: 500
+        NumberAnimation { target: bodyScale; properties: "xScale,yScale"; to: 1.06; duration: chosenAnimation.duration }
+        NumberAnimation { target: container; property: "opacity"; to: 1; duration: chosenAnimation.duration }
+        NumberAnimation { targets: [topLine, bottomLine]; property: "opacity"; to: 0; duration: chosenAnimation.duration }
+    }
+    ParallelAnimation {
+        id: notChosenAnimation
+        objectName: "notChosenAnimation"
+        property int duration: 800
+        NumberAnimation { target: cell; property: "opacity"; to: 0.1; duration: notChosenAnimation.duration }
+        NumberAnimation { target: bodyScale; properties: "xScale,yScale"; to: 0.9; duration: notChosenAnimation.duration }
+    }
+    // The answers blink just before the choice makes itself.
+    SequentialAnimation {
+        id: dimAnimation
+        property int duration: 50
+        loops: Animation.Infinite
+        NumberAnimation { target: container; property: "opacity"; to: 0.1; duration: dimAnimation.duration }
+        NumberAnimation { target: container; property: "opacity"; to: 1; duration: dimAnimation.duration }
+    }
+    NumberAnimation {
+        id: fadeAnimation
+        objectName: "fadeAnimation"
+        target: cell; property: "opacity"; to: 0.1; duration: 300; easing.type: Easing.InQuad
+    }
+}

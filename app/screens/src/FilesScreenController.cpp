@@ -1,0 +1,133 @@
+#include "screens/FilesScreenController.h"
+
+#include <files/FileViewModel.h>
+#include <files/FilesService.h>
+#include <files/FilesServiceInteractor.h>
+#include <lists/TypedDiffingListModel.h>
+#include <tallykit/Tracker.h>
+#include <utilities/Language.h>
+
+#include <QDir>
+#include <QFileInfo>
+
+namespace vesperholm {
+
+QString fileTitle(const QString& name) {
+    return localized(QStringLiteral("file.title.") + name);
+}
+
+namespace {
+
+QHash<int, QByteArray> roleNames() {
+    using R = FilesScreenController::Role;
+    return {{R::nameRole, "name"},   {R::kindRole, "kind"},   {R::imageRole, "image"},
+            {R::textRole, "text"},   {R::isNewRole, "isNew"}, {R::titleRole, "title"}};
+}
+
+} // namespace
+
+std::shared_ptr<FilesScreenController>
+FilesScreenController::make(std::shared_ptr<ArtifactsService> artifacts,
+                            std::shared_ptr<DefaultsSettings> settings, QString resourcesFolder) {
+    return std::shared_ptr<FilesScreenController>(new FilesScreenController(
+        std::move(artifacts), std::move(settings), std::move(resourcesFolder)));
+}
+
+FilesScreenController::FilesScreenController(std::shared_ptr<ArtifactsService> artifacts,
+                                             std::shared_ptr<DefaultsSettings> settings,
+                                             QString resourcesFolder)
+    : artifacts_(std::move(artifacts)), settings_(std::move(settings)),
+      resources_(std::move(resourcesFolder)) {
+    model_ = std::make_unique<TypedDiffingListModel<FileViewModel>>(
+        [](const FileViewModel& file) { return DiffKey(file.diffIdentifier()); },
+        [](const FileViewModel& old, const FileViewModel& next) { return old.isEqualTo(next); },
+        roleNames(),
+        [this](const std::shared_ptr<FileViewModel>& file, int role) { return data(file, role); });
+}
+
+FilesScreenController::~FilesScreenController() = default;
+
+QAbstractItemModel* FilesScreenController::model() const {
+    return model_.get();
+}
+
+bool FilesScreenController::empty() const {
+    return model_->rowCount() == 0;
+}
+
+QString FilesScreenController::emptyText() const {
+    return FilesPresenter::emptyText().trimmed();
+}
+
+QVariant FilesScreenController::data(const std::shared_ptr<FileViewModel>& file, int role) const {
+    const auto text = std::dynamic_pointer_cast<FileTextPhotoViewModel>(file);
+    const auto photo = std::dynamic_pointer_cast<FilePhotoViewModel>(file);
+    switch (role) {
+    case nameRole:
+        return file->name;
+    case kindRole:
+        return text ? QStringLiteral("text") : QStringLiteral("photo");
+    case imageRole:
+        return imageUrl(text ? text->image : photo ? photo->image : QString());
+    case textRole:
+        return text ? text->text : QString();
+    case isNewRole:
+        return file->isNew;
+    case titleRole:
+        return fileTitle(file->name);
+    default:
+        return {};
+    }
+}
+
+void FilesScreenController::aboutToAppear() {
+    auto interactor = FilesServiceInteractor::make(artifacts_, std::make_shared<FilesService>(), settings_);
+    presenter_ = std::make_shared<FilesPresenter>(weak_from_this(), interactor, weak_from_this());
+    std::weak_ptr<FilesScreenController> weak = weak_from_this();
+    presenter_->data->bind([weak](const FileViewModels&) {
+        if (auto self = weak.lock()) self->reloadData();
+    });
+    presenter_->loadFiles();
+    tallykit::Tracker::shared().recordEvent(QStringLiteral("filesScreen"), std::nullopt);
+}
+
+void FilesScreenController::reloadData() {
+    if (!presenter_) return;
+    const bool wasEmpty = empty();
+    model_->setItems(presenter_->data->value());
+    if (wasEmpty != empty()) emit emptyChanged();
+}
+
+void FilesScreenController::tap(int row) {
+    auto file = model_->itemAt(row);
+    if (file && file->actionClosure) file->actionClosure();
+}
+
+void FilesScreenController::openPhoto(std::shared_ptr<FilePhotoViewModel> file) {
+    emit photoOpened(file->name, fileTitle(file->name), imageUrl(file->image));
+}
+
+void FilesScreenController::openTextPhoto(std::shared_ptr<FileTextPhotoViewModel> file) {
+    emit textOpened(file->name, fileTitle(file->name), imageUrl(file->image), file->text,
+                    recordingUrl(file->name));
+}
+
+void FilesScreenController::viewerAppeared(const QString& name, bool photo) {
+    tallykit::Tracker::shared().recordEvent(
+        photo ? QStringLiteral("filePhotoScreen") : QStringLiteral("filePhotoTextScreen"),
+        tallykit::Parameters{{QStringLiteral("name"), name}});
+    if (settings_) markFileSeen(*settings_, name);
+}
+
+QUrl FilesScreenController::imageUrl(const QString& asset) const {
+    if (asset.isEmpty()) return {};
+    return QUrl::fromLocalFile(QDir(resources_).filePath(QStringLiteral("images/") + asset + QStringLiteral(".png")));
+}
+
+QUrl FilesScreenController::recordingUrl(const QString& name) const {
+    const QString path = QDir(resources_).filePath(QStringLiteral("audio/recordings/%1/%2.mp3")
+                                                       .arg(Language::current().rawValue(), name));
+    return QFileInfo::exists(path) ? QUrl::fromLocalFile(path) : QUrl();
+}
+
+} // namespace vesperholm

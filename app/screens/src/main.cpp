@@ -1,0 +1,96 @@
+// Vesperholm, the windowed game.
+
+#include <screens/GameWindow.h>
+
+#include <async/Scheduler.h>
+#include <dataroot/DataRoot.h>
+#include <locator/Launch.h>
+#include <locator/ServiceLocator.h>
+#include <mapvault/Mapvault.h>
+#include <notifications/Authorization.h>
+#include <settings/DefaultsStore.h>
+#include <story/XMLDataProvider.h>
+#include <utilities/Language.h>
+
+#include <QCommandLineParser>
+#include <QGuiApplication>
+#include <QQuickWindow>
+#include <QTextStream>
+
+#include <cmath>
+#include <optional>
+
+using namespace vesperholm;
+
+namespace {
+
+int fail(const QString& message) {
+    QTextStream(stderr) << "vesperholm: " << message << Qt::endl;
+    return 2;
+}
+
+} // namespace
+
+int main(int argc, char* argv[]) {
+    QGuiApplication app(argc, argv);
+    QGuiApplication::setApplicationName(QStringLiteral("vesperholm"));
+    QGuiApplication::setApplicationDisplayName(QStringLiteral("Vesperholm"));
+
+    QCommandLineParser parser;
+    parser.setApplicationDescription(QStringLiteral("Vesperholm: a story told as a chat with Robert."));
+    parser.addHelpOption();
+    QCommandLineOption dataRoot("data-root", "Where the game keeps its records (else $VESPERHOLM_HOME).", "dir");
+    QCommandLineOption keychain("keychain", "The keychain folder (else $VESPERHOLM_KEYCHAIN).", "dir");
+    QCommandLineOption resources("resources", "The shipped resources (else $VESPERHOLM_RESOURCES).", "dir");
+    QCommandLineOption story("story", "Play this story file instead of the game's.", "file");
+    QCommandLineOption timeScale("time-scale", "Run story time this many times faster (0.01 to 10000).", "factor", "1");
+    // For measuring how long the game takes to show itself.
+    QCommandLineOption firstFrame("quit-after-first-frame", "Quit once the game screen has drawn its first frame.");
+    parser.addOptions({dataRoot, keychain, resources, story, timeScale, firstFrame});
+    parser.process(app);
+
+    for (const auto* folder : {&dataRoot, &keychain, &resources})
+        if (parser.isSet(*folder) && parser.value(*folder).trimmed().isEmpty())
+            return fail(QStringLiteral("--%1 needs a folder").arg(folder->names().first()));
+    bool scaleOk = false;
+    const double scale = parser.value(timeScale).toDouble(&scaleOk);
+    if (!scaleOk || !std::isfinite(scale) || scale < 0.01 || scale > 10000)
+        return fail("--time-scale takes a number from 0.01 to 10000");
+
+    // The environment is read here, once; everything below is handed what it uses.
+    ServiceLocator::Options services;
+    services.roots = dataroot::Roots::fromEnvironment().overriddenBy(
+        {parser.value(dataRoot), parser.value(keychain), parser.value(resources)});
+    services.silentAudio =
+        qEnvironmentVariable("VESPERHOLM_AUDIO").compare("silent", Qt::CaseInsensitive) == 0;
+    if (qEnvironmentVariable("VESPERHOLM_NOTIFICATIONS") == QLatin1String("granted"))
+        services.notificationAsker = notifications::fixedAnswer(true);
+    if (parser.isSet(story)) {
+        const QString path = parser.value(story);
+        auto read = XMLDataProvider::readStoryFile(path);
+        if (auto* error = std::get_if<StoryError>(&read)) return fail(error->message);
+        auto map = std::make_shared<mapvault::Mapvault>(std::get<QByteArray>(read).toStdString());
+        if (auto error = map->checkLayout())
+            return fail(path + ": " + QString::fromStdString(error->message));
+        services.story = map;
+    }
+
+    const QString dataFolder = services.roots.dataFolder();
+    Language::use(services.roots.stringsFolder(), settings::DefaultsStore::standard(dataFolder));
+    const RecordsAtLaunch records = openRecordsAtLaunch(dataFolder);
+    if (records.failure) return fail(*records.failure);
+    async::Scheduler::setShared(std::make_shared<async::RealScheduler>(scale, records.newestMoment));
+    auto locator = ServiceLocator::make(services);
+
+    QString error;
+    auto game = GameWindow::open(locator, {scale}, &error);
+    if (!game) return fail(error);
+    reportRecordsAtLaunch(*locator, records);
+    if (parser.isSet(firstFrame))
+        QObject::connect(game->window(), &QQuickWindow::frameSwapped, &app, &QCoreApplication::quit,
+                         Qt::QueuedConnection);
+    const int code = app.exec();
+    game.reset();
+    locator->stopPipeline();
+    return code;
+}

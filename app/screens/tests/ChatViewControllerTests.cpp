@@ -1,0 +1,215 @@
+// The chat list over the whole program and a fixture story, in virtual time: what reaches the
+// list model, what a tap reaches, how reloads are throttled and when the list follows the chat.
+
+#include <ChatFakes.h>
+#include <PipelineTesting.h>
+#include <ProgramRun.h>
+
+#include <screens/ChatViewController.h>
+#include <screens/GameScreenController.h>
+
+#include <chat/ChatPresenter.h>
+#include <gameplay/GameplayService.h>
+#include <records/MessagesService.h>
+#include <utilities/Language.h>
+#include <utilities/ScreenLength.h>
+
+#include <QSignalSpy>
+
+using namespace pipeline_testing;
+using namespace test_support;
+using namespace std::chrono_literals;
+
+namespace {
+
+class ChatList : public PipelineTest {
+protected:
+    ChatList() {
+        Language::setPreferredLanguagesSource([] { return QStringList{"en"}; });
+        ProgramParts parts;
+        parts.roots = roots.roots();
+        parts.resourcesRoot = QStringLiteral(VESPERHOLM_CHAT_FIXTURE);
+        parts.story = storyFrom(QStringLiteral(VESPERHOLM_CHAT_FIXTURE "/Moods.xml"));
+        parts.settings = settings;
+        parts.audio = audio;
+        parts.notificationsAllowed = false;
+        run = std::make_unique<ProgramRun>(*clock, parts);
+        chat = ChatViewController::make(run->locator->chatServices(), router);
+        chat->setGameDelegate(game);
+        // A first launch: a new story, then the chat.
+        run->locator->gameplay->restart([this] { chat->viewDidLoad(); });
+        clock->settle();
+    }
+    ~ChatList() override {
+        chat.reset();
+        run.reset();
+        Language::setPreferredLanguagesSource({});
+    }
+
+    // The rows' cells and texts, as QML reads them.
+    QStringList rows() const {
+        QStringList shown;
+        auto* model = chat->model();
+        for (int row = 0; row < model->rowCount(); ++row) {
+            const auto index = model->index(row, 0);
+            shown << model->data(index, ChatViewController::cellRole).toString() + ":" +
+                         model->data(index, ChatViewController::textRole).toString();
+        }
+        return shown;
+    }
+    int rowWith(const QString& text) const {
+        auto* model = chat->model();
+        for (int row = 0; row < model->rowCount(); ++row)
+            if (model->data(model->index(row, 0), ChatViewController::textRole).toString() == text) return row;
+        return -1;
+    }
+    void waitFor(const std::function<bool()>& done, std::chrono::milliseconds limit = 120s) {
+        const QDateTime end = clock->now().addMSecs(limit.count());
+        while (!done() && clock->now() < end) clock->advance(250ms);
+        ASSERT_TRUE(done()) << rows().join(" | ").toStdString();
+    }
+    void showStatus(IndicatorCellViewModel::State state) {
+        chat->presenter()->activityIndicatorModel = std::make_shared<IndicatorCellViewModel>(state, nullptr);
+        chat->reloadIfChanged();
+        clock->settle();
+    }
+
+    std::unique_ptr<ProgramRun> run;
+    std::shared_ptr<FakeRouter> router = std::make_shared<FakeRouter>();
+    std::shared_ptr<FakeGame> game = std::make_shared<FakeGame>();
+    std::shared_ptr<ChatViewController> chat;
+};
+
+TEST_F(ChatList, ShowsTheChatAsTheStoryArrives) {
+    waitFor([&] { return rowWith("Left") >= 0; });
+    const QStringList shown = rows();
+    EXPECT_EQ(shown.first(), "RobertCell:Can you hear the music?");
+    EXPECT_TRUE(shown.contains("RobertCell:Left or right?"));
+    EXPECT_TRUE(shown.contains("AnswerCell:Right"));
+    auto* model = chat->model();
+    EXPECT_EQ(model->data(model->index(rowWith("Left"), 0), ChatViewController::answerNumberRole), 1);
+    EXPECT_EQ(model->data(model->index(rowWith("Right"), 0), ChatViewController::answerNumberRole), 2);
+    EXPECT_EQ(chat->answerCount(), 2);
+    EXPECT_EQ(chat->latestLine(), "Left or right?");
+}
+
+TEST_F(ChatList, AnAnswerTapAnimatesTheAnswersAndReachesTheStory) {
+    waitFor([&] { return rowWith("Left") >= 0; });
+    QSignalSpy animations(chat.get(), &ChatViewController::cellAnimation);
+    const QString left = chat->model()->data(chat->model()->index(rowWith("Left"), 0), ChatViewController::keyRole).toString();
+    const QString right = chat->model()->data(chat->model()->index(rowWith("Right"), 0), ChatViewController::keyRole).toString();
+
+    ASSERT_TRUE(chat->chooseAnswer(1));
+    QStringList asked;
+    for (const auto& call : animations) asked << call.at(0).toString() + " " + call.at(1).toString();
+    EXPECT_TRUE(asked.contains(left + " chosen")) << asked.join(", ").toStdString();
+    EXPECT_TRUE(asked.contains(right + " notChosen")) << asked.join(", ").toStdString();
+    EXPECT_FALSE(chat->interactive()) << "a second tap cannot follow at once";
+
+    waitFor([&] { return rowWith("Left") >= 0 && chat->model()->data(chat->model()->index(rowWith("Left"), 0),
+                                                                   ChatViewController::cellRole) == "MeCell"; });
+    bool saved = false;
+    for (const auto& m : storedMessages()) saved |= m.text == "Left" && m.type() == TellerType::me;
+    EXPECT_TRUE(saved) << "the story has the player's answer";
+    EXPECT_FALSE(chat->chooseAnswer(1)) << "no answers are offered any more";
+}
+
+TEST_F(ChatList, OnlyANewIdentityReloads) {
+    waitFor([&] { return rowWith("Left") >= 0; });
+    clock->settle();
+    // The same entries, one answer new with another text: the identities are the same, so the list
+    // does not reload.
+    auto entries = chat->presenter()->data->value();
+    for (auto& entry : entries)
+        if (entry->text == "Right") {
+            Message changed = *entry->message;
+            changed.text = "Right!";
+            entry = std::make_shared<AnswerCellViewModel>(changed);
+        }
+    chat->presenter()->data->setValue(entries);
+    chat->reloadIfChanged();
+    clock->settle();
+    EXPECT_EQ(rowWith("Right!"), -1);
+
+    // The status line from typing to the rewind button is a new identity.
+    showStatus(IndicatorCellViewModel::State::points);
+    QSignalSpy inserted(chat->model(), &QAbstractItemModel::rowsInserted);
+    QSignalSpy removed(chat->model(), &QAbstractItemModel::rowsRemoved);
+    showStatus(IndicatorCellViewModel::State::rewind);
+    EXPECT_EQ(inserted.count(), 1);
+    EXPECT_EQ(removed.count(), 1);
+    EXPECT_EQ(rows().last(), "IndicatorCell:");
+}
+
+TEST_F(ChatList, ARequestDuringAReloadRunsWhenItIsDone) {
+    waitFor([&] { return rowWith("Left") >= 0; });
+    clock->settle();
+    QSignalSpy inserted(chat->model(), &QAbstractItemModel::rowsInserted);
+    auto presenter = chat->presenter();
+    // Two changes before the main queue runs: the first starts a reload, the second waits for it.
+    presenter->activityIndicatorModel = std::make_shared<IndicatorCellViewModel>(IndicatorCellViewModel::State::points, nullptr);
+    chat->reloadIfChanged();
+    presenter->activityIndicatorModel = std::make_shared<IndicatorCellViewModel>(IndicatorCellViewModel::State::rewind, nullptr);
+    chat->reloadIfChanged();
+    clock->settle();
+    EXPECT_EQ(chat->model()->data(chat->model()->index(chat->model()->rowCount() - 1, 0),
+                                  ChatViewController::indicatorStateRole),
+              int(IndicatorCellViewModel::State::rewind))
+        << "the second change is shown without waiting for the next poll";
+}
+
+TEST_F(ChatList, FollowsTheNewestEntryUnlessScrolledAway) {
+    // A 667-point screen: the last 30 % is 201 points.
+    struct Case {
+        qreal offset, content, frame;
+        bool following;
+    } cases[] = {
+        {0, 400, 600, false},     // shorter than the list: nothing to follow
+        {1000, 1600, 600, true},  // at the end
+        {850, 1600, 600, true},   // 750 from the end: within 600 + 201
+        {798, 1600, 600, false},  // 802 from the end
+        {0, 1600, 600, false},    // at the top
+    };
+    for (const auto& c : cases) {
+        chat->dragBegan();
+        EXPECT_FALSE(chat->isScrolling());
+        chat->dragEnded(c.offset, c.content, c.frame);
+        EXPECT_EQ(chat->isScrolling(), c.following) << c.offset << " of " << c.content;
+    }
+}
+
+TEST_F(ChatList, AnEndButtonTakesOneTapInFiveSeconds) {
+    // Moods: wait out the automatic answer, choose, and the story ends with its buttons.
+    waitFor([&] { return rowWith("Left") >= 0; });
+    chat->chooseAnswer(1);
+    auto firstEnd = [&] {
+        for (int row = 0; row < chat->model()->rowCount(); ++row)
+            if (chat->model()->data(chat->model()->index(row, 0), ChatViewController::cellRole) == "EndCell")
+                return row;
+        return -1;
+    };
+    waitFor([&] { return firstEnd() >= 0; });
+    const int end = firstEnd();
+    auto* model = chat->model();
+    clock->advance(2s);
+    chat->tap(end);
+    EXPECT_FALSE(model->data(model->index(end, 0), ChatViewController::enabledRole).toBool());
+    clock->advance(4900ms);
+    EXPECT_FALSE(model->data(model->index(end, 0), ChatViewController::enabledRole).toBool());
+    clock->advance(200ms);
+    EXPECT_TRUE(model->data(model->index(end, 0), ChatViewController::enabledRole).toBool());
+}
+
+TEST(BackAt, IsTheReturnOnThePlayersClockInTheLanguagesFormat) {
+    const QDateTime now = QDateTime(QDate(2026, 3, 1), QTime(21, 0));
+    EXPECT_EQ(backAtTime(now.addSecs(40 * 60), now, 1.0), QTime(21, 40).toString("HH:mm"));
+    // Twenty times faster: four story hours are twelve minutes of the player's.
+    const QDateTime before = QDateTime::currentDateTime();
+    const QString sped = backAtTime(now.addSecs(4 * 3600), now, 20.0);
+    const QDateTime after = QDateTime::currentDateTime();
+    EXPECT_TRUE(sped == before.addSecs(12 * 60).time().toString("HH:mm") ||
+                sped == after.addSecs(12 * 60).time().toString("HH:mm"))
+        << sped.toStdString();
+}
+
+} // namespace
