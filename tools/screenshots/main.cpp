@@ -1,0 +1,371 @@
+// Plays the shipped story in the windowed game on a virtual clock, answering by itself, and writes
+// a picture of the window at each point worth looking at: answers offered, Robert typing, Robert
+// away with the time he is back, noise, the files, a paper, a picture, an alert, an ending.
+
+#include <screens/ChatViewController.h>
+#include <screens/FilesScreenController.h>
+#include <screens/GameScreenController.h>
+#include <screens/GameWindow.h>
+
+#include <panekit/DialogHost.h>
+
+#include <alerts/AlertPresenter.h>
+#include <async/Scheduler.h>
+#include <chat/ChatPresenter.h>
+#include <dataroot/DataRoot.h>
+#include <gameplay/GameplayService.h>
+#include <gameplay/OfflineService.h>
+#include <locator/Launch.h>
+#include <locator/ServiceLocator.h>
+#include <settings/DefaultsStore.h>
+#include <utilities/Language.h>
+
+#include <QAbstractItemModel>
+#include <QCommandLineParser>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QGuiApplication>
+#include <QImage>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QTemporaryDir>
+#include <QTextStream>
+#include <QThread>
+
+#include <functional>
+#include <random>
+#include <set>
+
+using namespace vesperholm;
+using namespace std::chrono_literals;
+
+namespace {
+
+QTextStream& out() {
+    static QTextStream stream(stdout);
+    return stream;
+}
+
+// Lets the window draw and its animations run for a while of real time.
+void settleFor(int milliseconds) {
+    QElapsedTimer timer;
+    timer.start();
+    while (timer.elapsed() < milliseconds) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        QThread::msleep(10);
+    }
+}
+
+class Photographer {
+public:
+    Photographer(GameWindow& game, async::VirtualScheduler& clock, QString folder, unsigned seed)
+        : game_(game), clock_(clock), folder_(std::move(folder)), random_(seed) {}
+
+    bool run(const std::set<QString>& wanted) {
+        wanted_ = wanted;
+        auto chat = game_.session()->chat();
+        auto locator = game_.session()->locator();
+        const QDateTime giveUp = clock_.now().addDays(4);
+        while (clock_.now() < giveUp && !done()) {
+            step();
+            // The chat starts once a new story has been set up.
+            auto presenter = chat->presenter();
+            if (!presenter) continue;
+            // A question the game asks (notifications) is declined, as a player might.
+            if (game_.session()->dialogs()->alertView()) {
+                settleFor(900);
+                pressEscape();
+                settleFor(900);
+            }
+            using State = ChatPresenter::State;
+            const auto status = presenter->activityIndicatorModel ? presenter->activityIndicatorModel->state
+                                                                  : IndicatorCellViewModel::State::clear;
+            if (status == IndicatorCellViewModel::State::points && wants("typing")) {
+                settleFor(2200); // the dots start after a short random wait
+                shoot("typing");
+            }
+            if (presenter->currentState() == State::offline) {
+                if (wants("offline")) {
+                    settleFor(1200);
+                    game_.session()->game()->refreshBackAt();
+                    settleFor(600);
+                    shoot("offline");
+                }
+                locator->offlineService->endOffline();
+            }
+            if (locator->gameplay->isNoise->value() && wants("noise")) {
+                settleFor(3600);
+                shoot("noise");
+            }
+            if (presenter->reachedEnd->value()) {
+                if (wants("ending")) {
+                    settleFor(6000); // the gallery's notice and the buttons
+                    shoot("ending");
+                }
+                break;
+            }
+            if (chat->answerCount() > 0) {
+                if (wants("answers")) {
+                    // The chat follows its new entries a moment after they come.
+                    step();
+                    step();
+                    settleFor(1500);
+                    shoot("answers");
+                }
+                maybeShootFiles();
+                std::uniform_int_distribution<int> pick(1, chat->answerCount());
+                // As a player would: by number key and by mouse, turn about.
+                const int number = firstAnswers_ ? 1 : pick(random_);
+                const bool byKey = ++choices_ % 2;
+                if (byKey) pressKey(Qt::Key(Qt::Key_0 + number));
+                else clickAnswer(number);
+                settleFor(50);
+                // A tap blocks the list for a moment: that is how a choice shows it was taken.
+                if (!chat->interactive()) {
+                    ++(byKey ? byKey_ : byMouse_);
+                } else if (chat->answerCount() > 0) {
+                    ++missed_;
+                    chat->chooseAnswer(number);
+                }
+            }
+        }
+        if (wants("alert")) shootAlert();
+        out() << "screenshots: " << byKey_ << " answers chosen by key, " << byMouse_ << " by mouse, "
+              << missed_ << " missed" << Qt::endl;
+        for (const auto& name : wanted_) out() << "screenshots: not reached: " << name << Qt::endl;
+        return wanted_.empty();
+    }
+    bool firstAnswers_ = true;
+
+    // Plays, choosing the first answer and not waiting for Robert, starting over at each ending,
+    // until the chat has shown `lines` lines in all; how many it has shown then.
+    int playUntil(int lines) {
+        auto chat = game_.session()->chat();
+        auto locator = game_.session()->locator();
+        const QDateTime giveUp = clock_.now().addDays(20);
+        int before = 0; // lines of the playthroughs that have ended
+        for (;;) {
+            const int shown = before + chat->model()->rowCount();
+            if (shown >= lines || clock_.now() > giveUp) return shown;
+            step();
+            auto presenter = chat->presenter();
+            if (!presenter) continue;
+            if (game_.session()->dialogs()->alertView()) {
+                settleFor(900);
+                pressEscape();
+                settleFor(900);
+            }
+            if (presenter->currentState() == ChatPresenter::State::offline) locator->offlineService->endOffline();
+            if (presenter->reachedEnd->value()) {
+                before += chat->model()->rowCount();
+                bool restarted = false;
+                locator->gameplay->restart([&restarted] { restarted = true; });
+                while (!restarted) step();
+                continue;
+            }
+            if (chat->answerCount() > 0 && chat->interactive()) chat->chooseAnswer(1);
+            if (shown % 50 == 0) QCoreApplication::processEvents();
+        }
+    }
+
+private:
+    bool wants(const QString& name) const { return wanted_.count(name) > 0; }
+    bool done() const { return wanted_.empty() || (wanted_.size() == 1 && wants("alert")); }
+
+    void step() {
+        clock_.advance(250ms);
+        QCoreApplication::processEvents();
+        if (qEnvironmentVariableIsSet("SCREENSHOTS_TRACE") && ++steps_ % 400 == 0) {
+ 
+            auto chat = game_.session()->chat();
+            if (!chat->presenter()) return;
+            out() << "trace " << clock_.now().toString(Qt::ISODate) << " rows " << chat->model()->rowCount()
+                  << " answers " << chat->answerCount() << " state " << int(chat->presenter()->currentState())
+                  << Qt::endl;
+        }
+    }
+    int steps_ = 0;
+
+    void shoot(const QString& name) {
+        QImage picture = game_.window()->grabWindow();
+        const QString path = QDir(folder_).filePath(QStringLiteral("%1-%2.png").arg(++count_, 2, 10, QLatin1Char('0')).arg(name));
+        if (picture.isNull() || !picture.save(path)) {
+            out() << "screenshots: could not write " << path << Qt::endl;
+        } else {
+            out() << path << Qt::endl;
+        }
+        wanted_.erase(name);
+    }
+
+    void pressKey(Qt::Key key) {
+        QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, QString::number(key - Qt::Key_0));
+        QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier);
+        QCoreApplication::sendEvent(game_.window(), &press);
+        QCoreApplication::sendEvent(game_.window(), &release);
+    }
+    void pressEscape() { pressKey(Qt::Key_Escape); }
+
+    // A click in the middle of the answer with this number, once the list has scrolled to it.
+    void clickAnswer(int number) {
+        auto* list = game_.window()->findChild<QQuickItem*>(QStringLiteral("chatList"));
+        auto chat = game_.session()->chat();
+        auto* model = chat->model();
+        for (int row = 0, seen = 0; list && row < model->rowCount(); ++row) {
+            if (model->data(model->index(row, 0), ChatViewController::cellRole).toString() != QStringLiteral("AnswerCell"))
+                continue;
+            if (++seen != number) continue;
+            QMetaObject::invokeMethod(list, "positionViewAtIndex", Q_ARG(int, row), Q_ARG(int, 2 /* ListView.Center */));
+            settleFor(100);
+            QQuickItem* item = nullptr;
+            QMetaObject::invokeMethod(list, "itemAtIndex", Q_RETURN_ARG(QQuickItem*, item), Q_ARG(int, row));
+            if (!item) return;
+            const QPointF centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
+            QMouseEvent press(QEvent::MouseButtonPress, centre, centre, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+            QMouseEvent release(QEvent::MouseButtonRelease, centre, centre, Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+            QCoreApplication::sendEvent(game_.window(), &press);
+            QCoreApplication::sendEvent(game_.window(), &release);
+            return;
+        }
+    }
+
+    QObject* top() const {
+        QVariant item = game_.window()->property("top");
+        return item.value<QObject*>();
+    }
+    void closeTop() {
+        if (QObject* overlay = top(); overlay && overlay->objectName() != QStringLiteral("gameScreen"))
+            QMetaObject::invokeMethod(overlay, "closed");
+        settleFor(500);
+    }
+
+    // The files, a paper and a picture, once enough of both have been handed over.
+    void maybeShootFiles() {
+        if (!wants("files") && !wants("text-viewer") && !wants("picture-viewer")) return;
+        auto files = game_.session()->files();
+        auto* gameScreen = game_.window()->findChild<QQuickItem*>(QStringLiteral("gameScreen"));
+        if (!gameScreen) return;
+        QMetaObject::invokeMethod(gameScreen, "filesRequested");
+        settleFor(800);
+        auto* model = files->model();
+        int text = -1, photo = -1;
+        for (int row = 0; row < model->rowCount(); ++row) {
+            const QString kind = model->data(model->index(row, 0), FilesScreenController::kindRole).toString();
+            if (kind == QStringLiteral("text") && text < 0) text = row;
+            if (kind == QStringLiteral("photo") && photo < 0) photo = row;
+        }
+        if (text < 0 || photo < 0) {
+            closeTop();
+            return;
+        }
+        if (wants("files")) shoot("files");
+        if (wants("text-viewer")) {
+            files->tap(text);
+            settleFor(800);
+            shoot("text-viewer");
+            closeTop();
+        }
+        if (wants("picture-viewer")) {
+            files->tap(photo);
+            settleFor(800);
+            shoot("picture-viewer");
+            closeTop();
+        }
+        closeTop();
+    }
+
+    void shootAlert() {
+        auto alert = std::make_shared<AlertViewModel>(localized(QStringLiteral("alert.restartDescription")),
+                                                      AlertButton(localized(QStringLiteral("alert.restartButton"))),
+                                                      AlertButton(localized(QStringLiteral("alert.askNotifications.cancelButton"))));
+        game_.session()->locator()->alerts()->present(alert);
+        settleFor(1200);
+        shoot("alert");
+    }
+
+    GameWindow& game_;
+    async::VirtualScheduler& clock_;
+    QString folder_;
+    std::mt19937 random_;
+    std::set<QString> wanted_;
+    int count_ = 0;
+    int choices_ = 0;
+    int byKey_ = 0, byMouse_ = 0, missed_ = 0;
+};
+
+// The process's resident memory, in megabytes.
+double residentMegabytes() {
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly)) return -1;
+    for (const QByteArray& line : status.readAll().split('\n'))
+        if (line.startsWith("VmRSS:")) return line.mid(6).trimmed().split(' ').value(0).toDouble() / 1024.0;
+    return -1;
+}
+
+} // namespace
+
+int main(int argc, char* argv[]) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    QCommandLineParser parser;
+    parser.setApplicationDescription(QStringLiteral("Pictures of the windowed game at given points of the story."));
+    parser.addHelpOption();
+    QCommandLineOption outFolder("out", "Where the pictures go.", "dir", "screenshots");
+    QCommandLineOption language("language", "en or ru.", "code", "en");
+    QCommandLineOption seed("seed", "Answers by chance with this seed (the first answer otherwise).", "n");
+    QCommandLineOption resources("resources", "The shipped resources (else $VESPERHOLM_RESOURCES).", "dir");
+    QCommandLineOption size("size", "The window's size in points.", "WxH", "375x667");
+    QCommandLineOption lines("lines", "Takes no pictures: plays until the chat holds this many lines, then says the resident memory.", "n");
+    parser.addOptions({outFolder, language, seed, resources, size, lines});
+    parser.addPositionalArgument("points", "answers typing offline noise files text-viewer picture-viewer alert ending (all by default)");
+    parser.process(app);
+
+    std::set<QString> wanted;
+    for (const QString& point : parser.positionalArguments()) wanted.insert(point);
+    if (wanted.empty())
+        wanted = {"answers", "typing", "offline", "noise", "files", "text-viewer", "picture-viewer", "alert", "ending"};
+
+    QTemporaryDir data;
+    ServiceLocator::Options services;
+    services.roots = dataroot::Roots::fromEnvironment().overriddenBy({data.path(), data.path() + "/keychain", parser.value(resources)});
+    services.silentAudio = true;
+    const auto lang = Language::fromRawValue(parser.value(language));
+    if (!lang) {
+        QTextStream(stderr) << "vesperholm-screenshots: --language takes en or ru" << Qt::endl;
+        return 2;
+    }
+    Language::use(services.roots.stringsFolder(), settings::DefaultsStore::standard(services.roots.dataFolder()));
+    Language::setCurrent(*lang);
+    const RecordsAtLaunch records = openRecordsAtLaunch(services.roots.dataFolder());
+    if (records.failure) return 2;
+    auto clock = std::make_shared<async::VirtualScheduler>(QDateTime::currentDateTimeUtc());
+    async::Scheduler::setShared(clock);
+    auto locator = ServiceLocator::make(services);
+
+    QString error;
+    auto game = GameWindow::open(locator, {1.0}, &error);
+    if (!game) {
+        QTextStream(stderr) << "vesperholm-screenshots: " << error << Qt::endl;
+        return 2;
+    }
+    const QStringList dimensions = parser.value(size).split('x');
+    if (dimensions.size() == 2) game->window()->resize(dimensions[0].toInt(), dimensions[1].toInt());
+    if (parser.isSet(lines)) {
+        const int wanted = parser.value(lines).toInt();
+        Photographer player(*game, *clock, QString(), parser.value(seed).toUInt());
+        const int reached = player.playUntil(wanted);
+        QTextStream(stdout) << "lines " << reached << " rss_mb " << residentMegabytes() << Qt::endl;
+        game.reset();
+        locator->stopPipeline();
+        return reached >= wanted ? 0 : 1;
+    }
+    QDir().mkpath(parser.value(outFolder));
+    Photographer photographer(*game, *clock, parser.value(outFolder), parser.value(seed).toUInt());
+    photographer.firstAnswers_ = !parser.isSet(seed);
+    const bool all = photographer.run(wanted);
+    game.reset();
+    locator->stopPipeline();
+    return all ? 0 : 1;
+}
