@@ -111,11 +111,15 @@ TEST(OutputWrapping, KeepsEveryWordWholeAndIndentsContinuations) {
             QStringList words;
             for (int i = 0; i < wrapped.size(); ++i) {
                 EXPECT_LE(wrapped[i].size(), width) << wrapped[i].toStdString();
-                if (i > 0) EXPECT_EQ(wrapped[i].indexOf(QRegularExpression("\\S")), indent);
+                if (i > 0) {
+                    EXPECT_EQ(wrapped[i].indexOf(QRegularExpression("\\S")), indent);
+                }
                 words += wrapped[i].split(' ', Qt::SkipEmptyParts);
             }
             EXPECT_EQ(words, line.split(' ', Qt::SkipEmptyParts)) << "a word was broken";
-            if (line.size() <= width) EXPECT_EQ(wrapped, QStringList{line});
+            if (line.size() <= width) {
+                EXPECT_EQ(wrapped, QStringList{line});
+            }
         }
     }
     // Only a word longer than a whole line is broken, at the line's end.

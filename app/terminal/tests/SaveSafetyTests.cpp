@@ -116,8 +116,9 @@ TEST_F(SaveSafetyTest, ASaveOutOfReachIsNeverStartedOver) {
         // Nothing moved, changed or deleted; at most the language choice and the log are written.
         auto after = files();
         for (const auto& [path, bytes] : before)
-            if (path != home() + "/logs/vesperholm-terminal.log")
+            if (path != home() + "/logs/vesperholm-terminal.log") {
                 EXPECT_EQ(after[path], bytes) << path.toStdString();
+            }
         for (const auto& [path, bytes] : after)
             EXPECT_TRUE(before.count(path) || path == home() + "/Defaults.json" ||
                         path == home() + "/logs/vesperholm-terminal.log")
