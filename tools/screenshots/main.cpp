@@ -132,6 +132,7 @@ public:
                 }
             }
         }
+        if (wants("menu")) shootMenu();
         if (wants("alert")) shootAlert();
         out() << "screenshots: " << byKey_ << " answers chosen by key, " << byMouse_ << " by mouse, "
               << missed_ << " missed" << Qt::endl;
@@ -173,7 +174,12 @@ public:
 
 private:
     bool wants(const QString& name) const { return wanted_.count(name) > 0; }
-    bool done() const { return wanted_.empty() || (wanted_.size() == 1 && wants("alert")); }
+    // The menu and the alert can be shown at any moment, so they come last.
+    bool done() const {
+        for (const auto& name : wanted_)
+            if (name != QStringLiteral("alert") && name != QStringLiteral("menu")) return false;
+        return true;
+    }
 
     void step() {
         clock_.advance(250ms);
@@ -276,6 +282,14 @@ private:
         closeTop();
     }
 
+    void shootMenu() {
+        if (auto* gameScreen = game_.window()->findChild<QQuickItem*>(QStringLiteral("gameScreen")))
+            QMetaObject::invokeMethod(gameScreen, "menuRequested");
+        settleFor(800);
+        shoot("menu");
+        closeTop();
+    }
+
     void shootAlert() {
         auto alert = std::make_shared<AlertViewModel>(localized(QStringLiteral("alert.restartDescription")),
                                                       AlertButton(localized(QStringLiteral("alert.restartButton"))),
@@ -319,13 +333,13 @@ int main(int argc, char* argv[]) {
     QCommandLineOption size("size", "The window's size in points.", "WxH", "375x667");
     QCommandLineOption lines("lines", "Takes no pictures: plays until the chat holds this many lines, then says the resident memory.", "n");
     parser.addOptions({outFolder, language, seed, resources, size, lines});
-    parser.addPositionalArgument("points", "answers typing offline noise files text-viewer picture-viewer alert ending (all by default)");
+    parser.addPositionalArgument("points", "answers typing offline noise files text-viewer picture-viewer menu alert ending (all by default)");
     parser.process(app);
 
     std::set<QString> wanted;
     for (const QString& point : parser.positionalArguments()) wanted.insert(point);
     if (wanted.empty())
-        wanted = {"answers", "typing", "offline", "noise", "files", "text-viewer", "picture-viewer", "alert", "ending"};
+        wanted = {"answers", "typing", "offline", "noise", "files", "text-viewer", "picture-viewer", "menu", "alert", "ending"};
 
     QTemporaryDir data;
     ServiceLocator::Options services;
