@@ -7,7 +7,7 @@ Rectangle {
     property var game
     signal closed()
     signal quitRequested()
-    color: Qt.rgba(0.02, 0.02, 0.02, 0.94)
+    color: Qt.rgba(0.02, 0.02, 0.02, 0.97)
     focus: true
     Keys.onEscapePressed: menu.closed()
     Accessible.role: Accessible.Dialog
