@@ -70,16 +70,8 @@ public:
         auto locator = game_.session()->locator();
         const QDateTime giveUp = clock_.now().addDays(4);
         while (clock_.now() < giveUp && !done()) {
-            step();
-            // The chat starts once a new story has been set up.
-            auto presenter = chat->presenter();
+            auto presenter = stepPlaying();
             if (!presenter) continue;
-            // A question the game asks (notifications) is declined, as a player might.
-            if (game_.session()->dialogs()->alertView()) {
-                settleFor(900);
-                pressEscape();
-                settleFor(900);
-            }
             using State = ChatPresenter::State;
             const auto status = presenter->activityIndicatorModel ? presenter->activityIndicatorModel->state
                                                                   : IndicatorCellViewModel::State::clear;
@@ -151,14 +143,8 @@ public:
         for (;;) {
             const int shown = before + chat->model()->rowCount();
             if (shown >= lines || clock_.now() > giveUp) return shown;
-            step();
-            auto presenter = chat->presenter();
+            auto presenter = stepPlaying();
             if (!presenter) continue;
-            if (game_.session()->dialogs()->alertView()) {
-                settleFor(900);
-                pressEscape();
-                settleFor(900);
-            }
             if (presenter->currentState() == ChatPresenter::State::offline) locator->offlineService->endOffline();
             if (presenter->reachedEnd->value()) {
                 before += chat->model()->rowCount();
@@ -179,6 +165,19 @@ private:
         for (const auto& name : wanted_)
             if (name != QStringLiteral("alert") && name != QStringLiteral("menu")) return false;
         return true;
+    }
+
+    // One step of play; the chat's presenter once it has started (after a new story is set up).
+    // A question the game asks (notifications) is declined, as a player might.
+    std::shared_ptr<ChatPresenter> stepPlaying() {
+        step();
+        auto presenter = game_.session()->chat()->presenter();
+        if (presenter && game_.session()->dialogs()->alertView()) {
+            settleFor(900);
+            pressEscape();
+            settleFor(900);
+        }
+        return presenter;
     }
 
     void step() {

@@ -4,12 +4,33 @@
 
 #include <alerts/StorageProblems.h>
 #include <daokit/Store.h>
+#include <mapvault/Mapvault.h>
+#include <notifications/Authorization.h>
+#include <story/XMLDataProvider.h>
 #include <records/ArtifactsService.h>
 #include <records/DatabaseHelper.h>
 #include <records/MessagesService.h>
 #include <utilities/Language.h>
 
 namespace vesperholm {
+
+std::variant<ServiceLocator::Options, QString> servicesFor(const LaunchRequest& request) {
+    ServiceLocator::Options services;
+    services.roots = dataroot::Roots::fromEnvironment().overriddenBy(request.folders);
+    services.silentAudio =
+        qEnvironmentVariable("VESPERHOLM_AUDIO").compare("silent", Qt::CaseInsensitive) == 0;
+    if (qEnvironmentVariable("VESPERHOLM_NOTIFICATIONS") == QLatin1String("granted"))
+        services.notificationAsker = notifications::fixedAnswer(true);
+    if (!request.storyFile.isEmpty()) {
+        auto read = XMLDataProvider::readStoryFile(request.storyFile);
+        if (auto* error = std::get_if<StoryError>(&read)) return error->message;
+        auto map = std::make_shared<mapvault::Mapvault>(std::get<QByteArray>(read).toStdString());
+        if (auto error = map->checkLayout())
+            return request.storyFile + ": " + QString::fromStdString(error->message);
+        services.story = map;
+    }
+    return services;
+}
 
 RecordsAtLaunch openRecordsAtLaunch(const QString& dataFolder) {
     RecordsAtLaunch result;

@@ -6,10 +6,7 @@
 #include <dataroot/DataRoot.h>
 #include <locator/Launch.h>
 #include <locator/ServiceLocator.h>
-#include <mapvault/Mapvault.h>
-#include <notifications/Authorization.h>
 #include <settings/DefaultsStore.h>
-#include <story/XMLDataProvider.h>
 #include <utilities/Language.h>
 
 #include <QCommandLineParser>
@@ -57,23 +54,12 @@ int main(int argc, char* argv[]) {
     if (!scaleOk || !std::isfinite(scale) || scale < 0.01 || scale > 10000)
         return fail("--time-scale takes a number from 0.01 to 10000");
 
+    if (parser.isSet(story) && parser.value(story).trimmed().isEmpty()) return fail("--story needs a file");
     // The environment is read here, once; everything below is handed what it uses.
-    ServiceLocator::Options services;
-    services.roots = dataroot::Roots::fromEnvironment().overriddenBy(
-        {parser.value(dataRoot), parser.value(keychain), parser.value(resources)});
-    services.silentAudio =
-        qEnvironmentVariable("VESPERHOLM_AUDIO").compare("silent", Qt::CaseInsensitive) == 0;
-    if (qEnvironmentVariable("VESPERHOLM_NOTIFICATIONS") == QLatin1String("granted"))
-        services.notificationAsker = notifications::fixedAnswer(true);
-    if (parser.isSet(story)) {
-        const QString path = parser.value(story);
-        auto read = XMLDataProvider::readStoryFile(path);
-        if (auto* error = std::get_if<StoryError>(&read)) return fail(error->message);
-        auto map = std::make_shared<mapvault::Mapvault>(std::get<QByteArray>(read).toStdString());
-        if (auto error = map->checkLayout())
-            return fail(path + ": " + QString::fromStdString(error->message));
-        services.story = map;
-    }
+    auto prepared = servicesFor({{parser.value(dataRoot), parser.value(keychain), parser.value(resources)},
+                                 parser.value(story)});
+    if (auto* error = std::get_if<QString>(&prepared)) return fail(*error);
+    ServiceLocator::Options services = std::get<ServiceLocator::Options>(prepared);
 
     const QString dataFolder = services.roots.dataFolder();
     Language::use(services.roots.stringsFolder(), settings::DefaultsStore::standard(dataFolder));

@@ -5,12 +5,9 @@
 
 #include <async/Futures.h>
 #include <async/Scheduler.h>
-#include <mapvault/Mapvault.h>
 #include <dataroot/DataRoot.h>
 #include <locator/Launch.h>
 #include <locator/ServiceLocator.h>
-#include <notifications/Authorization.h>
-#include <story/XMLDataProvider.h>
 #include <settings/DefaultsStore.h>
 #include <utilities/Language.h>
 
@@ -117,14 +114,12 @@ int main(int argc, char* argv[]) {
         if (parser.isSet(*folder) && parser.value(*folder).trimmed().isEmpty())
             return fail(QStringLiteral("--%1 needs a folder").arg(folder->names().first()));
 
+    if (parser.isSet(story) && parser.value(story).trimmed().isEmpty()) return fail("--story needs a file");
     // The environment is read here, once; everything below is handed what it uses.
-    ServiceLocator::Options services;
-    services.roots = dataroot::Roots::fromEnvironment().overriddenBy(
-        {parser.value(dataRoot), parser.value(keychain), parser.value(resources)});
-    services.silentAudio =
-        qEnvironmentVariable("VESPERHOLM_AUDIO").compare("silent", Qt::CaseInsensitive) == 0;
-    if (qEnvironmentVariable("VESPERHOLM_NOTIFICATIONS") == QLatin1String("granted"))
-        services.notificationAsker = notifications::fixedAnswer(true);
+    auto prepared = servicesFor({{parser.value(dataRoot), parser.value(keychain), parser.value(resources)},
+                                 parser.value(story)});
+    if (auto* error = std::get_if<QString>(&prepared)) return fail(*error);
+    ServiceLocator::Options services = std::get<ServiceLocator::Options>(prepared);
 
     terminal::ClientOptions options;
     options.width = terminalWidth();
@@ -149,15 +144,6 @@ int main(int argc, char* argv[]) {
     // The virtual clock has no real time to speak of: there the story's own times stand.
     options.timeScale = parser.isSet(virtualTime) ? 1.0 : *scale;
 
-    if (parser.isSet(story)) {
-        const QString path = parser.value(story);
-        auto read = XMLDataProvider::readStoryFile(path);
-        if (auto* error = std::get_if<StoryError>(&read)) return fail(error->message);
-        auto map = std::make_shared<mapvault::Mapvault>(std::get<QByteArray>(read).toStdString());
-        if (auto error = map->checkLayout())
-            return fail(path + ": " + QString::fromStdString(error->message));
-        services.story = map;
-    }
     // The string tables are needed before the services exist, for the messages below.
     const QString dataFolder = services.roots.dataFolder();
     // From here on, diagnostics and library messages go to the log, never into the chat.

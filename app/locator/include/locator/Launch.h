@@ -1,13 +1,25 @@
 #pragma once
 
+#include "locator/ServiceLocator.h"
+
 #include <QDateTime>
 #include <QString>
 
 #include <optional>
+#include <variant>
 
 namespace vesperholm {
 
-class ServiceLocator;
+// What a program was told to play with: folders (empty ones mean the default) and a story file
+// (empty: the game's own).
+struct LaunchRequest {
+    dataroot::Roots folders;
+    QString storyFile;
+};
+// The services' options for a launch: the roots from the environment under the folders given,
+// the environment's audio and notification switches, and the story read and checked. The
+// environment is read here and nowhere else. The story's fault when it cannot be played.
+std::variant<ServiceLocator::Options, QString> servicesFor(const LaunchRequest& request);
 
 // What opening the record store at launch found.
 struct RecordsAtLaunch {
