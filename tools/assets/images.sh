@@ -395,8 +395,23 @@ image_logo() {
     save "$I/logo.miff" logo alpha
 }
 
+# icon: the desktop's picture of the game: a weathered "V" with the logo's glow on the chat's dark,
+# 256 points square.
+image_icon() {
+    convert -size 1024x1024 xc:none -font "$FONT_SERIF" -pointsize 760 -fill white \
+        -gravity center -annotate +0+40 V "$I/icon-letter.miff"
+    convert "$I/icon-letter.miff" -fill '#f2c879' -colorize 100% -channel A -blur 0x40 -evaluate multiply 0.9 \
+        +channel "$I/icon-glow.miff"
+    convert -size 1024x1024 xc:'#0A0908' -fill none -stroke '#2a2723' -strokewidth 24 \
+        -draw "roundrectangle 12,12 1011,1011 120,120" "$I/icon-ground.miff"
+    convert "$I/icon-ground.miff" "$I/icon-glow.miff" -compose over -composite \
+        \( "$I/icon-letter.miff" -fill '#ece6d6' -colorize 100% \) -compose over -composite \
+        -resize 256x256 "$I/icon.miff"
+    save "$I/icon.miff" icon
+}
+
 ALL=(map1Floor map2Floor paper notebook1 notebook2 notebook3 notebook4 audioHenry audioStacy audioHelen
-     Emoji1 Emoji2 Emoji3 Emoji4 Emoji5 rewind logo)
+     Emoji1 Emoji2 Emoji3 Emoji4 Emoji5 rewind logo icon)
 
 if [ $# -eq 0 ]; then set -- "${ALL[@]}"; fi
 for name in "$@"; do "image_$name"; done

@@ -1,5 +1,6 @@
 #include "dataroot/DataRoot.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QStandardPaths>
@@ -16,6 +17,16 @@ QString fromEnvironment(const char* name, const QString& fallback) {
     QString value = qEnvironmentVariable(name);
     return QDir(value.isEmpty() ? fallback : value).absolutePath();
 }
+
+// What ships: beside an installed program (share/vesperholm/resources), else the source tree's.
+QString shippedResources() {
+    if (QCoreApplication::instance()) {
+        const QString installed = QDir(QCoreApplication::applicationDirPath())
+                                      .filePath(QStringLiteral("../share/vesperholm/resources"));
+        if (QFileInfo::exists(installed + QStringLiteral("/strings"))) return QDir::cleanPath(installed);
+    }
+    return QStringLiteral(VESPERHOLM_SOURCE_RESOURCES);
+}
 } // namespace
 
 Roots Roots::fromEnvironment() {
@@ -26,8 +37,7 @@ Roots Roots::fromEnvironment() {
         dataroot::fromEnvironment("VESPERHOLM_KEYCHAIN",
                                   Paths::writableLocation(Paths::GenericConfigLocation) +
                                       "/Vesperholm/keychain"),
-        dataroot::fromEnvironment("VESPERHOLM_RESOURCES",
-                                  QStringLiteral(VESPERHOLM_SOURCE_RESOURCES))};
+        dataroot::fromEnvironment("VESPERHOLM_RESOURCES", shippedResources())};
 }
 
 Roots Roots::overriddenBy(const Roots& given) const {
