@@ -6,13 +6,14 @@
 
 #include <mutex>
 
-// Collects the warnings logged while it lives, instead of printing them.
+// Collects the info and warning lines logged while it lives, instead of printing them.
 class CapturedWarnings {
 public:
     CapturedWarnings() { previous() = qInstallMessageHandler(&CapturedWarnings::handle); }
     ~CapturedWarnings() {
         qInstallMessageHandler(previous());
         std::lock_guard guard(lock());
+        infos().clear();
         lines().clear();
     }
     CapturedWarnings(const CapturedWarnings&) = delete;
@@ -22,18 +23,27 @@ public:
         std::lock_guard guard(lock());
         return lines();
     }
+    QString warningLines() const { return warnings().join('\n'); }
+    QString infoLines() const {
+        std::lock_guard guard(lock());
+        return infos().join('\n');
+    }
 
 private:
     static void handle(QtMsgType type, const QMessageLogContext&, const QString& message) {
-        if (type != QtWarningMsg) return;
         std::lock_guard guard(lock());
-        lines().append(message);
+        if (type == QtInfoMsg) infos().append(message);
+        if (type == QtWarningMsg) lines().append(message);
     }
     static std::mutex& lock() {
         static std::mutex instance;
         return instance;
     }
     static QStringList& lines() {
+        static QStringList instance;
+        return instance;
+    }
+    static QStringList& infos() {
         static QStringList instance;
         return instance;
     }

@@ -298,6 +298,12 @@ void ChatPresenter::setState(State state) {
     if (auto view = view_.lock()) view->reloadIfChanged();
 }
 
+QDateTime onPlayersClock(const QDateTime& storyMoment, const QDateTime& storyNow, double timeScale) {
+    if (timeScale == 1.0 || timeScale <= 0) return storyMoment;
+    const qint64 storyLeft = storyNow.msecsTo(storyMoment);
+    return QDateTime::currentDateTime().addMSecs(qint64(double(storyLeft) / timeScale));
+}
+
 QDateTime ChatPresenter::backOnline() const {
     if (currentState_ != State::offline) return {};
     return services.offline

@@ -3,6 +3,8 @@
 #include "endings/EndingsInteractor.h"
 #include "endings/EndingsService.h"
 
+#include <async/Scheduler.h>
+
 #include <QLocale>
 
 #include <algorithm>
@@ -22,6 +24,18 @@ EndingPresenter::EndingPresenter(std::weak_ptr<EndingsViewControllerInput> view,
                                  std::shared_ptr<EndingsService> endingsService)
     : view(std::move(view)), interactor(std::move(interactor)),
       endingsService_(std::move(endingsService)) {}
+
+void EndingPresenter::announceNewEnd(std::shared_ptr<EndingsViewControllerInput> view,
+                                     std::shared_ptr<EndingsService> endingsService,
+                                     const End& newEnd) {
+    auto presenter = make(view, std::make_shared<EndingsServiceInteractor>(endingsService),
+                          endingsService);
+    presenter->newEnd = newEnd;
+    presenter->checkNewEnd();
+    // Nobody else holds the two: they live until the answers are in.
+    async::Scheduler::shared().after(std::chrono::seconds(2), std::weak_ptr<void>(presenter),
+                                     [presenter, view] {});
+}
 
 void EndingPresenter::start() {
     // The listener lives as long as `data`, which the presenter owns: hold the view weakly only.

@@ -27,12 +27,6 @@ QString rowKey(const DiffableObject& entry) {
 
 namespace {
 
-DiffKey keyOf(const DiffableObject& entry) {
-    const DiffIdentity id = entry.diffIdentifier();
-    if (const auto* number = std::get_if<int>(&id)) return DiffKey(*number);
-    return DiffKey(std::get<QString>(id));
-}
-
 // The fingerprint of a list of entries: only their identities count.
 size_t fingerprint(const std::vector<std::shared_ptr<DiffableObject>>& entries) {
     size_t seed = entries.size();
@@ -68,7 +62,8 @@ std::shared_ptr<ChatViewController> ChatViewController::make(ChatServices servic
 ChatViewController::ChatViewController(ChatServices services, std::shared_ptr<ChatRouter> router)
     : services_(std::move(services)), router_(std::move(router)) {
     model_ = std::make_unique<TypedDiffingListModel<DiffableObject>>(
-        [](const DiffableObject& entry) { return keyOf(entry); },
+        // The chat's identities are the list's keys.
+        [](const DiffableObject& entry) -> DiffKey { return entry.diffIdentifier(); },
         [](const DiffableObject& old, const DiffableObject& next) {
             return old.isEqualToDiffableObject(&next);
         },
@@ -250,11 +245,12 @@ void ChatViewController::tap(int row) {
         model_->refreshRow(shownRow);
         std::weak_ptr<ChatViewController> weak = weak_from_this();
         async::Scheduler::shared().after(
-            detail::secondsToDuration(EndCellSectionController::blockSeconds), weak, [weak, key] {
+            detail::secondsToDuration(EndCellSectionController::blockSeconds), weak,
+            [weak, key, identity = entry->diffIdentifier()] {
                 auto self = weak.lock();
                 if (!self) return;
                 self->blockedUntil_.erase(key);
-                if (const int at = self->model_->rowOf(DiffKey(key)); at >= 0) self->model_->refreshRow(at);
+                if (const int at = self->model_->rowOf(identity); at >= 0) self->model_->refreshRow(at);
             });
         controller.didSelect(std::make_shared<ChatViewCell>(weak_from_this(), key, nullptr));
         return;

@@ -25,12 +25,8 @@ QLocale localeOf(Language language) {
 } // namespace
 
 QString backAtTime(const QDateTime& storyBack, const QDateTime& storyNow, double timeScale) {
-    QDateTime back = storyBack;
-    if (timeScale != 1.0 && timeScale > 0) {
-        const qint64 storyLeft = storyNow.msecsTo(storyBack);
-        back = QDateTime::currentDateTime().addMSecs(qint64(double(storyLeft) / timeScale));
-    }
-    return localeOf(Language::current()).toString(back.toLocalTime().time(), QLocale::ShortFormat);
+    return localeOf(Language::current())
+        .toString(onPlayersClock(storyBack, storyNow, timeScale).toLocalTime().time(), QLocale::ShortFormat);
 }
 
 std::shared_ptr<GameScreenController> GameScreenController::make(Parts parts) {

@@ -79,13 +79,8 @@ public:
     void openEndingsGallery(const End& newEnd) override {
         auto session = session_.lock();
         if (!session) return;
-        auto endings = session->locator_->endingService;
-        auto notice = std::make_shared<EndingNotice>(session->dialogs_);
-        auto gallery = EndingPresenter::make(notice, std::make_shared<EndingsServiceInteractor>(endings), endings);
-        gallery->newEnd = newEnd;
-        gallery->checkNewEnd();
-        // The presenter lives until its answers are in.
-        async::Scheduler::shared().after(2s, std::weak_ptr<void>(gallery), [gallery, notice] {});
+        EndingPresenter::announceNewEnd(std::make_shared<EndingNotice>(session->dialogs_),
+                                        session->locator_->endingService, newEnd);
     }
 
     void showHint(std::shared_ptr<FileTextPhotoViewModel> file) override {

@@ -32,14 +32,11 @@ QString q(const std::string& text) {
     return QString::fromStdString(text);
 }
 
-// When Robert is back, on the player's own clock: a sped-up story clock reaches it sooner.
+// When Robert is back, on the player's own clock.
 QString offlineUntil(const ChatPresenter& presenter, double timeScale) {
-    QDateTime back = presenter.backOnline();
-    if (timeScale != 1.0) {
-        const qint64 storyLeft = async::Scheduler::shared().now().msecsTo(back);
-        back = QDateTime::currentDateTime().addMSecs(qint64(double(storyLeft) / timeScale));
-    }
-    return back.toLocalTime().toString(QStringLiteral("HH:mm"));
+    return onPlayersClock(presenter.backOnline(), async::Scheduler::shared().now(), timeScale)
+        .toLocalTime()
+        .toString(QStringLiteral("HH:mm"));
 }
 
 } // namespace

@@ -41,13 +41,7 @@ void TerminalRouter::openEndingsGallery(const End& newEnd) {
     auto say = [weak = weak_from_this()](const QString& line) {
         if (auto self = weak.lock()) self->out_.say(line);
     };
-    auto lines = std::make_shared<EndingsLines>(say);
-    auto gallery = EndingPresenter::make(
-        lines, std::make_shared<EndingsServiceInteractor>(endings_), endings_);
-    gallery->newEnd = newEnd;
-    gallery->checkNewEnd();
-    // The gallery lives until its answers are in.
-    async::Scheduler::shared().after(1s, std::weak_ptr<void>(gallery), [gallery, lines] {});
+    EndingPresenter::announceNewEnd(std::make_shared<EndingsLines>(say), endings_, newEnd);
 }
 
 void TerminalRouter::showHint(std::shared_ptr<FileTextPhotoViewModel> file) {

@@ -1,4 +1,4 @@
-#include "CapturedLog.h"
+#include <CapturedWarnings.h>
 
 #include <notifications/DesktopPresenter.h>
 
@@ -12,7 +12,7 @@ TEST(DesktopPresenter, WithoutABusWritesTheNotificationToTheLog) {
     // Never connected, whatever the machine has, so this runs the same with and without a bus.
     DesktopPresenter presenter(
         QDBusConnection::connectToBus("unix:path=/nonexistent/bus", "notifications-test"));
-    CapturedLog log;
+    CapturedWarnings log;
 
     presenter.show({{"r1", {"Robert", "I'm back", true, std::nullopt, {}}, {}}, {}, true});
     presenter.withdraw({"r1"});

@@ -1,4 +1,4 @@
-#include "CapturedLog.h"
+#include <CapturedWarnings.h>
 
 #include <TemporaryRoots.h>
 #include <async/Scheduler.h>
@@ -324,7 +324,7 @@ TEST_F(NotificationCenterTest, ADamagedStateFileIsReportedAndReadsAsEmpty) {
         }
         std::unique_ptr<NotificationCenter> center;
         {
-            CapturedLog log;
+            CapturedWarnings log;
             center = start();
             EXPECT_TRUE(log.warningLines().contains(stateFile));
             for (const auto& fragment : c.warned)
@@ -338,7 +338,7 @@ TEST_F(NotificationCenterTest, ADamagedStateFileIsReportedAndReadsAsEmpty) {
         // The next change writes a sound file again.
         ASSERT_FALSE(add(*center, request("new", 1h)));
         center.reset();
-        CapturedLog quiet;
+        CapturedWarnings quiet;
         center = start();
         EXPECT_EQ(quiet.warningLines(), "");
         EXPECT_EQ(identifiers(pending(*center)), c.pendingKept + QStringList{"new"});

@@ -101,4 +101,8 @@ private:
     bool warnedStoreFailure_ = false;
 };
 
+// A moment of the story clock on the player's own clock, when the story clock runs `timeScale`
+// times faster: a sped-up story reaches it sooner.
+QDateTime onPlayersClock(const QDateTime& storyMoment, const QDateTime& storyNow, double timeScale);
+
 } // namespace vesperholm

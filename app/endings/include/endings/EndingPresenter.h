@@ -51,6 +51,11 @@ public:
                                                  std::shared_ptr<EndingsInteractor> interactor,
                                                  std::shared_ptr<EndingsService> endingsService);
 
+    // A view that only tells of a newly reached ending (no gallery screen): the presenter saves it,
+    // marks it and scrolls the view to it, and keeps itself until its answers are in.
+    static void announceNewEnd(std::shared_ptr<EndingsViewControllerInput> view,
+                               std::shared_ptr<EndingsService> endingsService, const End& newEnd);
+
     void start() override;
     // Saves `newEnd` again on every appearance (the list keeps it once), then marks and scrolls
     // to it.
