@@ -94,7 +94,9 @@ public:
             }
             if (presenter->reachedEnd->value()) {
                 if (wants("ending")) {
-                    settleFor(6000); // the gallery's notice and the buttons
+                    // The new ending is told of a moment after the end, on the game's clock.
+                    for (int i = 0; i < 12; ++i) step();
+                    settleFor(2500);
                     shoot("ending");
                 }
                 break;

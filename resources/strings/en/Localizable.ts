@@ -964,10 +964,10 @@ and all the devils are here.</translation>
     </message>
     <message id="game.endingFound">
         <source>Ending found: %1.
-%2</source>
+You have found %2 of the endings.</source>
         <extracomment>%1 is the ending's name, %2 the share of endings found so far.</extracomment>
         <translation>Ending found: %1.
-%2</translation>
+You have found %2 of the endings.</translation>
     </message>
     <message id="game.ok">
         <source>OK</source>

@@ -966,10 +966,10 @@ and all the devils are here.</source>
     </message>
     <message id="game.endingFound">
         <source>Ending found: %1.
-%2</source>
+You have found %2 of the endings.</source>
         <extracomment>%1 is the ending's name, %2 the share of endings found so far.</extracomment>
         <translation>Найдена концовка: %1.
-%2</translation>
+Вы нашли %2 всех концовок.</translation>
     </message>
     <message id="game.ok">
         <source>OK</source>
