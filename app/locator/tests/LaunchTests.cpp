@@ -1,0 +1,172 @@
+// The launch over the whole program on a fixture story: the first screen from what is stored, the
+// platform services in their order, and what going to the background and quitting owe.
+
+#include <PipelineTesting.h>
+#include <StoreTesting.h>
+#include <ProgramRun.h>
+
+#include <locator/AppDelegate.h>
+
+#include <analytics/AnalyticsProviders.h>
+#include <analytics/JsonLinesLog.h>
+#include <notifications/NotificationCenter.h>
+#include <preferences/DefaultsSettings.h>
+#include <tallykit/Tracker.h>
+
+#include <QFile>
+
+using namespace pipeline_testing;
+using namespace test_support;
+
+namespace {
+
+// A provider that keeps who the user was said to be.
+class Identities final : public tallykit::Provider {
+public:
+    void reportLaunch(const tallykit::LaunchOptions&) override { ++launches; }
+    void identifyUser(const std::optional<QString>& id) override { ids.push_back(id); }
+    void recordEvent(const QString&, const std::optional<tallykit::Parameters>&) override {}
+    void setUserProperties(const tallykit::UserProperties&) override {}
+    int launches = 0;
+    std::vector<std::optional<QString>> ids;
+};
+
+class Launch : public PipelineTest {
+protected:
+    Launch() {
+        ProgramParts parts;
+        parts.roots = roots.roots();
+        parts.resourcesRoot = QStringLiteral(VESPERHOLM_CHAT_FIXTURE);
+        parts.story = storyFrom(QStringLiteral(VESPERHOLM_CHAT_FIXTURE "/Moods.xml"));
+        parts.settings = settings;
+        run = std::make_unique<ProgramRun>(*clock, parts);
+    }
+    std::shared_ptr<AppDelegate> delegate(std::optional<QString> advertisingId = std::nullopt) {
+        AppDelegate::Platform platform;
+        platform.advertisingIdentifier = [advertisingId] { return advertisingId; };
+        platform.keepScreenAwake = [this](bool on) { awake.push_back(on); };
+        return AppDelegate::make(run->locator, platform);
+    }
+    std::optional<FirstScreen> launch() {
+        std::optional<FirstScreen> shown;
+        bool called = false;
+        delegate()->didFinishLaunching([&](std::optional<FirstScreen> screen) {
+            shown = screen;
+            called = true;
+        });
+        clock->settle();
+        EXPECT_TRUE(called);
+        return shown;
+    }
+    std::size_t pendingReminders() {
+        notifications::NotificationCenter center(roots.dataFolder(), nullptr, notifications::fixedAnswer(true));
+        std::size_t count = 0;
+        center.pendingRequests([&](auto list) { count = list.size(); });
+        clock->settle();
+        return count;
+    }
+
+    std::unique_ptr<ProgramRun> run;
+    std::vector<bool> awake;
+};
+
+TEST_F(Launch, FirstScreenFollowsTheQuotationAndWhatIsStored) {
+    // The very first launch shows the quotation, whatever is stored.
+    ASSERT_TRUE(awaited(messages->save({message("m1", TellerType::robert, "hello?")})));
+    EXPECT_EQ(launch(), FirstScreen::quotation);
+    EXPECT_FALSE(settings->quoteScreenShown());
+
+    settings->setQuoteScreenShown(true);
+    EXPECT_EQ(launch(), FirstScreen::game) << "a message is stored";
+    ASSERT_TRUE(awaited(messages->deleteAll()));
+    EXPECT_EQ(launch(), FirstScreen::startMenu) << "nothing played";
+    ASSERT_TRUE(awaited(artifacts->save({artefact("a1", "lamp")})));
+    EXPECT_EQ(launch(), FirstScreen::game) << "an artefact is stored";
+    EXPECT_EQ(awake.front(), true) << "the screen is kept on from the launch";
+}
+
+TEST_F(Launch, FirstScreenTable) {
+    EXPECT_EQ(ApplicationController::firstScreen(false, false), FirstScreen::startMenu);
+    EXPECT_EQ(ApplicationController::firstScreen(true, false), FirstScreen::game);
+    EXPECT_EQ(ApplicationController::firstScreen(false, true), FirstScreen::game);
+}
+
+TEST_F(Launch, EveryTripToTheBackgroundReschedulesAndReports) {
+    auto app = delegate();
+    app->didFinishLaunching([](auto) {});
+    clock->settle();
+    events.clear();
+    for (int trip = 0; trip < 2; ++trip) {
+        app->willResignActive();
+        app->didEnterBackground();
+        clock->settle();
+        EXPECT_GT(pendingReminders(), 0u);
+        app->willEnterForeground();
+        app->didBecomeActive();
+    }
+    std::lock_guard guard(events.lock);
+    QStringList names;
+    for (const auto& event : events.events) names << event.first;
+    EXPECT_EQ(names, (QStringList{"applicationWillResignActive", "applicationDidEnterBackground",
+                                  "applicationWillEnterForeground", "applicationDidBecomeActive",
+                                  "applicationWillResignActive", "applicationDidEnterBackground",
+                                  "applicationWillEnterForeground", "applicationDidBecomeActive"}));
+    // Each trip pushes the settings and the progress again, and then the share of endings.
+    int withSettings = 0, withPercent = 0;
+    for (const auto& set : events.properties) {
+        withSettings += set.count("isSoundOn") && set.count("progressEndings") && set.count("language");
+        withPercent += set.count("progressEndingsPercent");
+    }
+    EXPECT_EQ(withSettings, 2);
+    EXPECT_EQ(withPercent, 2);
+    EXPECT_EQ(awake, (std::vector<bool>{true, false, true, false, true}));
+}
+
+TEST_F(Launch, QuittingSchedulesRemindersOnce) {
+    auto app = delegate();
+    app->willTerminate();
+    app->willTerminate();
+    clock->settle();
+    EXPECT_GT(pendingReminders(), 0u);
+    std::lock_guard guard(events.lock);
+    EXPECT_EQ(std::count_if(events.events.begin(), events.events.end(),
+                            [](const auto& e) { return e.first == "applicationWillTerminate"; }),
+              1);
+}
+
+} // namespace
+
+// Without the shared test log: the real providers are the first and only ones installed.
+class LaunchServices : public ::testing::Test {};
+
+TEST_F(LaunchServices, CallsMadeBeforeLaunchReachTheLogsAndZeroAdvertisingIdsAreIgnored) {
+    TemporaryRoots roots;
+    auto clock = std::make_shared<async::VirtualScheduler>();
+    async::Scheduler::setShared(clock);
+    ProgramParts parts;
+    parts.roots = roots.roots();
+    parts.resourcesRoot = QStringLiteral(VESPERHOLM_CHAT_FIXTURE);
+    parts.story = storyFrom(QStringLiteral(VESPERHOLM_CHAT_FIXTURE "/Moods.xml"));
+    {
+        ProgramRun run(*clock, parts);
+        // Said while the program was still being built.
+        tallykit::Tracker::shared().recordEvent(QStringLiteral("heldUntilLaunch"),
+                                                tallykit::Parameters{{QStringLiteral("when"), QStringLiteral("early")}});
+        auto identities = std::make_shared<Identities>();
+        AppDelegate::Platform platform;
+        platform.providers = analyticsProviders();
+        platform.providers.push_back(identities);
+        platform.advertisingIdentifier = [] { return QStringLiteral("00000000-0000-0000-0000-000000000000"); };
+        auto app = AppDelegate::make(run.locator, platform);
+        app->startServices();
+        app->startServices();
+        clock->settle();
+
+        QFile log(analyticsFile(QStringLiteral("platform.jsonl")));
+        ASSERT_TRUE(log.open(QIODevice::ReadOnly)) << log.fileName().toStdString();
+        EXPECT_TRUE(log.readAll().contains("heldUntilLaunch"));
+        EXPECT_EQ(identities->launches, 1) << "the services start once";
+        EXPECT_TRUE(identities->ids.empty()) << "an all-zero advertising id identifies nobody";
+    }
+    async::Scheduler::setShared(nullptr);
+}
