@@ -6,6 +6,7 @@
 #include <async/Futures.h>
 #include <async/Scheduler.h>
 #include <dataroot/DataRoot.h>
+#include <locator/AppDelegate.h>
 #include <locator/Launch.h>
 #include <locator/ServiceLocator.h>
 #include <settings/DefaultsStore.h>
@@ -162,6 +163,11 @@ int main(int argc, char* argv[]) {
         async::Scheduler::setShared(std::make_shared<async::RealScheduler>(*scale, storyNow));
     }
     auto locator = ServiceLocator::make(services);
+    // No window: the platform services and the quit are all the life cycle there is.
+    AppDelegate::Platform platform = AppDelegate::desktop();
+    platform.keepScreenAwake = [](bool) {};
+    auto delegate = AppDelegate::make(locator, platform);
+    delegate->startServices();
 
     QTextStream out(stdout);
     auto client = terminal::TerminalClient::make(locator, options, out);
@@ -207,6 +213,8 @@ int main(int argc, char* argv[]) {
     } else {
         exitCode = app.exec();
     }
+    // Robert's return is still told after the player has left.
+    delegate->willTerminate();
     locator->stopPipeline();
     return exitCode;
 }
