@@ -1,0 +1,68 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+#include <QUrl>
+
+#include <functional>
+#include <memory>
+#include <optional>
+
+namespace vesperholm {
+
+class MenuRouter;
+
+// The authors screen: who made the game, their links and the game's communities, and a mail to
+// support that carries the player's device id. Main thread.
+class AuthorsViewController final : public QObject {
+    Q_OBJECT
+    Q_PROPERTY(QString authorOneName READ authorOneName NOTIFY textsChanged)
+    Q_PROPERTY(QString authorOneAbout READ authorOneAbout NOTIFY textsChanged)
+    Q_PROPERTY(QString authorTwoName READ authorTwoName NOTIFY textsChanged)
+    Q_PROPERTY(QString authorTwoAbout READ authorTwoAbout NOTIFY textsChanged)
+    Q_PROPERTY(QString authorTwoMoreInfo READ authorTwoMoreInfo NOTIFY textsChanged)
+    Q_PROPERTY(QString writeUsTitle READ writeUsTitle NOTIFY textsChanged)
+
+public:
+    // `deviceId` is asked at each mail; empty when the device has none.
+    AuthorsViewController(std::shared_ptr<MenuRouter> router, std::function<QString()> deviceId,
+                          QObject* parent = nullptr);
+
+    QString authorOneName() const;
+    QString authorOneAbout() const;
+    QString authorTwoName() const;
+    QString authorTwoAbout() const;
+    QString authorTwoMoreInfo() const;
+    QString writeUsTitle() const;
+
+    Q_INVOKABLE void appeared();
+    Q_INVOKABLE void back();
+    // One of the screen's links by name (each reported under its own name): "authorOneSite",
+    // "authorOneInstagram", "authorTwoSite", "authorTwoInstagram", "gameFacebook", "gameVK",
+    // "gameDiscord". Any other name opens nothing.
+    Q_INVOKABLE void openLink(const QString& link);
+    // A mail to support in the desktop's mail handler.
+    Q_INVOKABLE void writeUs();
+
+    // The language changed: the texts are read again.
+    Q_INVOKABLE void languageChanged();
+
+    // Where a link name leads; an invalid address for a name the screen does not have.
+    static QUrl linkAddress(const QString& link);
+    static QString supportAddress();
+    // The support mail: the subject, and a plain-text body of the device id line (when there is
+    // an id) and the problem text, every character outside the unreserved set percent-encoded.
+    static QUrl supportMail(const QString& deviceId, const QString& problemText);
+
+signals:
+    void textsChanged();
+    void closeRequested();
+
+private:
+    std::shared_ptr<MenuRouter> router_;
+    std::function<QString()> deviceId_;
+    // Looked up at the first mail and kept.
+    std::optional<QString> problemText_;
+};
+
+} // namespace vesperholm

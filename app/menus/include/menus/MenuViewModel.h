@@ -1,0 +1,38 @@
+#pragma once
+
+#include <QString>
+
+#include <functional>
+
+namespace vesperholm {
+
+// A line of a menu: its text and what a tap does.
+class MenuViewModel {
+public:
+    MenuViewModel(QString title, std::function<void()> action);
+    virtual ~MenuViewModel() = default;
+
+    QString title;
+    std::function<void()> action;
+};
+
+// An on/off line: "<name> <localized on|off>". Its action flips the state, rewrites the title and
+// then reports the new state.
+class SwitchMenuViewModel final : public MenuViewModel {
+public:
+    enum class State { on, off };
+
+    SwitchMenuViewModel(QString name, State state, std::function<void(State)> changed);
+    // The action refers to this very object, so it is never copied.
+    SwitchMenuViewModel(const SwitchMenuViewModel&) = delete;
+    SwitchMenuViewModel& operator=(const SwitchMenuViewModel&) = delete;
+
+    State currentState;
+    QString name;
+
+private:
+    void rewriteTitle();
+    std::function<void(State)> changed_;
+};
+
+} // namespace vesperholm

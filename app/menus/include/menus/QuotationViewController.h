@@ -1,0 +1,56 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+
+#include <memory>
+
+namespace vesperholm {
+
+class ArtifactsService;
+class AudioPlayerProtocol;
+class DefaultsSettings;
+class MenuRouter;
+class MessagesService;
+
+// The epigraph of the very first launch. Its button marks it seen and goes on to the first screen:
+// the game when anything is stored, else the start menu. Main thread.
+class QuotationViewController final : public QObject {
+    Q_OBJECT
+    Q_PROPERTY(QString quotation READ quotation CONSTANT)
+    Q_PROPERTY(QString author READ author CONSTANT)
+    Q_PROPERTY(QString next READ next CONSTANT)
+
+public:
+    QuotationViewController(std::shared_ptr<AudioPlayerProtocol> audioPlayer,
+                            std::shared_ptr<DefaultsSettings> settings,
+                            std::shared_ptr<MessagesService> messagesService,
+                            std::shared_ptr<ArtifactsService> artifactsService,
+                            std::shared_ptr<MenuRouter> router, QObject* parent = nullptr);
+
+    QString quotation() const;
+    QString author() const;
+    QString next() const;
+
+    Q_INVOKABLE void loaded();
+    // The button; only the first tap counts.
+    Q_INVOKABLE void tapNext();
+    // The button has faded out: the quotation is marked seen, and the first screen opens once the
+    // store has said whether anything is in it. Once only.
+    Q_INVOKABLE void proceed();
+
+signals:
+    // QML fades the button out, then calls proceed().
+    void hideNext();
+
+private:
+    std::shared_ptr<AudioPlayerProtocol> audioPlayer_;
+    std::shared_ptr<DefaultsSettings> settings_;
+    std::shared_ptr<MessagesService> messagesService_;
+    std::shared_ptr<ArtifactsService> artifactsService_;
+    std::shared_ptr<MenuRouter> router_;
+    bool tapped_ = false;
+    bool proceeded_ = false;
+};
+
+} // namespace vesperholm

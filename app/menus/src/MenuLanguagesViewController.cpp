@@ -1,0 +1,43 @@
+#include "menus/MenuLanguagesViewController.h"
+
+#include <tallykit/Tracker.h>
+
+namespace vesperholm {
+
+MenuLanguagesViewController::MenuLanguagesViewController(MenuServices services,
+                                                         std::shared_ptr<MenuRouter> router,
+                                                         QObject* parent)
+    : MenuBasicViewController(std::move(services), std::move(router), parent) {}
+
+void MenuLanguagesViewController::loaded() {
+    reloadItems();
+}
+
+void MenuLanguagesViewController::back() {
+    emit closeRequested();
+}
+
+QList<std::shared_ptr<MenuViewModel>> MenuLanguagesViewController::makeItems() {
+    auto chooser = [self = QPointer<MenuLanguagesViewController>(this)](Language language) {
+        return [self, language] {
+            if (self) self->choose(language);
+        };
+    };
+    return {
+        item(QStringLiteral("menuSettingsLanguageRussian"), chooser(Language::russian)),
+        item(QStringLiteral("menuSettingsLanguageEnglish"), chooser(Language::english)),
+    };
+}
+
+void MenuLanguagesViewController::choose(Language language) {
+    Language::setCurrent(language);
+    tallykit::Tracker::shared().setUserProperties(
+        {{QStringLiteral("language"), Language::current().rawValue()}});
+    reloadItems();
+    QPointer<MenuLanguagesViewController> self = this;
+    emit languageChosen();
+    // Whoever redraws the screens may have closed this one already.
+    if (self) emit closeRequested();
+}
+
+} // namespace vesperholm

@@ -1,0 +1,28 @@
+#include "menus/MenuViewModel.h"
+
+#include <utilities/Language.h>
+
+namespace vesperholm {
+
+MenuViewModel::MenuViewModel(QString title, std::function<void()> action)
+    : title(std::move(title)), action(std::move(action)) {}
+
+SwitchMenuViewModel::SwitchMenuViewModel(QString name, State state,
+                                         std::function<void(State)> changed)
+    : MenuViewModel({}, {}), currentState(state), name(std::move(name)),
+      changed_(std::move(changed)) {
+    rewriteTitle();
+    action = [this] {
+        currentState = currentState == State::on ? State::off : State::on;
+        rewriteTitle();
+        // Last: the listener may rebuild the menu, and this line with it.
+        if (changed_) changed_(currentState);
+    };
+}
+
+void SwitchMenuViewModel::rewriteTitle() {
+    title = name + QLatin1Char(' ') +
+            localized(currentState == State::on ? QStringLiteral("on") : QStringLiteral("off"));
+}
+
+} // namespace vesperholm

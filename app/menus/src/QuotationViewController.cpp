@@ -1,0 +1,68 @@
+#include "menus/QuotationViewController.h"
+
+#include "menus/MenuRouter.h"
+
+#include <audio/Audio.h>
+#include <audio/AudioPlayerProtocol.h>
+#include <preferences/DefaultsSettings.h>
+#include <records/ArtifactsService.h>
+#include <records/MessagesService.h>
+#include <tallykit/Tracker.h>
+#include <utilities/Language.h>
+
+#include <QPointer>
+#include <QtDebug>
+
+namespace vesperholm {
+
+QuotationViewController::QuotationViewController(std::shared_ptr<AudioPlayerProtocol> audioPlayer,
+                                                 std::shared_ptr<DefaultsSettings> settings,
+                                                 std::shared_ptr<MessagesService> messagesService,
+                                                 std::shared_ptr<ArtifactsService> artifactsService,
+                                                 std::shared_ptr<MenuRouter> router,
+                                                 QObject* parent)
+    : QObject(parent), audioPlayer_(std::move(audioPlayer)), settings_(std::move(settings)),
+      messagesService_(std::move(messagesService)), artifactsService_(std::move(artifactsService)),
+      router_(std::move(router)) {}
+
+// The keys are spelled so in the string tables.
+QString QuotationViewController::quotation() const {
+    return localized(QStringLiteral("quotetaionText"));
+}
+QString QuotationViewController::author() const {
+    return localized(QStringLiteral("quotetaionAuthor"));
+}
+QString QuotationViewController::next() const {
+    return localized(QStringLiteral("quotetaionButton"));
+}
+
+void QuotationViewController::loaded() {
+    tallykit::Tracker::shared().recordEvent(QStringLiteral("quotationScreen"));
+}
+
+void QuotationViewController::tapNext() {
+    if (tapped_) return;
+    tapped_ = true;
+    tallykit::Tracker::shared().recordEvent(QStringLiteral("quoteSelect"));
+    audioPlayer_->playSound(menuClickSound());
+    emit hideNext();
+}
+
+void QuotationViewController::proceed() {
+    if (proceeded_) return;
+    proceeded_ = true;
+    settings_->setQuoteScreenShown(true);
+    QPointer<QuotationViewController> self = this;
+    async::zip(messagesService_->getAll(), artifactsService_->get(std::nullopt))
+        .then([self](const std::pair<MessagesService::Lines, ArtifactsService::Artefacts>& stored) {
+            if (!self) return;
+            const auto& [messages, artefacts] = stored;
+            if (!messages || !artefacts) {
+                qWarning() << "quotation: the store could not be read; no first screen";
+                return;
+            }
+            self->router_->openFirstScreen(!messages->empty() || !artefacts->empty());
+        });
+}
+
+} // namespace vesperholm
