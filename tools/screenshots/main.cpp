@@ -1,17 +1,22 @@
-// Plays the shipped story in the windowed game on a virtual clock, answering by itself, and writes
-// a picture of the window at each point worth looking at: answers offered, Robert typing, Robert
-// away with the time he is back, noise, the files, a paper, a picture, an alert, an ending.
+// Launches the windowed game on a fresh data root and a virtual clock, walks the screens around the
+// story (the quotation, the menus, the authors, the gallery, the rating sheet, the debug screens,
+// the intro), then plays the shipped story answering by itself, and writes a picture of the window
+// at each point worth looking at: answers offered, Robert typing, Robert away with the time he is
+// back, noise, the files, a paper, a picture, the game's menu, an alert, an ending in the gallery.
 
 #include <screens/ChatViewController.h>
 #include <screens/FilesScreenController.h>
 #include <screens/GameScreenController.h>
 #include <screens/GameWindow.h>
+#include <screens/Navigator.h>
 
 #include <panekit/DialogHost.h>
 
 #include <alerts/AlertPresenter.h>
 #include <async/Scheduler.h>
 #include <chat/ChatPresenter.h>
+#include <endings/FeedbackService.h>
+#include <preferences/DefaultsSettings.h>
 #include <dataroot/DataRoot.h>
 #include <gameplay/GameplayService.h>
 #include <gameplay/OfflineService.h>
@@ -64,8 +69,83 @@ public:
     Photographer(GameWindow& game, async::VirtualScheduler& clock, QString folder, unsigned seed)
         : game_(game), clock_(clock), folder_(std::move(folder)), random_(seed) {}
 
+    // The screens before the story, as a player finds them; then a new game through the intro.
+    bool tour() {
+        auto navigator = game_.session()->navigator();
+        auto at = [navigator](const QString& screen) { return navigator->top() == screen; };
+        if (!waitUntil([&] { return at("quotation"); })) return false;
+        if (wants("quotation")) {
+            pass(6000); // the button comes last, five and a half seconds in
+            shoot("quotation");
+        }
+        pressKey(Qt::Key_Return);
+        if (!waitUntil([&] { return at("startMenu"); })) return false;
+        pass(2500);
+        if (wants("start-menu")) shoot("start-menu");
+        auto visit = [&](int row, const QString& screen, const std::function<void()>& there) {
+            QMetaObject::invokeMethod(top(), "activate", Q_ARG(QVariant, row));
+            if (!waitUntil([&] { return at(screen); })) return;
+            pass(900);
+            there();
+            pressEscape();
+            waitUntil([&] { return !at(screen); });
+            pass(400);
+        };
+        if (wants("settings-menu") || wants("languages-menu"))
+            visit(2, QStringLiteral("settingsMenu"), [&] {
+                if (wants("settings-menu")) shoot("settings-menu");
+                if (wants("languages-menu")) visit(0, QStringLiteral("languagesMenu"), [&] { shoot("languages-menu"); });
+            });
+        if (wants("authors")) visit(3, QStringLiteral("authors"), [&] { shoot("authors"); });
+        if (wants("gallery")) visit(1, QStringLiteral("endings"), [&] { shoot("gallery"); });
+        if (wants("rating")) {
+            game_.session()->locator()->feedbackService->askForRating();
+            if (waitUntil([&] { return at("rating"); })) {
+                pass(700);
+                shoot("rating");
+                pressEscape();
+                waitUntil([&] { return at("startMenu"); });
+            }
+        }
+        if (wants("debug") || wants("artefacts")) {
+            game_.session()->openDebugSettings();
+            if (waitUntil([&] { return at("debugSettings"); })) {
+                pass(500);
+                if (wants("debug")) shoot("debug");
+                if (wants("artefacts")) {
+                    QMetaObject::invokeMethod(navigator->controllers().last(), "showFilesArtefats");
+                    if (waitUntil([&] { return at("artefacts"); })) {
+                        pass(600);
+                        shoot("artefacts");
+                        pressEscape();
+                        waitUntil([&] { return at("debugSettings"); });
+                    }
+                }
+                pressEscape();
+                waitUntil([&] { return at("startMenu"); });
+            }
+        }
+        pass(1600); // past the menu's guard against double taps
+        QMetaObject::invokeMethod(top(), "activate", Q_ARG(QVariant, 0));
+        if (!waitUntil([&] { return at("intro"); })) return false;
+        pass(2500);
+        if (wants("intro")) {
+            // As a tap does, Space shows the skip button.
+            pressKey(Qt::Key_Space);
+            pass(600);
+            shoot("intro");
+        }
+        pressEscape();
+        return waitUntil([&] { return at("game"); }, 20000);
+    }
+
     bool run(const std::set<QString>& wanted) {
         wanted_ = wanted;
+        if (!tour()) {
+            out() << "screenshots: the game did not reach the chat; screens: "
+                  << game_.session()->navigator()->screens().join(", ") << Qt::endl;
+            return false;
+        }
         auto chat = game_.session()->chat();
         auto locator = game_.session()->locator();
         const QDateTime giveUp = clock_.now().addDays(4);
@@ -94,9 +174,10 @@ public:
             }
             if (presenter->reachedEnd->value()) {
                 if (wants("ending")) {
-                    // The new ending is told of a moment after the end, on the game's clock.
-                    for (int i = 0; i < 12; ++i) step();
-                    settleFor(2500);
+                    // The gallery opens a moment after the end, on the game's clock, and the new
+                    // ending blinks into place.
+                    for (int i = 0; i < 12 && game_.session()->navigator()->top() != "endings"; ++i) step();
+                    settleFor(2200);
                     shoot("ending");
                 }
                 break;
@@ -162,6 +243,23 @@ public:
 
 private:
     bool wants(const QString& name) const { return wanted_.count(name) > 0; }
+
+    // Real time for QML, and the game's clock alongside (the menus' guards, the intro's fade).
+    void pass(int milliseconds) {
+        QElapsedTimer timer;
+        timer.start();
+        while (timer.elapsed() < milliseconds) {
+            clock_.advance(20ms);
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+            QThread::msleep(5);
+        }
+    }
+    bool waitUntil(const std::function<bool()>& done, int milliseconds = 10000) {
+        QElapsedTimer timer;
+        timer.start();
+        while (!done() && timer.elapsed() < milliseconds) pass(20);
+        return done();
+    }
     // The menu and the alert can be shown at any moment, so they come last.
     bool done() const {
         for (const auto& name : wanted_)
@@ -334,13 +432,15 @@ int main(int argc, char* argv[]) {
     QCommandLineOption size("size", "The window's size in points.", "WxH", "375x667");
     QCommandLineOption lines("lines", "Takes no pictures: plays until the chat holds this many lines, then says the resident memory.", "n");
     parser.addOptions({outFolder, language, seed, resources, size, lines});
-    parser.addPositionalArgument("points", "answers typing offline noise files text-viewer picture-viewer menu alert ending (all by default)");
+    parser.addPositionalArgument("points", "quotation start-menu settings-menu languages-menu authors gallery rating debug artefacts intro answers typing offline noise files text-viewer picture-viewer menu alert ending (all by default)");
     parser.process(app);
 
     std::set<QString> wanted;
     for (const QString& point : parser.positionalArguments()) wanted.insert(point);
     if (wanted.empty())
-        wanted = {"answers", "typing", "offline", "noise", "files", "text-viewer", "picture-viewer", "menu", "alert", "ending"};
+        wanted = {"quotation", "start-menu", "settings-menu", "languages-menu", "authors", "gallery", "rating",
+                  "debug", "artefacts", "intro", "answers", "typing", "offline", "noise", "files", "text-viewer",
+                  "picture-viewer", "menu", "alert", "ending"};
 
     QTemporaryDir data;
     ServiceLocator::Options services;
@@ -360,7 +460,16 @@ int main(int argc, char* argv[]) {
     auto locator = ServiceLocator::make(services);
 
     QString error;
-    auto game = GameWindow::open(locator, {1.0}, &error);
+    GameSession::Options options;
+    options.openUrl = [](const QUrl& url) {
+        out() << "screenshots: would open " << url.toString() << Qt::endl;
+        return true;
+    };
+    AppDelegate::Platform platform = AppDelegate::desktop();
+    platform.keepScreenAwake = [](bool) {};
+    options.platform = platform;
+    if (parser.isSet(lines)) locator->defaultsSettings->setQuoteScreenShown(true);
+    auto game = GameWindow::open(locator, options, &error);
     if (!game) {
         QTextStream(stderr) << "vesperholm-screenshots: " << error << Qt::endl;
         return 2;
@@ -370,6 +479,7 @@ int main(int argc, char* argv[]) {
     if (parser.isSet(lines)) {
         const int wanted = parser.value(lines).toInt();
         Photographer player(*game, *clock, QString(), parser.value(seed).toUInt());
+        game->session()->startNewStory();
         const int reached = player.playUntil(wanted);
         QTextStream(stdout) << "lines " << reached << " rss_mb " << residentMegabytes() << Qt::endl;
         game.reset();

@@ -1,11 +1,18 @@
 #include "screens/GameSession.h"
 
+#include "screens/AppRouter.h"
+#include "StoryReload.h"
 #include "screens/ChatViewController.h"
+#include "screens/Navigator.h"
+#include "screens/Strings.h"
 #include "screens/FilesScreenController.h"
 #include "screens/GameScreenController.h"
 #include "screens/Typeface.h"
 
 #include <alerts/DialogAlert.h>
+#include <analytics/ProductAnalyticsClient.h>
+#include <endings/FeedbackService.h>
+#include <screensaver/ScreenSaverInhibitor.h>
 #include <async/Scheduler.h>
 #include <chat/ChatPresenter.h>
 #include <endings/EndingPresenter.h>
@@ -18,7 +25,12 @@
 #include <panekit/DialogHost.h>
 #include <utilities/Language.h>
 
+#include <QDesktopServices>
 #include <QDir>
+#include <QGuiApplication>
+#include <QMetaObject>
+#include <QPointer>
+#include <QQuickWindow>
 #include <QUrl>
 
 namespace vesperholm {
@@ -37,39 +49,18 @@ private:
     std::weak_ptr<panekit::DialogHost> host_;
 };
 
-namespace {
-
-// The ending just found, told in one alert once the gallery's presenter has said how far along
-// the player is. The gallery screen itself opens from the menus.
-class EndingNotice final : public EndingsViewControllerInput {
+// The rating prompt's sheet, over whatever the window shows.
+class GameSession::RatingSheet final : public RatingSheetPresenter {
 public:
-    EndingNotice(std::weak_ptr<panekit::DialogHost> host) : host_(std::move(host)) {}
-    void reloadData() override {}
-    void setPercentText(const QString& text) override {
-        percent_ = text;
-        showWhenReady();
-    }
-    void scrollTo(const std::shared_ptr<EndingViewModel>& viewModel) override {
-        name_ = viewModel->name;
-        showWhenReady();
+    explicit RatingSheet(std::weak_ptr<AppRouter> router) : router_(std::move(router)) {}
+    bool present(std::function<void(std::optional<Rating>)> action) override {
+        auto router = router_.lock();
+        return router && router->presentRatingSheet(std::move(action));
     }
 
 private:
-    void showWhenReady() {
-        auto host = host_.lock();
-        if (shown_ || name_.isEmpty() || percent_.isEmpty() || !host) return;
-        shown_ = true;
-        host->presentAlert(std::make_shared<panekit::AlertViewController::ViewModel>(
-            localized(QStringLiteral("game.endingFound")).arg(name_, percent_),
-            panekit::AlertViewController::AlertButtonViewModel(localized(QStringLiteral("game.ok")))));
-    }
-    std::weak_ptr<panekit::DialogHost> host_;
-    QString name_;
-    QString percent_;
-    bool shown_ = false;
+    std::weak_ptr<AppRouter> router_;
 };
-
-} // namespace
 
 // The screens the chat opens over itself.
 class GameSession::Router final : public ChatRouter {
@@ -77,10 +68,7 @@ public:
     explicit Router(std::weak_ptr<GameSession> session) : session_(std::move(session)) {}
 
     void openEndingsGallery(const End& newEnd) override {
-        auto session = session_.lock();
-        if (!session) return;
-        EndingPresenter::announceNewEnd(std::make_shared<EndingNotice>(session->dialogs_),
-                                        session->locator_->endingService, newEnd);
+        if (auto session = session_.lock()) session->router_->openEndingsWith(newEnd);
     }
 
     void showHint(std::shared_ptr<FileTextPhotoViewModel> file) override {
@@ -106,6 +94,35 @@ std::shared_ptr<GameSession> GameSession::make(std::shared_ptr<ServiceLocator> l
                                               self.locator_->defaultsSettings,
                                               self.locator_->roots.resources);
     self.chat_->setGameDelegate(self.game_);
+    self.navigator_ = new Navigator(session.get());
+    std::weak_ptr<GameSession> weak = session;
+    self.router_ = std::make_shared<AppRouter>(AppRouter::Parts{
+        self.locator_, self.navigator_,
+        [weak] {
+            if (auto s = weak.lock()) s->showGame();
+        },
+        options.openUrl ? options.openUrl : [](const QUrl& url) { return QDesktopServices::openUrl(url); },
+        [] { return ProductAnalyticsClient::shared()->deviceId(); },
+        [weak](std::function<void()> done) {
+            if (auto s = weak.lock()) s->checkStoryFile(std::move(done));
+        },
+        [weak] {
+            if (auto s = weak.lock()) s->languageChanged();
+        },
+        [weak](bool on) {
+            if (auto s = weak.lock()) s->game_->setReduceFlashing(on);
+        }});
+    auto platform = options.platform ? *options.platform : AppDelegate::desktop();
+    if (!platform.keepScreenAwake) {
+        self.screenSaver_ = new ScreenSaverInhibitor(QStringLiteral("Vesperholm"), session.get());
+        platform.keepScreenAwake = [saver = QPointer<ScreenSaverInhibitor>(self.screenSaver_)](bool on) {
+            if (saver) saver->setHeld(on);
+        };
+    }
+    self.delegate_ = AppDelegate::make(self.locator_, std::move(platform));
+    QObject::connect(self.game_.get(), &GameScreenController::menuRequested, session.get(), [weak] {
+        if (auto s = weak.lock()) s->router_->openContinueMenu();
+    });
     return session;
 }
 
@@ -114,32 +131,139 @@ GameSession::GameSession(std::shared_ptr<ServiceLocator> locator, Options option
 
 GameSession::~GameSession() = default;
 
-void GameSession::start(QQuickItem* root, QQmlEngine* engine) {
-    dialogs_ = std::make_shared<panekit::DialogHost>(root, engine);
+void GameSession::start(QQuickWindow* window, QQmlEngine* engine) {
+    dialogs_ = std::make_shared<panekit::DialogHost>(window->contentItem(), engine);
     dialogs_->setFontFamily(Typeface::familyName());
     locator_->setAlertPresenter(std::make_shared<Alerts>(dialogs_));
+    locator_->feedbackService->setRatingSheetPresenter(std::make_shared<RatingSheet>(router_));
+    locator_->feedbackService->setUrlOpener([weak = std::weak_ptr<AppRouter>(router_)](const QUrl& url) {
+        if (auto router = weak.lock()) router->open(url);
+    });
     game_->viewDidLoad();
-    const StoryAtLaunch story = storyAtLaunch(*locator_);
-    if (story == StoryAtLaunch::unreadable) {
+    watchWindow(window);
+    std::weak_ptr<GameSession> weak = weak_from_this();
+    storyReload_ = new StoryReload(
+        QDir(locator_->roots.documentsFolder()).filePath(QStringLiteral("Vesperholm.xml")),
+        {[weak] {
+             if (auto self = weak.lock()) self->offerStory(false, {});
+         },
+         [weak](const QString& message) {
+             if (auto self = weak.lock())
+                 self->dialogs_->presentAlert(std::make_shared<panekit::AlertViewController::ViewModel>(
+                     localized(QStringLiteral("story.reload.broken")).arg(message),
+                     panekit::AlertViewController::AlertButtonViewModel(localized(QStringLiteral("game.ok")))));
+         },
+         [weak](const QString& message) {
+             if (auto self = weak.lock())
+                 self->dialogs_->presentAlert(std::make_shared<panekit::AlertViewController::ViewModel>(
+                     message, panekit::AlertViewController::AlertButtonViewModel(localized(QStringLiteral("game.ok")))));
+         }},
+        this);
+    if (options_.relaunch) {
+        // The platform services are up from the first launch.
+        showFirstScreen(ApplicationController::firstScreen(true, true));
+        if (options_.restartStory) locator_->gameplay->restart();
+        return;
+    }
+    delegate_->didFinishLaunching([weak](std::optional<FirstScreen> screen) {
+        if (auto self = weak.lock()) self->showFirstScreen(screen);
+    });
+}
+
+void GameSession::showFirstScreen(std::optional<FirstScreen> screen) {
+    if (!screen) {
         // The save stays as it is for the next launch; nothing starts over it.
         dialogs_->presentAlert(std::make_shared<panekit::AlertViewController::ViewModel>(
             localized(QStringLiteral("storage.notRead")),
             panekit::AlertViewController::AlertButtonViewModel(localized(QStringLiteral("storage.alert.ok")))));
         return;
     }
+    switch (*screen) {
+    case FirstScreen::quotation: return router_->openQuotationAsRoot();
+    case FirstScreen::startMenu: return router_->openStartMenuAsRoot();
+    case FirstScreen::game: return showGame();
+    }
+}
+
+void GameSession::showGame() {
+    navigator_->replaceRoot(QStringLiteral("game"), this);
+    if (chatStarted_) return;
+    chatStarted_ = true;
+    chat_->viewDidLoad();
+    game_->setChat(chat_->presenter());
+    chat_->viewDidAppear();
+}
+
+void GameSession::watchWindow(QQuickWindow* window) {
+    std::weak_ptr<AppDelegate> delegate = delegate_;
+    // Minimised or hidden is the background; shown again, the foreground.
+    auto hidden = std::make_shared<bool>(false);
+    QObject::connect(window, &QWindow::visibilityChanged, this, [delegate, hidden](QWindow::Visibility v) {
+        auto d = delegate.lock();
+        if (!d) return;
+        const bool nowHidden = v == QWindow::Minimized || v == QWindow::Hidden;
+        if (nowHidden == *hidden) return;
+        *hidden = nowHidden;
+        if (nowHidden) d->didEnterBackground();
+        else d->willEnterForeground();
+    });
+    auto active = std::make_shared<bool>(false);
+    QObject::connect(qGuiApp, &QGuiApplication::applicationStateChanged, this,
+                     [delegate, active](Qt::ApplicationState state) {
+                         auto d = delegate.lock();
+                         const bool nowActive = state == Qt::ApplicationActive;
+                         if (!d || nowActive == *active) return;
+                         *active = nowActive;
+                         if (nowActive) d->didBecomeActive();
+                         else d->willResignActive();
+                     });
+    QObject::connect(qGuiApp, &QCoreApplication::aboutToQuit, this, [delegate] {
+        if (auto d = delegate.lock()) d->willTerminate();
+    });
+}
+
+void GameSession::startNewStory() {
     std::weak_ptr<GameSession> weak = weak_from_this();
-    auto startChat = [weak] {
-        auto self = weak.lock();
-        if (!self) return;
-        self->chat_->viewDidLoad();
-        self->game_->setChat(self->chat_->presenter());
-        self->chat_->viewDidAppear();
+    locator_->gameplay->restart([weak] {
+        if (auto self = weak.lock()) self->showGame();
+    });
+}
+
+void GameSession::openDebugSettings() {
+    router_->openDebugSettings();
+}
+
+void GameSession::languageChanged() {
+    Strings::instance()->languageWasChanged();
+    for (QObject* controller : navigator_->controllers())
+        if (controller->metaObject()->indexOfMethod("languageChanged()") >= 0)
+            QMetaObject::invokeMethod(controller, "languageChanged");
+}
+
+void GameSession::checkStoryFile(std::function<void()> done) {
+    offerStory(true, std::move(done));
+}
+
+void GameSession::offerStory(bool asked, std::function<void()> done) {
+    if (asked) {
+        // Asked from the debug screen: every outcome is told, then the button comes back.
+        storyReload_->check(true);
+        if (done) done();
+        return;
+    }
+    using Alert = panekit::AlertViewController;
+    std::weak_ptr<GameSession> weak = weak_from_this();
+    auto relaunch = [weak](bool restart) {
+        if (auto self = weak.lock()) emit self->relaunchRequested(restart);
     };
-    // Until the menus come, a first launch begins the story at once.
-    if (story == StoryAtLaunch::fresh)
-        locator_->gameplay->restart(startChat);
-    else
-        startChat();
+    dialogs_->presentAlert(std::make_shared<Alert::ViewModel>(
+        localized(QStringLiteral("story.reload.changed")),
+        Alert::AlertButtonViewModel(localized(QStringLiteral("story.reload.continue")), [relaunch] { relaunch(false); }),
+        Alert::AlertButtonViewModel(localized(QStringLiteral("story.reload.restart")), [relaunch] { relaunch(true); }),
+        Alert::AlertButtonViewModel(localized(QStringLiteral("story.reload.later")), [weak] {
+            // Not now: this version stays unoffered until the file changes again.
+            if (auto self = weak.lock()) self->storyReload_->acceptCurrent();
+        })));
 }
 
 QObject* GameSession::chatObject() const {
@@ -152,6 +276,14 @@ QObject* GameSession::gameObject() const {
 
 QObject* GameSession::filesObject() const {
     return files_.get();
+}
+
+QObject* GameSession::navigatorObject() const {
+    return navigator_;
+}
+
+QString GameSession::resourcesUrl() const {
+    return QUrl::fromLocalFile(locator_->roots.resources).toString();
 }
 
 } // namespace vesperholm

@@ -47,7 +47,7 @@ std::unique_ptr<GameWindow> GameWindow::open(std::shared_ptr<ServiceLocator> loc
     ScreenAspect::setScreenSizeSource([window]() -> QSizeF {
         return window ? QSizeF(window->size()) : ScreenAspect::defaultScreenSize;
     });
-    game->session_->start(game->window_->contentItem(), game->engine_.get());
+    game->session_->start(game->window_, game->engine_.get());
     return game;
 }
 

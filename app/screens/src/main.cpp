@@ -66,17 +66,28 @@ int main(int argc, char* argv[]) {
     const RecordsAtLaunch records = openRecordsAtLaunch(dataFolder);
     if (records.failure) return fail(*records.failure);
     async::Scheduler::setShared(std::make_shared<async::RealScheduler>(scale, records.newestMoment));
-    auto locator = ServiceLocator::make(services);
-
-    QString error;
-    auto game = GameWindow::open(locator, {scale}, &error);
-    if (!game) return fail(error);
-    reportRecordsAtLaunch(*locator, records);
-    if (parser.isSet(firstFrame))
-        QObject::connect(game->window(), &QQuickWindow::frameSwapped, &app, &QCoreApplication::quit,
-                         Qt::QueuedConnection);
-    const int code = app.exec();
-    game.reset();
-    locator->stopPipeline();
-    return code;
+    // A story author's changed story file is played by building the services again over it.
+    GameSession::Options options;
+    options.timeScale = scale;
+    for (;;) {
+        auto locator = ServiceLocator::make(services);
+        QString error;
+        auto game = GameWindow::open(locator, options, &error);
+        if (!game) return fail(error);
+        if (!options.relaunch) reportRecordsAtLaunch(*locator, records);
+        if (parser.isSet(firstFrame))
+            QObject::connect(game->window(), &QQuickWindow::frameSwapped, &app, &QCoreApplication::quit,
+                             Qt::QueuedConnection);
+        std::optional<bool> relaunch;
+        QObject::connect(game->session().get(), &GameSession::relaunchRequested, &app, [&relaunch](bool restart) {
+            relaunch = restart;
+            QCoreApplication::exit(0);
+        });
+        const int code = app.exec();
+        game.reset();
+        locator->stopPipeline();
+        if (!relaunch) return code;
+        options.relaunch = true;
+        options.restartStory = *relaunch;
+    }
 }

@@ -207,7 +207,9 @@ const char* const interfaceKeys[] = {
     "terminal.set.language", "terminal.set.onOff", "terminal.set.what", "terminal.theEnd",
     "terminal.noEnding",
     // the windowed game
-    "game.backAt", "game.menu", "game.files", "game.continue", "game.reduceFlashing", "game.on", "game.off", "game.quit", "game.endingFound", "game.ok", "game.hint", "files.title", "files.close", "viewer.close", "viewer.play", "viewer.pause", "chat.a11y.list", "chat.a11y.robert", "chat.a11y.typing", "chat.a11y.rewind", "chat.a11y.replay"};
+    "game.backAt", "game.menu", "game.files", "game.reduceFlashing", "game.ok", "game.hint", "files.title", "files.close", "viewer.close", "viewer.play", "viewer.pause", "chat.a11y.list", "chat.a11y.robert", "chat.a11y.typing", "chat.a11y.rewind", "chat.a11y.replay",
+    "menu.back", "authors.site", "story.reload.changed", "story.reload.continue", "story.reload.restart",
+    "story.reload.later", "story.reload.broken", "story.reload.none", "story.reload.same"};
 
 // The tables that ship with the game read cleanly and hold exactly these keys in every language.
 TEST(ShippedStrings, EveryLanguageHasTheInterfaceTable) {

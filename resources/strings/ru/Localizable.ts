@@ -939,37 +939,10 @@ and all the devils are here.</source>
         <extracomment>The files button, for screen readers.</extracomment>
         <translation>Файлы</translation>
     </message>
-    <message id="game.continue">
-        <source>Continue</source>
-        <extracomment>Menu item: back to the chat.</extracomment>
-        <translation>Продолжить</translation>
-    </message>
     <message id="game.reduceFlashing">
         <source>Reduce flashing</source>
         <extracomment>Menu switch: calm fades instead of the white flash and the moving noise.</extracomment>
         <translation>Меньше вспышек</translation>
-    </message>
-    <message id="game.on">
-        <source>on</source>
-        <extracomment>A switch that is on.</extracomment>
-        <translation>вкл.</translation>
-    </message>
-    <message id="game.off">
-        <source>off</source>
-        <extracomment>A switch that is off.</extracomment>
-        <translation>выкл.</translation>
-    </message>
-    <message id="game.quit">
-        <source>Quit</source>
-        <extracomment>Menu item: leave the game.</extracomment>
-        <translation>Выйти</translation>
-    </message>
-    <message id="game.endingFound">
-        <source>Ending found: %1.
-You have found %2 of the endings.</source>
-        <extracomment>%1 is the ending's name, %2 the share of endings found so far.</extracomment>
-        <translation>Найдена концовка: %1.
-Вы нашли %2 всех концовок.</translation>
     </message>
     <message id="game.ok">
         <source>OK</source>
@@ -1030,6 +1003,61 @@ You have found %2 of the endings.</source>
         <source>Replaying what you have read</source>
         <extracomment>The blinking rewind button during a fast replay, for screen readers.</extracomment>
         <translation>Повтор прочитанного</translation>
+    </message>
+    <message id="menu.back">
+        <source>BACK</source>
+        <extracomment>The back button of the settings and language menus and of the authors' screen.</extracomment>
+        <translation>НАЗАД</translation>
+    </message>
+    <message id="authors.site">
+        <source>site</source>
+        <extracomment>A link to an author's own site.</extracomment>
+        <translation>сайт</translation>
+    </message>
+    <message id="story.reload.changed">
+        <source>The story file has changed.
+Play on with the new version from where you are, or start it from the beginning?</source>
+        <extracomment>A story author saved the story file while the game ran.</extracomment>
+        <translation>Файл истории изменился.
+Продолжить с этого места уже в новой версии или начать её сначала?</translation>
+    </message>
+    <message id="story.reload.continue">
+        <source>Play on</source>
+        <extracomment>Story file changed: keep the progress, use the new file.</extracomment>
+        <translation>Продолжить</translation>
+    </message>
+    <message id="story.reload.restart">
+        <source>From the beginning</source>
+        <extracomment>Story file changed: start the new file from the beginning.</extracomment>
+        <translation>Сначала</translation>
+    </message>
+    <message id="story.reload.later">
+        <source>Not now</source>
+        <extracomment>Story file changed: keep playing the old version.</extracomment>
+        <translation>Не сейчас</translation>
+    </message>
+    <message id="story.reload.broken">
+        <source>The changed story file cannot be played:
+%1
+The game goes on with the story it has.</source>
+        <extracomment>%1: what the story checker found wrong.</extracomment>
+        <translation>Изменённый файл истории не годится для игры:
+%1
+Игра продолжается с прежней историей.</translation>
+    </message>
+    <message id="story.reload.none">
+        <source>There is no story file of your own at
+%1
+The game plays the story it ships with.</source>
+        <extracomment>The debug screen's refresh found no story file in the documents folder; %1 is where it looked.</extracomment>
+        <translation>Своего файла истории нет по адресу
+%1
+Игра идёт по встроенной истории.</translation>
+    </message>
+    <message id="story.reload.same">
+        <source>The story file has not changed since the game read it.</source>
+        <extracomment>The debug screen's refresh found the same story file.</extracomment>
+        <translation>Файл истории не менялся с тех пор, как игра его прочитала.</translation>
     </message>
 </context>
 </TS>

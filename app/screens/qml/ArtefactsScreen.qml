@@ -1,0 +1,47 @@
+import QtQuick
+import Vesperholm
+
+// The stored artefact records, one line each: the name and whether it is given.
+Rectangle {
+    id: screen
+    // The ArtifactsTableViewController.
+    property var controller
+    property string screenName
+    property string resources
+    signal closed()
+    color: Theme.black
+    focus: true
+    Accessible.role: Accessible.Pane
+    Accessible.name: "artefacts"
+
+    Component.onCompleted: if (controller) controller.loaded()
+    function appeared() {}
+    Keys.onEscapePressed: if (controller) controller.back()
+
+    BarButton {
+        objectName: "closeButton"
+        anchors.right: parent.right
+        anchors.rightMargin: 8
+        y: 12
+        text: "✕"
+        onClicked: if (screen.controller) screen.controller.back()
+    }
+    ListView {
+        objectName: "artefactsList"
+        anchors.fill: parent
+        anchors.topMargin: 60
+        clip: true
+        model: screen.controller
+        delegate: Text {
+            x: 20
+            width: ListView.view.width - 40
+            height: 32
+            verticalAlignment: Text.AlignVCenter
+            text: model.text
+            color: Theme.warmWhite
+            font.family: "monospace"
+            font.pixelSize: Theme.px(13)
+            elide: Text.ElideRight
+        }
+    }
+}

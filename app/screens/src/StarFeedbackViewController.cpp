@@ -1,0 +1,30 @@
+#include "screens/StarFeedbackViewController.h"
+
+#include <utilities/Language.h>
+
+namespace vesperholm {
+
+StarFeedbackViewController::StarFeedbackViewController(Action action, QObject* parent)
+    : QObject(parent), action_(std::move(action)) {}
+
+QString StarFeedbackViewController::title() const {
+    return localized(QStringLiteral("feedback.title"));
+}
+
+QString StarFeedbackViewController::description() const {
+    return localized(QStringLiteral("feedback.description"));
+}
+
+QString StarFeedbackViewController::later() const {
+    return localized(QStringLiteral("feedback.button"));
+}
+
+void StarFeedbackViewController::choose(int rating) {
+    // The closing animation leaves the sheet on screen for a moment; a second tap must not count.
+    if (chosen_) return;
+    chosen_ = true;
+    if (action_) action_(ratingFromRawValue(rating));
+    emit closeRequested();
+}
+
+} // namespace vesperholm

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <QByteArray>
+#include <QObject>
+#include <QString>
+
+#include <functional>
+
+class QFileSystemWatcher;
+
+namespace vesperholm {
+
+// Watches the story file an author keeps in the documents folder. When it changes and still
+// checks, `changed` is told; when it no longer checks, `broken` gets the checker's message and the
+// running story is left as it is.
+class StoryReload final : public QObject {
+    Q_OBJECT
+public:
+    struct Handlers {
+        std::function<void()> changed;
+        std::function<void(const QString& message)> broken;
+        // A look asked for (not a change seen) that found nothing new.
+        std::function<void(const QString& message)> unchanged;
+    };
+    StoryReload(QString storyPath, Handlers handlers, QObject* parent = nullptr);
+
+    // Looks now, as after a change; `asked` reports "nothing new" too.
+    void check(bool asked);
+    // What the running story was read from: a change back to it is no change.
+    void acceptCurrent();
+
+private:
+    void watch();
+    void changedOnDisk();
+
+    QString path_;
+    Handlers handlers_;
+    QFileSystemWatcher* watcher_;
+    QByteArray running_;
+    bool pending_ = false;
+};
+
+} // namespace vesperholm

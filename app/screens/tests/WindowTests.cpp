@@ -1,0 +1,262 @@
+// The real window on the offscreen platform over the whole program: the first screen of a launch,
+// the menus as drawn (items, switches, a change of language), the endings gallery, the rating sheet
+// and a new game through the intro to the chat. Story time is virtual; QML's animations run.
+
+#include <AnalyticsLog.h>
+#include <PipelineTesting.h>
+#include <ProgramRun.h>
+#include <StoreTesting.h>
+
+#include <screens/AppRouter.h>
+#include <screens/ChatViewController.h>
+#include <screens/GameWindow.h>
+#include <screens/Navigator.h>
+
+#include <endings/FeedbackService.h>
+#include <preferences/DefaultsSettings.h>
+#include <records/End.h>
+#include <utilities/Language.h>
+
+#include <QAbstractItemModel>
+#include <QElapsedTimer>
+#include <QKeyEvent>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QThread>
+
+using namespace pipeline_testing;
+using namespace test_support;
+using namespace std::chrono_literals;
+
+namespace {
+
+class Window : public PipelineTest {
+protected:
+    Window() { Language::setPreferredLanguagesSource([] { return QStringList{"en"}; }); }
+    ~Window() override {
+        game.reset();
+        run.reset();
+        Language::setPreferredLanguagesSource({});
+    }
+
+    void open() {
+        ProgramParts parts;
+        parts.roots = roots.roots();
+        parts.story = storyFrom(QStringLiteral(VESPERHOLM_CHAT_FIXTURE "/Moods.xml"));
+        parts.settings = settings;
+        parts.audio = audio;
+        parts.notificationsAllowed = false;
+        run = std::make_unique<ProgramRun>(*clock, parts);
+        GameSession::Options options;
+        AppDelegate::Platform platform;
+        platform.keepScreenAwake = [](bool) {};
+        options.platform = platform;
+        options.openUrl = [this](const QUrl& url) {
+            opened << url;
+            return true;
+        };
+        QString error;
+        game = GameWindow::open(run->locator, options, &error);
+        ASSERT_TRUE(game) << error.toStdString();
+        pump(600);
+    }
+
+    // Real time for QML's animations, story time alongside.
+    void pump(int milliseconds) {
+        QElapsedTimer timer;
+        timer.start();
+        while (timer.elapsed() < milliseconds) {
+            clock->advance(20ms);
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+            QThread::msleep(5);
+        }
+    }
+    bool pumpUntil(const std::function<bool()>& done, int milliseconds = 8000) {
+        QElapsedTimer timer;
+        timer.start();
+        while (!done() && timer.elapsed() < milliseconds) pump(20);
+        return done();
+    }
+
+    QStringList screens() const { return game->session()->navigator()->screens(); }
+    QQuickItem* top() const { return game->window()->property("top").value<QQuickItem*>(); }
+    // The texts drawn under an item, in order.
+    static QStringList texts(const QQuickItem* item) {
+        QStringList found;
+        if (!item || !item->isVisible()) return found;
+        if (QByteArray(item->metaObject()->className()).startsWith("QQuickText") &&
+            item->metaObject()->indexOfProperty("text") >= 0)
+            found << item->property("text").toString();
+        for (const QQuickItem* child : item->childItems()) found << texts(child);
+        return found;
+    }
+    // List delegates are children of their view's items, not of its objects.
+    static QQuickItem* find(QQuickItem* item, const QString& name) {
+        if (!item) return nullptr;
+        if (item->objectName() == name) return item;
+        for (QQuickItem* child : item->childItems())
+            if (auto* found = find(child, name)) return found;
+        return nullptr;
+    }
+    QStringList menuItems() const {
+        QStringList items;
+        for (int row = 0;; ++row) {
+            auto* cell = find(top(), QStringLiteral("menuItem%1").arg(row));
+            if (!cell) return items;
+            items << texts(cell).join(' ');
+        }
+    }
+    void activate(int row) {
+        QMetaObject::invokeMethod(top(), "activate", Q_ARG(QVariant, row));
+        pump(50);
+    }
+    void key(Qt::Key key) {
+        QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
+        QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier);
+        QCoreApplication::sendEvent(game->window(), &press);
+        QCoreApplication::sendEvent(game->window(), &release);
+    }
+    bool eventSent(const QString& name) {
+        std::lock_guard guard(events.lock);
+        return std::any_of(events.events.begin(), events.events.end(), [&](const auto& e) { return e.first == name; });
+    }
+
+    std::unique_ptr<ProgramRun> run;
+    std::unique_ptr<GameWindow> game;
+    QList<QUrl> opened;
+};
+
+TEST_F(Window, AFreshDataRootOpensAtTheQuotationThenTheStartMenu) {
+    open();
+    EXPECT_EQ(screens(), QStringList{"quotation"});
+    EXPECT_TRUE(texts(top()).contains(localized("quotetaionText")));
+    key(Qt::Key_Return);
+    ASSERT_TRUE(pumpUntil([&] { return screens() == QStringList{"startMenu"}; })) << screens().join(',').toStdString();
+    EXPECT_TRUE(settings->quoteScreenShown());
+    EXPECT_TRUE(eventSent("quotationScreen"));
+    EXPECT_TRUE(eventSent("quoteSelect"));
+    pump(600);
+    EXPECT_EQ(menuItems(), (QStringList{localized("menuItemStartGame"), localized("menuItemEnds"),
+                                        localized("menuItemSettings"), localized("menuItemCreators")}));
+}
+
+TEST_F(Window, ALaterLaunchOpensTheGameOnceAnythingIsStored) {
+    settings->setQuoteScreenShown(true);
+    ASSERT_TRUE(awaited(messages->save({message("m1", TellerType::robert, "hello?")})));
+    open();
+    EXPECT_EQ(screens(), QStringList{"game"});
+    EXPECT_TRUE(game->session()->chat()->presenter()) << "the chat has started";
+}
+
+TEST_F(Window, SwitchesAndTheLanguageRedrawEveryOpenMenu) {
+    settings->setQuoteScreenShown(true);
+    settings->userMusicOn->setValue(true);
+    open();
+    ASSERT_EQ(screens(), QStringList{"startMenu"});
+    activate(2);
+    ASSERT_TRUE(pumpUntil([&] { return screens().last() == "settingsMenu"; }));
+    pump(400);
+    const QString music = localized("menuSettingsItemTurnMusic");
+    ASSERT_EQ(menuItems().value(1), music + " " + localized("on"));
+    activate(1);
+    EXPECT_EQ(menuItems().value(1), music + " " + localized("off"));
+    EXPECT_FALSE(settings->userMusicOn->value());
+    EXPECT_TRUE(eventSent("turnMusicOff"));
+
+    activate(0);
+    ASSERT_TRUE(pumpUntil([&] { return screens().last() == "languagesMenu"; }));
+    pump(400);
+    activate(0); // Russian
+    ASSERT_TRUE(pumpUntil([&] { return screens().last() == "settingsMenu"; }));
+    pump(400);
+    EXPECT_EQ(Language::current(), Language::russian);
+    EXPECT_EQ(menuItems().value(0), localized("menuSettingsItemChangeLanguage"));
+    EXPECT_NE(localized("menuSettingsItemChangeLanguage"), QStringLiteral("Change language"));
+    EXPECT_EQ(menuItems().value(1), localized("menuSettingsItemTurnMusic") + " " + localized("off"));
+    key(Qt::Key_Escape);
+    ASSERT_TRUE(pumpUntil([&] { return screens() == QStringList{"startMenu"}; }));
+    pump(400);
+    EXPECT_EQ(menuItems().value(0), localized("menuItemStartGame")) << "the menu under it changed too";
+}
+
+TEST_F(Window, TheGalleryListsHighEndingsFirstAndBlinksANewOne) {
+    settings->setQuoteScreenShown(true);
+    settings->setEndings({"2", "5"});
+    open();
+    activate(1);
+    ASSERT_TRUE(pumpUntil([&] { return screens().last() == "endings"; }));
+    pump(500);
+    auto* model = top()->property("list").value<QQuickItem*>()->property("model").value<QAbstractItemModel*>();
+    ASSERT_TRUE(model);
+    QStringList order;
+    QList<int> heights;
+    for (int row = 0; row < model->rowCount(); ++row) {
+        const auto names = model->roleNames();
+        auto role = [&](const char* name) { return model->data(model->index(row, 0), names.key(name)); };
+        order << role("endingId").toString();
+        heights << role("itemHeight").toInt();
+    }
+    EXPECT_EQ(order.mid(0, 5), (QStringList{"2", "15", "18", "1", "3"}));
+    EXPECT_EQ(order.size(), 19);
+    EXPECT_EQ(heights.mid(0, 4), (QList<int>{130, 130, 130, 45}));
+    EXPECT_TRUE(texts(top()).contains("15%")) << texts(top()).join(" | ").toStdString();
+    EXPECT_TRUE(eventSent("endsScreen"));
+    key(Qt::Key_Escape);
+    ASSERT_TRUE(pumpUntil([&] { return screens() == QStringList{"startMenu"}; }));
+
+    // At the end of a story the chat opens it with the ending just found: saved, counted, blinking.
+    game->session()->router()->openEndingsWith(End{"15", clock->now()});
+    ASSERT_TRUE(pumpUntil([&] { return screens().last() == "endings"; }));
+    ASSERT_TRUE(pumpUntil([&] { return texts(top()).contains("27%"); })) << texts(top()).join(" | ").toStdString();
+    EXPECT_EQ(settings->endings(), (QStringList{"2", "5", "15"}));
+    auto* cell = find(top(), QStringLiteral("ending15"));
+    ASSERT_TRUE(cell);
+    EXPECT_TRUE(cell->property("isNew").toBool());
+    auto* blink = cell->findChild<QObject*>(QStringLiteral("blink"));
+    ASSERT_TRUE(blink);
+    EXPECT_TRUE(blink->property("running").toBool());
+    EXPECT_EQ(blink->property("loops").toInt(), 6);
+}
+
+TEST_F(Window, TheRatingSheetAnswersOnceAndCloses) {
+    settings->setQuoteScreenShown(true);
+    open();
+    const int before = settings->reviewLastAnswerNumber();
+    run->locator->feedbackService->askForRating();
+    ASSERT_TRUE(pumpUntil([&] { return screens().last() == "rating"; }));
+    pump(400);
+    EXPECT_TRUE(texts(top()).contains(localized("feedback.title")));
+    key(Qt::Key_Escape); // "later"
+    ASSERT_TRUE(pumpUntil([&] { return screens() == QStringList{"startMenu"}; }));
+    EXPECT_EQ(settings->reviewLastAnswerNumber(), before + 20 + 40);
+    EXPECT_TRUE(opened.isEmpty());
+
+    run->locator->feedbackService->askForRating();
+    ASSERT_TRUE(pumpUntil([&] { return screens().last() == "rating"; }));
+    pump(400);
+    ASSERT_TRUE(texts(top()).contains(localized("feedback.title"))) << texts(top()).join(" | ").toStdString() << " " << screens().join(",").toStdString();
+    QQuickItem* sheet = top();
+    QMetaObject::invokeMethod(sheet, "choose", Q_ARG(QVariant, 5));
+    QMetaObject::invokeMethod(sheet, "choose", Q_ARG(QVariant, 1)); // a tap as it fades counts for nothing
+    ASSERT_TRUE(pumpUntil([&] { return screens() == QStringList{"startMenu"}; }));
+    EXPECT_EQ(opened.size(), 1) << "five stars open the review page";
+}
+
+TEST_F(Window, ANewGamePlaysThroughTheIntroToTheChat) {
+    settings->setQuoteScreenShown(true);
+    open();
+    QQuickItem* menu = top();
+    for (int tap = 0; tap < 2; ++tap) // a second tap within the guard opens nothing more
+        QMetaObject::invokeMethod(menu, "activate", Q_ARG(QVariant, 0));
+    ASSERT_TRUE(pumpUntil([&] { return screens().last() == "intro"; }));
+    EXPECT_EQ(screens().count("intro"), 1);
+    // Whether the film plays here or not, the story begins once it is over or skipped.
+    pump(300);
+    key(Qt::Key_Escape);
+    ASSERT_TRUE(pumpUntil([&] { return screens() == QStringList{"game"}; }, 15000)) << screens().join(',').toStdString();
+    EXPECT_TRUE(game->session()->chat()->presenter());
+    EXPECT_TRUE(eventSent("CloseVideo"));
+    ASSERT_TRUE(pumpUntil([&] { return game->session()->chat()->model()->rowCount() > 0; }));
+}
+
+} // namespace
