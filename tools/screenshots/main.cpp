@@ -135,7 +135,8 @@ public:
             pass(600);
             shoot("intro");
         }
-        pressEscape();
+        // Skipped, unless it has already ended (a machine that cannot play it ends it at once).
+        if (at("intro")) pressEscape();
         return waitUntil([&] { return at("game"); }, 20000);
     }
 

@@ -2,8 +2,9 @@ import QtQuick
 import QtMultimedia
 import Vesperholm
 
-// The film before a new game, turned a quarter to fill the tall window. A tap shows or hides the
-// skip button. A video that cannot play counts as finished, so a new game always begins.
+// The film before a new game. A phone is turned sideways for it; a desktop window cannot be, so the
+// film stands upright, as wide as the window. A tap shows or hides the skip button. A video that
+// cannot play counts as finished, so a new game always begins.
 Rectangle {
     id: screen
     // The VideoIntroViewController.
@@ -59,11 +60,8 @@ Rectangle {
     }
     VideoOutput {
         id: video
-        anchors.centerIn: parent
-        width: parent.height
-        height: parent.width
-        rotation: 90
-        fillMode: VideoOutput.PreserveAspectCrop
+        anchors.fill: parent
+        fillMode: VideoOutput.PreserveAspectFit
     }
 
     MouseArea {
@@ -80,9 +78,10 @@ Rectangle {
         height: 40
         radius: 2
         color: Qt.rgba(0, 0, 0, 0.5)
+        // Seen on the black above and below the film too.
+        border.color: Qt.rgba(1, 1, 1, 0.25)
         x: 10
         y: parent.height - 140 - height
-        rotation: 90
         opacity: screen.controller && screen.controller.skipShown ? 0.8 : 0
         visible: opacity > 0
         Behavior on opacity { NumberAnimation { duration: 100 } }

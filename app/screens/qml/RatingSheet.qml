@@ -58,19 +58,34 @@ Item {
             readonly property real gap: Math.max(0, (height - titleText.height - description.height
                                                     - faces.height - later.height) / 3)
             spacing: gap
-            Text {
+            Item {
                 id: titleText
-                objectName: "title"
                 width: parent.width
-                text: screen.controller ? screen.controller.title : ""
-                color: "white"
-                font.family: Theme.fontFamily
-                font.bold: true
-                font.pixelSize: Theme.px(18)
-                horizontalAlignment: Text.AlignHCenter
-                wrapMode: Text.Wrap
-                layer.enabled: true
-                layer.effect: DropShadow { verticalOffset: 2; radius: 10; samples: 21; color: Qt.rgba(0, 0, 0, 0.7) }
+                height: titleLabel.height
+                // A soft dark shadow under the title, two points down.
+                Text {
+                    y: 2
+                    width: parent.width
+                    text: titleLabel.text
+                    font: titleLabel.font
+                    horizontalAlignment: Text.AlignHCenter
+                    wrapMode: Text.Wrap
+                    color: Qt.rgba(0, 0, 0, 0.7)
+                    layer.enabled: true
+                    layer.effect: FastBlur { radius: 10 }
+                }
+                Text {
+                    id: titleLabel
+                    objectName: "title"
+                    width: parent.width
+                    text: screen.controller ? screen.controller.title : ""
+                    color: "white"
+                    font.family: Theme.fontFamily
+                    font.bold: true
+                    font.pixelSize: Theme.px(18)
+                    horizontalAlignment: Text.AlignHCenter
+                    wrapMode: Text.Wrap
+                }
             }
             Text {
                 id: description

@@ -1,6 +1,7 @@
 // Vesperholm, the windowed game.
 
 #include <screens/GameWindow.h>
+#include <screens/Navigator.h>
 
 #include <async/Scheduler.h>
 #include <dataroot/DataRoot.h>
@@ -43,7 +44,9 @@ int main(int argc, char* argv[]) {
     QCommandLineOption timeScale("time-scale", "Run story time this many times faster (0.01 to 10000).", "factor", "1");
     // For measuring how long the game takes to show itself.
     QCommandLineOption firstFrame("quit-after-first-frame", "Quit once the game screen has drawn its first frame.");
-    parser.addOptions({dataRoot, keychain, resources, story, timeScale, firstFrame});
+    // For checking an installation: which screen the launch reaches.
+    QCommandLineOption quitAt("quit-at", "Say when this screen (quotation, startMenu, game, ...) is shown, then quit.", "screen");
+    parser.addOptions({dataRoot, keychain, resources, story, timeScale, firstFrame, quitAt});
     parser.process(app);
 
     for (const auto* folder : {&dataRoot, &keychain, &resources})
@@ -78,6 +81,17 @@ int main(int argc, char* argv[]) {
         if (parser.isSet(firstFrame))
             QObject::connect(game->window(), &QQuickWindow::frameSwapped, &app, &QCoreApplication::quit,
                              Qt::QueuedConnection);
+        if (parser.isSet(quitAt)) {
+            auto* navigator = game->session()->navigator();
+            const QString wanted = parser.value(quitAt);
+            auto reached = [navigator, wanted] {
+                if (navigator->top() != wanted) return;
+                QTextStream(stdout) << "vesperholm: at " << wanted << Qt::endl;
+                QMetaObject::invokeMethod(qApp, &QCoreApplication::quit, Qt::QueuedConnection);
+            };
+            QObject::connect(navigator, &Navigator::screensChanged, &app, reached);
+            reached(); // the launch may have shown it already
+        }
         std::optional<bool> relaunch;
         QObject::connect(game->session().get(), &GameSession::relaunchRequested, &app, [&relaunch](bool restart) {
             relaunch = restart;

@@ -1,0 +1,111 @@
+import QtQuick
+import QtTest
+import Vesperholm
+
+// The menus' look, the rating sheet and the gallery's cells over stand-ins for their controllers:
+// what a tap or a key reaches, and what each draws.
+Item {
+    id: stage
+    width: 375
+    height: 667
+
+    // A menu controller: a list of titles, what was tapped, a back button or not.
+    ListModel {
+        id: fakeMenu
+        property bool showBackButton: true
+        property bool showLogo: true
+        property bool showTableView: true
+        property bool enabled: true
+        property var tapped: []
+        property int backs: 0
+        property int loads: 0
+        signal closeRequested()
+        function loaded() { loads += 1 }
+        function aboutToAppear() {}
+        function appeared() {}
+        function tap(row) { tapped = tapped.concat([row]) }
+        function back() { backs += 1 }
+        ListElement { title: "Language" }
+        ListElement { title: "Music on" }
+        ListElement { title: "Sounds off" }
+    }
+    QtObject {
+        id: fakeSheet
+        property string title: "Enjoying the story?"
+        property string description: "Tell us."
+        property string later: "Maybe later"
+        property var chosen: []
+        function choose(rating) { chosen = chosen.concat([rating]) }
+    }
+    Component { id: menuComponent; MenuScreen { width: 375; height: 667; controller: fakeMenu; screenName: "settingsMenu" } }
+    Component { id: sheetComponent; RatingSheet { width: 375; height: 667; controller: fakeSheet } }
+    Component {
+        id: cellComponent
+        EndingCell {
+            width: 300
+            endingId: "15"
+            name: "The Blue House in Skarvik"
+            reached: true
+            isNew: false
+            high: true
+            itemHeight: 130
+        }
+    }
+
+    TestCase {
+        name: "SideScreens"
+        when: windowShown
+
+        function test_menuDrawsItsItemsAndTapsReachTheController() {
+            fakeMenu.tapped = []
+            fakeMenu.backs = 0
+            const menu = createTemporaryObject(menuComponent, stage)
+            compare(fakeMenu.loads > 0, true, "loaded on creation")
+            tryVerify(() => findChild(menu, "menuList").count === 3)
+            verify(findChild(menu, "backButton").visible)
+            menu.forceActiveFocus()
+            keyClick(Qt.Key_2)
+            keyClick(Qt.Key_Down)
+            keyClick(Qt.Key_Return)
+            compare(fakeMenu.tapped, [1, 0], "a number picks its line; Down then Enter the first")
+            keyClick(Qt.Key_Escape)
+            compare(fakeMenu.backs, 1, "Escape is the back button where there is one")
+            mouseClick(findChild(menu, "backButton"))
+            compare(fakeMenu.backs, 2)
+        }
+
+        function test_ratingSheetReportsEachChoice() {
+            const cases = [["emoji1", 1], ["emoji5", 5], ["laterButton", 0]]
+            for (const [name, rating] of cases) {
+                fakeSheet.chosen = []
+                const sheet = createTemporaryObject(sheetComponent, stage)
+                const target = findChild(sheet, name)
+                verify(target, name)
+                mouseClick(target)
+                compare(fakeSheet.chosen, [rating], name)
+            }
+            const sheet = createTemporaryObject(sheetComponent, stage)
+            compare(findChild(sheet, "card").width, 250)
+            compare(findChild(sheet, "card").height, 300)
+            compare(findChild(sheet, "title").text, "Enjoying the story?")
+            fakeSheet.chosen = []
+            sheet.forceActiveFocus()
+            keyClick(Qt.Key_Escape)
+            keyClick(Qt.Key_4)
+            compare(fakeSheet.chosen, [0, 4], "Escape is later; the keys 1 to 5 the faces")
+        }
+
+        function test_endingCellsShowWhetherFoundAndBlinkWhenNew() {
+            const found = createTemporaryObject(cellComponent, stage)
+            compare(found.height, 130)
+            compare(findChild(found, "container").opacity, 1)
+            const hidden = createTemporaryObject(cellComponent, stage, { reached: false, high: false, itemHeight: 45 })
+            compare(hidden.height, 45)
+            compare(findChild(hidden, "container").opacity, 0.2)
+            const fresh = createTemporaryObject(cellComponent, stage, { isNew: true })
+            const blink = findChild(fresh, "blink")
+            verify(blink.running)
+            compare(blink.loops, 6)
+        }
+    }
+}
