@@ -382,12 +382,19 @@ private:
         closeTop();
     }
 
+    // The menu over the game, as its button opens it (the gallery of an ending closed first).
     void shootMenu() {
-        if (auto* gameScreen = game_.window()->findChild<QQuickItem*>(QStringLiteral("gameScreen")))
-            QMetaObject::invokeMethod(gameScreen, "menuRequested");
-        settleFor(800);
+        auto navigator = game_.session()->navigator();
+        if (navigator->top() == QStringLiteral("endings")) {
+            pressEscape();
+            waitUntil([&] { return navigator->top() == QStringLiteral("game"); });
+        }
+        game_.session()->game()->menuTapped();
+        waitUntil([&] { return navigator->top() == QStringLiteral("continueMenu"); });
+        pass(900);
         shoot("menu");
-        closeTop();
+        pressEscape();
+        waitUntil([&] { return navigator->top() == QStringLiteral("game"); });
     }
 
     void shootAlert() {
