@@ -126,6 +126,12 @@ Window {
         }
     }
 
+    // As every desktop program does; closing the window does the same.
+    Shortcut {
+        sequences: [StandardKey.Quit]
+        context: Qt.ApplicationShortcut
+        onActivated: Qt.quit()
+    }
     // The developers' settings.
     Shortcut {
         sequences: ["Ctrl+Shift+D"]

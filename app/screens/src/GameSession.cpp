@@ -1,5 +1,6 @@
 #include "screens/GameSession.h"
 
+#include "screens/Alert.h"
 #include "screens/AppRouter.h"
 #include "StoryReload.h"
 #include "screens/ChatViewController.h"
@@ -153,10 +154,9 @@ void GameSession::start(QQuickWindow* window, QQmlEngine* engine) {
                      localized(QStringLiteral("story.reload.broken")).arg(message),
                      panekit::AlertViewController::AlertButtonViewModel(localized(QStringLiteral("game.ok")))));
          },
+         // Only the developers' screen asks; it answers with its plain notice.
          [weak](const QString& message) {
-             if (auto self = weak.lock())
-                 self->dialogs_->presentAlert(std::make_shared<panekit::AlertViewController::ViewModel>(
-                     message, panekit::AlertViewController::AlertButtonViewModel(localized(QStringLiteral("game.ok")))));
+             if (auto self = weak.lock()) Alert::show(*self->dialogs_, std::nullopt, message);
          }},
         this);
     if (options_.relaunch) {

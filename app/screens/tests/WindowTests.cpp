@@ -7,8 +7,10 @@
 #include <ProgramRun.h>
 #include <StoreTesting.h>
 
+#include <screens/Alert.h>
 #include <screens/AppRouter.h>
 #include <screens/ChatViewController.h>
+#include <screens/DebugSettingsViewController.h>
 #include <screens/GameWindow.h>
 #include <screens/Navigator.h>
 
@@ -260,3 +262,33 @@ TEST_F(Window, ANewGamePlaysThroughTheIntroToTheChat) {
 }
 
 } // namespace
+
+TEST(AlertText, DefaultsFillWhatIsNotGiven) {
+    EXPECT_EQ(Alert::text(std::nullopt, std::nullopt), "Notification\n\nSomething goes wrong");
+    EXPECT_EQ(Alert::text(QString("Story"), QString("Saved")), "Story\n\nSaved");
+}
+
+class DebugScreen : public PipelineTest {};
+
+TEST_F(DebugScreen, RefreshComesBackEveryTimeAndFastModeIsStored) {
+    DebugSettingsViewController debug(settings);
+    std::function<void()> pending;
+    int looks = 0;
+    debug.setRefresh([&](std::function<void()> done) {
+        ++looks;
+        pending = done;
+    });
+    for (int round = 0; round < 2; ++round) {
+        debug.refreshAction();
+        EXPECT_FALSE(debug.refreshEnabled());
+        EXPECT_EQ(debug.refreshTitle(), QStringLiteral("Обновляется"));
+        debug.refreshAction(); // a tap while it looks asks nothing more
+        pending();
+        EXPECT_TRUE(debug.refreshEnabled());
+        EXPECT_EQ(debug.refreshTitle(), QStringLiteral("Обновить"));
+    }
+    EXPECT_EQ(looks, 2);
+    debug.switchAction(true);
+    EXPECT_TRUE(settings->fastMode());
+    EXPECT_TRUE(debug.fastMode());
+}

@@ -1,0 +1,18 @@
+#include "screens/Alert.h"
+
+#include <panekit/DialogHost.h>
+
+namespace vesperholm {
+
+QString Alert::text(const std::optional<QString>& title, const std::optional<QString>& message) {
+    return title.value_or(defaultTitle) + QStringLiteral("\n\n") + message.value_or(defaultMessage);
+}
+
+void Alert::show(panekit::DialogHost& host, const std::optional<QString>& title,
+                 const std::optional<QString>& message, std::function<void()> handler) {
+    host.presentAlert(std::make_shared<panekit::AlertViewController::ViewModel>(
+        text(title, message), std::nullopt,
+        panekit::AlertViewController::AlertButtonViewModel(QStringLiteral("OK"), std::move(handler))));
+}
+
+} // namespace vesperholm
