@@ -26,7 +26,16 @@ Rectangle {
         text: "✕"
         onClicked: if (screen.controller) screen.controller.back()
     }
+    Text {
+        anchors.centerIn: parent
+        visible: artefacts.count === 0
+        text: "no artefact records stored"
+        color: Theme.platformGrey
+        font.family: "monospace"
+        font.pixelSize: Theme.px(13)
+    }
     ListView {
+        id: artefacts
         objectName: "artefactsList"
         anchors.fill: parent
         anchors.topMargin: 60
