@@ -17,6 +17,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <memory>
 #include <mutex>
 #include <random>
 #include <set>
@@ -32,6 +34,7 @@ using plotwheel::ArtefactWithoutElement;
 using vesperholm::TellerType;
 
 // The stored artefact records of one playthrough, as the parse operation hands them to the engine.
+// Notes the names the engine asked about since the records were last set.
 class MemoryArtefacts final : public plotwheel::ArtefactProviderDelegate {
 public:
     vesperholm::async::Future<std::vector<ArtefactWithoutElement>>
@@ -39,6 +42,7 @@ public:
         const QString wanted = QString::fromStdString(name);
         std::vector<ArtefactWithoutElement> found;
         std::lock_guard guard(lock_);
+        asked_.push_back(name);
         for (const auto& record : records_)
             if (QString::fromStdString(record.name).compare(wanted, Qt::CaseInsensitive) == 0)
                 found.push_back(record);
@@ -48,11 +52,18 @@ public:
     void set(const std::vector<ArtefactWithoutElement>& records) {
         std::lock_guard guard(lock_);
         records_ = records;
+        asked_.clear();
+    }
+
+    std::vector<std::string> asked() {
+        std::lock_guard guard(lock_);
+        return asked_;
     }
 
 private:
     std::mutex lock_;
     std::vector<ArtefactWithoutElement> records_;
+    std::vector<std::string> asked_;
 };
 
 struct Play {
@@ -60,6 +71,7 @@ struct Play {
     PathSummary path;
     qint64 clock = 0; // milliseconds: every record is newer than the one before
     std::vector<std::string> statesOnPath;
+    std::unordered_set<std::string> seen; // node IDs delivered
 };
 
 struct Option {
@@ -97,66 +109,47 @@ vesperholm::StringTable readTable(const QString& path) {
                                    : vesperholm::StringTable();
 }
 
-class Walker {
+// The texts a player reads and how long they take; each walker has its own.
+class Texts {
 public:
-    Walker(const std::string& bytes, const WalkOptions& options, WalkResult& result)
-        : options_(options), result_(result), store_(std::make_shared<mapvault::Mapvault>(bytes)),
-          artefacts_(std::make_shared<MemoryArtefacts>()),
-          table_(readTable(
+    explicit Texts(const WalkOptions& options)
+        : table_(readTable(
               storyTablePath(options.stringsDir, QString::fromStdString(options.language)))) {}
 
-    void run(const StoryModel& model);
-
-private:
-    Segment collect(Play& play, treeloom::XMLNodeElement node);
-    void account(Play& play, const vesperholm::Noda& record);
-    std::string visibleText(const vesperholm::Message& message);
-    std::string stateKey(const Play& play, const Segment& segment) const;
-    void finish(Play& play, const Segment& segment);
-    std::optional<treeloom::XMLNodeElement> lookUp(const std::string& id) {
-        auto found = store_->findWithId(id);
-        if (found.empty()) return std::nullopt;
-        return found.front();
+    std::string visibleText(const vesperholm::Message& message) {
+        if (message.text.empty() || message.text == "<auto>") return message.text;
+        QString shown = table_.text(QString::fromStdString(message.id));
+        if (!shown.isNull()) return shown.toStdString();
+        // The game would show the node ID; the author's text times the line more usefully.
+        untimed.insert(message.id);
+        return message.text;
     }
 
-    const WalkOptions& options_;
-    WalkResult& result_;
-    std::shared_ptr<mapvault::Mapvault> store_;
-    std::shared_ptr<MemoryArtefacts> artefacts_;
+    vesperholm::TimeDistance distance;
+    std::unordered_set<std::string> untimed;
+
+private:
     vesperholm::StringTable table_;
-    vesperholm::TimeDistance distance_;
-    std::unordered_set<std::string> delivered_;
-    std::unordered_set<std::string> untimed_;
-    std::map<std::string, std::size_t> deadEndIndex_;
-    std::set<std::string> endlessAt_;
 };
 
-std::string Walker::visibleText(const vesperholm::Message& message) {
-    if (message.text.empty() || message.text == "<auto>") return message.text;
-    QString shown = table_.text(QString::fromStdString(message.id));
-    if (!shown.isNull()) return shown.toStdString();
-    // The game would show the node ID; the author's text times the line more usefully.
-    untimed_.insert(message.id);
-    return message.text;
-}
-
-// The time a record takes to arrive, by the pushers' rules.
-void Walker::account(Play& play, const vesperholm::Noda& record) {
+// The time a record takes to arrive, by the pushers' rules, told to `into` one addition at a
+// time: sums of doubles depend on their order.
+template <class Into> void account(Texts& texts, Into& into, const vesperholm::Noda& record) {
     if (const auto* artefact = std::get_if<vesperholm::Artifact>(&record)) {
-        delivered_.insert(artefact->id);
-        play.path.storySeconds += artefactDeliverySeconds(artefact->name);
-        play.path.offlineSeconds += readItemName(artefact->name).offlineSeconds;
+        into.delivered(artefact->id);
+        into.storySeconds(artefactDeliverySeconds(artefact->name));
+        into.offlineSeconds(readItemName(artefact->name).offlineSeconds);
         return;
     }
     const auto& message = std::get<vesperholm::Message>(record);
-    delivered_.insert(message.id);
+    into.delivered(message.id);
     if (message.type() == TellerType::hidden) {
         // Never shown and never read from a table (the game gets the key back, which is not
         // empty): a pause of a second before it is stored and a second after.
-        if (!message.text.empty()) play.path.storySeconds += 2.0;
+        if (!message.text.empty()) into.storySeconds(2.0);
         return;
     }
-    std::string text = visibleText(message);
+    std::string text = texts.visibleText(message);
     if (message.type() == TellerType::robert) {
         // One chat line per non-blank line, each typed on its own.
         std::size_t from = 0;
@@ -167,20 +160,119 @@ void Walker::account(Play& play, const vesperholm::Noda& record) {
             if (!trimmedSpaces(piece).empty()) {
                 vesperholm::Message line = message;
                 line.text = piece;
-                play.path.storySeconds += distance_.messageDistance(line);
-                ++play.path.lines;
+                into.storySeconds(texts.distance.messageDistance(line));
+                into.line();
             }
             if (end == std::string::npos) break;
             from = end + 1;
         }
     } else if (!trimmedSpaces(text).empty()) {
-        play.path.storySeconds += 2.0; // a second before it is stored and a second after
-        ++play.path.lines;
+        into.storySeconds(2.0); // a second before it is stored and a second after
+        into.line();
     }
 }
 
+// Whether a step's records are answers on offer rather than deliveries.
+bool offersAnswers(const std::vector<plotwheel::DriverObject>& objects,
+                   const std::vector<vesperholm::Noda>& records) {
+    const auto* first = std::get_if<vesperholm::Message>(&records.front());
+    bool skip = objects.size() == 1 && plotwheel::elementOf(objects.front()).text.empty();
+    return !skip && first && first->type() == TellerType::answer;
+}
+
+// The answers a player is offered, as the choice segment ends; `delivered` hears each one.
+template <class Delivered>
+void offer(Texts& texts, const std::vector<vesperholm::Noda>& records,
+           const treeloom::XMLNodeElement& node, Segment& segment, Delivered delivered) {
+    std::vector<vesperholm::Message> plain;
+    std::optional<vesperholm::Message> automatic;
+    for (const auto& record : records) {
+        vesperholm::Message answer = std::get<vesperholm::Message>(record);
+        answer.text = trimmedSpaces(texts.visibleText(answer));
+        if (answer.text.empty()) continue; // dropped before it is offered
+        delivered(answer.id);
+        if (carriesAuto(answer.text))
+            automatic = answer; // the last one set is the one that fires
+        else
+            plain.push_back(answer);
+    }
+    for (const auto& answer : plain)
+        segment.options.push_back({answer, false});
+    if (automatic) segment.options.push_back({*automatic, true});
+    segment.window = texts.distance.answersDistance(plain);
+    segment.stop = segment.options.empty() ? Stop::nothing : Stop::choice;
+    segment.lastId = node.id;
+    segment.lastText = node.text;
+}
+
+// Links come from passes of their own, so a node is known by its content, as the engine knows it.
+std::string identity(const treeloom::XMLNodeElement& node) {
+    return node.id + '\n' + node.text + '\n' + node.type;
+}
+
+// The nodes whose content no other node shares: only their steps can be told apart by content.
+std::unordered_set<std::string> distinctNodes(const StoryModel& model) {
+    std::unordered_map<std::string, int> count;
+    for (const auto& node : model.nodes)
+        ++count[node.id + '\n' + node.text + '\n' + node.colour];
+    std::unordered_set<std::string> distinct;
+    for (auto& [key, n] : count)
+        if (n == 1) distinct.insert(key);
+    return distinct;
+}
+
+class Walker {
+public:
+    Walker(const std::string& bytes, const WalkOptions& options, WalkResult& result)
+        : options_(options), result_(result), bytes_(bytes),
+          store_(std::make_shared<mapvault::Mapvault>(bytes)),
+          artefacts_(std::make_shared<MemoryArtefacts>()), texts_(options) {}
+
+    void run(const StoryModel& model);
+
+private:
+    Segment collect(Play& play, treeloom::XMLNodeElement node);
+    std::string stateKey(const Play& play, const Segment& segment) const;
+    void finish(const PathSummary& path, const Segment& segment);
+    void finish(Play& play, const Segment& segment) {
+        countVisits(play);
+        finish(play.path, segment);
+    }
+    void countVisits(const Play& play) {
+        for (const auto& id : play.seen)
+            ++result_.visits[id];
+    }
+    void walkFast(const StoryModel& model);
+    std::optional<treeloom::XMLNodeElement> lookUp(const std::string& id) {
+        auto found = store_->findWithId(id);
+        if (found.empty()) return std::nullopt;
+        return found.front();
+    }
+
+    const WalkOptions& options_;
+    WalkResult& result_;
+    const std::string& bytes_;
+    std::shared_ptr<mapvault::Mapvault> store_;
+    std::shared_ptr<MemoryArtefacts> artefacts_;
+    Texts texts_;
+    std::unordered_set<std::string> delivered_;
+    std::map<std::string, std::size_t> deadEndIndex_;
+    std::set<std::string> endlessAt_;
+};
+
 // One parse: steps on from node to node until answers are offered or nothing follows.
 Segment Walker::collect(Play& play, treeloom::XMLNodeElement node) {
+    struct IntoPlay {
+        Walker& walker;
+        Play& play;
+        void delivered(const std::string& id) {
+            walker.delivered_.insert(id);
+            play.seen.insert(id);
+        }
+        void storySeconds(double s) { play.path.storySeconds += s; }
+        void offlineSeconds(double s) { play.path.offlineSeconds += s; }
+        void line() { ++play.path.lines; }
+    } into{*this, play};
     Segment segment;
     for (int step = 0; step < maxStepsWithoutChoice; ++step) {
         artefacts_->set(play.records);
@@ -192,28 +284,9 @@ Segment Walker::collect(Play& play, treeloom::XMLNodeElement node) {
             return segment;
         }
         auto records = vesperholm::NodaTranslator().nodas(objects);
-        const auto* first = std::get_if<vesperholm::Message>(&records.front());
-        bool skip = objects.size() == 1 && plotwheel::elementOf(objects.front()).text.empty();
-        if (!skip && first && first->type() == TellerType::answer) {
-            std::vector<vesperholm::Message> plain;
-            std::optional<vesperholm::Message> automatic;
-            for (const auto& record : records) {
-                vesperholm::Message answer = std::get<vesperholm::Message>(record);
-                answer.text = trimmedSpaces(visibleText(answer));
-                if (answer.text.empty()) continue; // dropped before it is offered
-                delivered_.insert(answer.id);
-                if (carriesAuto(answer.text))
-                    automatic = answer; // the last one set is the one that fires
-                else
-                    plain.push_back(answer);
-            }
-            for (const auto& answer : plain)
-                segment.options.push_back({answer, false});
-            if (automatic) segment.options.push_back({*automatic, true});
-            segment.window = distance_.answersDistance(plain);
-            segment.stop = segment.options.empty() ? Stop::nothing : Stop::choice;
-            segment.lastId = node.id;
-            segment.lastText = node.text;
+        if (offersAnswers(objects, records)) {
+            offer(texts_, records, node, segment,
+                  [&](const std::string& id) { into.delivered(id); });
             return segment;
         }
         for (auto& record : records) {
@@ -223,7 +296,7 @@ Segment Walker::collect(Play& play, treeloom::XMLNodeElement node) {
                 std::string ending = readItemName(artefact->name).endingId;
                 if (!ending.empty() && segment.endingId.empty()) segment.endingId = ending;
             }
-            account(play, record);
+            account(texts_, into, record);
         }
         if (!segment.endingId.empty()) {
             segment.stop = Stop::ending;
@@ -252,21 +325,21 @@ std::string Walker::stateKey(const Play& play, const Segment& segment) const {
     return key;
 }
 
-void Walker::finish(Play& play, const Segment& segment) {
+void Walker::finish(const PathSummary& path, const Segment& segment) {
     ++result_.playthroughs;
     if (segment.stop == Stop::ending) {
-        result_.endingSeconds.push_back(play.path.storySeconds);
+        result_.endingSeconds.push_back(path.storySeconds);
         auto& stats = result_.endings[std::stoi(segment.endingId)];
         if (stats.count++ == 0) {
             stats.nodeId = segment.lastId;
             stats.nodeText = segment.lastText;
-            stats.shortest = stats.longest = play.path;
+            stats.shortest = stats.longest = path;
         }
-        if (play.path.storySeconds < stats.shortest.storySeconds) stats.shortest = play.path;
-        if (play.path.storySeconds > stats.longest.storySeconds) stats.longest = play.path;
+        if (path.storySeconds < stats.shortest.storySeconds) stats.shortest = path;
+        if (path.storySeconds > stats.longest.storySeconds) stats.longest = path;
     } else if (segment.stop == Stop::nothing) {
         auto [at, fresh] = deadEndIndex_.emplace(segment.lastId, result_.deadEnds.size());
-        if (fresh) result_.deadEnds.push_back({segment.lastId, segment.lastText, 0, 0, play.path});
+        if (fresh) result_.deadEnds.push_back({segment.lastId, segment.lastText, 0, 0, path});
         ++result_.deadEnds[at->second].count;
     } else if (segment.stop == Stop::endless && endlessAt_.insert(segment.lastId).second) {
         Finding f;
@@ -279,6 +352,364 @@ void Walker::finish(Play& play, const Segment& segment) {
     }
 }
 
+// Random playthroughs that replay engine steps. A step depends only on its node and on what the
+// stored records answer to the names it asks about, so each step is taken through the engine once
+// per node and answers and replayed after that. Each walker has its own store and replays, and
+// keeps the playthroughs of its share of the seeds for the merge in seed order.
+class FastWalker {
+public:
+    // How one playthrough ended, for the merge.
+    struct Outcome {
+        PathSummary path;
+        Segment end; // without options
+        bool cutOff = false;
+    };
+
+    FastWalker(const std::string& bytes, const WalkOptions& options,
+               const std::unordered_set<std::string>& distinct)
+        : options_(options), distinct_(distinct),
+          store_(std::make_shared<mapvault::Mapvault>(bytes)),
+          artefacts_(std::make_shared<MemoryArtefacts>()), texts_(options) {}
+
+    // The playthroughs of the seeds from firstRun up to endRun, from this walker's own store.
+    void play(int firstRun, int endRun);
+
+    std::vector<Outcome> outcomes;
+    std::vector<std::string> ids; // every node ID delivered, by the order first delivered
+    std::vector<int> visits;      // by the index into `ids`
+    std::unordered_set<std::string> untimed() const { return texts_.untimed; }
+
+private:
+    struct Entry;
+    // What one engine step from a node does to a playthrough.
+    struct Step {
+        struct NewRecord {
+            std::string id, name;
+            bool state = true;
+            int nameIndex = 0;
+        };
+        bool goesOn = false; // else the segment ends here, as `end` says
+        Segment end;
+        std::vector<NewRecord> records;
+        std::vector<double> storySeconds, offlineSeconds; // each addition, in order
+        int lines = 0;
+        std::vector<int> delivered;
+        treeloom::XMLNodeElement next;
+        Entry* nextEntry = nullptr; // when the next node can be told by its content
+    };
+    // The steps from one node, grouped by the names they asked about.
+    struct Shape {
+        std::vector<int> asked; // sorted
+        std::unordered_map<std::string, std::shared_ptr<const Step>> byAnswers;
+    };
+    struct Entry {
+        treeloom::XMLNodeElement node;
+        std::vector<Shape> shapes;
+    };
+    struct Target {
+        bool found = false;
+        treeloom::XMLNodeElement node;
+        Entry* entry = nullptr;
+    };
+    // One playthrough's records as the engine would read them.
+    struct State {
+        std::vector<ArtefactWithoutElement> records;
+        std::vector<std::pair<qint64, bool>> newest; // by record name: clock (0: none), state
+        PathSummary path;
+        qint64 clock = 0;
+        int run = 0;
+    };
+
+    std::shared_ptr<const Step> step(State& state, const treeloom::XMLNodeElement& node,
+                                     Entry* entry);
+    std::shared_ptr<const Step> takeStep(const treeloom::XMLNodeElement& node,
+                                         const std::vector<plotwheel::DriverObject>& objects);
+    void apply(State& state, const Step& step);
+    std::shared_ptr<const Step> collect(State& state, const treeloom::XMLNodeElement* node,
+                                        Entry* entry);
+    Entry* entryFor(const treeloom::XMLNodeElement& node);
+    const Target& lookUp(const std::string& id);
+    int deliveredIndex(const std::string& id);
+    int recordName(const std::string& name);
+    int askedName(const std::string& name);
+    char answer(const State& state, int asked) const;
+
+    const WalkOptions& options_;
+    const std::unordered_set<std::string>& distinct_;
+    std::shared_ptr<mapvault::Mapvault> store_;
+    std::shared_ptr<MemoryArtefacts> artefacts_;
+    Texts texts_;
+    std::unordered_map<std::string, std::unique_ptr<Entry>> entries_;
+    std::unordered_map<std::string, Target> targets_;
+    std::unordered_map<std::string, int> idIndex_;
+    std::vector<int> seenIn_; // by delivered index: the last run that delivered it, plus one
+    // Record names and the names asked about; which record names each asked name matches.
+    std::vector<QString> recordNames_, askedNames_;
+    std::unordered_map<std::string, int> recordIndex_, askedIndex_;
+    std::vector<std::vector<int>> matches_;
+};
+
+int FastWalker::deliveredIndex(const std::string& id) {
+    auto [at, fresh] = idIndex_.emplace(id, int(ids.size()));
+    if (fresh) {
+        ids.push_back(id);
+        visits.push_back(0);
+        seenIn_.push_back(0);
+    }
+    return at->second;
+}
+
+// The engine compares names ignoring case, as the provider does.
+int FastWalker::recordName(const std::string& name) {
+    auto [at, fresh] = recordIndex_.emplace(name, int(recordNames_.size()));
+    if (!fresh) return at->second;
+    recordNames_.push_back(QString::fromStdString(name));
+    for (std::size_t a = 0; a < askedNames_.size(); ++a)
+        if (recordNames_.back().compare(askedNames_[a], Qt::CaseInsensitive) == 0)
+            matches_[a].push_back(at->second);
+    return at->second;
+}
+
+int FastWalker::askedName(const std::string& name) {
+    auto [at, fresh] = askedIndex_.emplace(name, int(askedNames_.size()));
+    if (!fresh) return at->second;
+    askedNames_.push_back(QString::fromStdString(name));
+    matches_.emplace_back();
+    for (std::size_t r = 0; r < recordNames_.size(); ++r)
+        if (recordNames_[r].compare(askedNames_.back(), Qt::CaseInsensitive) == 0)
+            matches_.back().push_back(int(r));
+    return at->second;
+}
+
+// What the engine learns from the records of a name: the state of the newest one, or that there
+// is none. Every record is newer than the one before, so nothing else decides a condition.
+char FastWalker::answer(const State& state, int asked) const {
+    qint64 newest = 0;
+    bool holds = false;
+    for (int r : matches_[std::size_t(asked)]) {
+        if (std::size_t(r) >= state.newest.size()) continue;
+        const auto& [clock, recordState] = state.newest[std::size_t(r)];
+        if (clock > newest) {
+            newest = clock;
+            holds = recordState;
+        }
+    }
+    return newest == 0 ? '0' : holds ? '+' : '-';
+}
+
+FastWalker::Entry* FastWalker::entryFor(const treeloom::XMLNodeElement& node) {
+    std::string key = identity(node);
+    if (!distinct_.count(key)) return nullptr;
+    auto& entry = entries_[key];
+    if (!entry) entry = std::make_unique<Entry>(Entry{node, {}});
+    return entry.get();
+}
+
+const FastWalker::Target& FastWalker::lookUp(const std::string& id) {
+    auto at = targets_.find(id);
+    if (at != targets_.end()) return at->second;
+    Target target;
+    auto found = store_->findWithId(id);
+    if (!found.empty()) {
+        target.found = true;
+        target.node = found.front();
+        target.entry = entryFor(target.node);
+    }
+    return targets_.emplace(id, std::move(target)).first->second;
+}
+
+// What the engine's step from the node does, worked out as the plain walk does it.
+std::shared_ptr<const FastWalker::Step>
+FastWalker::takeStep(const treeloom::XMLNodeElement& node,
+                     const std::vector<plotwheel::DriverObject>& objects) {
+    auto step = std::make_shared<Step>();
+    struct IntoStep {
+        FastWalker& walker;
+        Step& step;
+        void delivered(const std::string& id) {
+            step.delivered.push_back(walker.deliveredIndex(id));
+        }
+        void storySeconds(double s) { step.storySeconds.push_back(s); }
+        void offlineSeconds(double s) { step.offlineSeconds.push_back(s); }
+        void line() { ++step.lines; }
+    } into{*this, *step};
+    Segment& segment = step->end;
+    if (objects.empty()) {
+        segment.stop = Stop::nothing;
+        segment.lastId = node.id;
+        segment.lastText = node.text;
+        return step;
+    }
+    auto records = vesperholm::NodaTranslator().nodas(objects);
+    if (offersAnswers(objects, records)) {
+        offer(texts_, records, node, segment, [&](const std::string& id) { into.delivered(id); });
+        return step;
+    }
+    for (auto& record : records) {
+        if (auto* artefact = std::get_if<vesperholm::Artifact>(&record)) {
+            step->records.push_back(
+                {artefact->id, artefact->name, artefact->state, recordName(artefact->name)});
+            std::string ending = readItemName(artefact->name).endingId;
+            if (!ending.empty() && segment.endingId.empty()) segment.endingId = ending;
+        }
+        account(texts_, into, record);
+    }
+    if (!segment.endingId.empty()) {
+        segment.stop = Stop::ending;
+        segment.lastId = plotwheel::elementOf(objects.front()).id;
+        segment.lastText = plotwheel::elementOf(objects.front()).text;
+        return step;
+    }
+    step->goesOn = true;
+    step->next = plotwheel::elementOf(objects.front());
+    step->nextEntry = entryFor(step->next);
+    return step;
+}
+
+std::shared_ptr<const FastWalker::Step>
+FastWalker::step(State& state, const treeloom::XMLNodeElement& node, Entry* entry) {
+    if (entry)
+        for (const auto& shape : entry->shapes) {
+            std::string answers;
+            for (int asked : shape.asked)
+                answers += answer(state, asked);
+            auto known = shape.byAnswers.find(answers);
+            if (known != shape.byAnswers.end()) return known->second;
+        }
+    artefacts_->set(state.records);
+    auto objects = plotwheel::Driver(node, store_, artefacts_).next().result();
+    auto taken = takeStep(node, objects);
+    if (!entry) return taken;
+    std::vector<int> asked;
+    for (const auto& name : artefacts_->asked())
+        asked.push_back(askedName(name));
+    std::sort(asked.begin(), asked.end());
+    asked.erase(std::unique(asked.begin(), asked.end()), asked.end());
+    auto shape = std::find_if(entry->shapes.begin(), entry->shapes.end(),
+                              [&](const Shape& s) { return s.asked == asked; });
+    if (shape == entry->shapes.end()) {
+        entry->shapes.push_back({asked, {}});
+        shape = entry->shapes.end() - 1;
+    }
+    std::string answers;
+    for (int a : asked)
+        answers += answer(state, a);
+    shape->byAnswers.emplace(answers, taken);
+    return taken;
+}
+
+void FastWalker::apply(State& state, const Step& step) {
+    for (const auto& record : step.records) {
+        state.records.push_back(
+            {record.id, record.name, record.state, epoch.addMSecs(++state.clock)});
+        if (std::size_t(record.nameIndex) >= state.newest.size())
+            state.newest.resize(std::size_t(record.nameIndex) + 1, {0, false});
+        state.newest[std::size_t(record.nameIndex)] = {state.clock, record.state};
+    }
+    for (double s : step.storySeconds)
+        state.path.storySeconds += s;
+    for (double s : step.offlineSeconds)
+        state.path.offlineSeconds += s;
+    state.path.lines += step.lines;
+    for (int id : step.delivered)
+        if (seenIn_[std::size_t(id)] != state.run + 1) {
+            seenIn_[std::size_t(id)] = state.run + 1;
+            ++visits[std::size_t(id)];
+        }
+}
+
+// One parse, as Walker::collect: the step that ends it.
+std::shared_ptr<const FastWalker::Step>
+FastWalker::collect(State& state, const treeloom::XMLNodeElement* node, Entry* entry) {
+    std::shared_ptr<const Step> taken;
+    for (int n = 0; n < maxStepsWithoutChoice; ++n) {
+        taken = step(state, *node, entry);
+        apply(state, *taken);
+        if (!taken->goesOn) return taken;
+        node = &taken->next;
+        entry = taken->nextEntry;
+    }
+    auto endless = std::make_shared<Step>();
+    endless->end.stop = Stop::endless;
+    endless->end.lastId = node->id;
+    endless->end.lastText = node->text;
+    return endless;
+}
+
+void FastWalker::play(int firstRun, int endRun) {
+    const treeloom::XMLNodeElement start = *store_->getStartElement();
+    Entry* startEntry = entryFor(start);
+    for (int run = firstRun; run < endRun; ++run) {
+        std::mt19937 random(options_.seed + unsigned(run));
+        State state;
+        state.run = run;
+        const treeloom::XMLNodeElement* from = &start;
+        Entry* entry = startEntry;
+        Outcome outcome;
+        for (;;) {
+            auto taken = collect(state, from, entry);
+            const Segment& segment = taken->end;
+            if (segment.stop != Stop::choice) {
+                outcome.end = segment;
+                break;
+            }
+            if (state.path.choices >= options_.maxChoices) {
+                outcome.cutOff = true;
+                break;
+            }
+            const Option& option = segment.options[random() % segment.options.size()];
+            state.path.storySeconds += segment.window;
+            ++state.path.choices;
+            state.path.answers.push_back(option.message.id);
+            const Target& next = lookUp(option.message.id);
+            if (!next.found) {
+                outcome.end.stop = Stop::nothing;
+                outcome.end.lastId = option.message.id;
+                outcome.end.lastText = option.message.text;
+                break;
+            }
+            from = &next.node;
+            entry = next.entry;
+        }
+        outcome.path = std::move(state.path);
+        outcomes.push_back(std::move(outcome));
+    }
+}
+
+// The seeds split into one share per core, merged back in seed order as the plain walk meets them.
+void Walker::walkFast(const StoryModel& model) {
+    const auto distinct = distinctNodes(model);
+    int workers = std::clamp(int(std::thread::hardware_concurrency()), 1, 8);
+    workers = std::max(1, std::min(workers, options_.runs / 50));
+    std::vector<std::unique_ptr<FastWalker>> walkers;
+    std::vector<std::thread> threads;
+    for (int w = 0; w < workers; ++w) {
+        int first = int(std::int64_t(options_.runs) * w / workers);
+        int end = int(std::int64_t(options_.runs) * (w + 1) / workers);
+        walkers.push_back(std::make_unique<FastWalker>(bytes_, options_, distinct));
+        threads.emplace_back(
+            [walker = walkers.back().get(), first, end] { walker->play(first, end); });
+    }
+    for (auto& thread : threads)
+        thread.join();
+    for (const auto& walker : walkers) {
+        for (const auto& outcome : walker->outcomes) {
+            if (outcome.cutOff) {
+                ++result_.cutOff;
+                ++result_.playthroughs;
+            } else {
+                finish(outcome.path, outcome.end);
+            }
+        }
+        for (std::size_t i = 0; i < walker->ids.size(); ++i) {
+            delivered_.insert(walker->ids[i]);
+            if (walker->visits[i] > 0) result_.visits[walker->ids[i]] += walker->visits[i];
+        }
+        auto untimed = walker->untimed();
+        texts_.untimed.insert(untimed.begin(), untimed.end());
+    }
+}
+
 void Walker::run(const StoryModel& model) {
     auto start = store_->getStartElement();
     if (!start || model.start < 0) {
@@ -288,6 +719,8 @@ void Walker::run(const StoryModel& model) {
         result_.report.add(std::move(f));
         return;
     }
+    for (const auto& node : model.nodes)
+        result_.visits.emplace(node.id, 0);
 
     struct Pending {
         Play play;
@@ -322,6 +755,7 @@ void Walker::run(const StoryModel& model) {
             if (pending.play.path.choices >= options_.maxChoices) {
                 ++result_.cutOff;
                 ++result_.playthroughs;
+                countVisits(pending.play);
                 continue;
             }
             std::string key = stateKey(pending.play, segment);
@@ -344,6 +778,9 @@ void Walker::run(const StoryModel& model) {
             }
         }
         result_.complete = stack.empty();
+    } else if (!options_.plain) {
+        walkFast(model);
+        result_.complete = true;
     } else {
         for (int run = 0; run < options_.runs; ++run) {
             std::mt19937 random(options_.seed + unsigned(run));
@@ -358,6 +795,7 @@ void Walker::run(const StoryModel& model) {
                 if (play.path.choices >= options_.maxChoices) {
                     ++result_.cutOff;
                     ++result_.playthroughs;
+                    countVisits(play);
                     break;
                 }
                 const Option& option = segment.options[random() % segment.options.size()];
@@ -405,7 +843,7 @@ void Walker::run(const StoryModel& model) {
         if (delivered_.count(node.id)) continue;
         result_.notDelivered.push_back({node.id, node.text, model.line(n)});
     }
-    result_.untimedLines = int(untimed_.size());
+    result_.untimedLines = int(texts_.untimed.size());
 }
 
 std::string minutes(double seconds) {
@@ -499,6 +937,9 @@ QJsonObject WalkResult::toJson(const WalkOptions& options) const {
                                 {"line", d.line},
                                 {"count", d.count},
                                 {"example", pathJson(d.example)}});
+    QJsonObject visitsJson;
+    for (const auto& [id, count] : visits)
+        visitsJson.insert(QString::fromStdString(id), count);
     QJsonArray missed;
     for (const auto& node : notDelivered)
         missed.append(QJsonObject{{"id", QString::fromStdString(node.id)},
@@ -520,7 +961,8 @@ QJsonObject WalkResult::toJson(const WalkOptions& options) const {
                                       {"median", quantile(endingSeconds, 0.5)},
                                       {"lowerQuartile", quantile(endingSeconds, 0.25)},
                                       {"upperQuartile", quantile(endingSeconds, 0.75)}}},
-            {"untimedLines", untimedLines}};
+            {"untimedLines", untimedLines},
+            {"visits", visitsJson}};
 }
 
 std::string WalkResult::summary(const WalkOptions& options) const {

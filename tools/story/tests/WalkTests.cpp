@@ -2,6 +2,9 @@
 // takes by the game's own delivery rules (timed on the node texts: the story has no tables).
 #include "ToolRun.h"
 
+#include <storytool/StoryWalk.h>
+
+#include <QFile>
 #include <QJsonArray>
 
 #include <gtest/gtest.h>
@@ -92,6 +95,98 @@ TEST(Walk, RandomPlaythroughsAreRepeatableAndMeetTheSameGraph) {
     EXPECT_EQ(first.json.value("playthroughs").toInt(), 60);
     EXPECT_EQ(keysOf(first.json.value("endings").toObject()), QStringList({"3", "7"}));
     EXPECT_EQ(deadEndIds(first), QStringList{"r3"});
+}
+
+TEST(Walk, CountsInHowManyPlaythroughsEachNodeWasDelivered) {
+    auto visits = runTool(walk({"--every-branch"})).json.value("visits").toObject();
+
+    // Four playthroughs: "Left"; "Right" then "On", "Off" or letting the auto-answer fire.
+    // Offered answers count as delivered; the start and central nodes never are.
+    const std::map<QString, int> expected{{"central", 0}, {"start", 0}, {"r1", 4}, {"a1", 4},
+                                          {"a2", 4},      {"r2", 1},    {"e3", 2}, {"s1", 3},
+                                          {"n1", 3},      {"a3", 3},    {"a4", 3}, {"a5", 3},
+                                          {"o1", 1},      {"e7", 1},    {"r3", 1}, {"r4", 1}};
+    EXPECT_EQ(visits.size(), qsizetype(expected.size()));
+    for (const auto& [id, count] : expected)
+        EXPECT_EQ(visits.value(id).toInt(-1), count) << id.toStdString();
+}
+
+TEST(Walk, EveryBranchSaysWhenItStoppedAtTheLimit) {
+    ToolRun run = runTool(walk({"--every-branch", "--limit", "2"}));
+    ToolRun text = runTool({"walk", fixture("walk.xml"), "--strings", fixture("no-tables"),
+                            "--every-branch", "--limit", "2"});
+
+    EXPECT_FALSE(run.json.value("complete").toBool());
+    EXPECT_EQ(run.json.value("playthroughs").toInt(), 2);
+    EXPECT_TRUE(text.output.contains("2 playthroughs (every branch, stopped at the limit)"))
+        << text.output.toStdString();
+}
+
+std::string bytesOf(const QString& path) {
+    QFile file(path);
+    EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << path.toStdString();
+    return file.readAll().toStdString();
+}
+
+// Everything a walk reports, findings included, as text that shows where two differ.
+std::string everything(const std::string& bytes, const storytool::WalkOptions& options) {
+    auto result = storytool::walkStory(bytes, "story.xml", options);
+    QJsonObject all = result.toJson(options);
+    all.insert("report", storytool::reportJson(result.report));
+    all.insert("summary", QString::fromStdString(result.summary(options)));
+    return QJsonDocument(all).toJson().toStdString();
+}
+
+// The default walk replays engine steps on every core; the plain one takes each step through the
+// engine, one playthrough after another. Both must tell the same story.
+TEST(Walk, TheFastWalkReportsExactlyWhatThePlainOneDoes) {
+    struct Case {
+        const char* story;
+        const char* strings; // story tables
+        unsigned seed;
+        int maxChoices;
+    };
+    const Case cases[] = {
+        {"walk.xml", "no-tables", 1, 500},
+        {"walk-hidden.xml", "no-tables", 1, 500},
+        // Flags decide what the hall offers; names differ in case; two nodes share their content.
+        {"walk-flags.xml", "no-tables", 1, 500},
+        {"walk-flags.xml", "no-tables", 9, 4}, // cut off
+        {"check/clean.xml", "check/clean.strings", 3, 500},
+        {"check/condition-loop.xml", "no-tables", 1, 500},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.story);
+        storytool::WalkOptions options;
+        options.runs = 200;
+        options.seed = c.seed;
+        options.maxChoices = c.maxChoices;
+        options.stringsDir = fixture(c.strings).toStdString();
+        const std::string bytes = bytesOf(fixture(c.story));
+        storytool::WalkOptions plain = options;
+        plain.plain = true;
+
+        std::string fast = everything(bytes, options);
+        EXPECT_EQ(fast, everything(bytes, plain));
+        EXPECT_EQ(QJsonDocument::fromJson(QByteArray::fromStdString(fast))["playthroughs"], 200);
+    }
+}
+
+TEST(Walk, EveryBranchFollowsEveryStateOfTheFlags) {
+    ToolRun run = runTool({"walk", fixture("walk-flags.xml"), "--json", "--strings",
+                           fixture("no-tables"), "--every-branch"});
+
+    // Every way through the hall until a state of the flags comes round again.
+    EXPECT_TRUE(run.json.value("complete").toBool());
+    EXPECT_EQ(run.json.value("playthroughs").toInt(), 32);
+    EXPECT_EQ(run.json.value("loops").toInt(), 27);
+    auto endings = run.json.value("endings").toObject();
+    EXPECT_EQ(endings.value("1").toObject().value("count").toInt(), 4); // the lamp off
+    EXPECT_EQ(endings.value("2").toObject().value("count").toInt(), 6); // the lamp on
+    EXPECT_EQ(deadEndIds(run), QStringList{"r_sit"});
+    auto visits = run.json.value("visits").toObject();
+    EXPECT_EQ(visits.value("r_sit").toInt(), 22);
+    EXPECT_EQ(visits.value("hub").toInt(), 32);
 }
 
 } // namespace

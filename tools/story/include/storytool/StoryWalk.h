@@ -18,6 +18,10 @@ struct WalkOptions {
     int maxChoices = 500;     // a playthrough is cut off after this many choices
     std::string stringsDir;   // story tables: visible texts and so typing times
     std::string language = "en";
+    // Every step through the engine, one playthrough after another, as the game takes them. The
+    // default replays steps already taken with the same records and plays on all cores; both
+    // give the same result.
+    bool plain = false;
 };
 
 // One playthrough, as long as it takes in real play.
@@ -58,6 +62,7 @@ struct WalkResult {
     std::vector<DeadEnd> deadEnds;
     std::vector<double> endingSeconds; // story time of every playthrough that reached an ending
     int untimedLines = 0; // lines timed on their node text: no translation in the table
+    std::map<std::string, int> visits; // every node ID: in how many playthroughs it was delivered
 
     QJsonObject toJson(const WalkOptions& options) const;
     std::string summary(const WalkOptions& options) const;
