@@ -1,7 +1,9 @@
 // vesperholm-story: the story author's tool. Findings go to standard output, for people or, with
 // --json, for programs; the exit status says whether there were errors.
 #include <storytool/StoryCheck.h>
+#include <storytool/StoryGraph.h>
 #include <storytool/StoryLedger.h>
+#include <storytool/StoryReport.h>
 #include <storytool/StoryWalk.h>
 
 #include <dataroot/DataRoot.h>
@@ -28,6 +30,8 @@ commands:
   ledger FILE    per language: missing, untranslated, changed and stale lines
   extract FILE   bring the story tables up to date: add missing lines as placeholders, keep
                  translations, flag changed sources, retire lines of removed nodes
+  graph FILE     the story as a picture through Graphviz dot: kinds in the map's colours,
+                 choices, arrow links, conditions, endings, unreachable nodes and dead ends
 
 options:
   --json               output for programs
@@ -39,9 +43,18 @@ options:
   --every-branch       walk: take every choice instead, up to --limit playthroughs
   --limit N            walk: at most N playthroughs with --every-branch (default 10000)
   --max-choices N      walk: cut a playthrough off after N choices (default 500)
+  --plain              walk: every step through the engine, one playthrough at a time
+                       (slow; the same result as the default)
   --language en|ru     walk: language whose texts are timed (default en);
                        ledger, extract: only this language (default both)
   --dry-run            extract: say what would change, write nothing
+  --report FILE.html   walk: also write the results as one self-contained HTML page
+  -o FILE              graph: write the picture here (default: standard output)
+  --act N|NAME         graph: only this act (a branch of the central node), by number, the ID
+                       of its first node or the start of its text
+  --walk               graph: shade the nodes by how often random playthroughs (--runs, --seed)
+                       reached them
+  --format FORMAT      graph: svg (default), png, pdf, or dot for the graph text itself
 
 exit status: 0 no errors, 1 errors found, 2 the command could not run
 )";
@@ -69,6 +82,57 @@ void printJson(QJsonObject object) {
     print(QJsonDocument(object).toJson(QJsonDocument::Indented).toStdString());
 }
 
+struct GraphRequest {
+    std::string out; // empty: standard output
+    std::string act; // empty: the whole story
+    std::string format = "svg";
+    bool walk = false;
+};
+
+int drawGraph(const std::string& bytes, const std::string& file, const GraphRequest& request,
+              storytool::WalkOptions walk, const std::string& stringsDir) {
+    auto story = storytool::StoryGraph::read(bytes, file);
+    if (!story) return fail(file + " has no story to draw (vesperholm-story check says why)");
+    storytool::GraphOptions options;
+    options.file = file;
+    const auto& acts = story->acts();
+    if (!request.act.empty()) {
+        options.act = storytool::findAct(acts, request.act);
+        if (!options.act)
+            return fail("no act '" + request.act +
+                        "' (give its number, the ID of its first node or the start of its "
+                        "text); the acts are:\n" +
+                        storytool::listActs(acts));
+    }
+    // Before the slow part: without Graphviz only the dot text can be written.
+    if (request.format != "dot" && !storytool::dotInstalled())
+        return fail("graph needs Graphviz: no 'dot' program on PATH (apt-get install graphviz), "
+                    "or write the graph text with --format dot");
+
+    storytool::WalkResult walked;
+    if (request.walk) {
+        walk.stringsDir = stringsDir;
+        walked = storytool::walkStory(bytes, file, walk);
+        options.visits = &walked.visits;
+        options.playthroughs = walked.playthroughs;
+    }
+    std::string out = story->dot(options);
+    if (request.format != "dot") {
+        auto laid = storytool::runDot(out, request.format);
+        if (!laid.started) return fail("could not run Graphviz dot: " + laid.errors);
+        if (laid.exitCode != 0) return fail("Graphviz dot failed: " + laid.errors);
+        out = std::move(laid.output);
+    }
+    if (request.out.empty()) {
+        print(out);
+        return noErrors;
+    }
+    std::ofstream picture(request.out, std::ios::binary);
+    picture << out;
+    if (!picture.flush()) return fail("cannot write " + request.out);
+    return noErrors;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -78,8 +142,10 @@ int main(int argc, char** argv) {
         return args.empty() ? cannotRun : noErrors;
     }
     const std::string command = args[0];
-    if (command != "check" && command != "walk" && command != "ledger" && command != "extract")
-        return fail("unknown command '" + command + "' (check, walk, ledger, extract; see --help)");
+    if (command != "check" && command != "walk" && command != "ledger" && command != "extract" &&
+        command != "graph")
+        return fail("unknown command '" + command +
+                    "' (check, walk, ledger, extract, graph; see --help)");
 
     std::string file;
     bool json = false, dryRun = false;
@@ -87,6 +153,8 @@ int main(int argc, char** argv) {
     std::optional<std::string> language;
     storytool::CheckOptions check;
     storytool::WalkOptions walk;
+    std::string reportFile;
+    GraphRequest graph;
     for (std::size_t i = 1; i < args.size(); ++i) {
         const std::string& a = args[i];
         auto value = [&]() -> std::optional<std::string> {
@@ -124,16 +192,37 @@ int main(int argc, char** argv) {
             }
         } else if (command == "walk" && a == "--every-branch") {
             walk.everyBranch = true;
-        } else if (command == "walk" && a == "--runs") {
+        } else if (command == "walk" && a == "--plain") {
+            walk.plain = true;
+        } else if ((command == "walk" || command == "graph") && a == "--runs") {
             if (!count(walk.runs)) return fail("--runs needs a number");
         } else if (command == "walk" && a == "--limit") {
             if (!count(walk.limit)) return fail("--limit needs a number");
         } else if (command == "walk" && a == "--max-choices") {
             if (!count(walk.maxChoices)) return fail("--max-choices needs a number");
-        } else if (command == "walk" && a == "--seed") {
+        } else if ((command == "walk" || command == "graph") && a == "--seed") {
             int seed = 0;
             if (!count(seed)) return fail("--seed needs a number");
             walk.seed = unsigned(seed);
+        } else if (command == "walk" && a == "--report") {
+            auto v = value();
+            if (!v) return fail("--report needs a file name");
+            reportFile = *v;
+        } else if (command == "graph" && a == "-o") {
+            auto v = value();
+            if (!v) return fail("-o needs a file name");
+            graph.out = *v;
+        } else if (command == "graph" && a == "--act") {
+            auto v = value();
+            if (!v) return fail("--act needs a number or a name");
+            graph.act = *v;
+        } else if (command == "graph" && a == "--walk") {
+            graph.walk = true;
+        } else if (command == "graph" && a == "--format") {
+            auto v = value();
+            if (!v || (*v != "svg" && *v != "png" && *v != "pdf" && *v != "dot"))
+                return fail("--format is svg, png, pdf or dot");
+            graph.format = *v;
         } else if (a.starts_with("-")) {
             return fail("unknown option '" + a + "' for " + command + " (see --help)");
         } else if (file.empty()) {
@@ -149,6 +238,7 @@ int main(int argc, char** argv) {
     std::ostringstream buffer;
     buffer << in.rdbuf();
     const std::string bytes = std::move(buffer).str();
+    if (command == "graph") return drawGraph(bytes, file, graph, walk, stringsDir);
 
     storytool::Report report;
     QJsonObject details;
@@ -160,6 +250,11 @@ int main(int argc, char** argv) {
         walk.stringsDir = stringsDir;
         if (language) walk.language = *language;
         auto result = storytool::walkStory(bytes, file, walk);
+        if (!reportFile.empty()) {
+            std::ofstream page(reportFile, std::ios::binary);
+            page << storytool::walkReportHtml(result, walk);
+            if (!page.flush()) return fail("cannot write " + reportFile);
+        }
         details = result.toJson(walk);
         summary = result.summary(walk);
         report = std::move(result.report);
