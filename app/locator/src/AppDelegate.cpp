@@ -9,8 +9,6 @@
 #include <endings/EndingsInteractor.h>
 #include <gameplay/NotificationService.h>
 #include <preferences/DefaultsSettings.h>
-#include <records/ArtifactsService.h>
-#include <records/MessagesService.h>
 #include <tallykit/Tracker.h>
 #include <utilities/Language.h>
 
@@ -53,10 +51,10 @@ void AppDelegate::didFinishLaunching(const std::function<void(std::optional<Firs
     if (!locator_->defaultsSettings->quoteScreenShown()) {
         show(FirstScreen::quotation);
     } else {
-        const auto messages = locator_->messagesService->dao.fetchNowOrFail();
-        const auto artefacts = locator_->artifactsService->dao.fetchNowOrFail();
-        if (!messages || !artefacts) show(std::nullopt);
-        else show(ApplicationController::firstScreen(!messages->empty(), !artefacts->empty()));
+        // Under way means some message or artefact is stored.
+        const StoryAtLaunch story = storyAtLaunch(*locator_);
+        if (story == StoryAtLaunch::unreadable) show(std::nullopt);
+        else show(ApplicationController::firstScreen(story == StoryAtLaunch::underWay, false));
     }
     updateUserProperties();
 }

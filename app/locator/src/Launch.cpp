@@ -24,10 +24,9 @@ std::variant<ServiceLocator::Options, QString> servicesFor(const LaunchRequest& 
     if (!request.storyFile.isEmpty()) {
         auto read = XMLDataProvider::readStoryFile(request.storyFile);
         if (auto* error = std::get_if<StoryError>(&read)) return error->message;
-        auto map = std::make_shared<mapvault::Mapvault>(std::get<QByteArray>(read).toStdString());
-        if (auto error = map->checkLayout())
-            return request.storyFile + ": " + QString::fromStdString(error->message);
-        services.story = map;
+        auto checked = XMLDataProvider::checkedStory(std::get<QByteArray>(read));
+        if (auto* problem = std::get_if<QString>(&checked)) return request.storyFile + ": " + *problem;
+        services.story = std::get<std::shared_ptr<mapvault::Mapvault>>(checked);
     }
     return services;
 }

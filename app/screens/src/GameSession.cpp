@@ -14,20 +14,15 @@
 #include <analytics/ProductAnalyticsClient.h>
 #include <endings/FeedbackService.h>
 #include <screensaver/ScreenSaverInhibitor.h>
-#include <async/Scheduler.h>
 #include <chat/ChatPresenter.h>
-#include <endings/EndingPresenter.h>
-#include <endings/EndingsInteractor.h>
-#include <endings/EndingsService.h>
 #include <files/FileViewModel.h>
 #include <gameplay/GameplayService.h>
-#include <locator/Launch.h>
 #include <locator/ServiceLocator.h>
 #include <panekit/DialogHost.h>
+#include <story/XMLDataProvider.h>
 #include <utilities/Language.h>
 
 #include <QDesktopServices>
-#include <QDir>
 #include <QGuiApplication>
 #include <QMetaObject>
 #include <QPointer>
@@ -35,8 +30,6 @@
 #include <QUrl>
 
 namespace vesperholm {
-
-using namespace std::chrono_literals;
 
 // Alerts go to the window's dialog host.
 class GameSession::Alerts final : public AlertPresenter {
@@ -144,7 +137,7 @@ void GameSession::start(QQuickWindow* window, QQmlEngine* engine) {
     watchWindow(window);
     std::weak_ptr<GameSession> weak = weak_from_this();
     storyReload_ = new StoryReload(
-        QDir(locator_->roots.documentsFolder()).filePath(QStringLiteral("Vesperholm.xml")),
+        XMLDataProvider(locator_->roots.documentsFolder(), locator_->roots.resources).gameDocumentsPath,
         {[weak] {
              if (auto self = weak.lock()) self->offerStory(false, {});
          },

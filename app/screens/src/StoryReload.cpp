@@ -1,7 +1,6 @@
 #include "StoryReload.h"
 
 #include <async/Scheduler.h>
-#include <mapvault/Mapvault.h>
 #include <story/XMLDataProvider.h>
 #include <utilities/Language.h>
 
@@ -74,9 +73,9 @@ void StoryReload::check(bool asked) {
             handlers_.unchanged(localized(QStringLiteral("story.reload.same")));
         return;
     }
-    const mapvault::Mapvault map(data.toStdString());
-    if (auto error = map.checkLayout()) {
-        if (handlers_.broken) handlers_.broken(QString::fromStdString(error->message));
+    auto checked = XMLDataProvider::checkedStory(data);
+    if (auto* problem = std::get_if<QString>(&checked)) {
+        if (handlers_.broken) handlers_.broken(*problem);
         return;
     }
     if (handlers_.changed) handlers_.changed();

@@ -69,12 +69,17 @@ std::variant<std::shared_ptr<mapvault::Mapvault>, StoryError> XMLDataProvider::l
         return StoryError{"Cannot start: no readable story file (looked for " + gameDocumentsPath +
                           " and " + shippedStoryPath + ")"};
 
-    auto store = std::make_shared<mapvault::Mapvault>(bytes.toStdString());
     // Checked once here, so a broken story stops the game at once with its reason rather than on
     // some later lookup.
-    if (auto problem = store->checkLayout())
-        return StoryError{"Cannot start: the story file " + path + " is unusable. " +
-                          QString::fromStdString(problem->message)};
+    auto checked = checkedStory(bytes);
+    if (auto* problem = std::get_if<QString>(&checked))
+        return StoryError{"Cannot start: the story file " + path + " is unusable. " + *problem};
+    return std::get<std::shared_ptr<mapvault::Mapvault>>(checked);
+}
+
+std::variant<std::shared_ptr<mapvault::Mapvault>, QString> XMLDataProvider::checkedStory(const QByteArray& bytes) {
+    auto store = std::make_shared<mapvault::Mapvault>(bytes.toStdString());
+    if (auto problem = store->checkLayout()) return QString::fromStdString(problem->message);
     return store;
 }
 

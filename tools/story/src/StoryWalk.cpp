@@ -205,6 +205,22 @@ void offer(Texts& texts, const std::vector<vesperholm::Noda>& records,
     segment.lastText = node.text;
 }
 
+// A step's lines as they are delivered: each artefact handed to `keep`, every line timed. The
+// ending the first ending marker names, if any.
+template <class Into, class Keep>
+std::string deliver(Texts& texts, Into& into, const std::vector<vesperholm::Noda>& records, Keep keep) {
+    std::string endingId;
+    for (const auto& record : records) {
+        if (const auto* artefact = std::get_if<vesperholm::Artifact>(&record)) {
+            keep(*artefact);
+            std::string ending = readItemName(artefact->name).endingId;
+            if (!ending.empty() && endingId.empty()) endingId = ending;
+        }
+        account(texts, into, record);
+    }
+    return endingId;
+}
+
 // Links come from passes of their own, so a node is known by its content, as the engine knows it.
 std::string identity(const treeloom::XMLNodeElement& node) {
     return node.id + '\n' + node.text + '\n' + node.type;
@@ -289,15 +305,10 @@ Segment Walker::collect(Play& play, treeloom::XMLNodeElement node) {
                   [&](const std::string& id) { into.delivered(id); });
             return segment;
         }
-        for (auto& record : records) {
-            if (auto* artefact = std::get_if<vesperholm::Artifact>(&record)) {
-                play.records.push_back(
-                    {artefact->id, artefact->name, artefact->state, epoch.addMSecs(++play.clock)});
-                std::string ending = readItemName(artefact->name).endingId;
-                if (!ending.empty() && segment.endingId.empty()) segment.endingId = ending;
-            }
-            account(texts_, into, record);
-        }
+        segment.endingId = deliver(texts_, into, records, [&](const vesperholm::Artifact& artefact) {
+            play.records.push_back(
+                {artefact.id, artefact.name, artefact.state, epoch.addMSecs(++play.clock)});
+        });
         if (!segment.endingId.empty()) {
             segment.stop = Stop::ending;
             segment.lastId = plotwheel::elementOf(objects.front()).id;
@@ -545,15 +556,9 @@ FastWalker::takeStep(const treeloom::XMLNodeElement& node,
         offer(texts_, records, node, segment, [&](const std::string& id) { into.delivered(id); });
         return step;
     }
-    for (auto& record : records) {
-        if (auto* artefact = std::get_if<vesperholm::Artifact>(&record)) {
-            step->records.push_back(
-                {artefact->id, artefact->name, artefact->state, recordName(artefact->name)});
-            std::string ending = readItemName(artefact->name).endingId;
-            if (!ending.empty() && segment.endingId.empty()) segment.endingId = ending;
-        }
-        account(texts_, into, record);
-    }
+    segment.endingId = deliver(texts_, into, records, [&](const vesperholm::Artifact& artefact) {
+        step->records.push_back({artefact.id, artefact.name, artefact.state, recordName(artefact.name)});
+    });
     if (!segment.endingId.empty()) {
         segment.stop = Stop::ending;
         segment.lastId = plotwheel::elementOf(objects.front()).id;

@@ -33,6 +33,8 @@ public:
     static constexpr qint64 maximumStoryBytes = 64 * 1024 * 1024;
     // The whole file, or why not: it cannot be read, or it is larger than maximumStoryBytes.
     static std::variant<QByteArray, StoryError> readStoryFile(const QString& path);
+    // The story store over a file's bytes, or the fault in its layout that keeps it from play.
+    static std::variant<std::shared_ptr<mapvault::Mapvault>, QString> checkedStory(const QByteArray& bytes);
 };
 
 // Writes the message and ends the program: the game cannot run without its story.
