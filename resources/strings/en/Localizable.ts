@@ -584,15 +584,15 @@ Look after our island, Henry.
 <context>
     <name>Quotation</name>
     <message id="quotetaionText">
-        <source>Hell is empty,
-and all the devils are here.</source>
+        <source>No man is an island,
+entire of itself.</source>
         <extracomment>The epigraph, shown once at the very first launch.</extracomment>
-        <translation>Hell is empty,
-and all the devils are here.</translation>
+        <translation>No man is an island,
+entire of itself.</translation>
     </message>
     <message id="quotetaionAuthor">
-        <source>William Shakespeare, The Tempest</source>
-        <translation>William Shakespeare, The Tempest</translation>
+        <source>John Donne, Devotions upon Emergent Occasions</source>
+        <translation>John Donne, Devotions upon Emergent Occasions</translation>
     </message>
     <message id="quotetaionButton">
         <source>Continue</source>

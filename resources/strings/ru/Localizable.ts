@@ -584,15 +584,15 @@ Look after our island, Henry.
 <context>
     <name>Quotation</name>
     <message id="quotetaionText">
-        <source>Hell is empty,
-and all the devils are here.</source>
+        <source>No man is an island,
+entire of itself.</source>
         <extracomment>The epigraph, shown once at the very first launch.</extracomment>
-        <translation>Ад пуст!
-Все дьяволы сюда слетелись.</translation>
+        <translation>Нет человека, который был бы как остров,
+сам по себе.</translation>
     </message>
     <message id="quotetaionAuthor">
-        <source>William Shakespeare, The Tempest</source>
-        <translation>Уильям Шекспир, «Буря»</translation>
+        <source>John Donne, Devotions upon Emergent Occasions</source>
+        <translation>Джон Донн, «Обращения к Господу в час нужды и бедствий»</translation>
     </message>
     <message id="quotetaionButton">
         <source>Continue</source>
