@@ -97,11 +97,11 @@
     <message id="hint.11">
         <source>The sea was still in the tunnel. The last page of Dr Maris's notebook says it plainly: the way to Kalvskær is dry only for two hours either side of low water. If the water at the gate is over your boots, or the bell halfway is ringing, it is already too late.
 
-That night low water was at 03:40, and Robert went down at twenty past eleven. Open the last notebook page in your files, then go back to the moment Robert asked whether to go now or wait.</source>
+Robert went down hours before low water, while the sea was still leaving the tunnel. Open the last notebook page in your files, then go back to the moment Robert asked whether to go now or wait.</source>
         <extracomment>Shown over the picture of the last notebook page, after ending 11.</extracomment>
         <translation>The sea was still in the tunnel. The last page of Dr Maris's notebook says it plainly: the way to Kalvskær is dry only for two hours either side of low water. If the water at the gate is over your boots, or the bell halfway is ringing, it is already too late.
 
-That night low water was at 03:40, and Robert went down at twenty past eleven. Open the last notebook page in your files, then go back to the moment Robert asked whether to go now or wait.</translation>
+Robert went down hours before low water, while the sea was still leaving the tunnel. Open the last notebook page in your files, then go back to the moment Robert asked whether to go now or wait.</translation>
     </message>
     <message id="alert.restartDescription">
         <source>You are about to turn back time. Everything after that moment will disappear from the chat, and Robert won't remember any of it: he will simply be there again, waiting for your answer.

@@ -14,27 +14,20 @@
             <extra-sourcehash>f26929f0</extra-sourcehash>
         </message>
         <message id="VH0004">
-            <source>sorry
-I don't know who this is</source>
-            <translation>sorry
-I don't know who this is</translation>
-            <extra-sourcehash>81743fc2</extra-sourcehash>
+            <source>sorry. you don't know me
+your number's written on the wall in here. black marker, over the light switch</source>
+            <translation>sorry. you don't know me
+your number's written on the wall in here. black marker, over the light switch</translation>
+            <extra-sourcehash>6a264282</extra-sourcehash>
         </message>
         <message id="VH0005">
-            <source>your number is written on the wall in here
-black marker, above the light switch</source>
-            <translation>your number is written on the wall in here
-black marker, above the light switch</translation>
-            <extra-sourcehash>6af317a2</extra-sourcehash>
-        </message>
-        <message id="VH0006">
             <source>it says IF THE DOOR STICKS TEXT THIS
 so
-the door has stuck</source>
+the door has stuck. on an island. in a storm</source>
             <translation>it says IF THE DOOR STICKS TEXT THIS
 so
-the door has stuck</translation>
-            <extra-sourcehash>fc555e0a</extra-sourcehash>
+the door has stuck. on an island. in a storm</translation>
+            <extra-sourcehash>76f10d1c</extra-sourcehash>
         </message>
         <message id="VH0007">
             <source>Who is this?</source>
@@ -42,18 +35,18 @@ the door has stuck</translation>
             <extra-sourcehash>59575f9c</extra-sourcehash>
         </message>
         <message id="VH0008">
-            <source>sorry. Robert
-Robert Lind</source>
-            <translation>sorry. Robert
-Robert Lind</translation>
-            <extra-sourcehash>3a6ddba9</extra-sourcehash>
+            <source>Robert. Robert Lind
+I'm a surveyor. which sounds more useful than it is right now</source>
+            <translation>Robert. Robert Lind
+I'm a surveyor. which sounds more useful than it is right now</translation>
+            <extra-sourcehash>45a2b4d7</extra-sourcehash>
         </message>
         <message id="VH0009">
-            <source>I measure buildings for a living
-which sounds more useful than it is right now</source>
-            <translation>I measure buildings for a living
-which sounds more useful than it is right now</translation>
-            <extra-sourcehash>177acf91</extra-sourcehash>
+            <source>I'm in the old sanatorium on Vesperholm. the island
+the company wants a spa hotel here. I came to measure it before they do anything stupid to it</source>
+            <translation>I'm in the old sanatorium on Vesperholm. the island
+the company wants a spa hotel here. I came to measure it before they do anything stupid to it</translation>
+            <extra-sourcehash>b56d05b3</extra-sourcehash>
         </message>
         <message id="VH0010">
             <source>Is this some kind of prank?</source>
@@ -80,9 +73,9 @@ I'm on 38% battery and you're the only number in the building</translation>
             <extra-sourcehash>51c68190</extra-sourcehash>
         </message>
         <message id="VH0015">
-            <source>literally. it's written on the wall</source>
-            <translation>literally. it's written on the wall</translation>
-            <extra-sourcehash>8070da99</extra-sourcehash>
+            <source>it's not a wrong number. it's on the wall. I'm looking at it</source>
+            <translation>it's not a wrong number. it's on the wall. I'm looking at it</translation>
+            <extra-sourcehash>53001c7a</extra-sourcehash>
         </message>
         <message id="VH0017">
             <source>hello??
@@ -94,53 +87,11 @@ I'll explain, I promise</translation>
             <extra-sourcehash>4f2fd231</extra-sourcehash>
         </message>
         <message id="VH0018">
-            <source>I'm on Vesperholm
-the island. the old sanatorium</source>
-            <translation>I'm on Vesperholm
-the island. the old sanatorium</translation>
-            <extra-sourcehash>3ad57eb1</extra-sourcehash>
-        </message>
-        <message id="VH0019">
-            <source>you can see it from the coast road on a clear day
-today is not a clear day</source>
-            <translation>you can see it from the coast road on a clear day
-today is not a clear day</translation>
-            <extra-sourcehash>f9914ea8</extra-sourcehash>
-        </message>
-        <message id="VH0020">
-            <source>the company I work for wants to turn it into a spa hotel
-I'm the surveyor. I came to measure it before they do anything stupid to it</source>
-            <translation>the company I work for wants to turn it into a spa hotel
-I'm the surveyor. I came to measure it before they do anything stupid to it</translation>
-            <extra-sourcehash>44bef95c</extra-sourcehash>
-        </message>
-        <message id="VH0021">
-            <source>well. anything more stupid</source>
-            <translation>well. anything more stupid</translation>
-            <extra-sourcehash>c5950c1e</extra-sourcehash>
-        </message>
-        <message id="VH0022">
-            <source>the boatman dropped me off at noon and said six o'clock
-at four he rang and said the sea had other plans</source>
-            <translation>the boatman dropped me off at noon and said six o'clock
-at four he rang and said the sea had other plans</translation>
-            <extra-sourcehash>2e96fee1</extra-sourcehash>
-        </message>
-        <message id="VH0023">
-            <source>then the phone stopped doing calls
-texts still go. mostly</source>
-            <translation>then the phone stopped doing calls
-texts still go. mostly</translation>
-            <extra-sourcehash>f6c25f6c</extra-sourcehash>
-        </message>
-        <message id="VH0024">
-            <source>and twenty minutes ago a door swung shut behind me
-the day room, east wing
-and it won't open again</source>
-            <translation>and twenty minutes ago a door swung shut behind me
-the day room, east wing
-and it won't open again</translation>
-            <extra-sourcehash>2bd9e6fd</extra-sourcehash>
+            <source>I'd ring somebody sensible, but the phone's stopped doing calls
+texts still go. mostly. so. you</source>
+            <translation>I'd ring somebody sensible, but the phone's stopped doing calls
+texts still go. mostly. so. you</translation>
+            <extra-sourcehash>bce4e554</extra-sourcehash>
         </message>
         <message id="VH0025">
             <source>Are you hurt?</source>
@@ -205,11 +156,11 @@ just for somebody to think out loud at</translation>
             <extra-sourcehash>6879f864</extra-sourcehash>
         </message>
         <message id="VH0036">
-            <source>right. there's a fire escape plan by the door
-ground floor. 1956, judging by the typeface</source>
-            <translation>right. there's a fire escape plan by the door
-ground floor. 1956, judging by the typeface</translation>
-            <extra-sourcehash>16746e98</extra-sourcehash>
+            <source>nobody's coming for me tonight, by the way
+the boatman, Ove, was meant to fetch me before dark. then he rang to say the sea had other plans</source>
+            <translation>nobody's coming for me tonight, by the way
+the boatman, Ove, was meant to fetch me before dark. then he rang to say the sea had other plans</translation>
+            <extra-sourcehash>26650504</extra-sourcehash>
         </message>
         <message id="VH0037">
             <source>I'll send you a photo
@@ -282,10 +233,10 @@ I once apologised to one for walking into it</translation>
         </message>
         <message id="VH0050">
             <source>IT WORKED
-the boards were rotten. like you said</source>
+the boards were rotten. you were right</source>
             <translation>IT WORKED
-the boards were rotten. like you said</translation>
-            <extra-sourcehash>2c9da3ca</extra-sourcehash>
+the boards were rotten. you were right</translation>
+            <extra-sourcehash>13ad8a9f</extra-sourcehash>
         </message>
         <message id="VH0051">
             <source>I'm outside. the rain's going sideways
@@ -379,10 +330,10 @@ don't ask me why. it felt rude to leave them in a duct</translation>
         </message>
         <message id="VH0068">
             <source>I'm out. the duct ends in the kitchen
-I'm covered in forty years of dust. I look like a pastry</source>
+I'm covered in forty years of dust. I'm basically a pastry</source>
             <translation>I'm out. the duct ends in the kitchen
-I'm covered in forty years of dust. I look like a pastry</translation>
-            <extra-sourcehash>912554f1</extra-sourcehash>
+I'm covered in forty years of dust. I'm basically a pastry</translation>
+            <extra-sourcehash>3913ad39</extra-sourcehash>
         </message>
         <message id="VH0069">
             <source>something to lever it with
@@ -394,9 +345,11 @@ it's rusted half through. that's rather the point</translation>
             <extra-sourcehash>45134597</extra-sourcehash>
         </message>
         <message id="VH0070">
-            <source>taking it. I feel like a burglar in a black and white film</source>
-            <translation>taking it. I feel like a burglar in a black and white film</translation>
-            <extra-sourcehash>8554d424</extra-sourcehash>
+            <source>taking it. a man alone in the dark with an iron bar
+my mother would have questions</source>
+            <translation>taking it. a man alone in the dark with an iron bar
+my mother would have questions</translation>
+            <extra-sourcehash>2d2f52b6</extra-sourcehash>
         </message>
         <message id="VH0071">
             <source>bar in the gap, lean on it</source>
@@ -543,10 +496,10 @@ I'm not going to ask why. I'm going to charge for two minutes and be grateful</t
         </message>
         <message id="VH0097">
             <source>back. 41%
-I feel like a new man. a damp, confused new man</source>
+I'm a new man. a damp, confused new man</source>
             <translation>back. 41%
-I feel like a new man. a damp, confused new man</translation>
-            <extra-sourcehash>2a18edc8</extra-sourcehash>
+I'm a new man. a damp, confused new man</translation>
+            <extra-sourcehash>0e5553bd</extra-sourcehash>
         </message>
         <message id="VH0098">
             <source>so. porter or admissions?</source>
@@ -586,10 +539,10 @@ big rubber torch, the kind that weighs as much as a small dog</translation>
         </message>
         <message id="VH0104">
             <source>it works. weakly
-yellow light, like old tea</source>
+yellow light. the colour of old tea</source>
             <translation>it works. weakly
-yellow light, like old tea</translation>
-            <extra-sourcehash>170fe9ae</extra-sourcehash>
+yellow light. the colour of old tea</translation>
+            <extra-sourcehash>eda82d31</extra-sourcehash>
         </message>
         <message id="VH0105">
             <source>it's heavy though
@@ -655,10 +608,10 @@ filing cabinets, a typewriter, a plant that died a very long time ago</translati
         </message>
         <message id="VH0121">
             <source>there's a clipboard on the desk
-like somebody put it down and just. left</source>
+as if somebody put it down and just. left</source>
             <translation>there's a clipboard on the desk
-like somebody put it down and just. left</translation>
-            <extra-sourcehash>d5688b99</extra-sourcehash>
+as if somebody put it down and just. left</translation>
+            <extra-sourcehash>d8d69dbc</extra-sourcehash>
         </message>
         <message id="VH0122">
             <source>it's a patient list. the last one. I'll photograph it</source>
@@ -932,18 +885,18 @@ I'm cold and I'm impatient. shortcut</translation>
             <extra-sourcehash>2cecce88</extra-sourcehash>
         </message>
         <message id="VH0177">
-            <source>slow and safe. my two favourite words
+            <source>wading, then. slow and safe. my two favourite words
 also the company motto, until they hired Brandt</source>
-            <translation>slow and safe. my two favourite words
+            <translation>wading, then. slow and safe. my two favourite words
 also the company motto, until they hired Brandt</translation>
-            <extra-sourcehash>77c01302</extra-sourcehash>
+            <extra-sourcehash>2afdbaa1</extra-sourcehash>
         </message>
         <message id="VH0178">
-            <source>Brandt's my boss. he wants an infinity pool where the morgue was
-I wish I was joking</source>
-            <translation>Brandt's my boss. he wants an infinity pool where the morgue was
-I wish I was joking</translation>
-            <extra-sourcehash>479a41d3</extra-sourcehash>
+            <source>he wants an infinity pool where the morgue was
+and no, I'm not joking</source>
+            <translation>he wants an infinity pool where the morgue was
+and no, I'm not joking</translation>
+            <extra-sourcehash>f910f195</extra-sourcehash>
         </message>
         <message id="VH0179">
             <source>the water's freezing
@@ -954,10 +907,10 @@ my shoes are now purely decorative</translation>
         </message>
         <message id="VH0180">
             <source>made it
-dining hall, then the stairs. I'm at the bottom of the west stairs</source>
+the dining hall's dry. forty tables, chairs stacked on every one, as if everyone's back on Monday</source>
             <translation>made it
-dining hall, then the stairs. I'm at the bottom of the west stairs</translation>
-            <extra-sourcehash>ffee713f</extra-sourcehash>
+the dining hall's dry. forty tables, chairs stacked on every one, as if everyone's back on Monday</translation>
+            <extra-sourcehash>1bcdfe14</extra-sourcehash>
         </message>
         <message id="VH0181">
             <source>hydrotherapy hall
@@ -999,17 +952,17 @@ it's going to swell up beautifully</translation>
         </message>
         <message id="VH0189">
             <source>made it across
-limping. but across. I'm at the bottom of the west stairs</source>
+limping. but across</source>
             <translation>made it across
-limping. but across. I'm at the bottom of the west stairs</translation>
-            <extra-sourcehash>05b0d653</extra-sourcehash>
+limping. but across</translation>
+            <extra-sourcehash>6462250d</extra-sourcehash>
         </message>
         <message id="VH0191">
             <source>it's darker than I thought. the phone only lights up a metre
-and the floor here is sagging. it creaks like a ship</source>
+and the floor here sags. it creaks with every step</source>
             <translation>it's darker than I thought. the phone only lights up a metre
-and the floor here is sagging. it creaks like a ship</translation>
-            <extra-sourcehash>5f951549</extra-sourcehash>
+and the floor here sags. it creaks with every step</translation>
+            <extra-sourcehash>cef565ce</extra-sourcehash>
         </message>
         <message id="VH0192">
             <source>Go back. Right now.</source>
@@ -1029,9 +982,11 @@ yes. ok. the corridor. wet feet never killed anybody</translation>
             <extra-sourcehash>3dcb3afd</extra-sourcehash>
         </message>
         <message id="VH0195">
-            <source>ok. waded through. I'm at the bottom of the west stairs</source>
-            <translation>ok. waded through. I'm at the bottom of the west stairs</translation>
-            <extra-sourcehash>e7b7bd9f</extra-sourcehash>
+            <source>waded through
+the water's colder than water has any right to be</source>
+            <translation>waded through
+the water's colder than water has any right to be</translation>
+            <extra-sourcehash>25845656</extra-sourcehash>
         </message>
         <message id="VH0196">
             <source>Keep going. Stay close to the wall.</source>
@@ -1105,10 +1060,10 @@ saving battery. switching off for a bit</translation>
         </message>
         <message id="VH0212">
             <source>still here
-the water stopped rising. I've named the puddle Brandt</source>
+the water's stopped rising. I can't feel my foot</source>
             <translation>still here
-the water stopped rising. I've named the puddle Brandt</translation>
-            <extra-sourcehash>60890a6d</extra-sourcehash>
+the water's stopped rising. I can't feel my foot</translation>
+            <extra-sourcehash>8d1a6678</extra-sourcehash>
         </message>
         <message id="VH0213">
             <source>I can hear a boat. or the wind pretending</source>
@@ -1127,10 +1082,10 @@ the water stopped rising. I've named the puddle Brandt</translation>
         </message>
         <message id="VH0216">
             <source>shouting
-my voice sounds tiny in here. like a mouse in a cathedral</source>
+my voice doesn't go anywhere. the tiles just give it back</source>
             <translation>shouting
-my voice sounds tiny in here. like a mouse in a cathedral</translation>
-            <extra-sourcehash>2cb11c17</extra-sourcehash>
+my voice doesn't go anywhere. the tiles just give it back</translation>
+            <extra-sourcehash>5686e88e</extra-sourcehash>
         </message>
         <message id="VH0217">
             <source>the engine's stopped
@@ -1164,9 +1119,11 @@ there's nobody. there's never anybody. that's the point of islands</translation>
             <extra-sourcehash>864de606</extra-sourcehash>
         </message>
         <message id="VH0222">
-            <source>but. there's humming. somewhere in the pipes. like someone heard me and is answering</source>
-            <translation>but. there's humming. somewhere in the pipes. like someone heard me and is answering</translation>
-            <extra-sourcehash>a63d0a77</extra-sourcehash>
+            <source>but. there's humming. somewhere in the pipes
+as if someone heard me and is answering</source>
+            <translation>but. there's humming. somewhere in the pipes
+as if someone heard me and is answering</translation>
+            <extra-sourcehash>c21713d9</extra-sourcehash>
         </message>
         <message id="VH0223">
             <source>I'm going to stop shouting and just listen</source>
@@ -1174,11 +1131,11 @@ there's nobody. there's never anybody. that's the point of islands</translation>
             <extra-sourcehash>0995f551</extra-sourcehash>
         </message>
         <message id="VH0224">
-            <source>they found me at seven
-Ove, the boatman, and a coastguard who said &quot;well, that's a new one&quot;</source>
-            <translation>they found me at seven
-Ove, the boatman, and a coastguard who said &quot;well, that's a new one&quot;</translation>
-            <extra-sourcehash>16f31b84</extra-sourcehash>
+            <source>they got to me in the end. Ove and a coastguard with a stretcher
+they'd crossed the moment the sea let them</source>
+            <translation>they got to me in the end. Ove and a coastguard with a stretcher
+they'd crossed the moment the sea let them</translation>
+            <extra-sourcehash>1bf1a461</extra-sourcehash>
         </message>
         <message id="VH0225">
             <source>they carried me out of the deep end on a door
@@ -1188,16 +1145,18 @@ NO RUNNING, said the sign. I never ran</translation>
             <extra-sourcehash>0ab3359d</extra-sourcehash>
         </message>
         <message id="VH0226">
-            <source>the survey says &quot;floor unsound&quot;. it's the shortest survey I've ever written</source>
-            <translation>the survey says &quot;floor unsound&quot;. it's the shortest survey I've ever written</translation>
-            <extra-sourcehash>a8c49d63</extra-sourcehash>
+            <source>thank you for that night at the bottom of the pool
+I'd have gone mad down there without your number</source>
+            <translation>thank you for that night at the bottom of the pool
+I'd have gone mad down there without your number</translation>
+            <extra-sourcehash>2ee3bf8f</extra-sourcehash>
         </message>
         <message id="VH0227">
-            <source>thank you for staying
-I'd have gone mad down there without your number</source>
-            <translation>thank you for staying
-I'd have gone mad down there without your number</translation>
-            <extra-sourcehash>01bc1950</extra-sourcehash>
+            <source>I'm in plaster up to the hip, writing the survey in bed
+two words. &quot;floor unsound&quot;. the shortest survey I've ever written</source>
+            <translation>I'm in plaster up to the hip, writing the survey in bed
+two words. &quot;floor unsound&quot;. the shortest survey I've ever written</translation>
+            <extra-sourcehash>5dd436c9</extra-sourcehash>
         </message>
         <message id="VH0228">
             <source>Robert went offline</source>
@@ -1294,10 +1253,10 @@ everybody's mother sang it</translation>
         </message>
         <message id="VH0250">
             <source>it stopped
-right in the middle of a line. like someone heard me listening</source>
+right in the middle of a line. as if someone heard me listening</source>
             <translation>it stopped
-right in the middle of a line. like someone heard me listening</translation>
-            <extra-sourcehash>7d30e00d</extra-sourcehash>
+right in the middle of a line. as if someone heard me listening</translation>
+            <extra-sourcehash>a07272e1</extra-sourcehash>
         </message>
         <message id="VH0252">
             <source>hello??
@@ -1423,9 +1382,9 @@ are you there?</translation>
             <extra-sourcehash>f3141969</extra-sourcehash>
         </message>
         <message id="VH0277">
-            <source>cold. alive. sneezing like a walrus</source>
-            <translation>cold. alive. sneezing like a walrus</translation>
-            <extra-sourcehash>9901698d</extra-sourcehash>
+            <source>cold. alive. I've sneezed fourteen times. I counted</source>
+            <translation>cold. alive. I've sneezed fourteen times. I counted</translation>
+            <extra-sourcehash>8bf31828</extra-sourcehash>
         </message>
         <message id="VH0278">
             <source>Morning. Is there a boat?</source>
@@ -1440,28 +1399,32 @@ coming round the point. I've never been so happy to see a man in a yellow hat</t
             <extra-sourcehash>20eef039</extra-sourcehash>
         </message>
         <message id="VH0280">
-            <source>Ove found me at eight, curled up like a wet cat behind his own boathouse</source>
-            <translation>Ove found me at eight, curled up like a wet cat behind his own boathouse</translation>
-            <extra-sourcehash>2cb50391</extra-sourcehash>
+            <source>Ove found me behind the boathouse
+I'd stopped shivering. he says that's the bad sign</source>
+            <translation>Ove found me behind the boathouse
+I'd stopped shivering. he says that's the bad sign</translation>
+            <extra-sourcehash>9b428cc3</extra-sourcehash>
         </message>
         <message id="VH0281">
-            <source>he gave me coffee from a flask and didn't ask. I didn't tell</source>
-            <translation>he gave me coffee from a flask and didn't ask. I didn't tell</translation>
-            <extra-sourcehash>c20dca7c</extra-sourcehash>
+            <source>I'm in his boat with coffee from his flask. I told him about the door, and the number on the wall
+he knew the number. &quot;Sister Vik's,&quot; he said</source>
+            <translation>I'm in his boat with coffee from his flask. I told him about the door, and the number on the wall
+he knew the number. &quot;Sister Vik's,&quot; he said</translation>
+            <extra-sourcehash>4c4382cb</extra-sourcehash>
         </message>
         <message id="VH0282">
-            <source>I'm home
-I didn't finish the survey. Brandt can measure it himself</source>
-            <translation>I'm home
-I didn't finish the survey. Brandt can measure it himself</translation>
-            <extra-sourcehash>fb8dd448</extra-sourcehash>
+            <source>I'm not finishing the survey. Brandt can measure it himself
+thank you for answering. I mean it</source>
+            <translation>I'm not finishing the survey. Brandt can measure it himself
+thank you for answering. I mean it</translation>
+            <extra-sourcehash>2fcf0c44</extra-sourcehash>
         </message>
         <message id="VH0283">
-            <source>thank you for answering. I mean it
-I'm sorry I didn't listen</source>
-            <translation>thank you for answering. I mean it
-I'm sorry I didn't listen</translation>
-            <extra-sourcehash>9ea28cf7</extra-sourcehash>
+            <source>Ove's humming under his breath while he steers
+I've asked him to stop. I haven't told him why</source>
+            <translation>Ove's humming under his breath while he steers
+I've asked him to stop. I haven't told him why</translation>
+            <extra-sourcehash>ae566725</extra-sourcehash>
         </message>
         <message id="VH0288">
             <source>Signal restored</source>
@@ -1528,10 +1491,10 @@ ok</translation>
         </message>
         <message id="VH0304">
             <source>I'll take that
-it's the nicest thing anyone's said to me since noon</source>
+it's the nicest thing anyone's said to me all day</source>
             <translation>I'll take that
-it's the nicest thing anyone's said to me since noon</translation>
-            <extra-sourcehash>96b6bd41</extra-sourcehash>
+it's the nicest thing anyone's said to me all day</translation>
+            <extra-sourcehash>6180ffee</extra-sourcehash>
         </message>
         <message id="VH0305">
             <source>fair enough</source>
@@ -1548,16 +1511,18 @@ it's people I'm bad at</translation>
             <extra-sourcehash>fa07e588</extra-sourcehash>
         </message>
         <message id="VH0307">
-            <source>whoever wrote your number on this wall
-I hope they had better luck with you</source>
-            <translation>whoever wrote your number on this wall
-I hope they had better luck with you</translation>
-            <extra-sourcehash>a01f3a10</extra-sourcehash>
+            <source>that list in the porter's lodge. SISTER H. VIK (home)
+it was a nurse's number. a door stuck, you texted her, she came. that was the deal</source>
+            <translation>that list in the porter's lodge. SISTER H. VIK (home)
+it was a nurse's number. a door stuck, you texted her, she came. that was the deal</translation>
+            <extra-sourcehash>b1d4fc8a</extra-sourcehash>
         </message>
         <message id="VH0308">
-            <source>good night</source>
-            <translation>good night</translation>
-            <extra-sourcehash>5e275405</extra-sourcehash>
+            <source>wrong number after all
+good night</source>
+            <translation>wrong number after all
+good night</translation>
+            <extra-sourcehash>2da1830b</extra-sourcehash>
         </message>
         <message id="VH0309">
             <source>Robert left the conversation</source>
@@ -1651,11 +1616,11 @@ there's another plan on the wall up here. sending it</translation>
             <extra-sourcehash>4a85a2d2</extra-sourcehash>
         </message>
         <message id="VH0332">
-            <source>the doctor's office is room 21, end of the corridor
-halfway along there's a door marked 26. CHILDREN</source>
-            <translation>the doctor's office is room 21, end of the corridor
-halfway along there's a door marked 26. CHILDREN</translation>
-            <extra-sourcehash>7e2e025a</extra-sourcehash>
+            <source>the doctor's office is room 21, down the corridor
+and there's a door marked 26. CHILDREN</source>
+            <translation>the doctor's office is room 21, down the corridor
+and there's a door marked 26. CHILDREN</translation>
+            <extra-sourcehash>2a40b1d4</extra-sourcehash>
         </message>
         <message id="VH0333">
             <source>the door to 26 is open
@@ -1703,9 +1668,9 @@ the door under the sea. she drew it again and again</translation>
             <extra-sourcehash>084a9cfe</extra-sourcehash>
         </message>
         <message id="VH0342">
-            <source>it's like she'd been told a secret and had to put it somewhere</source>
-            <translation>it's like she'd been told a secret and had to put it somewhere</translation>
-            <extra-sourcehash>d621df18</extra-sourcehash>
+            <source>as if she'd been told a secret and had to put it somewhere</source>
+            <translation>as if she'd been told a secret and had to put it somewhere</translation>
+            <extra-sourcehash>6ca1c276</extra-sourcehash>
         </message>
         <message id="VH0343">
             <source>what do you make of it?</source>
@@ -1950,11 +1915,11 @@ the same tune. the boat and the moon</translation>
             <extra-sourcehash>f9292f76</extra-sourcehash>
         </message>
         <message id="VH0388">
-            <source>and right at the end, a voice. rough, like it hasn't been used in years
+            <source>and right at the end, a voice. hoarse. out of practice
 one word</source>
-            <translation>and right at the end, a voice. rough, like it hasn't been used in years
+            <translation>and right at the end, a voice. hoarse. out of practice
 one word</translation>
-            <extra-sourcehash>7ae55b94</extra-sourcehash>
+            <extra-sourcehash>db4b539a</extra-sourcehash>
         </message>
         <message id="VH0389">
             <source>&quot;stay.&quot;</source>
@@ -1992,15 +1957,10 @@ a young voice. a boy's voice that's nearly a man's</translation>
         </message>
         <message id="VH0395">
             <source>after it, the doctor says &quot;thank you, Henry&quot;
-very quietly. like he was trying not to cry</source>
+very quietly. I think he was trying not to cry</source>
             <translation>after it, the doctor says &quot;thank you, Henry&quot;
-very quietly. like he was trying not to cry</translation>
-            <extra-sourcehash>060f74ec</extra-sourcehash>
-        </message>
-        <message id="VH0399">
-            <source>the notebook now</source>
-            <translation>the notebook now</translation>
-            <extra-sourcehash>e08576b0</extra-sourcehash>
+very quietly. I think he was trying not to cry</translation>
+            <extra-sourcehash>0090767d</extra-sourcehash>
         </message>
         <message id="VH0400">
             <source>the rest of the notebook, then
@@ -2132,9 +2092,11 @@ it's open now. it wasn't open before</translation>
             <extra-sourcehash>352eee14</extra-sourcehash>
         </message>
         <message id="VH0430">
-            <source>what do I do?</source>
-            <translation>what do I do?</translation>
-            <extra-sourcehash>20f1aa0a</extra-sourcehash>
+            <source>someone wants me to come up
+or wants me to think so</source>
+            <translation>someone wants me to come up
+or wants me to think so</translation>
+            <extra-sourcehash>91c1425b</extra-sourcehash>
         </message>
         <message id="VH0432">
             <source>Go up calmly. Say your name on the way.</source>
@@ -2153,10 +2115,10 @@ it's open now. it wasn't open before</translation>
         </message>
         <message id="VH0435">
             <source>hiding
-under the desk. like a child. like a 36-year-old child</source>
+under the desk. phone face down against my chest, so the light doesn't show</source>
             <translation>hiding
-under the desk. like a child. like a 36-year-old child</translation>
-            <extra-sourcehash>be9bf3bb</extra-sourcehash>
+under the desk. phone face down against my chest, so the light doesn't show</translation>
+            <extra-sourcehash>61d40fd7</extra-sourcehash>
         </message>
         <message id="VH0436">
             <source>footsteps on the stairs
@@ -2213,10 +2175,10 @@ I can hear them on the stairs. slow. heavy</translation>
         </message>
         <message id="VH0447">
             <source>following
-at a respectful distance. like a very bad detective</source>
+ten steps behind. my wet shoes squeak on every stair</source>
             <translation>following
-at a respectful distance. like a very bad detective</translation>
-            <extra-sourcehash>83539c2f</extra-sourcehash>
+ten steps behind. my wet shoes squeak on every stair</translation>
+            <extra-sourcehash>9885cf4b</extra-sourcehash>
         </message>
         <message id="VH0448">
             <source>they've gone down to the basement. through the boiler room door. and it's shut</source>
@@ -2249,10 +2211,12 @@ the window's a long way up. and barred</translation>
         </message>
         <message id="VH0454">
             <source>HELLO??
-I'm not a burglar! I'm a surveyor! which is worse, probably</source>
+please. I'm not a burglar. my name's Robert. I'm a surveyor
+please don't leave me in here</source>
             <translation>HELLO??
-I'm not a burglar! I'm a surveyor! which is worse, probably</translation>
-            <extra-sourcehash>71f60c0b</extra-sourcehash>
+please. I'm not a burglar. my name's Robert. I'm a surveyor
+please don't leave me in here</translation>
+            <extra-sourcehash>1f24ba81</extra-sourcehash>
         </message>
         <message id="VH0455">
             <source>footsteps. coming back
@@ -2315,16 +2279,18 @@ nothing. then footsteps. then a voice: &quot;stand back from the door, lad&quot;
             <extra-sourcehash>caccbf5c</extra-sourcehash>
         </message>
         <message id="VH0467">
-            <source>shouting out of the window like a lunatic
-a boat! Ove's boat. he waved. he's coming up</source>
-            <translation>shouting out of the window like a lunatic
-a boat! Ove's boat. he waved. he's coming up</translation>
-            <extra-sourcehash>93ccd275</extra-sourcehash>
+            <source>shouting out of the window until my voice went
+a boat! at the pier. the man in it waved. he's coming up</source>
+            <translation>shouting out of the window until my voice went
+a boat! at the pier. the man in it waved. he's coming up</translation>
+            <extra-sourcehash>88df9aab</extra-sourcehash>
         </message>
         <message id="VH0468">
-            <source>Ove, the boatman, got me out at nine. with a hammer and no sympathy at all</source>
-            <translation>Ove, the boatman, got me out at nine. with a hammer and no sympathy at all</translation>
-            <extra-sourcehash>38231970</extra-sourcehash>
+            <source>Ove, the boatman, got me out
+with a hammer and no sympathy at all</source>
+            <translation>Ove, the boatman, got me out
+with a hammer and no sympathy at all</translation>
+            <extra-sourcehash>681b0d08</extra-sourcehash>
         </message>
         <message id="VH0469">
             <source>he said nobody's lived on Vesperholm since 1979
@@ -2348,11 +2314,11 @@ there's a light in the tower window. in broad daylight</translation>
             <extra-sourcehash>4575dfbe</extra-sourcehash>
         </message>
         <message id="VH0472">
-            <source>whoever it is
-I hope they're warm</source>
-            <translation>whoever it is
-I hope they're warm</translation>
-            <extra-sourcehash>e5cb3389</extra-sourcehash>
+            <source>the card's in my pocket. I'm going to give it back
+doors stick. he'll need it</source>
+            <translation>the card's in my pocket. I'm going to give it back
+doors stick. he'll need it</translation>
+            <extra-sourcehash>47d8a067</extra-sourcehash>
         </message>
         <message id="VH0475">
             <source>down. ok. down</source>
@@ -2375,17 +2341,17 @@ but at least I can see it</translation>
         </message>
         <message id="VH0480">
             <source>phone torch
-my battery's dropping like it's been pushed</source>
+the battery's dropping. I can watch it go</source>
             <translation>phone torch
-my battery's dropping like it's been pushed</translation>
-            <extra-sourcehash>30d91e80</extra-sourcehash>
+the battery's dropping. I can watch it go</translation>
+            <extra-sourcehash>fa9a36d5</extra-sourcehash>
         </message>
         <message id="VH0481">
-            <source>there's water on the floor. an inch or so
+            <source>there's water on the floor. a few centimetres
 it's moving. the sea's getting in somewhere</source>
-            <translation>there's water on the floor. an inch or so
+            <translation>there's water on the floor. a few centimetres
 it's moving. the sea's getting in somewhere</translation>
-            <extra-sourcehash>92e25462</extra-sourcehash>
+            <extra-sourcehash>417f223b</extra-sourcehash>
         </message>
         <message id="VH0482">
             <source>the boiler room's at the end of the passage
@@ -2463,10 +2429,10 @@ and someone LIVES here</translation>
         </message>
         <message id="VH0495">
             <source>books. a radio. a tin of biscuits
-a photo pinned over the bed. a woman on a boat, laughing, holding her hat on</source>
+over the bed, this year's calendar. every Sunday circled in pencil, all summer</source>
             <translation>books. a radio. a tin of biscuits
-a photo pinned over the bed. a woman on a boat, laughing, holding her hat on</translation>
-            <extra-sourcehash>080698ed</extra-sourcehash>
+over the bed, this year's calendar. every Sunday circled in pencil, all summer</translation>
+            <extra-sourcehash>c95641a1</extra-sourcehash>
         </message>
         <message id="VH0496">
             <source>the boiler's lit
@@ -2516,9 +2482,9 @@ with a tape in it. HENRY. the same one as upstairs, or a copy</translation>
             <extra-sourcehash>e44b51ef</extra-sourcehash>
         </message>
         <message id="VH0508">
-            <source>someone's listened to it so often the label's worn through</source>
-            <translation>someone's listened to it so often the label's worn through</translation>
-            <extra-sourcehash>97e9b354</extra-sourcehash>
+            <source>someone's listened to it so often the label's nearly worn away</source>
+            <translation>someone's listened to it so often the label's nearly worn away</translation>
+            <extra-sourcehash>79220a5b</extra-sourcehash>
         </message>
         <message id="VH0510">
             <source>and a cassette player on the shelf. with a tape in it
@@ -2540,11 +2506,11 @@ then humming. the tune from the pipes</translation>
             <extra-sourcehash>82a0e850</extra-sourcehash>
         </message>
         <message id="VH0514">
-            <source>and at the end, one word, rough as sandpaper
+            <source>and at the end, one word. hoarse, hardly a voice at all
 &quot;stay.&quot;</source>
-            <translation>and at the end, one word, rough as sandpaper
+            <translation>and at the end, one word. hoarse, hardly a voice at all
 &quot;stay.&quot;</translation>
-            <extra-sourcehash>07a5d1db</extra-sourcehash>
+            <extra-sourcehash>6f963f9c</extra-sourcehash>
         </message>
         <message id="VH0515">
             <source>I think Henry didn't drown in 1979</source>
@@ -2677,10 +2643,10 @@ a lantern. and a man holding it</translation>
         </message>
         <message id="VH0539">
             <source>we're both back at the gate
-he's soaking wet and he's looking at me like I'm the biggest idiot on the island</source>
+he's soaking wet, and he's giving me the look you give the biggest idiot on the island</source>
             <translation>we're both back at the gate
-he's soaking wet and he's looking at me like I'm the biggest idiot on the island</translation>
-            <extra-sourcehash>291b5a9f</extra-sourcehash>
+he's soaking wet, and he's giving me the look you give the biggest idiot on the island</translation>
+            <extra-sourcehash>8c7ae20b</extra-sourcehash>
         </message>
         <message id="VH0540">
             <source>which, to be fair</source>
@@ -2736,9 +2702,11 @@ I think I'm the first person who's said his name in a very long time</translatio
             <extra-sourcehash>dbdd4a9e</extra-sourcehash>
         </message>
         <message id="VH0550">
-            <source>ok. phone in my teeth. one hand on the wall</source>
-            <translation>ok. phone in my teeth. one hand on the wall</translation>
-            <extra-sourcehash>52124dcf</extra-sourcehash>
+            <source>ok. phone light on. one hand on the wall
+the wall's so cold it hurts</source>
+            <translation>ok. phone light on. one hand on the wall
+the wall's so cold it hurts</translation>
+            <extra-sourcehash>2530dfa2</extra-sourcehash>
         </message>
         <message id="VH0551">
             <source>water to my knees. it's pulling
@@ -2758,9 +2726,9 @@ it's pulling the wrong way</translation>
             <extra-sourcehash>51c38a54</extra-sourcehash>
         </message>
         <message id="VH0556">
-            <source>phone's wet. screen's gone funny</source>
-            <translation>phone's wet. screen's gone funny</translation>
-            <extra-sourcehash>a546100a</extra-sourcehash>
+            <source>phone wet. screen keeps going dark</source>
+            <translation>phone wet. screen keeps going dark</translation>
+            <extra-sourcehash>f1edfdaf</extra-sourcehash>
         </message>
         <message id="VH0557">
             <source>cant see</source>
@@ -2794,16 +2762,18 @@ its ok hes got me</translation>
             <extra-sourcehash>fcdd08a4</extra-sourcehash>
         </message>
         <message id="VH0564">
-            <source>I sound like a hostage negotiator in a very low-budget film</source>
-            <translation>I sound like a hostage negotiator in a very low-budget film</translation>
-            <extra-sourcehash>9382c1fb</extra-sourcehash>
+            <source>nobody answers
+I say it again every twenty steps</source>
+            <translation>nobody answers
+I say it again every twenty steps</translation>
+            <extra-sourcehash>5c379f5a</extra-sourcehash>
         </message>
         <message id="VH0566">
             <source>the stairs go round and round. sixty-one of them
-I'm doing them one at a time, like a toddler</source>
+I'm doing them one at a time. my ankle insists</source>
             <translation>the stairs go round and round. sixty-one of them
-I'm doing them one at a time, like a toddler</translation>
-            <extra-sourcehash>2eda0aae</extra-sourcehash>
+I'm doing them one at a time. my ankle insists</translation>
+            <extra-sourcehash>aca4a9bc</extra-sourcehash>
         </message>
         <message id="VH0568">
             <source>the stairs go round and round. sixty-one of them
@@ -2890,11 +2860,11 @@ he didn't move. he just looked at me, the way a tired old dog looks at a barking
             <extra-sourcehash>a94c74f9</extra-sourcehash>
         </message>
         <message id="VH0584">
-            <source>then he said, in a voice like a rusty gate
+            <source>then he said, in a voice that hadn't been used for a long time
 &quot;you're in my house.&quot;</source>
-            <translation>then he said, in a voice like a rusty gate
+            <translation>then he said, in a voice that hadn't been used for a long time
 &quot;you're in my house.&quot;</translation>
-            <extra-sourcehash>ff6cb45b</extra-sourcehash>
+            <extra-sourcehash>fcec8d78</extra-sourcehash>
         </message>
         <message id="VH0585">
             <source>I put it down
@@ -2956,16 +2926,16 @@ he keeps humming. the tune from the pipes</translation>
             <extra-sourcehash>afbc2f7e</extra-sourcehash>
         </message>
         <message id="VH0595">
-            <source>Go to the socket downstairs. Try to get a call out.</source>
-            <translation>Go to the socket downstairs. Try to get a call out.</translation>
-            <extra-sourcehash>0f8b3cf4</extra-sourcehash>
+            <source>Go downstairs. Get a message to the coastguard.</source>
+            <translation>Go downstairs. Get a message to the coastguard.</translation>
+            <extra-sourcehash>728b25cd</extra-sourcehash>
         </message>
         <message id="VH0596">
-            <source>I ran down and back. twice
-one bar, for a second. I got one message out to the coastguard</source>
-            <translation>I ran down and back. twice
-one bar, for a second. I got one message out to the coastguard</translation>
-            <extra-sourcehash>98ef7f49</extra-sourcehash>
+            <source>I ran down to the main door and back. twice
+out on the steps I got one bar. one message went out to the coastguard</source>
+            <translation>I ran down to the main door and back. twice
+out on the steps I got one bar. one message went out to the coastguard</translation>
+            <extra-sourcehash>baecf074</extra-sourcehash>
         </message>
         <message id="VH0597">
             <source>he's awake. he's looking at the ceiling. he hasn't said anything</source>
@@ -3019,10 +2989,10 @@ a helicopter. they took us both</translation>
         </message>
         <message id="VH0607">
             <source>he's called Henry
-Henry Aske. he's been living on the island for forty years and nobody knew</source>
+Henry Aske. he's lived on the island for forty-seven years and nobody knew</source>
             <translation>he's called Henry
-Henry Aske. he's been living on the island for forty years and nobody knew</translation>
-            <extra-sourcehash>53e4bc8a</extra-sourcehash>
+Henry Aske. he's lived on the island for forty-seven years and nobody knew</translation>
+            <extra-sourcehash>6a1a9f60</extra-sourcehash>
         </message>
         <message id="VH0608">
             <source>he's in a hospital on the mainland
@@ -3066,10 +3036,10 @@ I keep wanting to check. he's real</translation>
         </message>
         <message id="VH0618">
             <source>I told him
-all of it. Brandt, the spa, the survey, the stupid door</source>
+all of it. my boss, the spa, the survey, the stupid door</source>
             <translation>I told him
-all of it. Brandt, the spa, the survey, the stupid door</translation>
-            <extra-sourcehash>4126f051</extra-sourcehash>
+all of it. my boss, the spa, the survey, the stupid door</translation>
+            <extra-sourcehash>9d072c3c</extra-sourcehash>
         </message>
         <message id="VH0619">
             <source>he laughed
@@ -3113,10 +3083,10 @@ I wouldn't have either</translation>
         </message>
         <message id="VH0628">
             <source>he stepped back
-like I'd thrown something at him</source>
+and didn't come any closer after that</source>
             <translation>he stepped back
-like I'd thrown something at him</translation>
-            <extra-sourcehash>0f5faaa2</extra-sourcehash>
+and didn't come any closer after that</translation>
+            <extra-sourcehash>7de896a0</extra-sourcehash>
         </message>
         <message id="VH0630">
             <source>&quot;are you Henry?&quot;</source>
@@ -3132,10 +3102,10 @@ then he nodded. once</translation>
         </message>
         <message id="VH0632">
             <source>&quot;Henry Aske,&quot; he said
-like he was trying the words on after a long time in a drawer</source>
+slowly. words he hadn't used in years</source>
             <translation>&quot;Henry Aske,&quot; he said
-like he was trying the words on after a long time in a drawer</translation>
-            <extra-sourcehash>a605fe14</extra-sourcehash>
+slowly. words he hadn't used in years</translation>
+            <extra-sourcehash>140561fb</extra-sourcehash>
         </message>
         <message id="VH0634">
             <source>Tell him you're lost and you need help.</source>
@@ -3185,10 +3155,10 @@ and he always got stuck in there</translation>
         </message>
         <message id="VH0643">
             <source>Helen
-Sister H. Vik. she's on the list you've got. the nurse</source>
+Sister H. Vik. the name by your number on the lodge list. the nurse</source>
             <translation>Helen
-Sister H. Vik. she's on the list you've got. the nurse</translation>
-            <extra-sourcehash>c5473a80</extra-sourcehash>
+Sister H. Vik. the name by your number on the lodge list. the nurse</translation>
+            <extra-sourcehash>2cc3ade1</extra-sourcehash>
         </message>
         <message id="VH0644">
             <source>he wants to know why you have it
@@ -3235,10 +3205,10 @@ it's not really your question to answer, is it. it's hers</translation>
         </message>
         <message id="VH0651">
             <source>he says she came every summer
-by boat. tea, batteries, newspapers, gossip</source>
+by boat. tea, batteries, newspapers</source>
             <translation>he says she came every summer
-by boat. tea, batteries, newspapers, gossip</translation>
-            <extra-sourcehash>3d0f6228</extra-sourcehash>
+by boat. tea, batteries, newspapers</translation>
+            <extra-sourcehash>a63abeda</extra-sourcehash>
         </message>
         <message id="VH0652">
             <source>this summer she didn't come
@@ -3446,11 +3416,11 @@ Stacy went to the mainland with Helen's sister. new name. new school</translatio
             <extra-sourcehash>e25a15d1</extra-sourcehash>
         </message>
         <message id="VH0697">
-            <source>Henry went halfway to the boat
-then he turned round and walked back. alone. on the next low water</source>
-            <translation>Henry went halfway to the boat
-then he turned round and walked back. alone. on the next low water</translation>
-            <extra-sourcehash>581d380c</extra-sourcehash>
+            <source>Henry got as far as the light. he never got into the boat
+he turned round and walked back under the sea. alone</source>
+            <translation>Henry got as far as the light. he never got into the boat
+he turned round and walked back under the sea. alone</translation>
+            <extra-sourcehash>79e12420</extra-sourcehash>
         </message>
         <message id="VH0698">
             <source>&quot;the island never locked me in,&quot; he says</source>
@@ -3482,11 +3452,11 @@ somebody helped. he won't say any more</translation>
             <extra-sourcehash>325f33e2</extra-sourcehash>
         </message>
         <message id="VH0704">
-            <source>he looked at me like I'd slapped him
+            <source>he flinched
 &quot;the doctor was kind,&quot; he said</source>
-            <translation>he looked at me like I'd slapped him
+            <translation>he flinched
 &quot;the doctor was kind,&quot; he said</translation>
-            <extra-sourcehash>f3b8056c</extra-sourcehash>
+            <extra-sourcehash>89995f06</extra-sourcehash>
         </message>
         <message id="VH0705">
             <source>then nothing. for a long time</source>
@@ -3543,10 +3513,10 @@ I've never broken a promise to a man with a beard that size. I'm not starting to
         </message>
         <message id="VH0716">
             <source>I said I couldn't promise
-he nodded. like he'd expected it</source>
+he nodded. he'd expected it, I think</source>
             <translation>I said I couldn't promise
-he nodded. like he'd expected it</translation>
-            <extra-sourcehash>0e01f438</extra-sourcehash>
+he nodded. he'd expected it, I think</translation>
+            <extra-sourcehash>081c6268</extra-sourcehash>
         </message>
         <message id="VH0717">
             <source>I hope I'm right
@@ -3642,11 +3612,11 @@ I'm too tired to read anything properly</translation>
             <extra-sourcehash>19b22820</extra-sourcehash>
         </message>
         <message id="VH0734">
-            <source>Henry says low water tonight is at 03:40
-it's ten past eleven now</source>
-            <translation>Henry says low water tonight is at 03:40
-it's ten past eleven now</translation>
-            <extra-sourcehash>18826f7e</extra-sourcehash>
+            <source>Henry says low water's in about four hours
+he didn't look at a watch. he just knows</source>
+            <translation>Henry says low water's in about four hours
+he didn't look at a watch. he just knows</translation>
+            <extra-sourcehash>773edeaf</extra-sourcehash>
         </message>
         <message id="VH0736">
             <source>so. the options. as a surveyor would list them</source>
@@ -3655,10 +3625,10 @@ it's ten past eleven now</translation>
         </message>
         <message id="VH0737">
             <source>one
-wait for the morning boat. Ove comes at nine, if the wind drops. eight hours of camp bed and rusty tea</source>
+wait for the morning boat. Ove comes at first light if the wind drops. a whole night of camp bed and rusty tea</source>
             <translation>one
-wait for the morning boat. Ove comes at nine, if the wind drops. eight hours of camp bed and rusty tea</translation>
-            <extra-sourcehash>a5f37928</extra-sourcehash>
+wait for the morning boat. Ove comes at first light if the wind drops. a whole night of camp bed and rusty tea</translation>
+            <extra-sourcehash>9e545637</extra-sourcehash>
         </message>
         <message id="VH0738">
             <source>two
@@ -3742,11 +3712,11 @@ Henry's shaking his head. but he's not stopping me</translation>
             <extra-sourcehash>20415939</extra-sourcehash>
         </message>
         <message id="VH0760">
-            <source>it's twenty past eleven
-low water's at 03:40</source>
-            <translation>it's twenty past eleven
-low water's at 03:40</translation>
-            <extra-sourcehash>f40d077a</extra-sourcehash>
+            <source>the page says two hours either side of low water, and not a minute longer
+that means waiting. hours of it</source>
+            <translation>the page says two hours either side of low water, and not a minute longer
+that means waiting. hours of it</translation>
+            <extra-sourcehash>c2487c53</extra-sourcehash>
         </message>
         <message id="VH0761">
             <source>I could go now. get it over with
@@ -3841,10 +3811,10 @@ quick quick quick</translation>
         </message>
         <message id="VH0782">
             <source>the water's at my waist
-the bell's going mad</source>
+the bell won't stop</source>
             <translation>the water's at my waist
-the bell's going mad</translation>
-            <extra-sourcehash>c1365bec</extra-sourcehash>
+the bell won't stop</translation>
+            <extra-sourcehash>feea82ce</extra-sourcehash>
         </message>
         <message id="VH0783">
             <source>I can see the other end. I think
@@ -3862,15 +3832,10 @@ I'm holding the phone up over my head. typing with one thumb</translation>
         </message>
         <message id="VH0785">
             <source>if this is the last thing I say
-tell Mia I'm sorry about the napkin</source>
+tell Mia I'm sorry about the napkin. tell her I was on my way</source>
             <translation>if this is the last thing I say
-tell Mia I'm sorry about the napkin</translation>
-            <extra-sourcehash>f76e7986</extra-sourcehash>
-        </message>
-        <message id="VH0786">
-            <source>and tell Ove his boat smells</source>
-            <translation>and tell Ove his boat smells</translation>
-            <extra-sourcehash>b03aaa2a</extra-sourcehash>
+tell Mia I'm sorry about the napkin. tell her I was on my way</translation>
+            <extra-sourcehash>04ed6cf5</extra-sourcehash>
         </message>
         <message id="VH0788">
             <source>Connection lost</source>
@@ -3892,11 +3857,11 @@ I'll text you when it's time to go</translation>
             <extra-sourcehash>a06bbbbe</extra-sourcehash>
         </message>
         <message id="VH0796">
-            <source>it's time
-03:20. the storm's dropped. you can hear the sea breathing instead of shouting</source>
-            <translation>it's time
-03:20. the storm's dropped. you can hear the sea breathing instead of shouting</translation>
-            <extra-sourcehash>7763aee8</extra-sourcehash>
+            <source>it's time. low water's close
+the storm's dropped. you can hear the sea breathing instead of shouting</source>
+            <translation>it's time. low water's close
+the storm's dropped. you can hear the sea breathing instead of shouting</translation>
+            <extra-sourcehash>21aecc93</extra-sourcehash>
         </message>
         <message id="VH0797">
             <source>the gate's dry
@@ -3942,25 +3907,25 @@ he's got his lantern. he's walking in front. he knows every stone</translation>
             <extra-sourcehash>23b88d68</extra-sourcehash>
         </message>
         <message id="VH0809">
-            <source>it's 1,900 metres. I counted
-he hums the whole way. I've started humming too</source>
-            <translation>it's 1,900 metres. I counted
-he hums the whole way. I've started humming too</translation>
-            <extra-sourcehash>f0325d24</extra-sourcehash>
+            <source>there's a number painted on the wall every hundred metres. white paint, the doctor's hand
+Henry touches each one as he passes. by number four I was doing it too</source>
+            <translation>there's a number painted on the wall every hundred metres. white paint, the doctor's hand
+Henry touches each one as he passes. by number four I was doing it too</translation>
+            <extra-sourcehash>4b524352</extra-sourcehash>
         </message>
         <message id="VH0810">
-            <source>there's a bell halfway, hanging from the roof. the doctor's bell
-it rings when the water comes in, Henry says. tonight it's silent</source>
-            <translation>there's a bell halfway, hanging from the roof. the doctor's bell
-it rings when the water comes in, Henry says. tonight it's silent</translation>
-            <extra-sourcehash>c2ac275b</extra-sourcehash>
+            <source>the sea's right over our heads. you can hear it moving about up there
+when it gets loud, Henry hums louder. I think that's what the humming was always for</source>
+            <translation>the sea's right over our heads. you can hear it moving about up there
+when it gets loud, Henry hums louder. I think that's what the humming was always for</translation>
+            <extra-sourcehash>e01067cc</extra-sourcehash>
         </message>
         <message id="VH0811">
-            <source>we're out
-Kalvskær. the lighthouse. the radio works. a lifeboat is coming at six</source>
-            <translation>we're out
-Kalvskær. the lighthouse. the radio works. a lifeboat is coming at six</translation>
-            <extra-sourcehash>02c96eb8</extra-sourcehash>
+            <source>nineteen. then steps. then air
+Kalvskær. the lighthouse. the radio works. a lifeboat's coming at first light</source>
+            <translation>nineteen. then steps. then air
+Kalvskær. the lighthouse. the radio works. a lifeboat's coming at first light</translation>
+            <extra-sourcehash>318caef1</extra-sourcehash>
         </message>
         <message id="VH0812">
             <source>Henry's not coming across
@@ -3984,18 +3949,18 @@ and I'll be honest with you. I cried</translation>
             <extra-sourcehash>a2c85b2e</extra-sourcehash>
         </message>
         <message id="VH0815">
-            <source>I'll keep my promise
-if I made one. I'll keep it anyway</source>
-            <translation>I'll keep my promise
-if I made one. I'll keep it anyway</translation>
-            <extra-sourcehash>05bff1a5</extra-sourcehash>
+            <source>I made Henry a promise tonight
+I said it again just now, out loud, to the sea he walked under. I'll keep it</source>
+            <translation>I made Henry a promise tonight
+I said it again just now, out loud, to the sea he walked under. I'll keep it</translation>
+            <extra-sourcehash>4e270872</extra-sourcehash>
         </message>
         <message id="VH0816">
-            <source>thank you
-for answering a dead woman's number. for staying. for everything</source>
-            <translation>thank you
-for answering a dead woman's number. for staying. for everything</translation>
-            <extra-sourcehash>b4d70326</extra-sourcehash>
+            <source>and you
+I texted a dead woman's number and got you. and you're still here</source>
+            <translation>and you
+I texted a dead woman's number and got you. and you're still here</translation>
+            <extra-sourcehash>6c3a8862</extra-sourcehash>
         </message>
         <message id="VH0819">
             <source>Henry's not coming
@@ -4005,11 +3970,11 @@ he's lent me his lantern, though. he pushed it into my hand and went back to the
             <extra-sourcehash>f7c5c1ce</extra-sourcehash>
         </message>
         <message id="VH0820">
-            <source>it's 1,900 metres. I counted
-there's a bell halfway, hanging from the roof. tonight it's silent</source>
-            <translation>it's 1,900 metres. I counted
-there's a bell halfway, hanging from the roof. tonight it's silent</translation>
-            <extra-sourcehash>fe605c3a</extra-sourcehash>
+            <source>there's a strip of old medical tape on the handle. SISTER VIK, in black marker
+the same hand as the wall. it's Helen's lantern</source>
+            <translation>there's a strip of old medical tape on the handle. SISTER VIK, in black marker
+the same hand as the wall. it's Helen's lantern</translation>
+            <extra-sourcehash>dd985a4a</extra-sourcehash>
         </message>
         <message id="VH0821">
             <source>I'm out
@@ -4020,10 +3985,10 @@ Kalvskær. the lighthouse. the door wasn't even locked</translation>
         </message>
         <message id="VH0822">
             <source>the radio works. I got the coastguard
-a lifeboat at six</source>
+they'll send a lifeboat as soon as it's light</source>
             <translation>the radio works. I got the coastguard
-a lifeboat at six</translation>
-            <extra-sourcehash>78131b6c</extra-sourcehash>
+they'll send a lifeboat as soon as it's light</translation>
+            <extra-sourcehash>9134f98d</extra-sourcehash>
         </message>
         <message id="VH0823">
             <source>I'm sitting in the lamp room watching the island
@@ -4040,11 +4005,9 @@ I think he's making sure I made it</translation>
             <extra-sourcehash>60226e7e</extra-sourcehash>
         </message>
         <message id="VH0825">
-            <source>I'll send the lantern back with Ove
-with a tin of biscuits. and batteries. Helen would have</source>
-            <translation>I'll send the lantern back with Ove
-with a tin of biscuits. and batteries. Helen would have</translation>
-            <extra-sourcehash>efc3766a</extra-sourcehash>
+            <source>I held Helen's lantern up to the glass and covered it with my hand. three times</source>
+            <translation>I held Helen's lantern up to the glass and covered it with my hand. three times</translation>
+            <extra-sourcehash>3a30c284</extra-sourcehash>
         </message>
         <message id="VH0828">
             <source>Henry's coming
@@ -4061,25 +4024,25 @@ it has fewer holes. it's for occasions</translation>
             <extra-sourcehash>da9c65de</extra-sourcehash>
         </message>
         <message id="VH0830">
-            <source>1,900 metres. he walks in front with the lantern
+            <source>he walks in front with the lantern
 he hums the whole way. Helen's tune. the boat and the moon</source>
-            <translation>1,900 metres. he walks in front with the lantern
+            <translation>he walks in front with the lantern
 he hums the whole way. Helen's tune. the boat and the moon</translation>
-            <extra-sourcehash>6fb17ec5</extra-sourcehash>
+            <extra-sourcehash>ebc25767</extra-sourcehash>
         </message>
         <message id="VH0831">
-            <source>the bell halfway is silent
-he touched it as we passed. like you'd touch someone's shoulder</source>
-            <translation>the bell halfway is silent
-he touched it as we passed. like you'd touch someone's shoulder</translation>
-            <extra-sourcehash>f7ffe216</extra-sourcehash>
+            <source>there's a bell halfway, hanging from the roof. tonight it's silent
+he put his hand on it as we passed. the way you'd put a hand on someone's shoulder</source>
+            <translation>there's a bell halfway, hanging from the roof. tonight it's silent
+he put his hand on it as we passed. the way you'd put a hand on someone's shoulder</translation>
+            <extra-sourcehash>f689d51e</extra-sourcehash>
         </message>
         <message id="VH0832">
             <source>we're at the light
-the radio works. Arvid's son runs the ferry now. he's coming at six</source>
+the radio works. Arvid's son runs the ferry now. he's already on his way</source>
             <translation>we're at the light
-the radio works. Arvid's son runs the ferry now. he's coming at six</translation>
-            <extra-sourcehash>45ab748c</extra-sourcehash>
+the radio works. Arvid's son runs the ferry now. he's already on his way</translation>
+            <extra-sourcehash>a97c3058</extra-sourcehash>
         </message>
         <message id="VH0833">
             <source>Henry's looking at the mainland like it's the moon</source>
@@ -4102,17 +4065,17 @@ she's bringing a radio, she says. so he'll feel at home</translation>
         </message>
         <message id="VH0837">
             <source>it's light now
-the ferry's coming round the point. Henry's holding my arm. he's shaking. so am I</source>
+we're on the ferry. Henry's holding my arm. he's shaking. so am I</source>
             <translation>it's light now
-the ferry's coming round the point. Henry's holding my arm. he's shaking. so am I</translation>
-            <extra-sourcehash>a68368d9</extra-sourcehash>
+we're on the ferry. Henry's holding my arm. he's shaking. so am I</translation>
+            <extra-sourcehash>e0d5f80e</extra-sourcehash>
         </message>
         <message id="VH0838">
-            <source>thank you
-you answered a number on a wall. Helen's number. you kept it warm for her</source>
-            <translation>thank you
-you answered a number on a wall. Helen's number. you kept it warm for her</translation>
-            <extra-sourcehash>fa174984</extra-sourcehash>
+            <source>I told Stacy on the phone how I found him. the number on the day room wall
+she said &quot;that's Helen's number&quot; before I'd finished. she still knows it by heart</source>
+            <translation>I told Stacy on the phone how I found him. the number on the day room wall
+she said &quot;that's Helen's number&quot; before I'd finished. she still knows it by heart</translation>
+            <extra-sourcehash>fd8b6a2a</extra-sourcehash>
         </message>
         <message id="VH0841">
             <source>the boat, then
@@ -4173,10 +4136,10 @@ my legs have forgotten how to do stairs</translation>
         </message>
         <message id="VH0854">
             <source>I went to find him
-he was on the rocks by the boathouse. he shook my hand. his hand is like a spade</source>
+he was on the rocks by the boathouse. he shook my hand. his hand's the size of a spade</source>
             <translation>I went to find him
-he was on the rocks by the boathouse. he shook my hand. his hand is like a spade</translation>
-            <extra-sourcehash>20a959bd</extra-sourcehash>
+he was on the rocks by the boathouse. he shook my hand. his hand's the size of a spade</translation>
+            <extra-sourcehash>c740b65f</extra-sourcehash>
         </message>
         <message id="VH0858">
             <source>Henry's walked me down to the pier
@@ -4193,9 +4156,9 @@ a few days. help him fix the generator. write a survey that takes a very, very l
             <extra-sourcehash>3e6c9635</extra-sourcehash>
         </message>
         <message id="VH0860">
-            <source>what do you think?</source>
-            <translation>what do you think?</translation>
-            <extra-sourcehash>b701e245</extra-sourcehash>
+            <source>should I?</source>
+            <translation>should I?</translation>
+            <extra-sourcehash>40523251</extra-sourcehash>
         </message>
         <message id="VH0861">
             <source>Stay a while. Mia will forgive you.</source>
@@ -4209,10 +4172,10 @@ a few days. help him fix the generator. write a survey that takes a very, very l
         </message>
         <message id="VH0863">
             <source>home, then
-but I'm coming back. I told him. he nodded like he'd already known</source>
+but I'm coming back. I told him. he nodded. he'd known before I did</source>
             <translation>home, then
-but I'm coming back. I told him. he nodded like he'd already known</translation>
-            <extra-sourcehash>d22957ca</extra-sourcehash>
+but I'm coming back. I told him. he nodded. he'd known before I did</translation>
+            <extra-sourcehash>5bf79dc7</extra-sourcehash>
         </message>
         <message id="VH0864">
             <source>I'm staying</source>
@@ -4220,11 +4183,11 @@ but I'm coming back. I told him. he nodded like he'd already known</translation>
             <extra-sourcehash>de7d50f9</extra-sourcehash>
         </message>
         <message id="VH0865">
-            <source>I've told Ove to tell Brandt the survey will take &quot;a while&quot;
+            <source>I've told Ove to tell my boss the survey will take &quot;a while&quot;
 Ove looked at Henry. Henry looked at Ove. nobody said anything. I think they've met before</source>
-            <translation>I've told Ove to tell Brandt the survey will take &quot;a while&quot;
+            <translation>I've told Ove to tell my boss the survey will take &quot;a while&quot;
 Ove looked at Henry. Henry looked at Ove. nobody said anything. I think they've met before</translation>
-            <extra-sourcehash>1ed78c65</extra-sourcehash>
+            <extra-sourcehash>6ff0adda</extra-sourcehash>
         </message>
         <message id="VH0866">
             <source>I've rung Mia. from Ove's radio
@@ -4269,39 +4232,39 @@ she says where Stacy lives. Skarvik. the blue house by the church</translation>
             <extra-sourcehash>8cd75255</extra-sourcehash>
         </message>
         <message id="VH0880">
-            <source>I'm going to knock on her door
-with a tape and a very long story</source>
-            <translation>I'm going to knock on her door
-with a tape and a very long story</translation>
-            <extra-sourcehash>55e29552</extra-sourcehash>
+            <source>Ove's taking me to Skarvik instead of home
+he didn't ask why. he knew which house before I said</source>
+            <translation>Ove's taking me to Skarvik instead of home
+he didn't ask why. he knew which house before I said</translation>
+            <extra-sourcehash>08414674</extra-sourcehash>
         </message>
         <message id="VH0881">
-            <source>and then I'm going to bring her back here
+            <source>one day I'm going to bring her out to the island
 on a Sunday. in summer. with tea and batteries and newspapers</source>
-            <translation>and then I'm going to bring her back here
+            <translation>one day I'm going to bring her out to the island
 on a Sunday. in summer. with tea and batteries and newspapers</translation>
-            <extra-sourcehash>da0b2b6e</extra-sourcehash>
+            <extra-sourcehash>23b56591</extra-sourcehash>
         </message>
         <message id="VH0882">
-            <source>the survey says the building is unsound, by the way
-it's the only lie I've written in twelve years. I feel fantastic</source>
-            <translation>the survey says the building is unsound, by the way
-it's the only lie I've written in twelve years. I feel fantastic</translation>
-            <extra-sourcehash>5910d03e</extra-sourcehash>
+            <source>I'm at the gate of the blue house
+there's a radio on inside. not music. just the hum between stations</source>
+            <translation>I'm at the gate of the blue house
+there's a radio on inside. not music. just the hum between stations</translation>
+            <extra-sourcehash>46722a41</extra-sourcehash>
         </message>
         <message id="VH0883">
-            <source>and you
-you answered Helen's number. she'd have liked that somebody did</source>
-            <translation>and you
-you answered Helen's number. she'd have liked that somebody did</translation>
-            <extra-sourcehash>9bbab3e3</extra-sourcehash>
+            <source>I knocked. she opened the door before I'd finished knocking
+she saw the tape before she saw me. &quot;is Henry all right?&quot; she said. so I knew I had the right door</source>
+            <translation>I knocked. she opened the door before I'd finished knocking
+she saw the tape before she saw me. &quot;is Henry all right?&quot; she said. so I knew I had the right door</translation>
+            <extra-sourcehash>f9961fd8</extra-sourcehash>
         </message>
         <message id="VH0886">
             <source>I'm on the boat
-the island's getting smaller. there's a thin line of smoke from the boiler room chimney. nobody but me will notice it</source>
+Ove's not asking anything. I'm not telling anything. it's a very quiet boat</source>
             <translation>I'm on the boat
-the island's getting smaller. there's a thin line of smoke from the boiler room chimney. nobody but me will notice it</translation>
-            <extra-sourcehash>78ab6e96</extra-sourcehash>
+Ove's not asking anything. I'm not telling anything. it's a very quiet boat</translation>
+            <extra-sourcehash>38c9591f</extra-sourcehash>
         </message>
         <message id="VH0887">
             <source>I'm writing the survey on my knee
@@ -4318,11 +4281,11 @@ it's also true, in a way. it isn't suitable. it's taken</translation>
             <extra-sourcehash>abed8b52</extra-sourcehash>
         </message>
         <message id="VH0889">
-            <source>Brandt will be furious
+            <source>my boss will be furious
 Brandt is always furious. it's his resting face</source>
-            <translation>Brandt will be furious
+            <translation>my boss will be furious
 Brandt is always furious. it's his resting face</translation>
-            <extra-sourcehash>45b866f5</extra-sourcehash>
+            <extra-sourcehash>90ba2a28</extra-sourcehash>
         </message>
         <message id="VH0890">
             <source>I kept my promise
@@ -4457,18 +4420,18 @@ there's smoke from the boiler room chimney</translation>
             <extra-sourcehash>65de773a</extra-sourcehash>
         </message>
         <message id="VH0916">
-            <source>I'll go to Mia's birthday
-I'll tell her about a door that stuck. nothing else</source>
-            <translation>I'll go to Mia's birthday
-I'll tell her about a door that stuck. nothing else</translation>
-            <extra-sourcehash>e58528ea</extra-sourcehash>
+            <source>I'm going to Mia's birthday
+she'll want the whole story. she'll get a door that stuck</source>
+            <translation>I'm going to Mia's birthday
+she'll want the whole story. she'll get a door that stuck</translation>
+            <extra-sourcehash>cd1f177b</extra-sourcehash>
         </message>
         <message id="VH0917">
-            <source>thank you for last night
-I don't know who you are. you don't know who I am. it's better than most friendships I've had</source>
-            <translation>thank you for last night
-I don't know who you are. you don't know who I am. it's better than most friendships I've had</translation>
-            <extra-sourcehash>67d49bf6</extra-sourcehash>
+            <source>I don't know who you are. you don't know who I am. it's better than most friendships I've had
+and you're the only one who knows where I really was last night</source>
+            <translation>I don't know who you are. you don't know who I am. it's better than most friendships I've had
+and you're the only one who knows where I really was last night</translation>
+            <extra-sourcehash>25d2a4bc</extra-sourcehash>
         </message>
         <message id="VH0920">
             <source>the water tower
@@ -4696,17 +4659,17 @@ Henry's watching from the boathouse. they can't see him. I can</translation>
         </message>
         <message id="VH0964">
             <source>I waved
-he didn't wave back. he nodded. I'll take it</source>
+he didn't wave back. he nodded once, and out on Kalvskær the light switched itself off for the day</source>
             <translation>I waved
-he didn't wave back. he nodded. I'll take it</translation>
-            <extra-sourcehash>e059358e</extra-sourcehash>
+he didn't wave back. he nodded once, and out on Kalvskær the light switched itself off for the day</translation>
+            <extra-sourcehash>a7431d82</extra-sourcehash>
         </message>
         <message id="VH0967">
             <source>the rowboat
-Henry's looking at me like I've suggested we fly</source>
+Henry's looking at me as if I'd suggested we fly</source>
             <translation>the rowboat
-Henry's looking at me like I've suggested we fly</translation>
-            <extra-sourcehash>61c29b87</extra-sourcehash>
+Henry's looking at me as if I'd suggested we fly</translation>
+            <extra-sourcehash>67c57144</extra-sourcehash>
         </message>
         <message id="VH0968">
             <source>he says the current in the sound goes the wrong way for two hours either side of high water
@@ -4800,11 +4763,1065 @@ I kept the phone. obviously. priorities</translation>
             <extra-sourcehash>7c56e34b</extra-sourcehash>
         </message>
         <message id="VH0986">
-            <source>I never want to see a boat again
-thank you for not saying I told you so. you could have</source>
-            <translation>I never want to see a boat again
-thank you for not saying I told you so. you could have</translation>
-            <extra-sourcehash>f07ef6fa</extra-sourcehash>
+            <source>the farmer's driving me to the station in his tractor. I'm in his coat and one of his boots
+I told him I never want to see a boat again. he said &quot;good&quot;</source>
+            <translation>the farmer's driving me to the station in his tractor. I'm in his coat and one of his boots
+I told him I never want to see a boat again. he said &quot;good&quot;</translation>
+            <extra-sourcehash>400e1e71</extra-sourcehash>
+        </message>
+        <message id="VH1000">
+            <source>I'm on Vesperholm. the island with the old sanatorium on it. closed since 1979
+I'm Robert. the surveyor. the company wants a spa out here and sent me to measure it first</source>
+            <translation>I'm on Vesperholm. the island with the old sanatorium on it. closed since 1979
+I'm Robert. the surveyor. the company wants a spa out here and sent me to measure it first</translation>
+            <extra-sourcehash>fa6beec0</extra-sourcehash>
+        </message>
+        <message id="VH1001">
+            <source>I'm Robert. a surveyor. the company sent me to measure the old sanatorium on Vesperholm. the island
+they want a spa. I want a door that opens</source>
+            <translation>I'm Robert. a surveyor. the company sent me to measure the old sanatorium on Vesperholm. the island
+they want a spa. I want a door that opens</translation>
+            <extra-sourcehash>c8992885</extra-sourcehash>
+        </message>
+        <message id="VH1002">
+            <source>I'm Robert. Robert Lind. a surveyor
+I'm in the old sanatorium on Vesperholm, the island. the company wants a spa here. I'm the man with the tape measure</source>
+            <translation>I'm Robert. Robert Lind. a surveyor
+I'm in the old sanatorium on Vesperholm, the island. the company wants a spa here. I'm the man with the tape measure</translation>
+            <extra-sourcehash>e36eb7d8</extra-sourcehash>
+        </message>
+        <message id="VH1003">
+            <source>right. there's a fire escape plan by the door
+ground floor. 1956, judging by the typeface</source>
+            <translation>right. there's a fire escape plan by the door
+ground floor. 1956, judging by the typeface</translation>
+            <extra-sourcehash>16746e98</extra-sourcehash>
+        </message>
+        <message id="VH1004">
+            <source>Brandt, my boss, has drawn a spa reception right where I'm standing
+with a fountain. Brandt draws a lot of fountains</source>
+            <translation>Brandt, my boss, has drawn a spa reception right where I'm standing
+with a fountain. Brandt draws a lot of fountains</translation>
+            <extra-sourcehash>5df64569</extra-sourcehash>
+        </message>
+        <message id="VH1010">
+            <source>and pinned over the kettle, a list of staff telephone numbers
+typed. except the last line. that's in black marker. the same marker as the wall</source>
+            <translation>and pinned over the kettle, a list of staff telephone numbers
+typed. except the last line. that's in black marker. the same marker as the wall</translation>
+            <extra-sourcehash>a7aacbc9</extra-sourcehash>
+        </message>
+        <message id="VH1011">
+            <source>SISTER H. VIK (home)
+and then your number</source>
+            <translation>SISTER H. VIK (home)
+and then your number</translation>
+            <extra-sourcehash>71684086</extra-sourcehash>
+        </message>
+        <message id="VH1012">
+            <source>the kettle's cold. I checked
+I don't know what I'd have done if it wasn't</source>
+            <translation>the kettle's cold. I checked
+I don't know what I'd have done if it wasn't</translation>
+            <extra-sourcehash>7f093222</extra-sourcehash>
+        </message>
+        <message id="VH1020">
+            <source>in the boat I showed Ove your number, and the name it has on the list in the lodge
+he knew her. Helen Vik. she nursed out there, before it closed</source>
+            <translation>in the boat I showed Ove your number, and the name it has on the list in the lodge
+he knew her. Helen Vik. she nursed out there, before it closed</translation>
+            <extra-sourcehash>ff3fb88a</extra-sourcehash>
+        </message>
+        <message id="VH1021">
+            <source>he took her across every summer, he says. she'd spend the day on the island and come back quiet
+she died this year. he didn't think anybody had her number now</source>
+            <translation>he took her across every summer, he says. she'd spend the day on the island and come back quiet
+she died this year. he didn't think anybody had her number now</translation>
+            <extra-sourcehash>0975e95b</extra-sourcehash>
+        </message>
+        <message id="VH1040">
+            <source>she nursed out there, before it closed. he took her across every summer, but not this one
+&quot;she always said that door would be the death of somebody&quot;</source>
+            <translation>she nursed out there, before it closed. he took her across every summer, but not this one
+&quot;she always said that door would be the death of somebody&quot;</translation>
+            <extra-sourcehash>f8800765</extra-sourcehash>
+        </message>
+        <message id="VH1114">
+            <source>I went back the way I came. in the dark, to the foot of the west stairs
+I don't remember deciding to</source>
+            <translation>I went back the way I came. in the dark, to the foot of the west stairs
+I don't remember deciding to</translation>
+            <extra-sourcehash>1133e9fa</extra-sourcehash>
+        </message>
+        <message id="VH1101">
+            <source>there's a door down here I hadn't noticed
+it's on your plan. CHAPEL</source>
+            <translation>there's a door down here I hadn't noticed
+it's on your plan. CHAPEL</translation>
+            <extra-sourcehash>98c5cbd5</extra-sourcehash>
+        </message>
+        <message id="VH1116">
+            <source>I'm going in. the stairwell's a chimney tonight
+the wind comes straight down it</source>
+            <translation>I'm going in. the stairwell's a chimney tonight
+the wind comes straight down it</translation>
+            <extra-sourcehash>2a9bb4fa</extra-sourcehash>
+        </message>
+        <message id="VH1117">
+            <source>and my hands won't stop shaking
+I'd like them to stop before I decide anything</source>
+            <translation>and my hands won't stop shaking
+I'd like them to stop before I decide anything</translation>
+            <extra-sourcehash>093a7361</extra-sourcehash>
+        </message>
+        <message id="VH1118">
+            <source>it's small. white walls. eight pews each side
+a harmonium with its lid up</source>
+            <translation>it's small. white walls. eight pews each side
+a harmonium with its lid up</translation>
+            <extra-sourcehash>807f96be</extra-sourcehash>
+        </message>
+        <message id="VH1119">
+            <source>dust on everything
+except the harmonium keys</source>
+            <translation>dust on everything
+except the harmonium keys</translation>
+            <extra-sourcehash>be9c19ae</extra-sourcehash>
+        </message>
+        <message id="VH1120">
+            <source>a cross on the wall. on the altar, a candle stub and a box of matches</source>
+            <translation>a cross on the wall. on the altar, a candle stub and a box of matches</translation>
+            <extra-sourcehash>6e57060d</extra-sourcehash>
+        </message>
+        <message id="VH1121">
+            <source>the wax is soft
+not warm. soft</source>
+            <translation>the wax is soft
+not warm. soft</translation>
+            <extra-sourcehash>44b43b2f</extra-sourcehash>
+        </message>
+        <message id="VH1122">
+            <source>somebody lit this tonight</source>
+            <translation>somebody lit this tonight</translation>
+            <extra-sourcehash>ee548237</extra-sourcehash>
+        </message>
+        <message id="VH1124">
+            <source>I'm lighting it anyway
+my hands need something to do</source>
+            <translation>I'm lighting it anyway
+my hands need something to do</translation>
+            <extra-sourcehash>8a0f797b</extra-sourcehash>
+        </message>
+        <message id="VH1127">
+            <source>the lamp's on the pew next to me
+a lamp is for seeing. a candle is company</source>
+            <translation>the lamp's on the pew next to me
+a lamp is for seeing. a candle is company</translation>
+            <extra-sourcehash>fdc877ac</extra-sourcehash>
+        </message>
+        <message id="VH1129">
+            <source>it saves the phone. and it's company</source>
+            <translation>it saves the phone. and it's company</translation>
+            <extra-sourcehash>93412872</extra-sourcehash>
+        </message>
+        <message id="VH1102">
+            <source>can you talk to me for a bit?
+about anything. I'll talk back. it helps</source>
+            <translation>can you talk to me for a bit?
+about anything. I'll talk back. it helps</translation>
+            <extra-sourcehash>fbe46fb8</extra-sourcehash>
+        </message>
+        <message id="VH1130">
+            <source>Why buildings? Why surveying?</source>
+            <translation>Why buildings? Why surveying?</translation>
+            <extra-sourcehash>126cebf7</extra-sourcehash>
+        </message>
+        <message id="VH1131">
+            <source>my dad was a builder
+forty years of houses. he built the one I grew up in</source>
+            <translation>my dad was a builder
+forty years of houses. he built the one I grew up in</translation>
+            <extra-sourcehash>aa29606e</extra-sourcehash>
+        </message>
+        <message id="VH1132">
+            <source>he used to say buildings tell the truth if you measure them
+people lie about their age. a floor can't</source>
+            <translation>he used to say buildings tell the truth if you measure them
+people lie about their age. a floor can't</translation>
+            <extra-sourcehash>21878c62</extra-sourcehash>
+        </message>
+        <message id="VH1133">
+            <source>put a level on it and it tells you everything
+where it sank. where somebody cut a corner</source>
+            <translation>put a level on it and it tells you everything
+where it sank. where somebody cut a corner</translation>
+            <extra-sourcehash>fff21d1b</extra-sourcehash>
+        </message>
+        <message id="VH1134">
+            <source>he still runs his thumb down every doorframe he walks through
+I caught myself doing it on the way in here</source>
+            <translation>he still runs his thumb down every doorframe he walks through
+I caught myself doing it on the way in here</translation>
+            <extra-sourcehash>eef03c96</extra-sourcehash>
+        </message>
+        <message id="VH1135">
+            <source>Tell me about Mia.</source>
+            <translation>Tell me about Mia.</translation>
+            <extra-sourcehash>ac714434</extra-sourcehash>
+        </message>
+        <message id="VH1136">
+            <source>Mia's the brave one
+she went to Australia on her own at nineteen. I cried at the airport. she didn't</source>
+            <translation>Mia's the brave one
+she went to Australia on her own at nineteen. I cried at the airport. she didn't</translation>
+            <extra-sourcehash>c775bf85</extra-sourcehash>
+        </message>
+        <message id="VH1137">
+            <source>she rings me when there's a spider in the bath
+I ring her about everything else</source>
+            <translation>she rings me when there's a spider in the bath
+I ring her about everything else</translation>
+            <extra-sourcehash>23481dc7</extra-sourcehash>
+        </message>
+        <message id="VH1138">
+            <source>the napkin's on her fridge
+she says she'll frame it if I don't turn up. as evidence</source>
+            <translation>the napkin's on her fridge
+she says she'll frame it if I don't turn up. as evidence</translation>
+            <extra-sourcehash>8a0f9046</extra-sourcehash>
+        </message>
+        <message id="VH1139">
+            <source>she's going to be thirty and furious
+I'd like her to be only one of those</source>
+            <translation>she's going to be thirty and furious
+I'd like her to be only one of those</translation>
+            <extra-sourcehash>c5fa09dd</extra-sourcehash>
+        </message>
+        <message id="VH1140">
+            <source>Don't you get lonely, in all these empty buildings?</source>
+            <translation>Don't you get lonely, in all these empty buildings?</translation>
+            <extra-sourcehash>13b7e1f5</extra-sourcehash>
+        </message>
+        <message id="VH1141">
+            <source>empty buildings aren't lonely
+they're full of the people who left</source>
+            <translation>empty buildings aren't lonely
+they're full of the people who left</translation>
+            <extra-sourcehash>add398c4</extra-sourcehash>
+        </message>
+        <message id="VH1142">
+            <source>scuffs by the doors. a pencil line on a doorframe where somebody measured a child
+coat hooks down low, where a small hand could reach</source>
+            <translation>scuffs by the doors. a pencil line on a doorframe where somebody measured a child
+coat hooks down low, where a small hand could reach</translation>
+            <extra-sourcehash>4b3ea70d</extra-sourcehash>
+        </message>
+        <message id="VH1143">
+            <source>my flat's lonelier
+the fridge hums and nobody answers it</source>
+            <translation>my flat's lonelier
+the fridge hums and nobody answers it</translation>
+            <extra-sourcehash>0bea298c</extra-sourcehash>
+        </message>
+        <message id="VH1144">
+            <source>I'm all right with alone
+it's the quiet I'm bad at</source>
+            <translation>I'm all right with alone
+it's the quiet I'm bad at</translation>
+            <extra-sourcehash>46c2ad00</extra-sourcehash>
+        </message>
+        <message id="VH1146">
+            <source>you've gone quiet. that's ok
+I'll count instead. sixteen pews. one cross. one candle. one me</source>
+            <translation>you've gone quiet. that's ok
+I'll count instead. sixteen pews. one cross. one candle. one me</translation>
+            <extra-sourcehash>4e9893bc</extra-sourcehash>
+        </message>
+        <message id="VH1147">
+            <source>my hands have stopped
+counting works. it always does</source>
+            <translation>my hands have stopped
+counting works. it always does</translation>
+            <extra-sourcehash>0c274926</extra-sourcehash>
+        </message>
+        <message id="VH1103">
+            <source>thank you
+my hands have stopped. mostly</source>
+            <translation>thank you
+my hands have stopped. mostly</translation>
+            <extra-sourcehash>90a43ed6</extra-sourcehash>
+        </message>
+        <message id="VH1104">
+            <source>34%. I should stop talking
+I don't want to stop talking</source>
+            <translation>34%. I should stop talking
+I don't want to stop talking</translation>
+            <extra-sourcehash>cdf24356</extra-sourcehash>
+        </message>
+        <message id="VH1148">
+            <source>there's a lectern by the door. with a book on it
+VISITORS, it says on the cover</source>
+            <translation>there's a lectern by the door. with a book on it
+VISITORS, it says on the cover</translation>
+            <extra-sourcehash>f12d73f7</extra-sourcehash>
+        </message>
+        <message id="VH1149">
+            <source>a visitors' book. in a chapel on an island nobody has visited since 1979</source>
+            <translation>a visitors' book. in a chapel on an island nobody has visited since 1979</translation>
+            <extra-sourcehash>f72f6962</extra-sourcehash>
+        </message>
+        <message id="VH1150">
+            <source>except somebody has
+one entry every summer. the same neat handwriting. every one signed H.V.</source>
+            <translation>except somebody has
+one entry every summer. the same neat handwriting. every one signed H.V.</translation>
+            <extra-sourcehash>9c4f2934</extra-sourcehash>
+        </message>
+        <message id="VH1151">
+            <source>the first is from the summer of 1980
+&quot;tea, batteries, newspapers. he is well. the boiler sulks.&quot;</source>
+            <translation>the first is from the summer of 1980
+&quot;tea, batteries, newspapers. he is well. the boiler sulks.&quot;</translation>
+            <extra-sourcehash>46ce4dfa</extra-sourcehash>
+        </message>
+        <message id="VH1152">
+            <source>&quot;he laughed today.&quot;
+&quot;mended the roof. wrong nails again. he forgave me.&quot;
+&quot;S. sends her love. he hummed all afternoon.&quot;</source>
+            <translation>&quot;he laughed today.&quot;
+&quot;mended the roof. wrong nails again. he forgave me.&quot;
+&quot;S. sends her love. he hummed all afternoon.&quot;</translation>
+            <extra-sourcehash>b14fae33</extra-sourcehash>
+        </message>
+        <message id="VH1153">
+            <source>forty-six summers. I counted</source>
+            <translation>forty-six summers. I counted</translation>
+            <extra-sourcehash>83bd6f06</extra-sourcehash>
+        </message>
+        <message id="VH1154">
+            <source>the last one's from last summer
+&quot;he is well. the boiler sulks. I am tired. next year I'll bring the good tea.&quot;</source>
+            <translation>the last one's from last summer
+&quot;he is well. the boiler sulks. I am tired. next year I'll bring the good tea.&quot;</translation>
+            <extra-sourcehash>02165eca</extra-sourcehash>
+        </message>
+        <message id="VH1155">
+            <source>nothing this summer
+the rest of the page is empty</source>
+            <translation>nothing this summer
+the rest of the page is empty</translation>
+            <extra-sourcehash>0ab857c6</extra-sourcehash>
+        </message>
+        <message id="VH1156">
+            <source>…</source>
+            <translation>…</translation>
+            <extra-sourcehash>df316e17</extra-sourcehash>
+        </message>
+        <message id="VH1157">
+            <source>he
+every entry. he is well. he laughed. he forgave me</source>
+            <translation>he
+every entry. he is well. he laughed. he forgave me</translation>
+            <extra-sourcehash>65cfff88</extra-sourcehash>
+        </message>
+        <message id="VH1158">
+            <source>somebody came out here every summer for forty-six years
+to see him. whoever he is</source>
+            <translation>somebody came out here every summer for forty-six years
+to see him. whoever he is</translation>
+            <extra-sourcehash>90d68233</extra-sourcehash>
+        </message>
+        <message id="VH1159">
+            <source>Batteries. Somebody lives here.</source>
+            <translation>Batteries. Somebody lives here.</translation>
+            <extra-sourcehash>8185b992</extra-sourcehash>
+        </message>
+        <message id="VH1160">
+            <source>yes
+or did. until this summer, at least</source>
+            <translation>yes
+or did. until this summer, at least</translation>
+            <extra-sourcehash>c6dfa85f</extra-sourcehash>
+        </message>
+        <message id="VH1161">
+            <source>H.V. Sister H. Vik? The name by my number in the lodge.</source>
+            <translation>H.V. Sister H. Vik? The name by my number in the lodge.</translation>
+            <extra-sourcehash>0ecc6955</extra-sourcehash>
+        </message>
+        <message id="VH1162">
+            <source>…SISTER H. VIK (home)
+your number</source>
+            <translation>…SISTER H. VIK (home)
+your number</translation>
+            <extra-sourcehash>99ec570f</extra-sourcehash>
+        </message>
+        <message id="VH1163">
+            <source>so your number came out here every summer for forty-six years
+and this summer it didn't</source>
+            <translation>so your number came out here every summer for forty-six years
+and this summer it didn't</translation>
+            <extra-sourcehash>2d7c35c5</extra-sourcehash>
+        </message>
+        <message id="VH1164">
+            <source>Why did the entries stop?</source>
+            <translation>Why did the entries stop?</translation>
+            <extra-sourcehash>c6520bcd</extra-sourcehash>
+        </message>
+        <message id="VH1165">
+            <source>I don't know
+&quot;I am tired,&quot; it says. &quot;next year I'll bring the good tea.&quot;</source>
+            <translation>I don't know
+&quot;I am tired,&quot; it says. &quot;next year I'll bring the good tea.&quot;</translation>
+            <extra-sourcehash>8f2d74d0</extra-sourcehash>
+        </message>
+        <message id="VH1166">
+            <source>people who write that mean to come back</source>
+            <translation>people who write that mean to come back</translation>
+            <extra-sourcehash>d65cb894</extra-sourcehash>
+        </message>
+        <message id="VH1105">
+            <source>and the emergency light over the main door. the socket that charged my phone</source>
+            <translation>and the emergency light over the main door. the socket that charged my phone</translation>
+            <extra-sourcehash>6b3efda6</extra-sourcehash>
+        </message>
+        <message id="VH1167">
+            <source>I think I know who keeps them on
+not who. just that there's a who</source>
+            <translation>I think I know who keeps them on
+not who. just that there's a who</translation>
+            <extra-sourcehash>e0e8209c</extra-sourcehash>
+        </message>
+        <message id="VH1168">
+            <source>and if he's still here, he's had a whole summer without tea</source>
+            <translation>and if he's still here, he's had a whole summer without tea</translation>
+            <extra-sourcehash>1116b835</extra-sourcehash>
+        </message>
+        <message id="VH1169">
+            <source>there's a pen in the spine, on a string
+and a blank page after the last entry</source>
+            <translation>there's a pen in the spine, on a string
+and a blank page after the last entry</translation>
+            <extra-sourcehash>75e3f18f</extra-sourcehash>
+        </message>
+        <message id="VH1170">
+            <source>what do I do with it?</source>
+            <translation>what do I do with it?</translation>
+            <extra-sourcehash>0b552fa8</extra-sourcehash>
+        </message>
+        <message id="VH1171">
+            <source>Write in it. Tell them who you are.</source>
+            <translation>Write in it. Tell them who you are.</translation>
+            <extra-sourcehash>5e9f52ed</extra-sourcehash>
+        </message>
+        <message id="VH1173">
+            <source>writing
+in capitals. my survey capitals</source>
+            <translation>writing
+in capitals. my survey capitals</translation>
+            <extra-sourcehash>262ce438</extra-sourcehash>
+        </message>
+        <message id="VH1174">
+            <source>&quot;ROBERT LIND, SURVEYOR. STORMBOUND. THE DAY ROOM DOOR STUCK ON ME.&quot;</source>
+            <translation>&quot;ROBERT LIND, SURVEYOR. STORMBOUND. THE DAY ROOM DOOR STUCK ON ME.&quot;</translation>
+            <extra-sourcehash>c29844b0</extra-sourcehash>
+        </message>
+        <message id="VH1175">
+            <source>&quot;A STRANGER ANSWERED THE NUMBER ON THE WALL AND IS KEEPING ME COMPANY.&quot;</source>
+            <translation>&quot;A STRANGER ANSWERED THE NUMBER ON THE WALL AND IS KEEPING ME COMPANY.&quot;</translation>
+            <extra-sourcehash>a8e78c1b</extra-sourcehash>
+        </message>
+        <message id="VH1176">
+            <source>&quot;I LIT YOUR CANDLE. I'M NOT HERE TO HURT ANYBODY.&quot;</source>
+            <translation>&quot;I LIT YOUR CANDLE. I'M NOT HERE TO HURT ANYBODY.&quot;</translation>
+            <extra-sourcehash>f63c992d</extra-sourcehash>
+        </message>
+        <message id="VH1177">
+            <source>and I signed it
+I haven't signed anything this seriously since the napkin</source>
+            <translation>and I signed it
+I haven't signed anything this seriously since the napkin</translation>
+            <extra-sourcehash>5a3ab4ba</extra-sourcehash>
+        </message>
+        <message id="VH1178">
+            <source>Take it with you. It might explain things.</source>
+            <translation>Take it with you. It might explain things.</translation>
+            <extra-sourcehash>cc84a589</extra-sourcehash>
+        </message>
+        <message id="VH1180">
+            <source>it's in my bag
+I've just stolen from a chapel</source>
+            <translation>it's in my bag
+I've just stolen from a chapel</translation>
+            <extra-sourcehash>e2a13e37</extra-sourcehash>
+        </message>
+        <message id="VH1181">
+            <source>I'll bring it back. I told the candle. that makes it official</source>
+            <translation>I'll bring it back. I told the candle. that makes it official</translation>
+            <extra-sourcehash>f7df8b76</extra-sourcehash>
+        </message>
+        <message id="VH1182">
+            <source>Leave it as it is. It isn't yours.</source>
+            <translation>Leave it as it is. It isn't yours.</translation>
+            <extra-sourcehash>c06c158e</extra-sourcehash>
+        </message>
+        <message id="VH1183">
+            <source>leaving it
+I closed it and put the pen back in the spine. exactly where it was</source>
+            <translation>leaving it
+I closed it and put the pen back in the spine. exactly where it was</translation>
+            <extra-sourcehash>7520f7a6</extra-sourcehash>
+        </message>
+        <message id="VH1184">
+            <source>surveyors leave things as they found them
+it's the only rule we've got</source>
+            <translation>surveyors leave things as they found them
+it's the only rule we've got</translation>
+            <extra-sourcehash>8b72c8a8</extra-sourcehash>
+        </message>
+        <message id="VH1185">
+            <source>there's a light outside</source>
+            <translation>there's a light outside</translation>
+            <extra-sourcehash>6b15dcc6</extra-sourcehash>
+        </message>
+        <message id="VH1186">
+            <source>in the yard, past the windows
+a lantern. low down. swinging</source>
+            <translation>in the yard, past the windows
+a lantern. low down. swinging</translation>
+            <extra-sourcehash>24352d76</extra-sourcehash>
+        </message>
+        <message id="VH1187">
+            <source>somebody's carrying it</source>
+            <translation>somebody's carrying it</translation>
+            <extra-sourcehash>bc9c9fb0</extra-sourcehash>
+        </message>
+        <message id="VH1188">
+            <source>it's going across the yard. towards the water tower</source>
+            <translation>it's going across the yard. towards the water tower</translation>
+            <extra-sourcehash>4d1f6e02</extra-sourcehash>
+        </message>
+        <message id="VH1189">
+            <source>it's stopped</source>
+            <translation>it's stopped</translation>
+            <extra-sourcehash>acc43e93</extra-sourcehash>
+        </message>
+        <message id="VH1190">
+            <source>it's turned round
+towards the windows. towards the candle</source>
+            <translation>it's turned round
+towards the windows. towards the candle</translation>
+            <extra-sourcehash>54f15d4a</extra-sourcehash>
+        </message>
+        <message id="VH1192">
+            <source>I've pinched the candle out
+it's still there. it hasn't moved</source>
+            <translation>I've pinched the candle out
+it's still there. it hasn't moved</translation>
+            <extra-sourcehash>30be94aa</extra-sourcehash>
+        </message>
+        <message id="VH1193">
+            <source>whoever it is, they're looking in
+at me</source>
+            <translation>whoever it is, they're looking in
+at me</translation>
+            <extra-sourcehash>10c4fda8</extra-sourcehash>
+        </message>
+        <message id="VH1194">
+            <source>what do I do?</source>
+            <translation>what do I do?</translation>
+            <extra-sourcehash>20f1aa0a</extra-sourcehash>
+        </message>
+        <message id="VH1195">
+            <source>Follow it. Find out who it is.</source>
+            <translation>Follow it. Find out who it is.</translation>
+            <extra-sourcehash>2b653605</extra-sourcehash>
+        </message>
+        <message id="VH1196">
+            <source>Get down. Keep still. Watch where it goes.</source>
+            <translation>Get down. Keep still. Watch where it goes.</translation>
+            <extra-sourcehash>cd9a642c</extra-sourcehash>
+        </message>
+        <message id="VH1198">
+            <source>I didn't move
+I couldn't</source>
+            <translation>I didn't move
+I couldn't</translation>
+            <extra-sourcehash>64e0cfa1</extra-sourcehash>
+        </message>
+        <message id="VH1107">
+            <source>there's a side door by the harmonium
+going</source>
+            <translation>there's a side door by the harmonium
+going</translation>
+            <extra-sourcehash>32492783</extra-sourcehash>
+        </message>
+        <message id="VH1199">
+            <source>outside. rain in my eyes. in my mouth</source>
+            <translation>outside. rain in my eyes. in my mouth</translation>
+            <extra-sourcehash>bc5351ee</extra-sourcehash>
+        </message>
+        <message id="VH1200">
+            <source>the lantern's moving again. away from me. quickly</source>
+            <translation>the lantern's moving again. away from me. quickly</translation>
+            <extra-sourcehash>aad572a4</extra-sourcehash>
+        </message>
+        <message id="VH1203">
+            <source>my ankle's screaming. I'm letting it</source>
+            <translation>my ankle's screaming. I'm letting it</translation>
+            <extra-sourcehash>52e28d48</extra-sourcehash>
+        </message>
+        <message id="VH1108">
+            <source>the water tower
+I'm at the foot of it</source>
+            <translation>the water tower
+I'm at the foot of it</translation>
+            <extra-sourcehash>98ad92b7</extra-sourcehash>
+        </message>
+        <message id="VH1205">
+            <source>nobody
+the lantern's gone</source>
+            <translation>nobody
+the lantern's gone</translation>
+            <extra-sourcehash>740b1e02</extra-sourcehash>
+        </message>
+        <message id="VH1206">
+            <source>but there are bootprints in the mud by the ladder
+big ones. fresh. the rain hasn't filled them yet</source>
+            <translation>but there are bootprints in the mud by the ladder
+big ones. fresh. the rain hasn't filled them yet</translation>
+            <extra-sourcehash>96ee4118</extra-sourcehash>
+        </message>
+        <message id="VH1207">
+            <source>they go round the tower and into the long grass
+and then nothing</source>
+            <translation>they go round the tower and into the long grass
+and then nothing</translation>
+            <extra-sourcehash>922c5712</extra-sourcehash>
+        </message>
+        <message id="VH1208">
+            <source>I called out hello
+the wind took it off my lips</source>
+            <translation>I called out hello
+the wind took it off my lips</translation>
+            <extra-sourcehash>b2cd99c5</extra-sourcehash>
+        </message>
+        <message id="VH1209">
+            <source>I'm soaked through again
+the nearest door is the kitchen. behind the hall, on your plan</source>
+            <translation>I'm soaked through again
+the nearest door is the kitchen. behind the hall, on your plan</translation>
+            <extra-sourcehash>80ad169a</extra-sourcehash>
+        </message>
+        <message id="VH1212">
+            <source>the kitchen again
+where the duct spat me out. my dusty footprints are still on the floor</source>
+            <translation>the kitchen again
+where the duct spat me out. my dusty footprints are still on the floor</translation>
+            <extra-sourcehash>af536124</extra-sourcehash>
+        </message>
+        <message id="VH1109">
+            <source>there's one tin mug on the draining board
+upside down. still wet</source>
+            <translation>there's one tin mug on the draining board
+upside down. still wet</translation>
+            <extra-sourcehash>68fb5bbf</extra-sourcehash>
+        </message>
+        <message id="VH1214">
+            <source>somebody makes tea in here</source>
+            <translation>somebody makes tea in here</translation>
+            <extra-sourcehash>d79b4ca9</extra-sourcehash>
+        </message>
+        <message id="VH1215">
+            <source>I'm back at the foot of the west stairs. dripping
+leaving a trail, if anybody wants to follow me</source>
+            <translation>I'm back at the foot of the west stairs. dripping
+leaving a trail, if anybody wants to follow me</translation>
+            <extra-sourcehash>e435b120</extra-sourcehash>
+        </message>
+        <message id="VH1110">
+            <source>I'm on the floor between the pews</source>
+            <translation>I'm on the floor between the pews</translation>
+            <extra-sourcehash>e2b5c62d</extra-sourcehash>
+        </message>
+        <message id="VH1111">
+            <source>it's moving again</source>
+            <translation>it's moving again</translation>
+            <extra-sourcehash>f777cd6f</extra-sourcehash>
+        </message>
+        <message id="VH1216">
+            <source>not towards me
+down the slope. to where the boiler room chimney comes out of the ground</source>
+            <translation>not towards me
+down the slope. to where the boiler room chimney comes out of the ground</translation>
+            <extra-sourcehash>8827dd92</extra-sourcehash>
+        </message>
+        <message id="VH1217">
+            <source>and then down
+into the ground. the light sank and went out</source>
+            <translation>and then down
+into the ground. the light sank and went out</translation>
+            <extra-sourcehash>c00fed70</extra-sourcehash>
+        </message>
+        <message id="VH1218">
+            <source>steps. there must be steps down there</source>
+            <translation>steps. there must be steps down there</translation>
+            <extra-sourcehash>c62fafcd</extra-sourcehash>
+        </message>
+        <message id="VH1220">
+            <source>the humming's started again
+very faint. in the pipes under the floor. under me</source>
+            <translation>the humming's started again
+very faint. in the pipes under the floor. under me</translation>
+            <extra-sourcehash>f28f1f45</extra-sourcehash>
+        </message>
+        <message id="VH1400">
+            <source>I can hear breathing
+slow. right on the other side of the door</source>
+            <translation>I can hear breathing
+slow. right on the other side of the door</translation>
+            <extra-sourcehash>7661d3df</extra-sourcehash>
+        </message>
+        <message id="VH1401">
+            <source>ok. staying
+I pulled the door to, and the lock I'd just broken snapped shut again</source>
+            <translation>ok. staying
+I pulled the door to, and the lock I'd just broken snapped shut again</translation>
+            <extra-sourcehash>f44f92e9</extra-sourcehash>
+        </message>
+        <message id="VH1402">
+            <source>it won't move now. not even with the bar
+so that's decided, then</source>
+            <translation>it won't move now. not even with the bar
+so that's decided, then</translation>
+            <extra-sourcehash>d99cd9eb</extra-sourcehash>
+        </message>
+        <message id="VH1403">
+            <source>and there's a card on the floor. someone pushed it under the door in the night</source>
+            <translation>and there's a card on the floor. someone pushed it under the door in the night</translation>
+            <extra-sourcehash>87f8a13d</extra-sourcehash>
+        </message>
+        <message id="VH1404">
+            <source>old. the corners gone soft from being carried. black marker
+&quot;HENRY. IF A DOOR STICKS, TEXT ME. I'LL COME. H.&quot; and under it, your number</source>
+            <translation>old. the corners gone soft from being carried. black marker
+&quot;HENRY. IF A DOOR STICKS, TEXT ME. I'LL COME. H.&quot; and under it, your number</translation>
+            <extra-sourcehash>b99ce47b</extra-sourcehash>
+        </message>
+        <message id="VH1405">
+            <source>H. for Sister H. Vik, I suppose. the list in the porter's lodge
+whoever locked me in gave me the only thing they had for a stuck door</source>
+            <translation>H. for Sister H. Vik, I suppose. the list in the porter's lodge
+whoever locked me in gave me the only thing they had for a stuck door</translation>
+            <extra-sourcehash>cc196bfd</extra-sourcehash>
+        </message>
+        <message id="VH1407">
+            <source>Ove saw it too. he throttled back
+and flashed the boat's lamp at it. twice. he didn't explain</source>
+            <translation>Ove saw it too. he throttled back
+and flashed the boat's lamp at it. twice. he didn't explain</translation>
+            <extra-sourcehash>1aacdc81</extra-sourcehash>
+        </message>
+        <message id="VH1408">
+            <source>and lower down, on the gatepost, in black marker. the same hand as the day room wall
+HENRY, NOT ON YOUR OWN. TEXT ME FIRST. and your number</source>
+            <translation>and lower down, on the gatepost, in black marker. the same hand as the day room wall
+HENRY, NOT ON YOUR OWN. TEXT ME FIRST. and your number</translation>
+            <extra-sourcehash>d70709ca</extra-sourcehash>
+        </message>
+        <message id="VH1409">
+            <source>the number from the list in the porter's lodge. Sister H. Vik's
+she wrote it where he'd see it before he went in</source>
+            <translation>the number from the list in the porter's lodge. Sister H. Vik's
+she wrote it where he'd see it before he went in</translation>
+            <extra-sourcehash>9dd31db5</extra-sourcehash>
+        </message>
+        <message id="VH1410">
+            <source>went under. came up
+cant find the wall</source>
+            <translation>went under. came up
+cant find the wall</translation>
+            <extra-sourcehash>fba0abc6</extra-sourcehash>
+        </message>
+        <message id="VH1411">
+            <source>I've texted the coastguard with my other hand
+it says sent. that's all I know</source>
+            <translation>I've texted the coastguard with my other hand
+it says sent. that's all I know</translation>
+            <extra-sourcehash>29d28b0a</extra-sourcehash>
+        </message>
+        <message id="VH1412">
+            <source>a nurse from his ward rang me today. they'd found a photograph inside his jumper
+a woman on a boat, laughing, holding her hat on</source>
+            <translation>a nurse from his ward rang me today. they'd found a photograph inside his jumper
+a woman on a boat, laughing, holding her hat on</translation>
+            <extra-sourcehash>8270981d</extra-sourcehash>
+        </message>
+        <message id="VH1413">
+            <source>on the back, in black marker: your number
+and under it, &quot;for when you're stuck. H.&quot;</source>
+            <translation>on the back, in black marker: your number
+and under it, &quot;for when you're stuck. H.&quot;</translation>
+            <extra-sourcehash>2c2ab44f</extra-sourcehash>
+        </message>
+        <message id="VH1414">
+            <source>Sister H. Vik. it's her number on the list in the porter's lodge too
+the nurse says he won't let go of it. not even asleep</source>
+            <translation>Sister H. Vik. it's her number on the list in the porter's lodge too
+the nurse says he won't let go of it. not even asleep</translation>
+            <extra-sourcehash>6ea8e699</extra-sourcehash>
+        </message>
+        <message id="VH1223">
+            <source>he's looking at my bag
+at the corner of the visitors' book sticking out of it</source>
+            <translation>he's looking at my bag
+at the corner of the visitors' book sticking out of it</translation>
+            <extra-sourcehash>ca65ebeb</extra-sourcehash>
+        </message>
+        <message id="VH1224">
+            <source>he held out his hand
+he didn't say anything. he didn't have to</source>
+            <translation>he held out his hand
+he didn't say anything. he didn't have to</translation>
+            <extra-sourcehash>c0c1dc4d</extra-sourcehash>
+        </message>
+        <message id="VH1225">
+            <source>I gave it back
+he wiped the cover with his sleeve and put it inside his jumper</source>
+            <translation>I gave it back
+he wiped the cover with his sleeve and put it inside his jumper</translation>
+            <extra-sourcehash>33ed3f83</extra-sourcehash>
+        </message>
+        <message id="VH1226">
+            <source>he won't look at me now</source>
+            <translation>he won't look at me now</translation>
+            <extra-sourcehash>44a3176a</extra-sourcehash>
+        </message>
+        <message id="VH1228">
+            <source>he's already read about me
+&quot;the door,&quot; he said. &quot;day room.&quot;</source>
+            <translation>he's already read about me
+&quot;the door,&quot; he said. &quot;day room.&quot;</translation>
+            <extra-sourcehash>9af0b982</extra-sourcehash>
+        </message>
+        <message id="VH1229">
+            <source>he's been in the chapel since I was. he's read what I wrote in the book</source>
+            <translation>he's been in the chapel since I was. he's read what I wrote in the book</translation>
+            <extra-sourcehash>69afd2cb</extra-sourcehash>
+        </message>
+        <message id="VH1230">
+            <source>I think he's decided something about me
+I hope it's something good</source>
+            <translation>I think he's decided something about me
+I hope it's something good</translation>
+            <extra-sourcehash>ae2a8a11</extra-sourcehash>
+        </message>
+        <message id="VH1234">
+            <source>and the book. that I took it because I wanted to know who &quot;he&quot; was
+he listened to that part without moving</source>
+            <translation>and the book. that I took it because I wanted to know who &quot;he&quot; was
+he listened to that part without moving</translation>
+            <extra-sourcehash>e7a73f46</extra-sourcehash>
+        </message>
+        <message id="VH1238">
+            <source>it didn't matter
+he'd read the book. everything I wrote in it was true, and he knew it</source>
+            <translation>it didn't matter
+he'd read the book. everything I wrote in it was true, and he knew it</translation>
+            <extra-sourcehash>fa832194</extra-sourcehash>
+        </message>
+        <message id="VH1243">
+            <source>&quot;are you Henry?&quot;</source>
+            <translation>&quot;are you Henry?&quot;</translation>
+            <extra-sourcehash>b3e977dd</extra-sourcehash>
+        </message>
+        <message id="VH1244">
+            <source>he didn't nod. he didn't do anything
+he held his jumper shut over the book. that was all the answer I got</source>
+            <translation>he didn't nod. he didn't do anything
+he held his jumper shut over the book. that was all the answer I got</translation>
+            <extra-sourcehash>b247a9c9</extra-sourcehash>
+        </message>
+        <message id="VH1246">
+            <source>he nodded
+he'd read it in the book already. I think he just wanted to hear me say it</source>
+            <translation>he nodded
+he'd read it in the book already. I think he just wanted to hear me say it</translation>
+            <extra-sourcehash>6a2c64d9</extra-sourcehash>
+        </message>
+        <message id="VH1251">
+            <source>H.V.
+the book inside his jumper was hers. no wonder he wanted it back</source>
+            <translation>H.V.
+the book inside his jumper was hers. no wonder he wanted it back</translation>
+            <extra-sourcehash>3d8bced0</extra-sourcehash>
+        </message>
+        <message id="VH1253">
+            <source>H.V.
+the visitors' book in the chapel. it was hers</source>
+            <translation>H.V.
+the visitors' book in the chapel. it was hers</translation>
+            <extra-sourcehash>42ef3016</extra-sourcehash>
+        </message>
+        <message id="VH1257">
+            <source>Helen's brother Arvid was waiting at the lighthouse on Kalvskær. a fisherman, with his boat
+Stacy went to the mainland with Helen's sister. new name. new school</source>
+            <translation>Helen's brother Arvid was waiting at the lighthouse on Kalvskær. a fisherman, with his boat
+Stacy went to the mainland with Helen's sister. new name. new school</translation>
+            <extra-sourcehash>aaaeb2ac</extra-sourcehash>
+        </message>
+        <message id="VH1500">
+            <source>the light's gone
+I don't think it was ever the other end</source>
+            <translation>the light's gone
+I don't think it was ever the other end</translation>
+            <extra-sourcehash>fdb92b78</extra-sourcehash>
+        </message>
+        <message id="VH1501">
+            <source>the water's at my chest
+I can't feel the floor any more</source>
+            <translation>the water's at my chest
+I can't feel the floor any more</translation>
+            <extra-sourcehash>b8997464</extra-sourcehash>
+        </message>
+        <message id="VH1502">
+            <source>I didn't promise him anything. I couldn't
+he turned round anyway and walked home under the sea. I've never seen anyone so sure where home is</source>
+            <translation>I didn't promise him anything. I couldn't
+he turned round anyway and walked home under the sea. I've never seen anyone so sure where home is</translation>
+            <extra-sourcehash>78270d9c</extra-sourcehash>
+        </message>
+        <message id="VH1505">
+            <source>just me and her lantern down here
+I thought I'd count the steps. I didn't. I just walked and listened to the water dripping</source>
+            <translation>just me and her lantern down here
+I thought I'd count the steps. I didn't. I just walked and listened to the water dripping</translation>
+            <extra-sourcehash>406320a5</extra-sourcehash>
+        </message>
+        <message id="VH1506">
+            <source>the tower window went dark. once. twice. three times
+then it came back on, and it stayed on until the sky went grey</source>
+            <translation>the tower window went dark. once. twice. three times
+then it came back on, and it stayed on until the sky went grey</translation>
+            <extra-sourcehash>a9b53e3b</extra-sourcehash>
+        </message>
+        <message id="VH1509">
+            <source>and Helen's book from the chapel under his arm
+he showed me the last page. her last summer, and under it my survey capitals. he's taking it to Stacy</source>
+            <translation>and Helen's book from the chapel under his arm
+he showed me the last page. her last summer, and under it my survey capitals. he's taking it to Stacy</translation>
+            <extra-sourcehash>cfb8a831</extra-sourcehash>
+        </message>
+        <message id="VH1511">
+            <source>and Helen's book from the chapel. the one I tried to walk off with
+he won't let me carry it. every summer since 1980 is in there. it's for Stacy</source>
+            <translation>and Helen's book from the chapel. the one I tried to walk off with
+he won't let me carry it. every summer since 1980 is in there. it's for Stacy</translation>
+            <extra-sourcehash>8ae7263a</extra-sourcehash>
+        </message>
+        <message id="VH1513">
+            <source>she's on the quay, holding a radio over her head, turned up as loud as it goes
+Henry stopped humming and called her name across the water. she heard him</source>
+            <translation>she's on the quay, holding a radio over her head, turned up as loud as it goes
+Henry stopped humming and called her name across the water. she heard him</translation>
+            <extra-sourcehash>2447e7f5</extra-sourcehash>
+        </message>
+        <message id="VH1527">
+            <source>this morning I went to the chapel and wrote the next entry in Helen's book, under mine from last night
+&quot;he is well. the boiler sulks. I'll bring the good tea.&quot; R.L.</source>
+            <translation>this morning I went to the chapel and wrote the next entry in Helen's book, under mine from last night
+&quot;he is well. the boiler sulks. I'll bring the good tea.&quot; R.L.</translation>
+            <extra-sourcehash>5407c01d</extra-sourcehash>
+        </message>
+        <message id="VH1529">
+            <source>this morning Henry put Helen's book back on the lectern in the chapel and handed me the pen
+so I wrote the next entry. &quot;he is well. the boiler sulks. I'll bring the good tea.&quot; R.L.</source>
+            <translation>this morning Henry put Helen's book back on the lectern in the chapel and handed me the pen
+so I wrote the next entry. &quot;he is well. the boiler sulks. I'll bring the good tea.&quot; R.L.</translation>
+            <extra-sourcehash>ce55463a</extra-sourcehash>
+        </message>
+        <message id="VH1531">
+            <source>this morning I went to the chapel and wrote in Helen's book. the first entry since last summer
+&quot;he is well. the boiler sulks. I'll bring the good tea.&quot; R.L.</source>
+            <translation>this morning I went to the chapel and wrote in Helen's book. the first entry since last summer
+&quot;he is well. the boiler sulks. I'll bring the good tea.&quot; R.L.</translation>
+            <extra-sourcehash>be6845b1</extra-sourcehash>
+        </message>
+        <message id="VH1514">
+            <source>I looked back once more. now the wind's dropped, the gulls have come down on every roof
+hundreds of them. and one thin line of smoke going up through the middle. it's the only thing on the island that isn't in my report</source>
+            <translation>I looked back once more. now the wind's dropped, the gulls have come down on every roof
+hundreds of them. and one thin line of smoke going up through the middle. it's the only thing on the island that isn't in my report</translation>
+            <extra-sourcehash>efd7647d</extra-sourcehash>
+        </message>
+        <message id="VH1515">
+            <source>last Sunday I hummed the boat and the moon for him
+he listened to the end. then he turned back to the window</source>
+            <translation>last Sunday I hummed the boat and the moon for him
+he listened to the end. then he turned back to the window</translation>
+            <extra-sourcehash>22149a5d</extra-sourcehash>
+        </message>
+        <message id="VH1517">
+            <source>I rang the home on Sunday. I'm not family, so I can't visit
+the nurse said he sits by the door all day, watching people key in the code</source>
+            <translation>I rang the home on Sunday. I'm not family, so I can't visit
+the nurse said he sits by the door all day, watching people key in the code</translation>
+            <extra-sourcehash>6770e603</extra-sourcehash>
+        </message>
+        <message id="VH1516">
+            <source>it's a good door, she said. it never sticks
+it just never opens for him</source>
+            <translation>it's a good door, she said. it never sticks
+it just never opens for him</translation>
+            <extra-sourcehash>62460038</extra-sourcehash>
+        </message>
+        <message id="VH1518">
+            <source>and if anyone else asks what was out there, they'll get the same answer. &quot;very old pipes&quot;
+the rest is his</source>
+            <translation>and if anyone else asks what was out there, they'll get the same answer. &quot;very old pipes&quot;
+the rest is his</translation>
+            <extra-sourcehash>dda73b14</extra-sourcehash>
+        </message>
+        <message id="VH1519">
+            <source>while I wait
+I can see the whole island from up here. I've been walking round it since noon and this is the first time I've seen all of it</source>
+            <translation>while I wait
+I can see the whole island from up here. I've been walking round it since noon and this is the first time I've seen all of it</translation>
+            <extra-sourcehash>7c9b5636</extra-sourcehash>
+        </message>
+        <message id="VH1520">
+            <source>the main hall roof with the tower sticking up out of it. the boathouse. the pier with a bite taken out of it
+the island's small. much smaller than it felt</source>
+            <translation>the main hall roof with the tower sticking up out of it. the boathouse. the pier with a bite taken out of it
+the island's small. much smaller than it felt</translation>
+            <extra-sourcehash>53bd3193</extra-sourcehash>
+        </message>
+        <message id="VH1521">
+            <source>there's a thread of smoke from the boiler room chimney, lying flat in the wind
+that's him. keeping all of it warm</source>
+            <translation>there's a thread of smoke from the boiler room chimney, lying flat in the wind
+that's him. keeping all of it warm</translation>
+            <extra-sourcehash>850896ca</extra-sourcehash>
+        </message>
+        <message id="VH1522">
+            <source>and out past the point, on Kalvskær, the lighthouse
+it's dark. I thought it was dead</source>
+            <translation>and out past the point, on Kalvskær, the lighthouse
+it's dark. I thought it was dead</translation>
+            <extra-sourcehash>61ee1790</extra-sourcehash>
+        </message>
+        <message id="VH1523">
+            <source>it isn't. one flash. then nothing. then one flash
+every twelve seconds. I've counted forty of them</source>
+            <translation>it isn't. one flash. then nothing. then one flash
+every twelve seconds. I've counted forty of them</translation>
+            <extra-sourcehash>950e86f0</extra-sourcehash>
+        </message>
+        <message id="VH1524">
+            <source>one bar won't last. I'm going to stop typing and just watch it
+I'll tell you the moment they answer</source>
+            <translation>one bar won't last. I'm going to stop typing and just watch it
+I'll tell you the moment they answer</translation>
+            <extra-sourcehash>889cd677</extra-sourcehash>
         </message>
     </context>
 </TS>

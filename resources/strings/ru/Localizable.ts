@@ -97,11 +97,11 @@
     <message id="hint.11">
         <source>The sea was still in the tunnel. The last page of Dr Maris's notebook says it plainly: the way to Kalvskær is dry only for two hours either side of low water. If the water at the gate is over your boots, or the bell halfway is ringing, it is already too late.
 
-That night low water was at 03:40, and Robert went down at twenty past eleven. Open the last notebook page in your files, then go back to the moment Robert asked whether to go now or wait.</source>
+Robert went down hours before low water, while the sea was still leaving the tunnel. Open the last notebook page in your files, then go back to the moment Robert asked whether to go now or wait.</source>
         <extracomment>Shown over the picture of the last notebook page, after ending 11.</extracomment>
         <translation>В туннеле ещё стояло море. На последней странице блокнота доктора Мариса сказано прямо: путь на Кальвскер сухой только два часа до и после малой воды. Если у решётки вода выше сапог или на полпути звонит колокол — уже поздно.
 
-Малая вода в ту ночь была в 03:40, а Роберт спустился в двадцать минут двенадцатого. Откройте в файлах последнюю страницу блокнота и вернитесь к моменту, когда Роберт спросил, идти сейчас или подождать.</translation>
+Роберт спустился к воротам за много часов до малой воды, когда море ещё уходило из туннеля. Откройте в файлах последнюю страницу блокнота и вернитесь к моменту, когда Роберт спросил, идти сейчас или подождать.</translation>
     </message>
     <message id="alert.restartDescription">
         <source>You are about to turn back time. Everything after that moment will disappear from the chat, and Robert won't remember any of it: he will simply be there again, waiting for your answer.
@@ -430,7 +430,7 @@ I have written untruths on paper before, to ease a death. This is the first I sh
 God forgive me the ink.</source>
         <translation>21 сентября 1979
 
-Большой отлив придётся на ночь на Михайлов день. Малая вода — в 02:10. Старый кабельный туннель к маяку на Кальвскере сухой по два часа до и после малой воды. В воскресенье мы с Хелен прошли его: 1900 метров, вода по щиколотку, не больше.
+Большой отлив придётся на ночь двадцать девятого сентября. Малая вода — в 02:10. Старый кабельный туннель к маяку на Кальвскере сухой по два часа до и после малой воды. В воскресенье мы с Хелен прошли его: 1900 метров, вода по щиколотку, не больше.
 
 Арвид будет ждать у маяка с лодкой. Хелен проведёт их. Стейси возьмёт к себе её сестра: новое имя, новая школа, дом, где двери не запирают снаружи. Генри пойдёт туда, куда решит сам.
 

@@ -14,27 +14,20 @@
             <extra-sourcehash>f26929f0</extra-sourcehash>
         </message>
         <message id="VH0004">
-            <source>sorry
-I don't know who this is</source>
-            <translation>извини
-я не знаю, чей это номер</translation>
-            <extra-sourcehash>81743fc2</extra-sourcehash>
+            <source>sorry. you don't know me
+your number's written on the wall in here. black marker, over the light switch</source>
+            <translation>прости. ты меня не знаешь
+твой номер написан тут на стене. чёрным маркером, над выключателем</translation>
+            <extra-sourcehash>6a264282</extra-sourcehash>
         </message>
         <message id="VH0005">
-            <source>your number is written on the wall in here
-black marker, above the light switch</source>
-            <translation>твой номер написан тут на стене
-чёрным маркером, над выключателем</translation>
-            <extra-sourcehash>6af317a2</extra-sourcehash>
-        </message>
-        <message id="VH0006">
             <source>it says IF THE DOOR STICKS TEXT THIS
 so
-the door has stuck</source>
-            <translation>там написано ЕСЛИ ЗАЕЛО ДВЕРЬ, ПИШИ СЮДА
+the door has stuck. on an island. in a storm</source>
+            <translation>там написано: ЕСЛИ ЗАЕЛО ДВЕРЬ, ПИШИ СЮДА
 так вот
-дверь заело</translation>
-            <extra-sourcehash>fc555e0a</extra-sourcehash>
+дверь заело. на острове. в шторм</translation>
+            <extra-sourcehash>76f10d1c</extra-sourcehash>
         </message>
         <message id="VH0007">
             <source>Who is this?</source>
@@ -42,18 +35,18 @@ the door has stuck</source>
             <extra-sourcehash>59575f9c</extra-sourcehash>
         </message>
         <message id="VH0008">
-            <source>sorry. Robert
-Robert Lind</source>
-            <translation>прости. Роберт
-Роберт Линд</translation>
-            <extra-sourcehash>3a6ddba9</extra-sourcehash>
+            <source>Robert. Robert Lind
+I'm a surveyor. which sounds more useful than it is right now</source>
+            <translation>Роберт. Роберт Линд
+я обмерщик. звучит полезно. прямо сейчас — не очень</translation>
+            <extra-sourcehash>45a2b4d7</extra-sourcehash>
         </message>
         <message id="VH0009">
-            <source>I measure buildings for a living
-which sounds more useful than it is right now</source>
-            <translation>я обмеряю здания, это моя работа
-сейчас от этого куда меньше пользы, чем кажется</translation>
-            <extra-sourcehash>177acf91</extra-sourcehash>
+            <source>I'm in the old sanatorium on Vesperholm. the island
+the company wants a spa hotel here. I came to measure it before they do anything stupid to it</source>
+            <translation>я в старом санатории на Весперхольме. это остров
+фирма хочет сделать тут спа-отель. я приехал всё обмерить, пока они не наделали глупостей</translation>
+            <extra-sourcehash>b56d05b3</extra-sourcehash>
         </message>
         <message id="VH0010">
             <source>Is this some kind of prank?</source>
@@ -76,13 +69,13 @@ a prank would come with heating</source>
             <source>please don't
 I'm on 38% battery and you're the only number in the building</source>
             <translation>пожалуйста, не надо
-у меня 38% батареи, и ты — единственный номер во всём здании</translation>
+у меня 38% заряда, и ты — единственный номер во всём здании</translation>
             <extra-sourcehash>51c68190</extra-sourcehash>
         </message>
         <message id="VH0015">
-            <source>literally. it's written on the wall</source>
-            <translation>в прямом смысле. он написан на стене</translation>
-            <extra-sourcehash>8070da99</extra-sourcehash>
+            <source>it's not a wrong number. it's on the wall. I'm looking at it</source>
+            <translation>это не ошибка. номер на стене. я на него смотрю</translation>
+            <extra-sourcehash>53001c7a</extra-sourcehash>
         </message>
         <message id="VH0017">
             <source>hello??
@@ -94,53 +87,11 @@ I'll explain, I promise</source>
             <extra-sourcehash>4f2fd231</extra-sourcehash>
         </message>
         <message id="VH0018">
-            <source>I'm on Vesperholm
-the island. the old sanatorium</source>
-            <translation>я на Весперхольме
-это остров. старый санаторий</translation>
-            <extra-sourcehash>3ad57eb1</extra-sourcehash>
-        </message>
-        <message id="VH0019">
-            <source>you can see it from the coast road on a clear day
-today is not a clear day</source>
-            <translation>его видно с прибрежной дороги, если день ясный
-сегодня день не ясный</translation>
-            <extra-sourcehash>f9914ea8</extra-sourcehash>
-        </message>
-        <message id="VH0020">
-            <source>the company I work for wants to turn it into a spa hotel
-I'm the surveyor. I came to measure it before they do anything stupid to it</source>
-            <translation>фирма, где я работаю, хочет сделать из него спа-отель
-я обмерщик. приехал всё обмерить, пока они не наделали с ним глупостей</translation>
-            <extra-sourcehash>44bef95c</extra-sourcehash>
-        </message>
-        <message id="VH0021">
-            <source>well. anything more stupid</source>
-            <translation>ну. ещё больших глупостей</translation>
-            <extra-sourcehash>c5950c1e</extra-sourcehash>
-        </message>
-        <message id="VH0022">
-            <source>the boatman dropped me off at noon and said six o'clock
-at four he rang and said the sea had other plans</source>
-            <translation>лодочник высадил меня в полдень и сказал: заберу в шесть
-в четыре он позвонил и сказал, что у моря другие планы</translation>
-            <extra-sourcehash>2e96fee1</extra-sourcehash>
-        </message>
-        <message id="VH0023">
-            <source>then the phone stopped doing calls
-texts still go. mostly</source>
-            <translation>потом телефон перестал звонить
-сообщения пока уходят. в основном</translation>
-            <extra-sourcehash>f6c25f6c</extra-sourcehash>
-        </message>
-        <message id="VH0024">
-            <source>and twenty minutes ago a door swung shut behind me
-the day room, east wing
-and it won't open again</source>
-            <translation>а двадцать минут назад за мной захлопнулась дверь
-комната отдыха, восточное крыло
-и больше она не открывается</translation>
-            <extra-sourcehash>2bd9e6fd</extra-sourcehash>
+            <source>I'd ring somebody sensible, but the phone's stopped doing calls
+texts still go. mostly. so. you</source>
+            <translation>я бы позвонил кому-нибудь здравомыслящему, но звонки не проходят
+сообщения пока уходят. в основном. так что. пишу тебе</translation>
+            <extra-sourcehash>bce4e554</extra-sourcehash>
         </message>
         <message id="VH0025">
             <source>Are you hurt?</source>
@@ -157,7 +108,7 @@ cold. embarrassed. in one piece</source>
         <message id="VH0028">
             <source>thank you for asking, though
 genuinely</source>
-            <translation>спасибо за вопрос, кстати
+            <translation>спасибо, что спрашиваешь
 правда</translation>
             <extra-sourcehash>bd2a8b42</extra-sourcehash>
         </message>
@@ -182,7 +133,7 @@ I'm a surveyor, not a golden retriever</source>
             <source>sorry. that was sharp
 it's been a long afternoon</source>
             <translation>прости. это было грубо
-длинный выдался день</translation>
+день выдался длинный</translation>
             <extra-sourcehash>b09f14f4</extra-sourcehash>
         </message>
         <message id="VH0033">
@@ -201,15 +152,15 @@ I wouldn't</source>
             <source>but I'm not asking for money or your bank details
 just for somebody to think out loud at</source>
             <translation>но я же не прошу денег или номер карты
-просто кого-нибудь, при ком можно подумать вслух</translation>
+мне просто нужно, чтобы было с кем подумать вслух</translation>
             <extra-sourcehash>6879f864</extra-sourcehash>
         </message>
         <message id="VH0036">
-            <source>right. there's a fire escape plan by the door
-ground floor. 1956, judging by the typeface</source>
-            <translation>так. у двери висит план эвакуации
-первый этаж. 1956 год, судя по шрифту</translation>
-            <extra-sourcehash>16746e98</extra-sourcehash>
+            <source>nobody's coming for me tonight, by the way
+the boatman, Ove, was meant to fetch me before dark. then he rang to say the sea had other plans</source>
+            <translation>за мной сегодня никто не приедет, кстати
+лодочник, Уве, должен был забрать меня до темноты. потом позвонил и сказал, что у моря другие планы</translation>
+            <extra-sourcehash>26650504</extra-sourcehash>
         </message>
         <message id="VH0037">
             <source>I'll send you a photo
@@ -253,7 +204,7 @@ big enough for a cat. or a surveyor who has given up on dignity</source>
         </message>
         <message id="VH0044">
             <source>Kick out the veranda door. Old boards rot.</source>
-            <translation>Выбей дверь на веранду. Старые доски гниют.</translation>
+            <translation>Выбей дверь на веранду. Старые доски наверняка сгнили.</translation>
             <extra-sourcehash>05d63f96</extra-sourcehash>
         </message>
         <message id="VH0045">
@@ -263,7 +214,7 @@ big enough for a cat. or a surveyor who has given up on dignity</source>
         </message>
         <message id="VH0046">
             <source>Force the stuck door. Find something to lever it with.</source>
-            <translation>Открой заевшую дверь. Найди, чем поддеть.</translation>
+            <translation>Вскрой заевшую дверь. Найди, чем поддеть.</translation>
             <extra-sourcehash>f31426b6</extra-sourcehash>
         </message>
         <message id="VH0047">
@@ -282,10 +233,10 @@ I once apologised to one for walking into it</source>
         </message>
         <message id="VH0050">
             <source>IT WORKED
-the boards were rotten. like you said</source>
+the boards were rotten. you were right</source>
             <translation>ПОЛУЧИЛОСЬ
-доски были гнилые. всё по твоим словам</translation>
-            <extra-sourcehash>2c9da3ca</extra-sourcehash>
+доски и правда гнилые</translation>
+            <extra-sourcehash>13ad8a9f</extra-sourcehash>
         </message>
         <message id="VH0051">
             <source>I'm outside. the rain's going sideways
@@ -299,7 +250,7 @@ I'm going round the building to the main entrance, along the wall</source>
 roof half gone, but there's a rowboat in it, upside down
 I'm just noting it. surveyor's habit</source>
             <translation>внизу у воды лодочный сарай
-крыши половины нет, но внутри лодка, лежит вверх дном
+половины крыши нет, но внутри лодка, лежит вверх дном
 просто отмечаю. профессиональная привычка</translation>
             <extra-sourcehash>9c362e54</extra-sourcehash>
         </message>
@@ -314,7 +265,7 @@ that's odd</source>
             <source>there's a light in the tower
 the top window. yellow. steady</source>
             <translation>в башне горит свет
-верхнее окно. жёлтый. ровный</translation>
+в самом верхнем окне. жёлтый. ровный</translation>
             <extra-sourcehash>a3e538a5</extra-sourcehash>
         </message>
         <message id="VH0056">
@@ -331,14 +282,14 @@ the top window. yellow. steady</source>
             <source>ok. main entrance. I'm in. I'm soaked to the bone and I've started seeing things
 excellent progress</source>
             <translation>так. главный вход. я внутри. промок до костей, и мне начало мерещиться
-отличный прогресс</translation>
+прогресс налицо</translation>
             <extra-sourcehash>0a21251a</extra-sourcehash>
         </message>
         <message id="VH0060">
             <source>the duct. fine
 goodbye, dignity. it was nice knowing you</source>
             <translation>воздуховод. ладно
-прощай, достоинство. было приятно познакомиться</translation>
+прощай, достоинство. не поминай лихом</translation>
             <extra-sourcehash>df119edc</extra-sourcehash>
         </message>
         <message id="VH0061">
@@ -361,7 +312,7 @@ why is the metal warm? there's no heating here. there's no anything here</source
         <message id="VH0064">
             <source>a tin. a biscuit tin, wedged in a corner
 inside: drawings. a child's drawings. on the back of old menus</source>
-            <translation>жестянка. коробка из-под печенья, забилась в угол
+            <translation>жестянка. коробка из-под печенья, застряла в углу
 внутри рисунки. детские. на обороте старых меню</translation>
             <extra-sourcehash>47d32f44</extra-sourcehash>
         </message>
@@ -379,10 +330,10 @@ don't ask me why. it felt rude to leave them in a duct</source>
         </message>
         <message id="VH0068">
             <source>I'm out. the duct ends in the kitchen
-I'm covered in forty years of dust. I look like a pastry</source>
+I'm covered in forty years of dust. I'm basically a pastry</source>
             <translation>выбрался. воздуховод выходит на кухню
-я весь в пыли сорокалетней выдержки. похож на пончик в сахарной пудре</translation>
-            <extra-sourcehash>912554f1</extra-sourcehash>
+я весь в пыли сорокалетней выдержки. практически пончик в сахарной пудре</translation>
+            <extra-sourcehash>3913ad39</extra-sourcehash>
         </message>
         <message id="VH0069">
             <source>something to lever it with
@@ -390,13 +341,15 @@ there's a cast iron radiator. and a loose bar from the window grille
 it's rusted half through. that's rather the point</source>
             <translation>чем поддеть
 тут чугунная батарея. и прут в оконной решётке, который шатается
-проржавел наполовину. в этом весь смысл</translation>
+проржавел наполовину. на это и расчёт</translation>
             <extra-sourcehash>45134597</extra-sourcehash>
         </message>
         <message id="VH0070">
-            <source>taking it. I feel like a burglar in a black and white film</source>
-            <translation>забираю. чувствую себя взломщиком из чёрно-белого кино</translation>
-            <extra-sourcehash>8554d424</extra-sourcehash>
+            <source>taking it. a man alone in the dark with an iron bar
+my mother would have questions</source>
+            <translation>беру. мужчина один в темноте с железным прутом
+у мамы нашлись бы вопросы</translation>
+            <extra-sourcehash>2d2f52b6</extra-sourcehash>
         </message>
         <message id="VH0071">
             <source>bar in the gap, lean on it</source>
@@ -486,7 +439,7 @@ like flats. and coats. and bad habits</source>
             <source>then someone wrote a stranger's number on a wall for me to find
 I'm choosing to find that comforting</source>
             <translation>значит, кто-то написал на стене номер незнакомого человека, чтобы я его нашёл
-я решил, что меня это утешает</translation>
+я решил считать, что это утешает</translation>
             <extra-sourcehash>e36c231c</extra-sourcehash>
         </message>
         <message id="VH0086">
@@ -504,8 +457,8 @@ not in here. not tonight</source>
         <message id="VH0088">
             <source>ghosts don't reply in full sentences
 I've seen the films. I'm clinging to that</source>
-            <translation>призраки не отвечают полными предложениями
-я смотрел фильмы. буду держаться за это</translation>
+            <translation>призраки не пишут полными предложениями
+я смотрел фильмы. за это и буду держаться</translation>
             <extra-sourcehash>e27f94d3</extra-sourcehash>
         </message>
         <message id="VH0089">
@@ -519,7 +472,7 @@ green. EXIT. it's on</source>
             <source>emergency lights need power
 there's no power on the island. the company checked. that's the whole point of my survey</source>
             <translation>аварийному свету нужно электричество
-а на острове электричества нет. фирма проверяла. на этом всё моё обследование и держится</translation>
+а на острове электричества нет. фирма проверяла. на этом построено всё моё обследование</translation>
             <extra-sourcehash>1bd3957f</extra-sourcehash>
         </message>
         <message id="VH0091">
@@ -543,10 +496,10 @@ I'm not going to ask why. I'm going to charge for two minutes and be grateful</s
         </message>
         <message id="VH0097">
             <source>back. 41%
-I feel like a new man. a damp, confused new man</source>
+I'm a new man. a damp, confused new man</source>
             <translation>я тут. 41%
-чувствую себя новым человеком. мокрым, ничего не понимающим новым человеком</translation>
-            <extra-sourcehash>2a18edc8</extra-sourcehash>
+я как новенький. мокрый, растерянный, но новенький</translation>
+            <extra-sourcehash>0e5553bd</extra-sourcehash>
         </message>
         <message id="VH0098">
             <source>so. porter or admissions?</source>
@@ -586,10 +539,10 @@ big rubber torch, the kind that weighs as much as a small dog</source>
         </message>
         <message id="VH0104">
             <source>it works. weakly
-yellow light, like old tea</source>
+yellow light. the colour of old tea</source>
             <translation>работает. еле-еле
-свет жёлтый, как спитой чай</translation>
-            <extra-sourcehash>170fe9ae</extra-sourcehash>
+свет жёлтый, цвета спитого чая</translation>
+            <extra-sourcehash>eda82d31</extra-sourcehash>
         </message>
         <message id="VH0105">
             <source>it's heavy though
@@ -626,7 +579,7 @@ but you're in the phone. so. same thing</source>
             <source>fair
 I'll travel light. torch on low. fingers crossed</source>
             <translation>справедливо
-пойду налегке. фонарик на минимуме. скрестим пальцы</translation>
+пойду налегке. фонарик на минимуме. ну, с богом</translation>
             <extra-sourcehash>c3096b2e</extra-sourcehash>
         </message>
         <message id="VH0113">
@@ -655,10 +608,10 @@ filing cabinets, a typewriter, a plant that died a very long time ago</source>
         </message>
         <message id="VH0121">
             <source>there's a clipboard on the desk
-like somebody put it down and just. left</source>
-            <translation>на столе планшет с бумагами
-как будто кто-то положил его и просто. ушёл</translation>
-            <extra-sourcehash>d5688b99</extra-sourcehash>
+as if somebody put it down and just. left</source>
+            <translation>на столе папка с зажимом
+как будто кто-то положил её и просто. ушёл</translation>
+            <extra-sourcehash>d8d69dbc</extra-sourcehash>
         </message>
         <message id="VH0122">
             <source>it's a patient list. the last one. I'll photograph it</source>
@@ -729,7 +682,7 @@ she was joking. mostly</source>
             <source>the storm, I suppose
 there's a plaque in the harbour about the Michaelmas storm, 1979</source>
             <translation>в шторм, наверное
-в гавани есть табличка про Михайловский шторм 1979 года</translation>
+в гавани висит табличка про большой шторм в сентябре семьдесят девятого</translation>
             <extra-sourcehash>38ad347c</extra-sourcehash>
         </message>
         <message id="VH0135">
@@ -820,7 +773,7 @@ Mia. she's turning thirty and she's terrified of it</source>
         </message>
         <message id="VH0152">
             <source>You'll be there. We'll get you out.</source>
-            <translation>Ты там будешь. Мы тебя вытащим.</translation>
+            <translation>Ты успеешь. Мы тебя вытащим.</translation>
             <extra-sourcehash>06bb0988</extra-sourcehash>
         </message>
         <message id="VH0154">
@@ -839,7 +792,7 @@ I'm borrowing it. I'll give it back later</source>
             <source>fair
 one crisis at a time. I'm a professional</source>
             <translation>справедливо
-по одному кризису за раз. я же профессионал</translation>
+кризисы по очереди. я же профессионал</translation>
             <extra-sourcehash>60df4258</extra-sourcehash>
         </message>
         <message id="VH0157">
@@ -932,18 +885,18 @@ I'm cold and I'm impatient. shortcut</source>
             <extra-sourcehash>2cecce88</extra-sourcehash>
         </message>
         <message id="VH0177">
-            <source>slow and safe. my two favourite words
+            <source>wading, then. slow and safe. my two favourite words
 also the company motto, until they hired Brandt</source>
-            <translation>медленно, но надёжно. мои любимые слова
+            <translation>значит, вброд. медленно, но надёжно. мои любимые слова
 и девиз нашей фирмы, пока не наняли Брандта</translation>
-            <extra-sourcehash>77c01302</extra-sourcehash>
+            <extra-sourcehash>2afdbaa1</extra-sourcehash>
         </message>
         <message id="VH0178">
-            <source>Brandt's my boss. he wants an infinity pool where the morgue was
-I wish I was joking</source>
-            <translation>Брандт — мой начальник. он хочет бассейн-инфинити на месте морга
-хотел бы я шутить</translation>
-            <extra-sourcehash>479a41d3</extra-sourcehash>
+            <source>he wants an infinity pool where the morgue was
+and no, I'm not joking</source>
+            <translation>он хочет бассейн-инфинити на месте морга
+и нет, я не шучу</translation>
+            <extra-sourcehash>f910f195</extra-sourcehash>
         </message>
         <message id="VH0179">
             <source>the water's freezing
@@ -954,10 +907,10 @@ my shoes are now purely decorative</source>
         </message>
         <message id="VH0180">
             <source>made it
-dining hall, then the stairs. I'm at the bottom of the west stairs</source>
+the dining hall's dry. forty tables, chairs stacked on every one, as if everyone's back on Monday</source>
             <translation>прошёл
-столовая, потом лестница. я внизу западной лестницы</translation>
-            <extra-sourcehash>ffee713f</extra-sourcehash>
+в столовой сухо. сорок столов, на каждом стулья ножками вверх, будто в понедельник все вернутся</translation>
+            <extra-sourcehash>1bcdfe14</extra-sourcehash>
         </message>
         <message id="VH0181">
             <source>hydrotherapy hall
@@ -999,17 +952,17 @@ it's going to swell up beautifully</source>
         </message>
         <message id="VH0189">
             <source>made it across
-limping. but across. I'm at the bottom of the west stairs</source>
+limping. but across</source>
             <translation>перебрался
-хромаю. но перебрался. я внизу западной лестницы</translation>
-            <extra-sourcehash>05b0d653</extra-sourcehash>
+хромаю. но перебрался</translation>
+            <extra-sourcehash>6462250d</extra-sourcehash>
         </message>
         <message id="VH0191">
             <source>it's darker than I thought. the phone only lights up a metre
-and the floor here is sagging. it creaks like a ship</source>
+and the floor here sags. it creaks with every step</source>
             <translation>тут темнее, чем я думал. телефон светит на метр
-и пол здесь прогибается. скрипит, как корабль</translation>
-            <extra-sourcehash>5f951549</extra-sourcehash>
+и пол здесь прогибается. скрипит на каждом шаге</translation>
+            <extra-sourcehash>cef565ce</extra-sourcehash>
         </message>
         <message id="VH0192">
             <source>Go back. Right now.</source>
@@ -1029,9 +982,11 @@ yes. ok. the corridor. wet feet never killed anybody</source>
             <extra-sourcehash>3dcb3afd</extra-sourcehash>
         </message>
         <message id="VH0195">
-            <source>ok. waded through. I'm at the bottom of the west stairs</source>
-            <translation>так. прошёл вброд. я внизу западной лестницы</translation>
-            <extra-sourcehash>e7b7bd9f</extra-sourcehash>
+            <source>waded through
+the water's colder than water has any right to be</source>
+            <translation>прошёл вброд
+вода такая холодная, что это уже неприлично</translation>
+            <extra-sourcehash>25845656</extra-sourcehash>
         </message>
         <message id="VH0196">
             <source>Keep going. Stay close to the wall.</source>
@@ -1083,7 +1038,7 @@ I can see it and it's the wrong shape</source>
         </message>
         <message id="VH0206">
             <source>there's water coming in at the drain. slowly. so slowly I can watch it</source>
-            <translation>через слив поступает вода. медленно. так медленно, что можно смотреть</translation>
+            <translation>из слива сочится вода. медленно. так медленно, что видно, как она прибывает</translation>
             <extra-sourcehash>47b0b42a</extra-sourcehash>
         </message>
         <message id="VH0207">
@@ -1105,10 +1060,10 @@ saving battery. switching off for a bit</source>
         </message>
         <message id="VH0212">
             <source>still here
-the water stopped rising. I've named the puddle Brandt</source>
+the water's stopped rising. I can't feel my foot</source>
             <translation>я ещё здесь
-вода больше не прибывает. я назвал лужу Брандтом</translation>
-            <extra-sourcehash>60890a6d</extra-sourcehash>
+вода больше не прибывает. я не чувствую ступню</translation>
+            <extra-sourcehash>8d1a6678</extra-sourcehash>
         </message>
         <message id="VH0213">
             <source>I can hear a boat. or the wind pretending</source>
@@ -1127,15 +1082,15 @@ the water stopped rising. I've named the puddle Brandt</source>
         </message>
         <message id="VH0216">
             <source>shouting
-my voice sounds tiny in here. like a mouse in a cathedral</source>
+my voice doesn't go anywhere. the tiles just give it back</source>
             <translation>кричу
-голос тут совсем крошечный. как мышь в соборе</translation>
-            <extra-sourcehash>2cb11c17</extra-sourcehash>
+голос никуда не уходит. плитка просто возвращает его мне</translation>
+            <extra-sourcehash>5686e88e</extra-sourcehash>
         </message>
         <message id="VH0217">
             <source>the engine's stopped
 there's a torch. up at the top of the pool. moving</source>
-            <translation>мотор заглох
+            <translation>мотор затих
 там фонарь. наверху, у края бассейна. движется</translation>
             <extra-sourcehash>1291ce74</extra-sourcehash>
         </message>
@@ -1164,9 +1119,11 @@ there's nobody. there's never anybody. that's the point of islands</source>
             <extra-sourcehash>864de606</extra-sourcehash>
         </message>
         <message id="VH0222">
-            <source>but. there's humming. somewhere in the pipes. like someone heard me and is answering</source>
-            <translation>но. кто-то напевает. где-то в трубах. как будто меня услышали и отвечают</translation>
-            <extra-sourcehash>a63d0a77</extra-sourcehash>
+            <source>but. there's humming. somewhere in the pipes
+as if someone heard me and is answering</source>
+            <translation>но. кто-то напевает. где-то в трубах
+будто меня услышали и отвечают</translation>
+            <extra-sourcehash>c21713d9</extra-sourcehash>
         </message>
         <message id="VH0223">
             <source>I'm going to stop shouting and just listen</source>
@@ -1174,11 +1131,11 @@ there's nobody. there's never anybody. that's the point of islands</source>
             <extra-sourcehash>0995f551</extra-sourcehash>
         </message>
         <message id="VH0224">
-            <source>they found me at seven
-Ove, the boatman, and a coastguard who said &quot;well, that's a new one&quot;</source>
-            <translation>меня нашли в семь
-Уве, лодочник, и спасатель, который сказал: «такого у нас ещё не было»</translation>
-            <extra-sourcehash>16f31b84</extra-sourcehash>
+            <source>they got to me in the end. Ove and a coastguard with a stretcher
+they'd crossed the moment the sea let them</source>
+            <translation>в конце концов до меня добрались. Уве и спасатель с носилками
+они вышли в море, как только оно позволило</translation>
+            <extra-sourcehash>1bf1a461</extra-sourcehash>
         </message>
         <message id="VH0225">
             <source>they carried me out of the deep end on a door
@@ -1188,16 +1145,18 @@ NO RUNNING, said the sign. I never ran</source>
             <extra-sourcehash>0ab3359d</extra-sourcehash>
         </message>
         <message id="VH0226">
-            <source>the survey says &quot;floor unsound&quot;. it's the shortest survey I've ever written</source>
-            <translation>в отчёте написано: «пол аварийный». самый короткий отчёт в моей жизни</translation>
-            <extra-sourcehash>a8c49d63</extra-sourcehash>
+            <source>thank you for that night at the bottom of the pool
+I'd have gone mad down there without your number</source>
+            <translation>спасибо тебе за ту ночь на дне бассейна
+без твоего номера я бы там сошёл с ума</translation>
+            <extra-sourcehash>2ee3bf8f</extra-sourcehash>
         </message>
         <message id="VH0227">
-            <source>thank you for staying
-I'd have gone mad down there without your number</source>
-            <translation>спасибо, что ты со мной
-без твоего номера я бы там сошёл с ума</translation>
-            <extra-sourcehash>01bc1950</extra-sourcehash>
+            <source>I'm in plaster up to the hip, writing the survey in bed
+two words. &quot;floor unsound&quot;. the shortest survey I've ever written</source>
+            <translation>я в гипсе до бедра, пишу отчёт в постели
+два слова: «пол аварийный». самый короткий отчёт в моей жизни</translation>
+            <extra-sourcehash>5dd436c9</extra-sourcehash>
         </message>
         <message id="VH0228">
             <source>Robert went offline</source>
@@ -1294,10 +1253,10 @@ everybody's mother sang it</source>
         </message>
         <message id="VH0250">
             <source>it stopped
-right in the middle of a line. like someone heard me listening</source>
+right in the middle of a line. as if someone heard me listening</source>
             <translation>оборвалась
 прямо посреди строчки. как будто кто-то услышал, что я слушаю</translation>
-            <extra-sourcehash>7d30e00d</extra-sourcehash>
+            <extra-sourcehash>a07272e1</extra-sourcehash>
         </message>
         <message id="VH0252">
             <source>hello??
@@ -1345,8 +1304,8 @@ it's rolling down the steps. it's out. gone</source>
         <message id="VH0262">
             <source>you're right
 you're right</source>
-            <translation>да, верно
-верно</translation>
+            <translation>твоя правда
+твоя правда</translation>
             <extra-sourcehash>c87e9cd9</extra-sourcehash>
         </message>
         <message id="VH0263">
@@ -1359,7 +1318,7 @@ there's nothing out there. just dark and noise</source>
         <message id="VH0264">
             <source>I'm coming back in
 my heart's going like a sewing machine</source>
-            <translation>иду обратно внутрь
+            <translation>возвращаюсь в здание
 сердце строчит, как швейная машинка</translation>
             <extra-sourcehash>0aa77898</extra-sourcehash>
         </message>
@@ -1423,9 +1382,9 @@ are you there?</source>
             <extra-sourcehash>f3141969</extra-sourcehash>
         </message>
         <message id="VH0277">
-            <source>cold. alive. sneezing like a walrus</source>
-            <translation>замёрз. живой. чихаю, как морж</translation>
-            <extra-sourcehash>9901698d</extra-sourcehash>
+            <source>cold. alive. I've sneezed fourteen times. I counted</source>
+            <translation>замёрз. живой. чихнул четырнадцать раз. я считал</translation>
+            <extra-sourcehash>8bf31828</extra-sourcehash>
         </message>
         <message id="VH0278">
             <source>Morning. Is there a boat?</source>
@@ -1440,28 +1399,32 @@ coming round the point. I've never been so happy to see a man in a yellow hat</s
             <extra-sourcehash>20eef039</extra-sourcehash>
         </message>
         <message id="VH0280">
-            <source>Ove found me at eight, curled up like a wet cat behind his own boathouse</source>
-            <translation>в восемь Уве нашёл меня за своим же сараем: я свернулся там, как мокрый кот</translation>
-            <extra-sourcehash>2cb50391</extra-sourcehash>
+            <source>Ove found me behind the boathouse
+I'd stopped shivering. he says that's the bad sign</source>
+            <translation>Уве нашёл меня за лодочным сараем
+я уже перестал дрожать. он говорит, это плохой признак</translation>
+            <extra-sourcehash>9b428cc3</extra-sourcehash>
         </message>
         <message id="VH0281">
-            <source>he gave me coffee from a flask and didn't ask. I didn't tell</source>
-            <translation>он налил мне кофе из термоса и ни о чём не спросил. а я ничего не рассказал</translation>
-            <extra-sourcehash>c20dca7c</extra-sourcehash>
+            <source>I'm in his boat with coffee from his flask. I told him about the door, and the number on the wall
+he knew the number. &quot;Sister Vik's,&quot; he said</source>
+            <translation>сижу у него в лодке, пью кофе из его термоса. я рассказал ему про дверь и про номер на стене
+он узнал номер. «это сестры Вик», — сказал он</translation>
+            <extra-sourcehash>4c4382cb</extra-sourcehash>
         </message>
         <message id="VH0282">
-            <source>I'm home
-I didn't finish the survey. Brandt can measure it himself</source>
-            <translation>я дома
-обследование я так и не закончил. пусть Брандт сам обмеряет</translation>
-            <extra-sourcehash>fb8dd448</extra-sourcehash>
+            <source>I'm not finishing the survey. Brandt can measure it himself
+thank you for answering. I mean it</source>
+            <translation>обследование я заканчивать не буду. пусть Брандт сам обмеряет
+спасибо за ответы. я серьёзно</translation>
+            <extra-sourcehash>2fcf0c44</extra-sourcehash>
         </message>
         <message id="VH0283">
-            <source>thank you for answering. I mean it
-I'm sorry I didn't listen</source>
-            <translation>спасибо за ответы. я серьёзно
-прости, что не послушал</translation>
-            <extra-sourcehash>9ea28cf7</extra-sourcehash>
+            <source>Ove's humming under his breath while he steers
+I've asked him to stop. I haven't told him why</source>
+            <translation>Уве правит лодкой и что-то напевает себе под нос
+я попросил его перестать. и не объяснил почему</translation>
+            <extra-sourcehash>ae566725</extra-sourcehash>
         </message>
         <message id="VH0288">
             <source>Signal restored</source>
@@ -1496,7 +1459,7 @@ you did earlier. I'd understand</source>
             <source>…thanks
 that means more than it should</source>
             <translation>…спасибо
-для меня это значит больше, чем должно бы</translation>
+мне это важнее, чем следовало бы</translation>
             <extra-sourcehash>bde4f6fb</extra-sourcehash>
         </message>
         <message id="VH0299">
@@ -1513,7 +1476,7 @@ ok</source>
         </message>
         <message id="VH0301">
             <source>can I just ask. is it me, or is it the situation?</source>
-            <translation>можно только спрошу. дело во мне или в ситуации?</translation>
+            <translation>можно один вопрос. дело во мне или в ситуации?</translation>
             <extra-sourcehash>f9a1fe65</extra-sourcehash>
         </message>
         <message id="VH0302">
@@ -1528,10 +1491,10 @@ ok</source>
         </message>
         <message id="VH0304">
             <source>I'll take that
-it's the nicest thing anyone's said to me since noon</source>
+it's the nicest thing anyone's said to me all day</source>
             <translation>принимаю
-это самое приятное, что мне говорили с полудня</translation>
-            <extra-sourcehash>96b6bd41</extra-sourcehash>
+ничего приятнее мне сегодня не говорили</translation>
+            <extra-sourcehash>6180ffee</extra-sourcehash>
         </message>
         <message id="VH0305">
             <source>fair enough</source>
@@ -1543,21 +1506,23 @@ it's the nicest thing anyone's said to me since noon</source>
 I'll find the way out myself. I'm good with buildings
 it's people I'm bad at</source>
             <translation>больше не буду
-выход найду сам. со зданиями у меня всё хорошо
-это с людьми я не умею</translation>
+выход найду сам. со зданиями я лажу
+а вот с людьми — не очень</translation>
             <extra-sourcehash>fa07e588</extra-sourcehash>
         </message>
         <message id="VH0307">
-            <source>whoever wrote your number on this wall
-I hope they had better luck with you</source>
-            <translation>кто бы ни написал твой номер на этой стене
-надеюсь, тому человеку с тобой повезло больше</translation>
-            <extra-sourcehash>a01f3a10</extra-sourcehash>
+            <source>that list in the porter's lodge. SISTER H. VIK (home)
+it was a nurse's number. a door stuck, you texted her, she came. that was the deal</source>
+            <translation>тот список в сторожке. СЕСТРА Х. ВИК (ДОМ.)
+это был номер медсестры. заело дверь — пишешь ей, и она приходит. такой был уговор</translation>
+            <extra-sourcehash>b1d4fc8a</extra-sourcehash>
         </message>
         <message id="VH0308">
-            <source>good night</source>
-            <translation>спокойной ночи</translation>
-            <extra-sourcehash>5e275405</extra-sourcehash>
+            <source>wrong number after all
+good night</source>
+            <translation>всё-таки не туда попал
+спокойной ночи</translation>
+            <extra-sourcehash>2da1830b</extra-sourcehash>
         </message>
         <message id="VH0309">
             <source>Robert left the conversation</source>
@@ -1575,7 +1540,7 @@ the humming came from below. the basement. the boiler room's down there, says yo
             <source>and the light I saw in the tower
 that's up. the top floor</source>
             <translation>а свет, который я видел в башне
-это наверху. последний этаж</translation>
+это наверх. на самый верх</translation>
             <extra-sourcehash>61eb2143</extra-sourcehash>
         </message>
         <message id="VH0316">
@@ -1629,8 +1594,8 @@ recently?</source>
         <message id="VH0326">
             <source>my ankle has opinions about stairs
 strong ones</source>
-            <translation>у моей лодыжки есть мнение насчёт лестниц
-и очень твёрдое</translation>
+            <translation>у моей лодыжки насчёт лестниц своё мнение
+весьма категоричное</translation>
             <extra-sourcehash>a2682ff5</extra-sourcehash>
         </message>
         <message id="VH0328">
@@ -1651,11 +1616,11 @@ there's another plan on the wall up here. sending it</source>
             <extra-sourcehash>4a85a2d2</extra-sourcehash>
         </message>
         <message id="VH0332">
-            <source>the doctor's office is room 21, end of the corridor
-halfway along there's a door marked 26. CHILDREN</source>
-            <translation>кабинет врача — комната 21, в конце коридора
-на полпути дверь с номером 26. ДЕТСКАЯ</translation>
-            <extra-sourcehash>7e2e025a</extra-sourcehash>
+            <source>the doctor's office is room 21, down the corridor
+and there's a door marked 26. CHILDREN</source>
+            <translation>кабинет врача — комната 21, дальше по коридору
+и ещё дверь с номером 26. ДЕТСКАЯ</translation>
+            <extra-sourcehash>2a40b1d4</extra-sourcehash>
         </message>
         <message id="VH0333">
             <source>the door to 26 is open
@@ -1703,9 +1668,9 @@ the door under the sea. she drew it again and again</source>
             <extra-sourcehash>084a9cfe</extra-sourcehash>
         </message>
         <message id="VH0342">
-            <source>it's like she'd been told a secret and had to put it somewhere</source>
+            <source>as if she'd been told a secret and had to put it somewhere</source>
             <translation>как будто ей доверили тайну и её надо было куда-то деть</translation>
-            <extra-sourcehash>d621df18</extra-sourcehash>
+            <extra-sourcehash>6ca1c276</extra-sourcehash>
         </message>
         <message id="VH0343">
             <source>what do you make of it?</source>
@@ -1726,14 +1691,14 @@ the door under the sea. she drew it again and again</source>
             <source>actually
 there's the old lighthouse on Kalvskær. it used to have a telegraph cable to the island
 cables need tunnels sometimes</source>
-            <translation>хотя
+            <translation>хотя погоди
 на Кальвскере есть старый маяк. когда-то оттуда шёл телеграфный кабель на остров
 а кабелям иногда нужны туннели</translation>
             <extra-sourcehash>3b942569</extra-sourcehash>
         </message>
         <message id="VH0348">
             <source>I'm going to stop before I become a man with a corkboard and red string</source>
-            <translation>остановлюсь, пока не стал человеком с пробковой доской и красными нитками</translation>
+            <translation>остановлюсь, пока не превратился в человека с пробковой доской и красными нитками</translation>
             <extra-sourcehash>535f710b</extra-sourcehash>
         </message>
         <message id="VH0349">
@@ -1745,7 +1710,7 @@ cables need tunnels sometimes</source>
             <source>you're right
 I'm reading too much into pencil</source>
             <translation>верно
-я вычитываю слишком много из карандашных каракулей</translation>
+это всего лишь рисунок карандашом. я накручиваю</translation>
             <extra-sourcehash>c57baaf0</extra-sourcehash>
         </message>
         <message id="VH0351">
@@ -1771,7 +1736,7 @@ DR E MA I</source>
             <source>a cassette recorder. the big kind, with a handle
 and a shoebox of tapes. labelled by hand</source>
             <translation>кассетный магнитофон. большой, с ручкой
-и обувная коробка с кассетами. подписаны от руки</translation>
+и коробка из-под обуви с кассетами. надписи от руки</translation>
             <extra-sourcehash>f42be9a5</extra-sourcehash>
         </message>
         <message id="VH0355">
@@ -1786,7 +1751,7 @@ and a third case that says HELEN. it's empty</source>
         <message id="VH0356">
             <source>and the rest of the notebook's in the desk. loose pages
 I'll send the first one</source>
-            <translation>а остальной блокнот — в столе. отдельные листы
+            <translation>а остальное из блокнота — в столе. отдельными листами
 пришлю первый</translation>
             <extra-sourcehash>b9c66693</extra-sourcehash>
         </message>
@@ -1838,7 +1803,7 @@ nobody lives here. the company checked. no power, no post, no boat</source>
         </message>
         <message id="VH0366">
             <source>Lots of old men hum. Don't jump to conclusions.</source>
-            <translation>Мало ли какие старики напевают. Не спеши с выводами.</translation>
+            <translation>Все старики что-нибудь напевают. Не спеши с выводами.</translation>
             <extra-sourcehash>7a6da584</extra-sourcehash>
         </message>
         <message id="VH0367">
@@ -1855,7 +1820,7 @@ nobody lives here. the company checked. no power, no post, no boat</source>
             <source>I'm going to sit in the doctor's chair for a minute
 it's very comfortable. he must have been a man who listened a lot</source>
             <translation>посижу минутку в докторском кресле
-очень удобное. наверное, он был человеком, который много слушал</translation>
+очень удобное. видно, ему много приходилось слушать</translation>
             <extra-sourcehash>ffb0c7fc</extra-sourcehash>
         </message>
         <message id="VH0371">
@@ -1872,7 +1837,7 @@ the tapes or the rest of the notebook?</source>
         </message>
         <message id="VH0373">
             <source>Read the rest of the notebook.</source>
-            <translation>Прочитай остальной блокнот.</translation>
+            <translation>Прочитай остальные страницы.</translation>
             <extra-sourcehash>dde4678b</extra-sourcehash>
         </message>
         <message id="VH0374">
@@ -1950,11 +1915,11 @@ the same tune. the boat and the moon</source>
             <extra-sourcehash>f9292f76</extra-sourcehash>
         </message>
         <message id="VH0388">
-            <source>and right at the end, a voice. rough, like it hasn't been used in years
+            <source>and right at the end, a voice. hoarse. out of practice
 one word</source>
-            <translation>и в самом конце голос. хриплый, как будто им не пользовались много лет
+            <translation>и в самом конце голос. хриплый, отвыкший от слов
 одно слово</translation>
-            <extra-sourcehash>7ae55b94</extra-sourcehash>
+            <extra-sourcehash>db4b539a</extra-sourcehash>
         </message>
         <message id="VH0389">
             <source>&quot;stay.&quot;</source>
@@ -1987,26 +1952,21 @@ and they were sending him to a locked ward on the mainland</source>
             <source>I don't know
 a young voice. a boy's voice that's nearly a man's</source>
             <translation>не знаю
-молодой голос. голос мальчишки, который уже почти мужчина</translation>
+голос молодой. мальчишеский, но уже почти мужской</translation>
             <extra-sourcehash>4dbdeab0</extra-sourcehash>
         </message>
         <message id="VH0395">
             <source>after it, the doctor says &quot;thank you, Henry&quot;
-very quietly. like he was trying not to cry</source>
+very quietly. I think he was trying not to cry</source>
             <translation>после этого доктор говорит: «спасибо, Генри»
-очень тихо. как будто старается не заплакать</translation>
-            <extra-sourcehash>060f74ec</extra-sourcehash>
-        </message>
-        <message id="VH0399">
-            <source>the notebook now</source>
-            <translation>теперь блокнот</translation>
-            <extra-sourcehash>e08576b0</extra-sourcehash>
+очень тихо. по-моему, он старался не заплакать</translation>
+            <extra-sourcehash>0090767d</extra-sourcehash>
         </message>
         <message id="VH0400">
             <source>the rest of the notebook, then
 give me ten minutes. his handwriting is a war crime</source>
-            <translation>тогда остальной блокнот
-дай мне десять минут. его почерк — военное преступление</translation>
+            <translation>значит, остальной блокнот
+дай мне минут десять. его почерк — военное преступление</translation>
             <extra-sourcehash>d8507f7d</extra-sourcehash>
         </message>
         <message id="VH0401">
@@ -2017,7 +1977,7 @@ give me ten minutes. his handwriting is a war crime</source>
         <message id="VH0404">
             <source>back. sorry. it took longer than ten
 I had to hold the pages up to the window and wait for lightning</source>
-            <translation>я тут. прости. вышло дольше десяти
+            <translation>я тут. прости. десятью минутами не обошлось
 приходилось подносить листы к окну и ждать молнии</translation>
             <extra-sourcehash>db562601</extra-sourcehash>
         </message>
@@ -2034,7 +1994,7 @@ I had to hold the pages up to the window and wait for lightning</source>
         <message id="VH0408">
             <source>the spring tide on Michaelmas night
 the old cable tunnel to the lighthouse on Kalvskær. dry for two hours either side of low water</source>
-            <translation>большой отлив в ночь на Михайлов день
+            <translation>большой отлив в ночь на двадцать девятое сентября
 старый кабельный туннель к маяку на Кальвскере. сухой по два часа до и после малой воды</translation>
             <extra-sourcehash>23a3d241</extra-sourcehash>
         </message>
@@ -2054,7 +2014,7 @@ the old cable tunnel to the lighthouse on Kalvskær. dry for two hours either si
             <source>yes
 that's how I read it too</source>
             <translation>да
-я тоже так это читаю</translation>
+я тоже так понял</translation>
             <extra-sourcehash>00d8ca40</extra-sourcehash>
         </message>
         <message id="VH0412">
@@ -2089,8 +2049,8 @@ but it's a very specific page</source>
         <message id="VH0417">
             <source>that's the question, isn't it
 and who keeps the emergency light on</source>
-            <translation>вот в чём вопрос, правда?
-и кто не даёт погаснуть аварийному свету</translation>
+            <translation>вот в чём вопрос
+и ещё — кто не даёт погаснуть аварийному свету</translation>
             <extra-sourcehash>c6bf0c08</extra-sourcehash>
         </message>
         <message id="VH0421">
@@ -2107,7 +2067,7 @@ and who keeps the emergency light on</source>
             <source>footsteps
 above me. the ceiling. someone's walking around up there</source>
             <translation>шаги
-надо мной. по потолку. кто-то ходит там, наверху</translation>
+надо мной. где-то над потолком. кто-то ходит там, наверху</translation>
             <extra-sourcehash>c44d95c4</extra-sourcehash>
         </message>
         <message id="VH0425">
@@ -2132,13 +2092,15 @@ it's open now. it wasn't open before</source>
             <extra-sourcehash>352eee14</extra-sourcehash>
         </message>
         <message id="VH0430">
-            <source>what do I do?</source>
-            <translation>что мне делать?</translation>
-            <extra-sourcehash>20f1aa0a</extra-sourcehash>
+            <source>someone wants me to come up
+or wants me to think so</source>
+            <translation>кто-то хочет, чтобы я поднялся
+или хочет, чтобы я так думал</translation>
+            <extra-sourcehash>91c1425b</extra-sourcehash>
         </message>
         <message id="VH0432">
             <source>Go up calmly. Say your name on the way.</source>
-            <translation>Поднимайся спокойно. По дороге назови своё имя.</translation>
+            <translation>Поднимайся спокойно. И по пути назовись.</translation>
             <extra-sourcehash>dc7969b2</extra-sourcehash>
         </message>
         <message id="VH0433">
@@ -2153,10 +2115,10 @@ it's open now. it wasn't open before</source>
         </message>
         <message id="VH0435">
             <source>hiding
-under the desk. like a child. like a 36-year-old child</source>
+under the desk. phone face down against my chest, so the light doesn't show</source>
             <translation>прячусь
-под столом. как ребёнок. как тридцатишестилетний ребёнок</translation>
-            <extra-sourcehash>be9bf3bb</extra-sourcehash>
+под столом. телефон экраном к груди, чтобы не было видно света</translation>
+            <extra-sourcehash>61d40fd7</extra-sourcehash>
         </message>
         <message id="VH0436">
             <source>footsteps on the stairs
@@ -2203,7 +2165,7 @@ and this lock's older than the last one</source>
             <source>open. whoever it was went downstairs
 I can hear them on the stairs. slow. heavy</source>
             <translation>открыто. кто бы это ни был, он ушёл вниз
-я слышу его на лестнице. медленно. тяжело</translation>
+я слышу шаги на лестнице. медленные. тяжёлые</translation>
             <extra-sourcehash>281a4084</extra-sourcehash>
         </message>
         <message id="VH0446">
@@ -2213,10 +2175,10 @@ I can hear them on the stairs. slow. heavy</source>
         </message>
         <message id="VH0447">
             <source>following
-at a respectful distance. like a very bad detective</source>
-            <translation>иду
-на почтительном расстоянии. как очень плохой сыщик</translation>
-            <extra-sourcehash>83539c2f</extra-sourcehash>
+ten steps behind. my wet shoes squeak on every stair</source>
+            <translation>иду следом
+шагах в десяти. мокрые ботинки скрипят на каждой ступеньке</translation>
+            <extra-sourcehash>9885cf4b</extra-sourcehash>
         </message>
         <message id="VH0448">
             <source>they've gone down to the basement. through the boiler room door. and it's shut</source>
@@ -2239,7 +2201,7 @@ there's light under the door. and humming</source>
             <source>the door's oak
 the window's a long way up. and barred</source>
             <translation>дверь дубовая
-окно высоко. и в решётке</translation>
+окно высоко. и зарешечено</translation>
             <extra-sourcehash>6c95b5fb</extra-sourcehash>
         </message>
         <message id="VH0453">
@@ -2249,10 +2211,12 @@ the window's a long way up. and barred</source>
         </message>
         <message id="VH0454">
             <source>HELLO??
-I'm not a burglar! I'm a surveyor! which is worse, probably</source>
+please. I'm not a burglar. my name's Robert. I'm a surveyor
+please don't leave me in here</source>
             <translation>ЭЙ??
-я не грабитель! я обмерщик! что, наверное, ещё хуже</translation>
-            <extra-sourcehash>71f60c0b</extra-sourcehash>
+пожалуйста. я не грабитель. меня зовут Роберт. я обмерщик
+пожалуйста, не оставляйте меня здесь</translation>
+            <extra-sourcehash>1f24ba81</extra-sourcehash>
         </message>
         <message id="VH0455">
             <source>footsteps. coming back
@@ -2268,7 +2232,7 @@ the key. the door's opening</source>
         </message>
         <message id="VH0457">
             <source>he looks more scared than I am</source>
-            <translation>вид у него испуганнее, чем у меня</translation>
+            <translation>он, кажется, напуган сильнее меня</translation>
             <extra-sourcehash>f0ed2945</extra-sourcehash>
         </message>
         <message id="VH0458">
@@ -2315,16 +2279,18 @@ nothing. then footsteps. then a voice: &quot;stand back from the door, lad&quot;
             <extra-sourcehash>caccbf5c</extra-sourcehash>
         </message>
         <message id="VH0467">
-            <source>shouting out of the window like a lunatic
-a boat! Ove's boat. he waved. he's coming up</source>
-            <translation>ору из окна как ненормальный
-лодка! лодка Уве. он помахал. идёт сюда</translation>
-            <extra-sourcehash>93ccd275</extra-sourcehash>
+            <source>shouting out of the window until my voice went
+a boat! at the pier. the man in it waved. he's coming up</source>
+            <translation>кричу из окна, пока не сел голос
+лодка! у пирса. человек в ней помахал. идёт сюда</translation>
+            <extra-sourcehash>88df9aab</extra-sourcehash>
         </message>
         <message id="VH0468">
-            <source>Ove, the boatman, got me out at nine. with a hammer and no sympathy at all</source>
-            <translation>в девять меня вызволил Уве, лодочник. молотком и без малейшего сочувствия</translation>
-            <extra-sourcehash>38231970</extra-sourcehash>
+            <source>Ove, the boatman, got me out
+with a hammer and no sympathy at all</source>
+            <translation>меня вызволил Уве, лодочник
+молотком и без малейшего сочувствия</translation>
+            <extra-sourcehash>681b0d08</extra-sourcehash>
         </message>
         <message id="VH0469">
             <source>he said nobody's lived on Vesperholm since 1979
@@ -2348,11 +2314,11 @@ there's a light in the tower window. in broad daylight</source>
             <extra-sourcehash>4575dfbe</extra-sourcehash>
         </message>
         <message id="VH0472">
-            <source>whoever it is
-I hope they're warm</source>
-            <translation>кто бы это ни был
-надеюсь, ему тепло</translation>
-            <extra-sourcehash>e5cb3389</extra-sourcehash>
+            <source>the card's in my pocket. I'm going to give it back
+doors stick. he'll need it</source>
+            <translation>карточка у меня в кармане. я её верну
+двери заедает. она ему ещё понадобится</translation>
+            <extra-sourcehash>47d8a067</extra-sourcehash>
         </message>
         <message id="VH0475">
             <source>down. ok. down</source>
@@ -2375,17 +2341,17 @@ but at least I can see it</source>
         </message>
         <message id="VH0480">
             <source>phone torch
-my battery's dropping like it's been pushed</source>
+the battery's dropping. I can watch it go</source>
             <translation>фонарик телефона
-батарея падает, как будто её столкнули</translation>
-            <extra-sourcehash>30d91e80</extra-sourcehash>
+батарея тает на глазах</translation>
+            <extra-sourcehash>fa9a36d5</extra-sourcehash>
         </message>
         <message id="VH0481">
-            <source>there's water on the floor. an inch or so
+            <source>there's water on the floor. a few centimetres
 it's moving. the sea's getting in somewhere</source>
-            <translation>на полу вода. сантиметра три
+            <translation>на полу вода. несколько сантиметров
 она движется. где-то просачивается море</translation>
-            <extra-sourcehash>92e25462</extra-sourcehash>
+            <extra-sourcehash>417f223b</extra-sourcehash>
         </message>
         <message id="VH0482">
             <source>the boiler room's at the end of the passage
@@ -2463,10 +2429,10 @@ and someone LIVES here</source>
         </message>
         <message id="VH0495">
             <source>books. a radio. a tin of biscuits
-a photo pinned over the bed. a woman on a boat, laughing, holding her hat on</source>
+over the bed, this year's calendar. every Sunday circled in pencil, all summer</source>
             <translation>книги. радио. жестянка с печеньем
-над кроватью приколота фотография. женщина в лодке смеётся и придерживает шляпу</translation>
-            <extra-sourcehash>080698ed</extra-sourcehash>
+над кроватью календарь на этот год. все летние воскресенья обведены карандашом</translation>
+            <extra-sourcehash>c95641a1</extra-sourcehash>
         </message>
         <message id="VH0496">
             <source>the boiler's lit
@@ -2516,9 +2482,9 @@ with a tape in it. HENRY. the same one as upstairs, or a copy</source>
             <extra-sourcehash>e44b51ef</extra-sourcehash>
         </message>
         <message id="VH0508">
-            <source>someone's listened to it so often the label's worn through</source>
-            <translation>её слушали так часто, что надпись стёрлась насквозь</translation>
-            <extra-sourcehash>97e9b354</extra-sourcehash>
+            <source>someone's listened to it so often the label's nearly worn away</source>
+            <translation>её слушали так часто, что надпись почти стёрлась</translation>
+            <extra-sourcehash>79220a5b</extra-sourcehash>
         </message>
         <message id="VH0510">
             <source>and a cassette player on the shelf. with a tape in it
@@ -2540,11 +2506,11 @@ then humming. the tune from the pipes</source>
             <extra-sourcehash>82a0e850</extra-sourcehash>
         </message>
         <message id="VH0514">
-            <source>and at the end, one word, rough as sandpaper
+            <source>and at the end, one word. hoarse, hardly a voice at all
 &quot;stay.&quot;</source>
-            <translation>а в конце одно слово, шершавое, как наждак
+            <translation>а в конце одно слово. хрипло, почти беззвучно
 «остаться».</translation>
-            <extra-sourcehash>07a5d1db</extra-sourcehash>
+            <extra-sourcehash>6f963f9c</extra-sourcehash>
         </message>
         <message id="VH0515">
             <source>I think Henry didn't drown in 1979</source>
@@ -2677,10 +2643,10 @@ a lantern. and a man holding it</source>
         </message>
         <message id="VH0539">
             <source>we're both back at the gate
-he's soaking wet and he's looking at me like I'm the biggest idiot on the island</source>
+he's soaking wet, and he's giving me the look you give the biggest idiot on the island</source>
             <translation>мы оба снова у решётки
 он промок насквозь и смотрит на меня как на самого большого идиота на острове</translation>
-            <extra-sourcehash>291b5a9f</extra-sourcehash>
+            <extra-sourcehash>8c7ae20b</extra-sourcehash>
         </message>
         <message id="VH0540">
             <source>which, to be fair</source>
@@ -2736,9 +2702,11 @@ I think I'm the first person who's said his name in a very long time</source>
             <extra-sourcehash>dbdd4a9e</extra-sourcehash>
         </message>
         <message id="VH0550">
-            <source>ok. phone in my teeth. one hand on the wall</source>
-            <translation>так. телефон в зубы. одна рука на стене</translation>
-            <extra-sourcehash>52124dcf</extra-sourcehash>
+            <source>ok. phone light on. one hand on the wall
+the wall's so cold it hurts</source>
+            <translation>так. фонарик включён. одна рука на стене
+стена такая холодная, что больно</translation>
+            <extra-sourcehash>2530dfa2</extra-sourcehash>
         </message>
         <message id="VH0551">
             <source>water to my knees. it's pulling
@@ -2758,9 +2726,9 @@ it's pulling the wrong way</source>
             <extra-sourcehash>51c38a54</extra-sourcehash>
         </message>
         <message id="VH0556">
-            <source>phone's wet. screen's gone funny</source>
-            <translation>телефон мокрый. экран глючит</translation>
-            <extra-sourcehash>a546100a</extra-sourcehash>
+            <source>phone wet. screen keeps going dark</source>
+            <translation>телефон мокрый. экран гаснет</translation>
+            <extra-sourcehash>f1edfdaf</extra-sourcehash>
         </message>
         <message id="VH0557">
             <source>cant see</source>
@@ -2790,20 +2758,22 @@ its ok hes got me</source>
             <source>going up
 &quot;hello? my name's Robert. I'm a surveyor. I'm not here to hurt anybody&quot;</source>
             <translation>поднимаюсь
-«здравствуйте? меня зовут Роберт. я обмерщик. я никому не хочу зла»</translation>
+«есть тут кто? меня зовут Роберт. я обмерщик. я ничего плохого не сделаю»</translation>
             <extra-sourcehash>fcdd08a4</extra-sourcehash>
         </message>
         <message id="VH0564">
-            <source>I sound like a hostage negotiator in a very low-budget film</source>
-            <translation>звучу как переговорщик в очень малобюджетном фильме про заложников</translation>
-            <extra-sourcehash>9382c1fb</extra-sourcehash>
+            <source>nobody answers
+I say it again every twenty steps</source>
+            <translation>никто не отвечает
+повторяю каждые двадцать ступенек</translation>
+            <extra-sourcehash>5c379f5a</extra-sourcehash>
         </message>
         <message id="VH0566">
             <source>the stairs go round and round. sixty-one of them
-I'm doing them one at a time, like a toddler</source>
+I'm doing them one at a time. my ankle insists</source>
             <translation>лестница всё кружит и кружит. шестьдесят одна ступенька
-иду по одной, как малыш</translation>
-            <extra-sourcehash>2eda0aae</extra-sourcehash>
+иду по одной. лодыжка настаивает</translation>
+            <extra-sourcehash>aca4a9bc</extra-sourcehash>
         </message>
         <message id="VH0568">
             <source>the stairs go round and round. sixty-one of them
@@ -2890,11 +2860,11 @@ he didn't move. he just looked at me, the way a tired old dog looks at a barking
             <extra-sourcehash>a94c74f9</extra-sourcehash>
         </message>
         <message id="VH0584">
-            <source>then he said, in a voice like a rusty gate
+            <source>then he said, in a voice that hadn't been used for a long time
 &quot;you're in my house.&quot;</source>
-            <translation>а потом сказал голосом, похожим на ржавую калитку
+            <translation>а потом сказал голосом, которым давно не пользовались
 «ты у меня дома».</translation>
-            <extra-sourcehash>ff6cb45b</extra-sourcehash>
+            <extra-sourcehash>fcec8d78</extra-sourcehash>
         </message>
         <message id="VH0585">
             <source>I put it down
@@ -2956,16 +2926,16 @@ he keeps humming. the tune from the pipes</source>
             <extra-sourcehash>afbc2f7e</extra-sourcehash>
         </message>
         <message id="VH0595">
-            <source>Go to the socket downstairs. Try to get a call out.</source>
-            <translation>Беги вниз к розетке. Попробуй связаться с кем-нибудь.</translation>
-            <extra-sourcehash>0f8b3cf4</extra-sourcehash>
+            <source>Go downstairs. Get a message to the coastguard.</source>
+            <translation>Беги вниз. Отправь сообщение береговой охране.</translation>
+            <extra-sourcehash>728b25cd</extra-sourcehash>
         </message>
         <message id="VH0596">
-            <source>I ran down and back. twice
-one bar, for a second. I got one message out to the coastguard</source>
-            <translation>я сбегал вниз и обратно. дважды
-одна полоска, на секунду. одно сообщение береговой охране ушло</translation>
-            <extra-sourcehash>98ef7f49</extra-sourcehash>
+            <source>I ran down to the main door and back. twice
+out on the steps I got one bar. one message went out to the coastguard</source>
+            <translation>я сбегал к главному входу и обратно. дважды
+на крыльце поймал одну полоску. одно сообщение береговой охране ушло</translation>
+            <extra-sourcehash>baecf074</extra-sourcehash>
         </message>
         <message id="VH0597">
             <source>he's awake. he's looking at the ceiling. he hasn't said anything</source>
@@ -3019,10 +2989,10 @@ a helicopter. they took us both</source>
         </message>
         <message id="VH0607">
             <source>he's called Henry
-Henry Aske. he's been living on the island for forty years and nobody knew</source>
+Henry Aske. he's lived on the island for forty-seven years and nobody knew</source>
             <translation>его зовут Генри
-Генри Аске. сорок лет он жил на острове, и никто не знал</translation>
-            <extra-sourcehash>53e4bc8a</extra-sourcehash>
+Генри Аске. сорок семь лет он прожил на острове, и никто не знал</translation>
+            <extra-sourcehash>6a1a9f60</extra-sourcehash>
         </message>
         <message id="VH0608">
             <source>he's in a hospital on the mainland
@@ -3066,10 +3036,10 @@ I keep wanting to check. he's real</source>
         </message>
         <message id="VH0618">
             <source>I told him
-all of it. Brandt, the spa, the survey, the stupid door</source>
+all of it. my boss, the spa, the survey, the stupid door</source>
             <translation>я рассказал ему
-всё. Брандт, спа, обследование, дурацкая дверь</translation>
-            <extra-sourcehash>4126f051</extra-sourcehash>
+всё. начальник, спа, обследование, дурацкая дверь</translation>
+            <extra-sourcehash>9d072c3c</extra-sourcehash>
         </message>
         <message id="VH0619">
             <source>he laughed
@@ -3113,10 +3083,10 @@ I wouldn't have either</source>
         </message>
         <message id="VH0628">
             <source>he stepped back
-like I'd thrown something at him</source>
+and didn't come any closer after that</source>
             <translation>он отступил на шаг
-как будто я чем-то в него бросил</translation>
-            <extra-sourcehash>0f5faaa2</extra-sourcehash>
+и больше не подходил</translation>
+            <extra-sourcehash>7de896a0</extra-sourcehash>
         </message>
         <message id="VH0630">
             <source>&quot;are you Henry?&quot;</source>
@@ -3132,10 +3102,10 @@ then he nodded. once</source>
         </message>
         <message id="VH0632">
             <source>&quot;Henry Aske,&quot; he said
-like he was trying the words on after a long time in a drawer</source>
+slowly. words he hadn't used in years</source>
             <translation>«Генри Аске», — сказал он
-будто примерял эти слова после долгих лет в ящике комода</translation>
-            <extra-sourcehash>a605fe14</extra-sourcehash>
+медленно. этими словами он не пользовался много лет</translation>
+            <extra-sourcehash>140561fb</extra-sourcehash>
         </message>
         <message id="VH0634">
             <source>Tell him you're lost and you need help.</source>
@@ -3185,10 +3155,10 @@ and he always got stuck in there</source>
         </message>
         <message id="VH0643">
             <source>Helen
-Sister H. Vik. she's on the list you've got. the nurse</source>
+Sister H. Vik. the name by your number on the lodge list. the nurse</source>
             <translation>Хелен
-сестра Х. Вик. она есть в списке, который я тебе прислал. медсестра</translation>
-            <extra-sourcehash>c5473a80</extra-sourcehash>
+сестра Х. Вик. имя рядом с твоим номером в списке в сторожке. медсестра</translation>
+            <extra-sourcehash>2cc3ade1</extra-sourcehash>
         </message>
         <message id="VH0644">
             <source>he wants to know why you have it
@@ -3206,7 +3176,7 @@ can I ask you the same thing? how long have you had this number?</source>
             <source>since the spring
 ok</source>
             <translation>с весны
-так</translation>
+ясно</translation>
             <extra-sourcehash>e303f7de</extra-sourcehash>
         </message>
         <message id="VH0647">
@@ -3218,7 +3188,7 @@ ok</source>
             <source>a while
 ok</source>
             <translation>давно
-так</translation>
+ясно</translation>
             <extra-sourcehash>8704be07</extra-sourcehash>
         </message>
         <message id="VH0649">
@@ -3230,15 +3200,15 @@ ok</source>
             <source>that's fair
 it's not really your question to answer, is it. it's hers</source>
             <translation>справедливо
-это ведь, по сути, не тебе отвечать. это её вопрос</translation>
+это ведь и не тебе отвечать. это вопрос к ней</translation>
             <extra-sourcehash>60c866f0</extra-sourcehash>
         </message>
         <message id="VH0651">
             <source>he says she came every summer
-by boat. tea, batteries, newspapers, gossip</source>
+by boat. tea, batteries, newspapers</source>
             <translation>он говорит, она приезжала каждое лето
-на лодке. чай, батарейки, газеты, сплетни</translation>
-            <extra-sourcehash>3d0f6228</extra-sourcehash>
+на лодке. чай, батарейки, газеты</translation>
+            <extra-sourcehash>a63abeda</extra-sourcehash>
         </message>
         <message id="VH0652">
             <source>this summer she didn't come
@@ -3257,7 +3227,7 @@ and I think the phone company gave you her number afterwards</source>
         <message id="VH0655">
             <source>and I think he's just understood that
 from my face</source>
-            <translation>и, по-моему, он только что это понял
+            <translation>и, кажется, он только что это понял
 по моему лицу</translation>
             <extra-sourcehash>00198200</extra-sourcehash>
         </message>
@@ -3310,7 +3280,7 @@ it's because I couldn't come&quot;</source>
             <source>&quot;Stacy asks about you every year
 she's a grown woman and she still sleeps with the radio on, because it hums&quot;</source>
             <translation>«Стейси каждый год о тебе спрашивает
-она давно взрослая, а всё равно спит с включённым радио, потому что оно напевает»</translation>
+она давно взрослая, а всё равно спит с включённым радио. чтобы рядом что-то напевало»</translation>
             <extra-sourcehash>15c87ae1</extra-sourcehash>
         </message>
         <message id="VH0666">
@@ -3446,11 +3416,11 @@ Stacy went to the mainland with Helen's sister. new name. new school</source>
             <extra-sourcehash>e25a15d1</extra-sourcehash>
         </message>
         <message id="VH0697">
-            <source>Henry went halfway to the boat
-then he turned round and walked back. alone. on the next low water</source>
-            <translation>Генри прошёл полпути до лодки
-а потом развернулся и пошёл обратно. один. со следующим отливом</translation>
-            <extra-sourcehash>581d380c</extra-sourcehash>
+            <source>Henry got as far as the light. he never got into the boat
+he turned round and walked back under the sea. alone</source>
+            <translation>Генри дошёл до маяка. в лодку он так и не сел
+развернулся и пошёл обратно, под морем. один</translation>
+            <extra-sourcehash>79e12420</extra-sourcehash>
         </message>
         <message id="VH0698">
             <source>&quot;the island never locked me in,&quot; he says</source>
@@ -3482,22 +3452,22 @@ somebody helped. he won't say any more</source>
             <extra-sourcehash>325f33e2</extra-sourcehash>
         </message>
         <message id="VH0704">
-            <source>he looked at me like I'd slapped him
+            <source>he flinched
 &quot;the doctor was kind,&quot; he said</source>
-            <translation>он посмотрел на меня так, будто я дал ему пощёчину
+            <translation>он вздрогнул
 «доктор был добрый», — сказал он</translation>
-            <extra-sourcehash>f3b8056c</extra-sourcehash>
+            <extra-sourcehash>89995f06</extra-sourcehash>
         </message>
         <message id="VH0705">
             <source>then nothing. for a long time</source>
-            <translation>и потом ничего. очень долго</translation>
+            <translation>а потом ничего. очень долго</translation>
             <extra-sourcehash>755622f1</extra-sourcehash>
         </message>
         <message id="VH0706">
             <source>I shouldn't have said that out loud
 your idea. my mouth</source>
             <translation>не стоило мне говорить это вслух
-мысль твоя. рот мой</translation>
+мысль была твоя. а ляпнул её я</translation>
             <extra-sourcehash>d9c33b9d</extra-sourcehash>
         </message>
         <message id="VH0707">
@@ -3543,10 +3513,10 @@ I've never broken a promise to a man with a beard that size. I'm not starting to
         </message>
         <message id="VH0716">
             <source>I said I couldn't promise
-he nodded. like he'd expected it</source>
+he nodded. he'd expected it, I think</source>
             <translation>я сказал, что не могу обещать
-он кивнул. как будто этого и ждал</translation>
-            <extra-sourcehash>0e01f438</extra-sourcehash>
+он кивнул. по-моему, он этого ждал</translation>
+            <extra-sourcehash>081c6268</extra-sourcehash>
         </message>
         <message id="VH0717">
             <source>I hope I'm right
@@ -3586,7 +3556,7 @@ I'm not sure I am</source>
             <source>I promised
 both things. I have no idea how. I'll work it out. it's what I'm for</source>
             <translation>я пообещал
-и то, и другое. понятия не имею как. разберусь. я для этого и существую</translation>
+и то, и другое. понятия не имею как. разберусь. я для того и нужен</translation>
             <extra-sourcehash>c48f8b79</extra-sourcehash>
         </message>
         <message id="VH0725">
@@ -3642,11 +3612,11 @@ I'm too tired to read anything properly</source>
             <extra-sourcehash>19b22820</extra-sourcehash>
         </message>
         <message id="VH0734">
-            <source>Henry says low water tonight is at 03:40
-it's ten past eleven now</source>
-            <translation>Генри говорит, малая вода сегодня в 03:40
-сейчас десять минут двенадцатого</translation>
-            <extra-sourcehash>18826f7e</extra-sourcehash>
+            <source>Henry says low water's in about four hours
+he didn't look at a watch. he just knows</source>
+            <translation>Генри говорит, малая вода будет часа через четыре
+на часы он не смотрел. он просто знает</translation>
+            <extra-sourcehash>773edeaf</extra-sourcehash>
         </message>
         <message id="VH0736">
             <source>so. the options. as a surveyor would list them</source>
@@ -3655,10 +3625,10 @@ it's ten past eleven now</source>
         </message>
         <message id="VH0737">
             <source>one
-wait for the morning boat. Ove comes at nine, if the wind drops. eight hours of camp bed and rusty tea</source>
+wait for the morning boat. Ove comes at first light if the wind drops. a whole night of camp bed and rusty tea</source>
             <translation>первый
-ждать утреннюю лодку. Уве приходит в девять, если ветер стихнет. восемь часов раскладушки и ржавого чая</translation>
-            <extra-sourcehash>a5f37928</extra-sourcehash>
+ждать утреннюю лодку. Уве придёт на рассвете, если ветер стихнет. целая ночь раскладушки и ржавого чая</translation>
+            <extra-sourcehash>9e545637</extra-sourcehash>
         </message>
         <message id="VH0738">
             <source>two
@@ -3742,11 +3712,11 @@ Henry's shaking his head. but he's not stopping me</source>
             <extra-sourcehash>20415939</extra-sourcehash>
         </message>
         <message id="VH0760">
-            <source>it's twenty past eleven
-low water's at 03:40</source>
-            <translation>двадцать минут двенадцатого
-малая вода в 03:40</translation>
-            <extra-sourcehash>f40d077a</extra-sourcehash>
+            <source>the page says two hours either side of low water, and not a minute longer
+that means waiting. hours of it</source>
+            <translation>на странице сказано: два часа до и после малой воды, и ни минутой больше
+значит, ждать. ещё не один час</translation>
+            <extra-sourcehash>c2487c53</extra-sourcehash>
         </message>
         <message id="VH0761">
             <source>I could go now. get it over with
@@ -3757,7 +3727,7 @@ the storm's getting worse, not better</source>
         </message>
         <message id="VH0762">
             <source>Wait. Go when the page says it's safe.</source>
-            <translation>Жди. Иди тогда, когда по странице безопасно.</translation>
+            <translation>Подожди. Иди тогда, когда по записям безопасно.</translation>
             <extra-sourcehash>d0a4ba50</extra-sourcehash>
         </message>
         <message id="VH0763">
@@ -3841,10 +3811,10 @@ quick quick quick</source>
         </message>
         <message id="VH0782">
             <source>the water's at my waist
-the bell's going mad</source>
+the bell won't stop</source>
             <translation>вода по пояс
-колокол сходит с ума</translation>
-            <extra-sourcehash>c1365bec</extra-sourcehash>
+колокол не умолкает</translation>
+            <extra-sourcehash>feea82ce</extra-sourcehash>
         </message>
         <message id="VH0783">
             <source>I can see the other end. I think
@@ -3862,15 +3832,10 @@ I'm holding the phone up over my head. typing with one thumb</source>
         </message>
         <message id="VH0785">
             <source>if this is the last thing I say
-tell Mia I'm sorry about the napkin</source>
+tell Mia I'm sorry about the napkin. tell her I was on my way</source>
             <translation>если это последнее, что я скажу
-передай Мие, что мне стыдно за салфетку</translation>
-            <extra-sourcehash>f76e7986</extra-sourcehash>
-        </message>
-        <message id="VH0786">
-            <source>and tell Ove his boat smells</source>
-            <translation>и передай Уве, что его лодка воняет</translation>
-            <extra-sourcehash>b03aaa2a</extra-sourcehash>
+передай Мие, что мне стыдно за салфетку. передай, что я уже ехал к ней</translation>
+            <extra-sourcehash>04ed6cf5</extra-sourcehash>
         </message>
         <message id="VH0788">
             <source>Connection lost</source>
@@ -3892,11 +3857,11 @@ I'll text you when it's time to go</source>
             <extra-sourcehash>a06bbbbe</extra-sourcehash>
         </message>
         <message id="VH0796">
-            <source>it's time
-03:20. the storm's dropped. you can hear the sea breathing instead of shouting</source>
-            <translation>пора
-03:20. шторм стих. слышно, как море дышит, а не кричит</translation>
-            <extra-sourcehash>7763aee8</extra-sourcehash>
+            <source>it's time. low water's close
+the storm's dropped. you can hear the sea breathing instead of shouting</source>
+            <translation>пора. скоро малая вода
+шторм стих. слышно, как море дышит, а не кричит</translation>
+            <extra-sourcehash>21aecc93</extra-sourcehash>
         </message>
         <message id="VH0797">
             <source>the gate's dry
@@ -3942,30 +3907,30 @@ he's got his lantern. he's walking in front. he knows every stone</source>
             <extra-sourcehash>23b88d68</extra-sourcehash>
         </message>
         <message id="VH0809">
-            <source>it's 1,900 metres. I counted
-he hums the whole way. I've started humming too</source>
-            <translation>тут 1900 метров. я считал
-он всю дорогу напевает. я тоже начал напевать</translation>
-            <extra-sourcehash>f0325d24</extra-sourcehash>
+            <source>there's a number painted on the wall every hundred metres. white paint, the doctor's hand
+Henry touches each one as he passes. by number four I was doing it too</source>
+            <translation>через каждые сто метров на стене нарисована цифра. белой краской, почерком доктора
+Генри касается каждой, когда проходит мимо. к четвёртой я тоже начал так делать</translation>
+            <extra-sourcehash>4b524352</extra-sourcehash>
         </message>
         <message id="VH0810">
-            <source>there's a bell halfway, hanging from the roof. the doctor's bell
-it rings when the water comes in, Henry says. tonight it's silent</source>
-            <translation>на полпути с потолка свисает колокол. докторский колокол
-он звонит, когда прибывает вода, говорит Генри. сегодня он молчит</translation>
-            <extra-sourcehash>c2ac275b</extra-sourcehash>
+            <source>the sea's right over our heads. you can hear it moving about up there
+when it gets loud, Henry hums louder. I think that's what the humming was always for</source>
+            <translation>море прямо над головой. слышно, как оно там ворочается
+когда становится громко, Генри напевает громче. по-моему, напев всегда был для этого</translation>
+            <extra-sourcehash>e01067cc</extra-sourcehash>
         </message>
         <message id="VH0811">
-            <source>we're out
-Kalvskær. the lighthouse. the radio works. a lifeboat is coming at six</source>
-            <translation>мы вышли
-Кальвскер. маяк. рация работает. в шесть придёт спасательный катер</translation>
-            <extra-sourcehash>02c96eb8</extra-sourcehash>
+            <source>nineteen. then steps. then air
+Kalvskær. the lighthouse. the radio works. a lifeboat's coming at first light</source>
+            <translation>девятнадцать. потом ступеньки. потом воздух
+Кальвскер. маяк. рация работает. на рассвете придёт спасательный катер</translation>
+            <extra-sourcehash>318caef1</extra-sourcehash>
         </message>
         <message id="VH0812">
             <source>Henry's not coming across
 he walked me to the door of the lighthouse and stopped</source>
-            <translation>Генри дальше не поедет
+            <translation>Генри на ту сторону не пойдёт
 он проводил меня до двери маяка и остановился</translation>
             <extra-sourcehash>89819b6a</extra-sourcehash>
         </message>
@@ -3984,18 +3949,18 @@ and I'll be honest with you. I cried</source>
             <extra-sourcehash>a2c85b2e</extra-sourcehash>
         </message>
         <message id="VH0815">
-            <source>I'll keep my promise
-if I made one. I'll keep it anyway</source>
-            <translation>я сдержу обещание
-если я его давал. всё равно сдержу</translation>
-            <extra-sourcehash>05bff1a5</extra-sourcehash>
+            <source>I made Henry a promise tonight
+I said it again just now, out loud, to the sea he walked under. I'll keep it</source>
+            <translation>я дал Генри обещание
+только что повторил его вслух — морю, под которое он ушёл. я его сдержу</translation>
+            <extra-sourcehash>4e270872</extra-sourcehash>
         </message>
         <message id="VH0816">
-            <source>thank you
-for answering a dead woman's number. for staying. for everything</source>
-            <translation>спасибо тебе
-за то, что на номере умершей женщины кто-то ответил. за то, что ты со мной. за всё</translation>
-            <extra-sourcehash>b4d70326</extra-sourcehash>
+            <source>and you
+I texted a dead woman's number and got you. and you're still here</source>
+            <translation>а ты
+я написал на номер умершей женщины, а ответил мне ты. и ты до сих пор здесь</translation>
+            <extra-sourcehash>6c3a8862</extra-sourcehash>
         </message>
         <message id="VH0819">
             <source>Henry's not coming
@@ -4005,11 +3970,11 @@ he's lent me his lantern, though. he pushed it into my hand and went back to the
             <extra-sourcehash>f7c5c1ce</extra-sourcehash>
         </message>
         <message id="VH0820">
-            <source>it's 1,900 metres. I counted
-there's a bell halfway, hanging from the roof. tonight it's silent</source>
-            <translation>тут 1900 метров. я считал
-на полпути с потолка свисает колокол. сегодня он молчит</translation>
-            <extra-sourcehash>fe605c3a</extra-sourcehash>
+            <source>there's a strip of old medical tape on the handle. SISTER VIK, in black marker
+the same hand as the wall. it's Helen's lantern</source>
+            <translation>на ручке полоска старого пластыря. СЕСТРА ВИК, чёрным маркером
+тот же почерк, что на стене. это фонарь Хелен</translation>
+            <extra-sourcehash>dd985a4a</extra-sourcehash>
         </message>
         <message id="VH0821">
             <source>I'm out
@@ -4020,10 +3985,10 @@ Kalvskær. the lighthouse. the door wasn't even locked</source>
         </message>
         <message id="VH0822">
             <source>the radio works. I got the coastguard
-a lifeboat at six</source>
+they'll send a lifeboat as soon as it's light</source>
             <translation>рация работает. я связался с береговой охраной
-спасательный катер в шесть</translation>
-            <extra-sourcehash>78131b6c</extra-sourcehash>
+пришлют спасательный катер, как только рассветёт</translation>
+            <extra-sourcehash>9134f98d</extra-sourcehash>
         </message>
         <message id="VH0823">
             <source>I'm sitting in the lamp room watching the island
@@ -4040,11 +4005,9 @@ I think he's making sure I made it</source>
             <extra-sourcehash>60226e7e</extra-sourcehash>
         </message>
         <message id="VH0825">
-            <source>I'll send the lantern back with Ove
-with a tin of biscuits. and batteries. Helen would have</source>
-            <translation>отправлю фонарь обратно с Уве
-с жестянкой печенья. и батарейками. Хелен бы так и сделала</translation>
-            <extra-sourcehash>efc3766a</extra-sourcehash>
+            <source>I held Helen's lantern up to the glass and covered it with my hand. three times</source>
+            <translation>я поднял фонарь Хелен к стеклу и трижды прикрыл его ладонью</translation>
+            <extra-sourcehash>3a30c284</extra-sourcehash>
         </message>
         <message id="VH0828">
             <source>Henry's coming
@@ -4061,25 +4024,25 @@ it has fewer holes. it's for occasions</source>
             <extra-sourcehash>da9c65de</extra-sourcehash>
         </message>
         <message id="VH0830">
-            <source>1,900 metres. he walks in front with the lantern
+            <source>he walks in front with the lantern
 he hums the whole way. Helen's tune. the boat and the moon</source>
-            <translation>1900 метров. он идёт впереди с фонарём
+            <translation>он идёт впереди с фонарём
 и всю дорогу напевает. мелодию Хелен. про лодку и луну</translation>
-            <extra-sourcehash>6fb17ec5</extra-sourcehash>
+            <extra-sourcehash>ebc25767</extra-sourcehash>
         </message>
         <message id="VH0831">
-            <source>the bell halfway is silent
-he touched it as we passed. like you'd touch someone's shoulder</source>
-            <translation>колокол на полпути молчит
-проходя мимо, Генри тронул его. как трогают человека за плечо</translation>
-            <extra-sourcehash>f7ffe216</extra-sourcehash>
+            <source>there's a bell halfway, hanging from the roof. tonight it's silent
+he put his hand on it as we passed. the way you'd put a hand on someone's shoulder</source>
+            <translation>на полпути с потолка свисает колокол. сегодня он молчит
+проходя мимо, Генри положил на него ладонь. так кладут руку кому-нибудь на плечо</translation>
+            <extra-sourcehash>f689d51e</extra-sourcehash>
         </message>
         <message id="VH0832">
             <source>we're at the light
-the radio works. Arvid's son runs the ferry now. he's coming at six</source>
+the radio works. Arvid's son runs the ferry now. he's already on his way</source>
             <translation>мы у маяка
-рация работает. паромом теперь заправляет сын Арвида. он придёт в шесть</translation>
-            <extra-sourcehash>45ab748c</extra-sourcehash>
+рация работает. паромом теперь заправляет сын Арвида. он уже в пути</translation>
+            <extra-sourcehash>a97c3058</extra-sourcehash>
         </message>
         <message id="VH0833">
             <source>Henry's looking at the mainland like it's the moon</source>
@@ -4102,17 +4065,17 @@ she's bringing a radio, she says. so he'll feel at home</source>
         </message>
         <message id="VH0837">
             <source>it's light now
-the ferry's coming round the point. Henry's holding my arm. he's shaking. so am I</source>
+we're on the ferry. Henry's holding my arm. he's shaking. so am I</source>
             <translation>уже светло
-паром огибает мыс. Генри держит меня под руку. он дрожит. я тоже</translation>
-            <extra-sourcehash>a68368d9</extra-sourcehash>
+мы на пароме. Генри держит меня под руку. он дрожит. я тоже</translation>
+            <extra-sourcehash>e0d5f80e</extra-sourcehash>
         </message>
         <message id="VH0838">
-            <source>thank you
-you answered a number on a wall. Helen's number. you kept it warm for her</source>
-            <translation>спасибо тебе
-номер на стене ответил. номер Хелен. благодаря тебе он не остыл</translation>
-            <extra-sourcehash>fa174984</extra-sourcehash>
+            <source>I told Stacy on the phone how I found him. the number on the day room wall
+she said &quot;that's Helen's number&quot; before I'd finished. she still knows it by heart</source>
+            <translation>по телефону я рассказал Стейси, как нашёл его. про номер на стене в комнате отдыха
+она сказала «это номер Хелен» раньше, чем я договорил. она до сих пор помнит его наизусть</translation>
+            <extra-sourcehash>fd8b6a2a</extra-sourcehash>
         </message>
         <message id="VH0841">
             <source>the boat, then
@@ -4173,10 +4136,10 @@ my legs have forgotten how to do stairs</source>
         </message>
         <message id="VH0854">
             <source>I went to find him
-he was on the rocks by the boathouse. he shook my hand. his hand is like a spade</source>
+he was on the rocks by the boathouse. he shook my hand. his hand's the size of a spade</source>
             <translation>я пошёл его искать
-он был на камнях у сарая. пожал мне руку. ладонь у него как лопата</translation>
-            <extra-sourcehash>20a959bd</extra-sourcehash>
+он был на камнях у сарая. пожал мне руку. ладонь у него размером с лопату</translation>
+            <extra-sourcehash>c740b65f</extra-sourcehash>
         </message>
         <message id="VH0858">
             <source>Henry's walked me down to the pier
@@ -4193,9 +4156,9 @@ a few days. help him fix the generator. write a survey that takes a very, very l
             <extra-sourcehash>3e6c9635</extra-sourcehash>
         </message>
         <message id="VH0860">
-            <source>what do you think?</source>
-            <translation>что скажешь?</translation>
-            <extra-sourcehash>b701e245</extra-sourcehash>
+            <source>should I?</source>
+            <translation>остаться?</translation>
+            <extra-sourcehash>40523251</extra-sourcehash>
         </message>
         <message id="VH0861">
             <source>Stay a while. Mia will forgive you.</source>
@@ -4209,10 +4172,10 @@ a few days. help him fix the generator. write a survey that takes a very, very l
         </message>
         <message id="VH0863">
             <source>home, then
-but I'm coming back. I told him. he nodded like he'd already known</source>
+but I'm coming back. I told him. he nodded. he'd known before I did</source>
             <translation>значит, домой
-но я вернусь. я ему сказал. он кивнул, как будто уже знал</translation>
-            <extra-sourcehash>d22957ca</extra-sourcehash>
+но я вернусь. я ему сказал. он кивнул. он знал это раньше меня</translation>
+            <extra-sourcehash>5bf79dc7</extra-sourcehash>
         </message>
         <message id="VH0864">
             <source>I'm staying</source>
@@ -4220,11 +4183,11 @@ but I'm coming back. I told him. he nodded like he'd already known</source>
             <extra-sourcehash>de7d50f9</extra-sourcehash>
         </message>
         <message id="VH0865">
-            <source>I've told Ove to tell Brandt the survey will take &quot;a while&quot;
+            <source>I've told Ove to tell my boss the survey will take &quot;a while&quot;
 Ove looked at Henry. Henry looked at Ove. nobody said anything. I think they've met before</source>
-            <translation>я попросил Уве передать Брандту, что обследование займёт «какое-то время»
+            <translation>я попросил Уве передать начальнику, что обследование займёт «какое-то время»
 Уве посмотрел на Генри. Генри посмотрел на Уве. никто ничего не сказал. по-моему, они уже встречались</translation>
-            <extra-sourcehash>1ed78c65</extra-sourcehash>
+            <extra-sourcehash>6ff0adda</extra-sourcehash>
         </message>
         <message id="VH0866">
             <source>I've rung Mia. from Ove's radio
@@ -4269,39 +4232,39 @@ she says where Stacy lives. Skarvik. the blue house by the church</source>
             <extra-sourcehash>8cd75255</extra-sourcehash>
         </message>
         <message id="VH0880">
-            <source>I'm going to knock on her door
-with a tape and a very long story</source>
-            <translation>я постучу к ней в дверь
-с кассетой и очень длинной историей</translation>
-            <extra-sourcehash>55e29552</extra-sourcehash>
+            <source>Ove's taking me to Skarvik instead of home
+he didn't ask why. he knew which house before I said</source>
+            <translation>Уве везёт меня не домой, а в Скарвик
+он не спросил зачем. он знал, какой дом, ещё до того, как я сказал</translation>
+            <extra-sourcehash>08414674</extra-sourcehash>
         </message>
         <message id="VH0881">
-            <source>and then I'm going to bring her back here
+            <source>one day I'm going to bring her out to the island
 on a Sunday. in summer. with tea and batteries and newspapers</source>
-            <translation>а потом привезу её сюда
+            <translation>когда-нибудь я привезу её на остров
 в воскресенье. летом. с чаем, батарейками и газетами</translation>
-            <extra-sourcehash>da0b2b6e</extra-sourcehash>
+            <extra-sourcehash>23b56591</extra-sourcehash>
         </message>
         <message id="VH0882">
-            <source>the survey says the building is unsound, by the way
-it's the only lie I've written in twelve years. I feel fantastic</source>
-            <translation>в отчёте, кстати, сказано, что здание в аварийном состоянии
-это единственная ложь, которую я написал за двенадцать лет. чувствую себя великолепно</translation>
-            <extra-sourcehash>5910d03e</extra-sourcehash>
+            <source>I'm at the gate of the blue house
+there's a radio on inside. not music. just the hum between stations</source>
+            <translation>я у калитки синего дома
+внутри включено радио. не музыка. просто гул между станциями</translation>
+            <extra-sourcehash>46722a41</extra-sourcehash>
         </message>
         <message id="VH0883">
-            <source>and you
-you answered Helen's number. she'd have liked that somebody did</source>
-            <translation>а ты
-номер Хелен не остался без ответа — благодаря тебе. ей было бы приятно, что кто-то отвечает</translation>
-            <extra-sourcehash>9bbab3e3</extra-sourcehash>
+            <source>I knocked. she opened the door before I'd finished knocking
+she saw the tape before she saw me. &quot;is Henry all right?&quot; she said. so I knew I had the right door</source>
+            <translation>я постучал. она открыла, не дождавшись второго стука
+увидела кассету раньше, чем меня. «с Генри всё в порядке?» — спросила она. так я понял, что пришёл по адресу</translation>
+            <extra-sourcehash>f9961fd8</extra-sourcehash>
         </message>
         <message id="VH0886">
             <source>I'm on the boat
-the island's getting smaller. there's a thin line of smoke from the boiler room chimney. nobody but me will notice it</source>
+Ove's not asking anything. I'm not telling anything. it's a very quiet boat</source>
             <translation>я в лодке
-остров становится всё меньше. из трубы котельной тянется тонкая струйка дыма. никто, кроме меня, её не заметит</translation>
-            <extra-sourcehash>78ab6e96</extra-sourcehash>
+Уве ни о чём не спрашивает. я ничего не рассказываю. очень тихая лодка</translation>
+            <extra-sourcehash>38c9591f</extra-sourcehash>
         </message>
         <message id="VH0887">
             <source>I'm writing the survey on my knee
@@ -4318,11 +4281,11 @@ it's also true, in a way. it isn't suitable. it's taken</source>
             <extra-sourcehash>abed8b52</extra-sourcehash>
         </message>
         <message id="VH0889">
-            <source>Brandt will be furious
+            <source>my boss will be furious
 Brandt is always furious. it's his resting face</source>
-            <translation>Брандт будет в ярости
+            <translation>начальник будет в ярости
 Брандт всегда в ярости. это его обычное выражение лица</translation>
-            <extra-sourcehash>45b866f5</extra-sourcehash>
+            <extra-sourcehash>90ba2a28</extra-sourcehash>
         </message>
         <message id="VH0890">
             <source>I kept my promise
@@ -4360,7 +4323,7 @@ an old man. I said he'd need somewhere to go. somewhere warm</source>
         <message id="VH0897">
             <source>they were very nice about it
 they sent a social worker and a van</source>
-            <translation>они отнеслись к этому очень мило
+            <translation>они всё очень любезно устроили
 прислали социального работника и фургон</translation>
             <extra-sourcehash>f7cbd7fe</extra-sourcehash>
         </message>
@@ -4457,18 +4420,18 @@ there's smoke from the boiler room chimney</source>
             <extra-sourcehash>65de773a</extra-sourcehash>
         </message>
         <message id="VH0916">
-            <source>I'll go to Mia's birthday
-I'll tell her about a door that stuck. nothing else</source>
-            <translation>я поеду к Мие на день рождения
-расскажу ей про дверь, которую заело. и больше ни о чём</translation>
-            <extra-sourcehash>e58528ea</extra-sourcehash>
+            <source>I'm going to Mia's birthday
+she'll want the whole story. she'll get a door that stuck</source>
+            <translation>я еду к Мие на день рождения
+она захочет услышать всё. услышит про дверь, которую заело</translation>
+            <extra-sourcehash>cd1f177b</extra-sourcehash>
         </message>
         <message id="VH0917">
-            <source>thank you for last night
-I don't know who you are. you don't know who I am. it's better than most friendships I've had</source>
-            <translation>спасибо за эту ночь
-я не знаю, кто ты. ты не знаешь, кто я. это лучше, чем большинство моих дружб</translation>
-            <extra-sourcehash>67d49bf6</extra-sourcehash>
+            <source>I don't know who you are. you don't know who I am. it's better than most friendships I've had
+and you're the only one who knows where I really was last night</source>
+            <translation>я не знаю, кто ты. ты не знаешь, кто я. это лучше, чем почти любая моя дружба
+и только ты знаешь, где я на самом деле был этой ночью</translation>
+            <extra-sourcehash>25d2a4bc</extra-sourcehash>
         </message>
         <message id="VH0920">
             <source>the water tower
@@ -4660,7 +4623,7 @@ a lifeboat at dawn. the sea's dropping. they said somebody called them too</sour
             <source>that was you
 a stranger on a wall. calling the coastguard for me</source>
             <translation>это ведь ты
-незнакомый номер со стены. звонок в береговую охрану ради меня</translation>
+номер со стены, совсем чужой. а звонит ради меня в береговую охрану</translation>
             <extra-sourcehash>c80eda36</extra-sourcehash>
         </message>
         <message id="VH0959">
@@ -4696,17 +4659,17 @@ Henry's watching from the boathouse. they can't see him. I can</source>
         </message>
         <message id="VH0964">
             <source>I waved
-he didn't wave back. he nodded. I'll take it</source>
+he didn't wave back. he nodded once, and out on Kalvskær the light switched itself off for the day</source>
             <translation>я помахал
-он не помахал в ответ. кивнул. мне хватит</translation>
-            <extra-sourcehash>e059358e</extra-sourcehash>
+он не помахал в ответ. кивнул, один раз. а там, на Кальвскере, маяк сам погас до вечера</translation>
+            <extra-sourcehash>a7431d82</extra-sourcehash>
         </message>
         <message id="VH0967">
             <source>the rowboat
-Henry's looking at me like I've suggested we fly</source>
+Henry's looking at me as if I'd suggested we fly</source>
             <translation>лодка
 Генри смотрит на меня так, будто я предложил полететь</translation>
-            <extra-sourcehash>61c29b87</extra-sourcehash>
+            <extra-sourcehash>67c57144</extra-sourcehash>
         </message>
         <message id="VH0968">
             <source>he says the current in the sound goes the wrong way for two hours either side of high water
@@ -4795,16 +4758,1070 @@ the current took me five kilometres the wrong way. I landed on a beach by a farm
         <message id="VH0985">
             <source>my hands are ruined. I lost the survey, my bag, a shoe
 I kept the phone. obviously. priorities</source>
-            <translation>руки в клочья. я потерял отчёт, сумку, один ботинок
+            <translation>руки стёрты в кровь. я потерял отчёт, сумку, один ботинок
 телефон сохранил. разумеется. приоритеты</translation>
             <extra-sourcehash>7c56e34b</extra-sourcehash>
         </message>
         <message id="VH0986">
-            <source>I never want to see a boat again
-thank you for not saying I told you so. you could have</source>
-            <translation>больше никогда в жизни не хочу видеть лодку
-спасибо, что не напоминаешь, кто тут был прав. право на это у тебя было</translation>
-            <extra-sourcehash>f07ef6fa</extra-sourcehash>
+            <source>the farmer's driving me to the station in his tractor. I'm in his coat and one of his boots
+I told him I never want to see a boat again. he said &quot;good&quot;</source>
+            <translation>фермер везёт меня на станцию на тракторе. на мне его куртка и один его сапог
+я сказал ему, что больше никогда в жизни не хочу видеть лодку. он ответил: «вот и хорошо»</translation>
+            <extra-sourcehash>400e1e71</extra-sourcehash>
+        </message>
+        <message id="VH1000">
+            <source>I'm on Vesperholm. the island with the old sanatorium on it. closed since 1979
+I'm Robert. the surveyor. the company wants a spa out here and sent me to measure it first</source>
+            <translation>я на Весперхольме. это остров со старым санаторием. закрыт с 1979-го
+я Роберт. обмерщик. фирма хочет устроить тут спа и прислала меня сначала всё обмерить</translation>
+            <extra-sourcehash>fa6beec0</extra-sourcehash>
+        </message>
+        <message id="VH1001">
+            <source>I'm Robert. a surveyor. the company sent me to measure the old sanatorium on Vesperholm. the island
+they want a spa. I want a door that opens</source>
+            <translation>я Роберт. обмерщик. фирма прислала меня обмерить старый санаторий на Весперхольме. это остров
+они хотят спа. а я хочу дверь, которая открывается</translation>
+            <extra-sourcehash>c8992885</extra-sourcehash>
+        </message>
+        <message id="VH1002">
+            <source>I'm Robert. Robert Lind. a surveyor
+I'm in the old sanatorium on Vesperholm, the island. the company wants a spa here. I'm the man with the tape measure</source>
+            <translation>я Роберт. Роберт Линд. обмерщик
+я в старом санатории на Весперхольме, это остров. фирма хочет сделать тут спа. я тот, кто с рулеткой</translation>
+            <extra-sourcehash>e36eb7d8</extra-sourcehash>
+        </message>
+        <message id="VH1003">
+            <source>right. there's a fire escape plan by the door
+ground floor. 1956, judging by the typeface</source>
+            <translation>так. у двери висит план эвакуации
+первый этаж. 1956 год, судя по шрифту</translation>
+            <extra-sourcehash>16746e98</extra-sourcehash>
+        </message>
+        <message id="VH1004">
+            <source>Brandt, my boss, has drawn a spa reception right where I'm standing
+with a fountain. Brandt draws a lot of fountains</source>
+            <translation>Брандт, мой начальник, нарисовал стойку регистрации своего спа ровно там, где я стою
+с фонтаном. Брандт вообще много рисует фонтанов</translation>
+            <extra-sourcehash>5df64569</extra-sourcehash>
+        </message>
+        <message id="VH1010">
+            <source>and pinned over the kettle, a list of staff telephone numbers
+typed. except the last line. that's in black marker. the same marker as the wall</source>
+            <translation>а над чайником приколот список телефонов персонала
+напечатан на машинке. кроме последней строчки. она от руки, чёрным маркером. тем же, что на стене</translation>
+            <extra-sourcehash>a7aacbc9</extra-sourcehash>
+        </message>
+        <message id="VH1011">
+            <source>SISTER H. VIK (home)
+and then your number</source>
+            <translation>СЕСТРА Х. ВИК (ДОМ.)
+а дальше твой номер</translation>
+            <extra-sourcehash>71684086</extra-sourcehash>
+        </message>
+        <message id="VH1012">
+            <source>the kettle's cold. I checked
+I don't know what I'd have done if it wasn't</source>
+            <translation>чайник холодный. я проверил
+не знаю, что бы я делал, если бы он был тёплый</translation>
+            <extra-sourcehash>7f093222</extra-sourcehash>
+        </message>
+        <message id="VH1020">
+            <source>in the boat I showed Ove your number, and the name it has on the list in the lodge
+he knew her. Helen Vik. she nursed out there, before it closed</source>
+            <translation>в лодке я показал Уве твой номер и назвал имя из списка в сторожке
+он её знал. Хелен Вик. она работала там медсестрой, пока больницу не закрыли</translation>
+            <extra-sourcehash>ff3fb88a</extra-sourcehash>
+        </message>
+        <message id="VH1021">
+            <source>he took her across every summer, he says. she'd spend the day on the island and come back quiet
+she died this year. he didn't think anybody had her number now</source>
+            <translation>он каждое лето возил её туда, говорит. она проводила на острове весь день и возвращалась притихшей
+в этом году она умерла. он не думал, что её номер теперь у кого-то есть</translation>
+            <extra-sourcehash>0975e95b</extra-sourcehash>
+        </message>
+        <message id="VH1040">
+            <source>she nursed out there, before it closed. he took her across every summer, but not this one
+&quot;she always said that door would be the death of somebody&quot;</source>
+            <translation>она работала там медсестрой, пока больницу не закрыли. он возил её туда каждое лето. кроме этого
+«она всегда говорила, что эта дверь кого-нибудь в могилу сведёт»</translation>
+            <extra-sourcehash>f8800765</extra-sourcehash>
+        </message>
+        <message id="VH1114">
+            <source>I went back the way I came. in the dark, to the foot of the west stairs
+I don't remember deciding to</source>
+            <translation>я вернулся тем же путём. в темноте, к западной лестнице
+не помню, чтобы я это решал</translation>
+            <extra-sourcehash>1133e9fa</extra-sourcehash>
+        </message>
+        <message id="VH1101">
+            <source>there's a door down here I hadn't noticed
+it's on your plan. CHAPEL</source>
+            <translation>тут, у лестницы, есть дверь, которую я сначала не заметил
+на твоём плане она есть. ЧАСОВНЯ</translation>
+            <extra-sourcehash>98c5cbd5</extra-sourcehash>
+        </message>
+        <message id="VH1116">
+            <source>I'm going in. the stairwell's a chimney tonight
+the wind comes straight down it</source>
+            <translation>захожу. лестница сегодня работает дымоходом
+ветер бьёт прямо сверху</translation>
+            <extra-sourcehash>2a9bb4fa</extra-sourcehash>
+        </message>
+        <message id="VH1117">
+            <source>and my hands won't stop shaking
+I'd like them to stop before I decide anything</source>
+            <translation>и руки всё трясутся
+хочу, чтобы они перестали, прежде чем я что-то решу</translation>
+            <extra-sourcehash>093a7361</extra-sourcehash>
+        </message>
+        <message id="VH1118">
+            <source>it's small. white walls. eight pews each side
+a harmonium with its lid up</source>
+            <translation>часовня маленькая. белые стены. по восемь скамей с каждой стороны
+фисгармония с поднятой крышкой</translation>
+            <extra-sourcehash>807f96be</extra-sourcehash>
+        </message>
+        <message id="VH1119">
+            <source>dust on everything
+except the harmonium keys</source>
+            <translation>на всём пыль
+кроме клавиш фисгармонии</translation>
+            <extra-sourcehash>be9c19ae</extra-sourcehash>
+        </message>
+        <message id="VH1120">
+            <source>a cross on the wall. on the altar, a candle stub and a box of matches</source>
+            <translation>на стене крест. на алтаре огарок свечи и коробок спичек</translation>
+            <extra-sourcehash>6e57060d</extra-sourcehash>
+        </message>
+        <message id="VH1121">
+            <source>the wax is soft
+not warm. soft</source>
+            <translation>воск мягкий
+не тёплый. мягкий</translation>
+            <extra-sourcehash>44b43b2f</extra-sourcehash>
+        </message>
+        <message id="VH1122">
+            <source>somebody lit this tonight</source>
+            <translation>кто-то зажигал её сегодня</translation>
+            <extra-sourcehash>ee548237</extra-sourcehash>
+        </message>
+        <message id="VH1124">
+            <source>I'm lighting it anyway
+my hands need something to do</source>
+            <translation>всё равно зажигаю
+рукам нужно чем-то заняться</translation>
+            <extra-sourcehash>8a0f797b</extra-sourcehash>
+        </message>
+        <message id="VH1127">
+            <source>the lamp's on the pew next to me
+a lamp is for seeing. a candle is company</source>
+            <translation>фонарь лежит рядом на скамье
+фонарь — чтобы видеть. а свеча — чтобы не быть одному</translation>
+            <extra-sourcehash>fdc877ac</extra-sourcehash>
+        </message>
+        <message id="VH1129">
+            <source>it saves the phone. and it's company</source>
+            <translation>так я берегу телефон. и мне не так одиноко</translation>
+            <extra-sourcehash>93412872</extra-sourcehash>
+        </message>
+        <message id="VH1102">
+            <source>can you talk to me for a bit?
+about anything. I'll talk back. it helps</source>
+            <translation>поговоришь со мной немного?
+о чём угодно. я буду отвечать. это помогает</translation>
+            <extra-sourcehash>fbe46fb8</extra-sourcehash>
+        </message>
+        <message id="VH1130">
+            <source>Why buildings? Why surveying?</source>
+            <translation>Почему здания? Почему именно обмеры?</translation>
+            <extra-sourcehash>126cebf7</extra-sourcehash>
+        </message>
+        <message id="VH1131">
+            <source>my dad was a builder
+forty years of houses. he built the one I grew up in</source>
+            <translation>мой отец был строителем
+сорок лет строил дома. и тот, в котором я вырос, тоже</translation>
+            <extra-sourcehash>aa29606e</extra-sourcehash>
+        </message>
+        <message id="VH1132">
+            <source>he used to say buildings tell the truth if you measure them
+people lie about their age. a floor can't</source>
+            <translation>он говорил: здания не врут, если их измерить
+люди врут про свой возраст. пол так не умеет</translation>
+            <extra-sourcehash>21878c62</extra-sourcehash>
+        </message>
+        <message id="VH1133">
+            <source>put a level on it and it tells you everything
+where it sank. where somebody cut a corner</source>
+            <translation>положи на него уровень — и он расскажет всё
+где просел. где кто-то схалтурил</translation>
+            <extra-sourcehash>fff21d1b</extra-sourcehash>
+        </message>
+        <message id="VH1134">
+            <source>he still runs his thumb down every doorframe he walks through
+I caught myself doing it on the way in here</source>
+            <translation>он до сих пор проводит большим пальцем по каждому дверному косяку
+я поймал себя на том же, когда входил сюда</translation>
+            <extra-sourcehash>eef03c96</extra-sourcehash>
+        </message>
+        <message id="VH1135">
+            <source>Tell me about Mia.</source>
+            <translation>Расскажи про Мию.</translation>
+            <extra-sourcehash>ac714434</extra-sourcehash>
+        </message>
+        <message id="VH1136">
+            <source>Mia's the brave one
+she went to Australia on her own at nineteen. I cried at the airport. she didn't</source>
+            <translation>Мия у нас смелая
+в девятнадцать одна уехала в Австралию. я в аэропорту плакал. она нет</translation>
+            <extra-sourcehash>c775bf85</extra-sourcehash>
+        </message>
+        <message id="VH1137">
+            <source>she rings me when there's a spider in the bath
+I ring her about everything else</source>
+            <translation>она звонит мне, когда в ванне паук
+я ей — по всем остальным поводам</translation>
+            <extra-sourcehash>23481dc7</extra-sourcehash>
+        </message>
+        <message id="VH1138">
+            <source>the napkin's on her fridge
+she says she'll frame it if I don't turn up. as evidence</source>
+            <translation>салфетка висит у неё на холодильнике
+говорит, если я не приду, вставит её в рамку. как улику</translation>
+            <extra-sourcehash>8a0f9046</extra-sourcehash>
+        </message>
+        <message id="VH1139">
+            <source>she's going to be thirty and furious
+I'd like her to be only one of those</source>
+            <translation>ей будет тридцать, и она будет в ярости
+хорошо бы только что-то одно</translation>
+            <extra-sourcehash>c5fa09dd</extra-sourcehash>
+        </message>
+        <message id="VH1140">
+            <source>Don't you get lonely, in all these empty buildings?</source>
+            <translation>Тебе не одиноко во всех этих пустых зданиях?</translation>
+            <extra-sourcehash>13b7e1f5</extra-sourcehash>
+        </message>
+        <message id="VH1141">
+            <source>empty buildings aren't lonely
+they're full of the people who left</source>
+            <translation>пустым зданиям не одиноко
+они полны людей, которые оттуда ушли</translation>
+            <extra-sourcehash>add398c4</extra-sourcehash>
+        </message>
+        <message id="VH1142">
+            <source>scuffs by the doors. a pencil line on a doorframe where somebody measured a child
+coat hooks down low, where a small hand could reach</source>
+            <translation>потёртости у дверей. карандашная черта на косяке, где кому-то мерили рост
+крючки для одежды внизу, чтобы дотянулась маленькая рука</translation>
+            <extra-sourcehash>4b3ea70d</extra-sourcehash>
+        </message>
+        <message id="VH1143">
+            <source>my flat's lonelier
+the fridge hums and nobody answers it</source>
+            <translation>а вот в моей квартире одиноко по-настоящему
+холодильник что-то напевает, и никто ему не отвечает</translation>
+            <extra-sourcehash>0bea298c</extra-sourcehash>
+        </message>
+        <message id="VH1144">
+            <source>I'm all right with alone
+it's the quiet I'm bad at</source>
+            <translation>с одиночеством я справляюсь
+а вот с тишиной у меня плохо</translation>
+            <extra-sourcehash>46c2ad00</extra-sourcehash>
+        </message>
+        <message id="VH1146">
+            <source>you've gone quiet. that's ok
+I'll count instead. sixteen pews. one cross. one candle. one me</source>
+            <translation>от тебя ни слова. ну и ладно
+тогда посчитаю. шестнадцать скамей. один крест. одна свеча. один я</translation>
+            <extra-sourcehash>4e9893bc</extra-sourcehash>
+        </message>
+        <message id="VH1147">
+            <source>my hands have stopped
+counting works. it always does</source>
+            <translation>руки успокоились
+счёт помогает. всегда</translation>
+            <extra-sourcehash>0c274926</extra-sourcehash>
+        </message>
+        <message id="VH1103">
+            <source>thank you
+my hands have stopped. mostly</source>
+            <translation>спасибо
+руки успокоились. почти</translation>
+            <extra-sourcehash>90a43ed6</extra-sourcehash>
+        </message>
+        <message id="VH1104">
+            <source>34%. I should stop talking
+I don't want to stop talking</source>
+            <translation>34%. пора бы замолчать
+а замолкать не хочется</translation>
+            <extra-sourcehash>cdf24356</extra-sourcehash>
+        </message>
+        <message id="VH1148">
+            <source>there's a lectern by the door. with a book on it
+VISITORS, it says on the cover</source>
+            <translation>у двери пюпитр. на нём книга
+на обложке: ПОСЕТИТЕЛИ</translation>
+            <extra-sourcehash>f12d73f7</extra-sourcehash>
+        </message>
+        <message id="VH1149">
+            <source>a visitors' book. in a chapel on an island nobody has visited since 1979</source>
+            <translation>книга посетителей. в часовне на острове, куда с 1979 года никто не приезжал</translation>
+            <extra-sourcehash>f72f6962</extra-sourcehash>
+        </message>
+        <message id="VH1150">
+            <source>except somebody has
+one entry every summer. the same neat handwriting. every one signed H.V.</source>
+            <translation>только кто-то всё-таки приезжал
+одна запись каждое лето. один и тот же аккуратный почерк. под каждой: Х.В.</translation>
+            <extra-sourcehash>9c4f2934</extra-sourcehash>
+        </message>
+        <message id="VH1151">
+            <source>the first is from the summer of 1980
+&quot;tea, batteries, newspapers. he is well. the boiler sulks.&quot;</source>
+            <translation>первая — летом 1980-го
+«чай, батарейки, газеты. он здоров. котёл капризничает».</translation>
+            <extra-sourcehash>46ce4dfa</extra-sourcehash>
+        </message>
+        <message id="VH1152">
+            <source>&quot;he laughed today.&quot;
+&quot;mended the roof. wrong nails again. he forgave me.&quot;
+&quot;S. sends her love. he hummed all afternoon.&quot;</source>
+            <translation>«сегодня он смеялся».
+«чинили крышу. гвозди опять не те. он простил».
+«С. передаёт привет. он весь день напевал».</translation>
+            <extra-sourcehash>b14fae33</extra-sourcehash>
+        </message>
+        <message id="VH1153">
+            <source>forty-six summers. I counted</source>
+            <translation>сорок шесть лет подряд. я посчитал</translation>
+            <extra-sourcehash>83bd6f06</extra-sourcehash>
+        </message>
+        <message id="VH1154">
+            <source>the last one's from last summer
+&quot;he is well. the boiler sulks. I am tired. next year I'll bring the good tea.&quot;</source>
+            <translation>последняя — прошлым летом
+«он здоров. котёл капризничает. сил уже мало. в следующем году привезу хороший чай».</translation>
+            <extra-sourcehash>02165eca</extra-sourcehash>
+        </message>
+        <message id="VH1155">
+            <source>nothing this summer
+the rest of the page is empty</source>
+            <translation>а этим летом ничего
+дальше страница пустая</translation>
+            <extra-sourcehash>0ab857c6</extra-sourcehash>
+        </message>
+        <message id="VH1156">
+            <source>…</source>
+            <translation>…</translation>
+            <extra-sourcehash>df316e17</extra-sourcehash>
+        </message>
+        <message id="VH1157">
+            <source>he
+every entry. he is well. he laughed. he forgave me</source>
+            <translation>он
+в каждой записи. он здоров. он смеялся. он простил</translation>
+            <extra-sourcehash>65cfff88</extra-sourcehash>
+        </message>
+        <message id="VH1158">
+            <source>somebody came out here every summer for forty-six years
+to see him. whoever he is</source>
+            <translation>кто-то сорок шесть лет подряд приезжал сюда каждое лето
+к нему. кто бы он ни был</translation>
+            <extra-sourcehash>90d68233</extra-sourcehash>
+        </message>
+        <message id="VH1159">
+            <source>Batteries. Somebody lives here.</source>
+            <translation>Батарейки. Здесь кто-то живёт.</translation>
+            <extra-sourcehash>8185b992</extra-sourcehash>
+        </message>
+        <message id="VH1160">
+            <source>yes
+or did. until this summer, at least</source>
+            <translation>да
+или жил. по крайней мере до этого лета</translation>
+            <extra-sourcehash>c6dfa85f</extra-sourcehash>
+        </message>
+        <message id="VH1161">
+            <source>H.V. Sister H. Vik? The name by my number in the lodge.</source>
+            <translation>Х.В. Сестра Х. Вик? Имя рядом с моим номером в сторожке.</translation>
+            <extra-sourcehash>0ecc6955</extra-sourcehash>
+        </message>
+        <message id="VH1162">
+            <source>…SISTER H. VIK (home)
+your number</source>
+            <translation>…СЕСТРА Х. ВИК (ДОМ.)
+твой номер</translation>
+            <extra-sourcehash>99ec570f</extra-sourcehash>
+        </message>
+        <message id="VH1163">
+            <source>so your number came out here every summer for forty-six years
+and this summer it didn't</source>
+            <translation>значит, твой номер приезжал сюда каждое лето, сорок шесть лет подряд
+а этим летом не приехал</translation>
+            <extra-sourcehash>2d7c35c5</extra-sourcehash>
+        </message>
+        <message id="VH1164">
+            <source>Why did the entries stop?</source>
+            <translation>Почему записи прекратились?</translation>
+            <extra-sourcehash>c6520bcd</extra-sourcehash>
+        </message>
+        <message id="VH1165">
+            <source>I don't know
+&quot;I am tired,&quot; it says. &quot;next year I'll bring the good tea.&quot;</source>
+            <translation>не знаю
+«сил уже мало», — написано там. «в следующем году привезу хороший чай».</translation>
+            <extra-sourcehash>8f2d74d0</extra-sourcehash>
+        </message>
+        <message id="VH1166">
+            <source>people who write that mean to come back</source>
+            <translation>кто так пишет, тот собирается вернуться</translation>
+            <extra-sourcehash>d65cb894</extra-sourcehash>
+        </message>
+        <message id="VH1105">
+            <source>and the emergency light over the main door. the socket that charged my phone</source>
+            <translation>и аварийный указатель над главной дверью. и розетка, от которой я зарядился</translation>
+            <extra-sourcehash>6b3efda6</extra-sourcehash>
+        </message>
+        <message id="VH1167">
+            <source>I think I know who keeps them on
+not who. just that there's a who</source>
+            <translation>кажется, я знаю, кто не даёт им погаснуть
+то есть не знаю кто. знаю только, что кто-то есть</translation>
+            <extra-sourcehash>e0e8209c</extra-sourcehash>
+        </message>
+        <message id="VH1168">
+            <source>and if he's still here, he's had a whole summer without tea</source>
+            <translation>и если он всё ещё здесь, то он всё лето просидел без чая</translation>
+            <extra-sourcehash>1116b835</extra-sourcehash>
+        </message>
+        <message id="VH1169">
+            <source>there's a pen in the spine, on a string
+and a blank page after the last entry</source>
+            <translation>в корешке ручка, на верёвочке
+а после последней записи чистая страница</translation>
+            <extra-sourcehash>75e3f18f</extra-sourcehash>
+        </message>
+        <message id="VH1170">
+            <source>what do I do with it?</source>
+            <translation>что мне с ней делать?</translation>
+            <extra-sourcehash>0b552fa8</extra-sourcehash>
+        </message>
+        <message id="VH1171">
+            <source>Write in it. Tell them who you are.</source>
+            <translation>Напиши что-нибудь. Расскажи, кто ты.</translation>
+            <extra-sourcehash>5e9f52ed</extra-sourcehash>
+        </message>
+        <message id="VH1173">
+            <source>writing
+in capitals. my survey capitals</source>
+            <translation>пишу
+печатными буквами. как в отчётах</translation>
+            <extra-sourcehash>262ce438</extra-sourcehash>
+        </message>
+        <message id="VH1174">
+            <source>&quot;ROBERT LIND, SURVEYOR. STORMBOUND. THE DAY ROOM DOOR STUCK ON ME.&quot;</source>
+            <translation>«РОБЕРТ ЛИНД, ОБМЕРЩИК. ЗАСТРЯЛ ИЗ-ЗА ШТОРМА. В КОМНАТЕ ОТДЫХА ЗАЕЛО ДВЕРЬ».</translation>
+            <extra-sourcehash>c29844b0</extra-sourcehash>
+        </message>
+        <message id="VH1175">
+            <source>&quot;A STRANGER ANSWERED THE NUMBER ON THE WALL AND IS KEEPING ME COMPANY.&quot;</source>
+            <translation>«ПО НОМЕРУ НА СТЕНЕ ОТВЕТИЛ НЕЗНАКОМЫЙ ЧЕЛОВЕК. И НЕ БРОСАЕТ МЕНЯ».</translation>
+            <extra-sourcehash>a8e78c1b</extra-sourcehash>
+        </message>
+        <message id="VH1176">
+            <source>&quot;I LIT YOUR CANDLE. I'M NOT HERE TO HURT ANYBODY.&quot;</source>
+            <translation>«Я ЗАЖЁГ ВАШУ СВЕЧУ. Я НИКОМУ НЕ ХОЧУ ЗЛА».</translation>
+            <extra-sourcehash>f63c992d</extra-sourcehash>
+        </message>
+        <message id="VH1177">
+            <source>and I signed it
+I haven't signed anything this seriously since the napkin</source>
+            <translation>и расписался
+так серьёзно я ни под чем не расписывался со времён салфетки</translation>
+            <extra-sourcehash>5a3ab4ba</extra-sourcehash>
+        </message>
+        <message id="VH1178">
+            <source>Take it with you. It might explain things.</source>
+            <translation>Возьми её с собой. Может, она что-то объяснит.</translation>
+            <extra-sourcehash>cc84a589</extra-sourcehash>
+        </message>
+        <message id="VH1180">
+            <source>it's in my bag
+I've just stolen from a chapel</source>
+            <translation>она у меня в сумке
+я только что обокрал часовню</translation>
+            <extra-sourcehash>e2a13e37</extra-sourcehash>
+        </message>
+        <message id="VH1181">
+            <source>I'll bring it back. I told the candle. that makes it official</source>
+            <translation>я её верну. я сказал это свече. значит, всё официально</translation>
+            <extra-sourcehash>f7df8b76</extra-sourcehash>
+        </message>
+        <message id="VH1182">
+            <source>Leave it as it is. It isn't yours.</source>
+            <translation>Оставь как есть. Она не твоя.</translation>
+            <extra-sourcehash>c06c158e</extra-sourcehash>
+        </message>
+        <message id="VH1183">
+            <source>leaving it
+I closed it and put the pen back in the spine. exactly where it was</source>
+            <translation>оставляю
+закрыл её и вставил ручку обратно в корешок. ровно туда, где она была</translation>
+            <extra-sourcehash>7520f7a6</extra-sourcehash>
+        </message>
+        <message id="VH1184">
+            <source>surveyors leave things as they found them
+it's the only rule we've got</source>
+            <translation>обмерщик оставляет всё так, как нашёл
+это наше единственное правило</translation>
+            <extra-sourcehash>8b72c8a8</extra-sourcehash>
+        </message>
+        <message id="VH1185">
+            <source>there's a light outside</source>
+            <translation>снаружи свет</translation>
+            <extra-sourcehash>6b15dcc6</extra-sourcehash>
+        </message>
+        <message id="VH1186">
+            <source>in the yard, past the windows
+a lantern. low down. swinging</source>
+            <translation>во дворе, за окнами
+фонарь. низко. покачивается</translation>
+            <extra-sourcehash>24352d76</extra-sourcehash>
+        </message>
+        <message id="VH1187">
+            <source>somebody's carrying it</source>
+            <translation>кто-то его несёт</translation>
+            <extra-sourcehash>bc9c9fb0</extra-sourcehash>
+        </message>
+        <message id="VH1188">
+            <source>it's going across the yard. towards the water tower</source>
+            <translation>он идёт через двор. к водонапорной башне</translation>
+            <extra-sourcehash>4d1f6e02</extra-sourcehash>
+        </message>
+        <message id="VH1189">
+            <source>it's stopped</source>
+            <translation>остановился</translation>
+            <extra-sourcehash>acc43e93</extra-sourcehash>
+        </message>
+        <message id="VH1190">
+            <source>it's turned round
+towards the windows. towards the candle</source>
+            <translation>повернулся
+к окнам. к свече</translation>
+            <extra-sourcehash>54f15d4a</extra-sourcehash>
+        </message>
+        <message id="VH1192">
+            <source>I've pinched the candle out
+it's still there. it hasn't moved</source>
+            <translation>я загасил свечу пальцами
+он всё ещё там. не двигается</translation>
+            <extra-sourcehash>30be94aa</extra-sourcehash>
+        </message>
+        <message id="VH1193">
+            <source>whoever it is, they're looking in
+at me</source>
+            <translation>кто бы там ни был, он смотрит сюда
+на меня</translation>
+            <extra-sourcehash>10c4fda8</extra-sourcehash>
+        </message>
+        <message id="VH1194">
+            <source>what do I do?</source>
+            <translation>что мне делать?</translation>
+            <extra-sourcehash>20f1aa0a</extra-sourcehash>
+        </message>
+        <message id="VH1195">
+            <source>Follow it. Find out who it is.</source>
+            <translation>Иди за ним. Узнай, кто это.</translation>
+            <extra-sourcehash>2b653605</extra-sourcehash>
+        </message>
+        <message id="VH1196">
+            <source>Get down. Keep still. Watch where it goes.</source>
+            <translation>Пригнись. Не шевелись. Смотри, куда он пойдёт.</translation>
+            <extra-sourcehash>cd9a642c</extra-sourcehash>
+        </message>
+        <message id="VH1198">
+            <source>I didn't move
+I couldn't</source>
+            <translation>я не шелохнулся
+не смог</translation>
+            <extra-sourcehash>64e0cfa1</extra-sourcehash>
+        </message>
+        <message id="VH1107">
+            <source>there's a side door by the harmonium
+going</source>
+            <translation>у фисгармонии есть боковая дверь
+иду</translation>
+            <extra-sourcehash>32492783</extra-sourcehash>
+        </message>
+        <message id="VH1199">
+            <source>outside. rain in my eyes. in my mouth</source>
+            <translation>я снаружи. дождь хлещет в глаза. в рот</translation>
+            <extra-sourcehash>bc5351ee</extra-sourcehash>
+        </message>
+        <message id="VH1200">
+            <source>the lantern's moving again. away from me. quickly</source>
+            <translation>фонарь снова движется. от меня. быстро</translation>
+            <extra-sourcehash>aad572a4</extra-sourcehash>
+        </message>
+        <message id="VH1203">
+            <source>my ankle's screaming. I'm letting it</source>
+            <translation>лодыжка вопит. пусть вопит</translation>
+            <extra-sourcehash>52e28d48</extra-sourcehash>
+        </message>
+        <message id="VH1108">
+            <source>the water tower
+I'm at the foot of it</source>
+            <translation>водонапорная башня
+я у её подножия</translation>
+            <extra-sourcehash>98ad92b7</extra-sourcehash>
+        </message>
+        <message id="VH1205">
+            <source>nobody
+the lantern's gone</source>
+            <translation>никого
+фонарь исчез</translation>
+            <extra-sourcehash>740b1e02</extra-sourcehash>
+        </message>
+        <message id="VH1206">
+            <source>but there are bootprints in the mud by the ladder
+big ones. fresh. the rain hasn't filled them yet</source>
+            <translation>но у лестницы в грязи следы сапог
+большие. свежие. дождь их ещё не залил</translation>
+            <extra-sourcehash>96ee4118</extra-sourcehash>
+        </message>
+        <message id="VH1207">
+            <source>they go round the tower and into the long grass
+and then nothing</source>
+            <translation>они огибают башню и уходят в высокую траву
+а дальше ничего</translation>
+            <extra-sourcehash>922c5712</extra-sourcehash>
+        </message>
+        <message id="VH1208">
+            <source>I called out hello
+the wind took it off my lips</source>
+            <translation>я крикнул: «эй!»
+ветер сорвал крик с губ</translation>
+            <extra-sourcehash>b2cd99c5</extra-sourcehash>
+        </message>
+        <message id="VH1209">
+            <source>I'm soaked through again
+the nearest door is the kitchen. behind the hall, on your plan</source>
+            <translation>я опять промок насквозь
+ближайшая дверь — на кухню. она за холлом, на плане видно</translation>
+            <extra-sourcehash>80ad169a</extra-sourcehash>
+        </message>
+        <message id="VH1212">
+            <source>the kitchen again
+where the duct spat me out. my dusty footprints are still on the floor</source>
+            <translation>снова кухня
+куда меня выплюнул воздуховод. на полу до сих пор мои пыльные следы</translation>
+            <extra-sourcehash>af536124</extra-sourcehash>
+        </message>
+        <message id="VH1109">
+            <source>there's one tin mug on the draining board
+upside down. still wet</source>
+            <translation>на сушилке одна жестяная кружка
+перевёрнута. ещё мокрая</translation>
+            <extra-sourcehash>68fb5bbf</extra-sourcehash>
+        </message>
+        <message id="VH1214">
+            <source>somebody makes tea in here</source>
+            <translation>кто-то заваривает здесь чай</translation>
+            <extra-sourcehash>d79b4ca9</extra-sourcehash>
+        </message>
+        <message id="VH1215">
+            <source>I'm back at the foot of the west stairs. dripping
+leaving a trail, if anybody wants to follow me</source>
+            <translation>я снова внизу западной лестницы. с меня течёт
+оставляю след. если кому-то захочется пойти за мной</translation>
+            <extra-sourcehash>e435b120</extra-sourcehash>
+        </message>
+        <message id="VH1110">
+            <source>I'm on the floor between the pews</source>
+            <translation>я лежу на полу между скамьями</translation>
+            <extra-sourcehash>e2b5c62d</extra-sourcehash>
+        </message>
+        <message id="VH1111">
+            <source>it's moving again</source>
+            <translation>он снова движется</translation>
+            <extra-sourcehash>f777cd6f</extra-sourcehash>
+        </message>
+        <message id="VH1216">
+            <source>not towards me
+down the slope. to where the boiler room chimney comes out of the ground</source>
+            <translation>не ко мне
+вниз по склону. туда, где из земли торчит труба котельной</translation>
+            <extra-sourcehash>8827dd92</extra-sourcehash>
+        </message>
+        <message id="VH1217">
+            <source>and then down
+into the ground. the light sank and went out</source>
+            <translation>а потом вниз
+в землю. свет опустился и погас</translation>
+            <extra-sourcehash>c00fed70</extra-sourcehash>
+        </message>
+        <message id="VH1218">
+            <source>steps. there must be steps down there</source>
+            <translation>ступеньки. там, наверное, ступеньки вниз</translation>
+            <extra-sourcehash>c62fafcd</extra-sourcehash>
+        </message>
+        <message id="VH1220">
+            <source>the humming's started again
+very faint. in the pipes under the floor. under me</source>
+            <translation>снова напев
+еле слышный. в трубах под полом. подо мной</translation>
+            <extra-sourcehash>f28f1f45</extra-sourcehash>
+        </message>
+        <message id="VH1400">
+            <source>I can hear breathing
+slow. right on the other side of the door</source>
+            <translation>я слышу дыхание
+медленное. прямо за дверью</translation>
+            <extra-sourcehash>7661d3df</extra-sourcehash>
+        </message>
+        <message id="VH1401">
+            <source>ok. staying
+I pulled the door to, and the lock I'd just broken snapped shut again</source>
+            <translation>ладно. остаюсь
+я прикрыл дверь, и замок, который я только что взломал, снова защёлкнулся</translation>
+            <extra-sourcehash>f44f92e9</extra-sourcehash>
+        </message>
+        <message id="VH1402">
+            <source>it won't move now. not even with the bar
+so that's decided, then</source>
+            <translation>теперь он не поддаётся. даже прутом
+что ж. значит, решено</translation>
+            <extra-sourcehash>d99cd9eb</extra-sourcehash>
+        </message>
+        <message id="VH1403">
+            <source>and there's a card on the floor. someone pushed it under the door in the night</source>
+            <translation>а на полу карточка. кто-то ночью подсунул её под дверь</translation>
+            <extra-sourcehash>87f8a13d</extra-sourcehash>
+        </message>
+        <message id="VH1404">
+            <source>old. the corners gone soft from being carried. black marker
+&quot;HENRY. IF A DOOR STICKS, TEXT ME. I'LL COME. H.&quot; and under it, your number</source>
+            <translation>старая. уголки истрепались, её долго носили с собой. чёрный маркер
+«ГЕНРИ. ЕСЛИ ЗАЕЛО ДВЕРЬ, НАПИШИ МНЕ. Я ПРИДУ. Х.» а под этим твой номер</translation>
+            <extra-sourcehash>b99ce47b</extra-sourcehash>
+        </message>
+        <message id="VH1405">
+            <source>H. for Sister H. Vik, I suppose. the list in the porter's lodge
+whoever locked me in gave me the only thing they had for a stuck door</source>
+            <translation>Х. — наверное, сестра Х. Вик из списка в сторожке
+тот, кто меня запер, отдал мне единственное, что у него было на случай, если заест дверь</translation>
+            <extra-sourcehash>cc196bfd</extra-sourcehash>
+        </message>
+        <message id="VH1407">
+            <source>Ove saw it too. he throttled back
+and flashed the boat's lamp at it. twice. he didn't explain</source>
+            <translation>Уве тоже его увидел. сбавил ход
+и два раза мигнул туда фонарём с лодки. объяснять ничего не стал</translation>
+            <extra-sourcehash>1aacdc81</extra-sourcehash>
+        </message>
+        <message id="VH1408">
+            <source>and lower down, on the gatepost, in black marker. the same hand as the day room wall
+HENRY, NOT ON YOUR OWN. TEXT ME FIRST. and your number</source>
+            <translation>а ниже, на столбе решётки, чёрным маркером. тот же почерк, что на стене в комнате отдыха
+ГЕНРИ, ОДИН НЕ ХОДИ. СНАЧАЛА НАПИШИ МНЕ. и твой номер</translation>
+            <extra-sourcehash>d70709ca</extra-sourcehash>
+        </message>
+        <message id="VH1409">
+            <source>the number from the list in the porter's lodge. Sister H. Vik's
+she wrote it where he'd see it before he went in</source>
+            <translation>тот самый номер из списка в сторожке. номер сестры Х. Вик
+она написала его там, где он увидит его, прежде чем войти</translation>
+            <extra-sourcehash>9dd31db5</extra-sourcehash>
+        </message>
+        <message id="VH1410">
+            <source>went under. came up
+cant find the wall</source>
+            <translation>ушёл с головой. вынырнул
+не могу нащупать стену</translation>
+            <extra-sourcehash>fba0abc6</extra-sourcehash>
+        </message>
+        <message id="VH1411">
+            <source>I've texted the coastguard with my other hand
+it says sent. that's all I know</source>
+            <translation>другой рукой я написал береговой охране
+телефон пишет «отправлено». больше я ничего не знаю</translation>
+            <extra-sourcehash>29d28b0a</extra-sourcehash>
+        </message>
+        <message id="VH1412">
+            <source>a nurse from his ward rang me today. they'd found a photograph inside his jumper
+a woman on a boat, laughing, holding her hat on</source>
+            <translation>сегодня мне позвонила медсестра из его отделения. у него под свитером нашли фотографию
+женщина в лодке смеётся и придерживает шляпу</translation>
+            <extra-sourcehash>8270981d</extra-sourcehash>
+        </message>
+        <message id="VH1413">
+            <source>on the back, in black marker: your number
+and under it, &quot;for when you're stuck. H.&quot;</source>
+            <translation>на обороте чёрным маркером — твой номер
+а под ним: «на случай, если застрянешь. Х.»</translation>
+            <extra-sourcehash>2c2ab44f</extra-sourcehash>
+        </message>
+        <message id="VH1414">
+            <source>Sister H. Vik. it's her number on the list in the porter's lodge too
+the nurse says he won't let go of it. not even asleep</source>
+            <translation>сестра Х. Вик. её номер есть и в списке в сторожке
+медсестра говорит, он не выпускает фотографию из рук. даже во сне</translation>
+            <extra-sourcehash>6ea8e699</extra-sourcehash>
+        </message>
+        <message id="VH1223">
+            <source>he's looking at my bag
+at the corner of the visitors' book sticking out of it</source>
+            <translation>он смотрит на мою сумку
+на уголок книги посетителей, который из неё торчит</translation>
+            <extra-sourcehash>ca65ebeb</extra-sourcehash>
+        </message>
+        <message id="VH1224">
+            <source>he held out his hand
+he didn't say anything. he didn't have to</source>
+            <translation>он протянул руку
+ничего не сказал. и не нужно было</translation>
+            <extra-sourcehash>c0c1dc4d</extra-sourcehash>
+        </message>
+        <message id="VH1225">
+            <source>I gave it back
+he wiped the cover with his sleeve and put it inside his jumper</source>
+            <translation>я отдал
+он вытер обложку рукавом и спрятал книгу под свитер</translation>
+            <extra-sourcehash>33ed3f83</extra-sourcehash>
+        </message>
+        <message id="VH1226">
+            <source>he won't look at me now</source>
+            <translation>теперь он на меня не смотрит</translation>
+            <extra-sourcehash>44a3176a</extra-sourcehash>
+        </message>
+        <message id="VH1228">
+            <source>he's already read about me
+&quot;the door,&quot; he said. &quot;day room.&quot;</source>
+            <translation>он уже про меня читал
+«дверь», — сказал он. «комната отдыха».</translation>
+            <extra-sourcehash>9af0b982</extra-sourcehash>
+        </message>
+        <message id="VH1229">
+            <source>he's been in the chapel since I was. he's read what I wrote in the book</source>
+            <translation>он побывал в часовне после меня. прочитал, что я написал в книге</translation>
+            <extra-sourcehash>69afd2cb</extra-sourcehash>
+        </message>
+        <message id="VH1230">
+            <source>I think he's decided something about me
+I hope it's something good</source>
+            <translation>по-моему, он что-то про меня решил
+надеюсь, что-то хорошее</translation>
+            <extra-sourcehash>ae2a8a11</extra-sourcehash>
+        </message>
+        <message id="VH1234">
+            <source>and the book. that I took it because I wanted to know who &quot;he&quot; was
+he listened to that part without moving</source>
+            <translation>и про книгу. что я взял её, потому что хотел узнать, кто этот «он»
+эту часть он слушал не шевелясь</translation>
+            <extra-sourcehash>e7a73f46</extra-sourcehash>
+        </message>
+        <message id="VH1238">
+            <source>it didn't matter
+he'd read the book. everything I wrote in it was true, and he knew it</source>
+            <translation>но это было неважно
+он читал книгу. всё, что я там написал, правда, и он это знал</translation>
+            <extra-sourcehash>fa832194</extra-sourcehash>
+        </message>
+        <message id="VH1243">
+            <source>&quot;are you Henry?&quot;</source>
+            <translation>«вы Генри?»</translation>
+            <extra-sourcehash>b3e977dd</extra-sourcehash>
+        </message>
+        <message id="VH1244">
+            <source>he didn't nod. he didn't do anything
+he held his jumper shut over the book. that was all the answer I got</source>
+            <translation>он не кивнул. вообще ничего не сделал
+только прижал свитер к груди, там, где книга. вот и весь ответ</translation>
+            <extra-sourcehash>b247a9c9</extra-sourcehash>
+        </message>
+        <message id="VH1246">
+            <source>he nodded
+he'd read it in the book already. I think he just wanted to hear me say it</source>
+            <translation>он кивнул
+он уже прочитал это в книге. по-моему, он просто хотел услышать это от меня</translation>
+            <extra-sourcehash>6a2c64d9</extra-sourcehash>
+        </message>
+        <message id="VH1251">
+            <source>H.V.
+the book inside his jumper was hers. no wonder he wanted it back</source>
+            <translation>Х.В.
+книга у него под свитером — её. неудивительно, что он забрал её обратно</translation>
+            <extra-sourcehash>3d8bced0</extra-sourcehash>
+        </message>
+        <message id="VH1253">
+            <source>H.V.
+the visitors' book in the chapel. it was hers</source>
+            <translation>Х.В.
+книга посетителей в часовне. это была её книга</translation>
+            <extra-sourcehash>42ef3016</extra-sourcehash>
+        </message>
+        <message id="VH1257">
+            <source>Helen's brother Arvid was waiting at the lighthouse on Kalvskær. a fisherman, with his boat
+Stacy went to the mainland with Helen's sister. new name. new school</source>
+            <translation>у маяка на Кальвскере их ждал брат Хелен, Арвид. рыбак, со своей лодкой
+Стейси уехала на материк с сестрой Хелен. новое имя. новая школа</translation>
+            <extra-sourcehash>aaaeb2ac</extra-sourcehash>
+        </message>
+        <message id="VH1500">
+            <source>the light's gone
+I don't think it was ever the other end</source>
+            <translation>свет пропал
+по-моему, это был вовсе не другой конец</translation>
+            <extra-sourcehash>fdb92b78</extra-sourcehash>
+        </message>
+        <message id="VH1501">
+            <source>the water's at my chest
+I can't feel the floor any more</source>
+            <translation>вода по грудь
+я больше не чувствую пола под ногами</translation>
+            <extra-sourcehash>b8997464</extra-sourcehash>
+        </message>
+        <message id="VH1502">
+            <source>I didn't promise him anything. I couldn't
+he turned round anyway and walked home under the sea. I've never seen anyone so sure where home is</source>
+            <translation>я ничего ему не обещал. не смог
+а он всё равно развернулся и пошёл домой, под морем. я ещё не видел, чтобы кто-то так точно знал, где его дом</translation>
+            <extra-sourcehash>78270d9c</extra-sourcehash>
+        </message>
+        <message id="VH1505">
+            <source>just me and her lantern down here
+I thought I'd count the steps. I didn't. I just walked and listened to the water dripping</source>
+            <translation>здесь только я и её фонарь
+я думал, что буду считать шаги. не стал. просто шёл и слушал, как капает вода</translation>
+            <extra-sourcehash>406320a5</extra-sourcehash>
+        </message>
+        <message id="VH1506">
+            <source>the tower window went dark. once. twice. three times
+then it came back on, and it stayed on until the sky went grey</source>
+            <translation>окно в башне погасло. раз. два. три
+потом зажглось снова и горело, пока не посерело небо</translation>
+            <extra-sourcehash>a9b53e3b</extra-sourcehash>
+        </message>
+        <message id="VH1509">
+            <source>and Helen's book from the chapel under his arm
+he showed me the last page. her last summer, and under it my survey capitals. he's taking it to Stacy</source>
+            <translation>а под мышкой — книга Хелен из часовни
+он показал мне последнюю страницу. запись её последнего лета, а под ней — мои печатные буквы. он везёт книгу Стейси</translation>
+            <extra-sourcehash>cfb8a831</extra-sourcehash>
+        </message>
+        <message id="VH1511">
+            <source>and Helen's book from the chapel. the one I tried to walk off with
+he won't let me carry it. every summer since 1980 is in there. it's for Stacy</source>
+            <translation>а ещё книга Хелен из часовни. та самая, которую я пытался унести
+нести её мне он не даёт. в ней все лета с 1980-го. это для Стейси</translation>
+            <extra-sourcehash>8ae7263a</extra-sourcehash>
+        </message>
+        <message id="VH1513">
+            <source>she's on the quay, holding a radio over her head, turned up as loud as it goes
+Henry stopped humming and called her name across the water. she heard him</source>
+            <translation>она на причале, держит над головой радио, включённое на полную громкость
+Генри перестал напевать и позвал её по имени через воду. она услышала</translation>
+            <extra-sourcehash>2447e7f5</extra-sourcehash>
+        </message>
+        <message id="VH1527">
+            <source>this morning I went to the chapel and wrote the next entry in Helen's book, under mine from last night
+&quot;he is well. the boiler sulks. I'll bring the good tea.&quot; R.L.</source>
+            <translation>утром я сходил в часовню и сделал следующую запись в книге Хелен, под своей вчерашней
+«он здоров. котёл капризничает. хороший чай привезу я». Р. Л.</translation>
+            <extra-sourcehash>5407c01d</extra-sourcehash>
+        </message>
+        <message id="VH1529">
+            <source>this morning Henry put Helen's book back on the lectern in the chapel and handed me the pen
+so I wrote the next entry. &quot;he is well. the boiler sulks. I'll bring the good tea.&quot; R.L.</source>
+            <translation>утром Генри положил книгу Хелен обратно на пюпитр в часовне и протянул мне ручку
+и я сделал следующую запись. «он здоров. котёл капризничает. хороший чай привезу я». Р. Л.</translation>
+            <extra-sourcehash>ce55463a</extra-sourcehash>
+        </message>
+        <message id="VH1531">
+            <source>this morning I went to the chapel and wrote in Helen's book. the first entry since last summer
+&quot;he is well. the boiler sulks. I'll bring the good tea.&quot; R.L.</source>
+            <translation>утром я сходил в часовню и написал в книге Хелен. первая запись с прошлого лета
+«он здоров. котёл капризничает. хороший чай привезу я». Р. Л.</translation>
+            <extra-sourcehash>be6845b1</extra-sourcehash>
+        </message>
+        <message id="VH1514">
+            <source>I looked back once more. now the wind's dropped, the gulls have come down on every roof
+hundreds of them. and one thin line of smoke going up through the middle. it's the only thing on the island that isn't in my report</source>
+            <translation>я оглянулся ещё раз. ветер стих, и чайки расселись по всем крышам
+сотни. а посреди них поднимается тонкая струйка дыма. единственное на острове, чего нет в моём отчёте</translation>
+            <extra-sourcehash>efd7647d</extra-sourcehash>
+        </message>
+        <message id="VH1515">
+            <source>last Sunday I hummed the boat and the moon for him
+he listened to the end. then he turned back to the window</source>
+            <translation>в прошлое воскресенье я напел ему про лодку и луну
+он дослушал до конца. а потом снова отвернулся к окну</translation>
+            <extra-sourcehash>22149a5d</extra-sourcehash>
+        </message>
+        <message id="VH1517">
+            <source>I rang the home on Sunday. I'm not family, so I can't visit
+the nurse said he sits by the door all day, watching people key in the code</source>
+            <translation>в воскресенье я позвонил в это учреждение. я не родственник, навещать мне нельзя
+медсестра сказала, он целыми днями сидит у двери и смотрит, как люди набирают код</translation>
+            <extra-sourcehash>6770e603</extra-sourcehash>
+        </message>
+        <message id="VH1516">
+            <source>it's a good door, she said. it never sticks
+it just never opens for him</source>
+            <translation>хорошая дверь, сказала она. никогда не заедает
+просто для него она не открывается</translation>
+            <extra-sourcehash>62460038</extra-sourcehash>
+        </message>
+        <message id="VH1518">
+            <source>and if anyone else asks what was out there, they'll get the same answer. &quot;very old pipes&quot;
+the rest is his</source>
+            <translation>а если кто-нибудь ещё спросит, что там было, ответ будет тот же: «очень старые трубы»
+остальное — его</translation>
+            <extra-sourcehash>dda73b14</extra-sourcehash>
+        </message>
+        <message id="VH1519">
+            <source>while I wait
+I can see the whole island from up here. I've been walking round it since noon and this is the first time I've seen all of it</source>
+            <translation>пока жду
+отсюда виден весь остров. я хожу по нему с полудня, и только сейчас увидел его целиком</translation>
+            <extra-sourcehash>7c9b5636</extra-sourcehash>
+        </message>
+        <message id="VH1520">
+            <source>the main hall roof with the tower sticking up out of it. the boathouse. the pier with a bite taken out of it
+the island's small. much smaller than it felt</source>
+            <translation>крыша главного холла, из неё торчит башня. лодочный сарай. пирс, от которого откусили кусок
+остров маленький. гораздо меньше, чем казался</translation>
+            <extra-sourcehash>53bd3193</extra-sourcehash>
+        </message>
+        <message id="VH1521">
+            <source>there's a thread of smoke from the boiler room chimney, lying flat in the wind
+that's him. keeping all of it warm</source>
+            <translation>из трубы котельной тянется нитка дыма, ветер прижимает её к крыше
+это он. не даёт всему этому остыть</translation>
+            <extra-sourcehash>850896ca</extra-sourcehash>
+        </message>
+        <message id="VH1522">
+            <source>and out past the point, on Kalvskær, the lighthouse
+it's dark. I thought it was dead</source>
+            <translation>а за мысом, на Кальвскере, маяк
+тёмный. я думал, он давно не работает</translation>
+            <extra-sourcehash>61ee1790</extra-sourcehash>
+        </message>
+        <message id="VH1523">
+            <source>it isn't. one flash. then nothing. then one flash
+every twelve seconds. I've counted forty of them</source>
+            <translation>работает. вспышка. потом ничего. потом вспышка
+каждые двенадцать секунд. я насчитал сорок</translation>
+            <extra-sourcehash>950e86f0</extra-sourcehash>
+        </message>
+        <message id="VH1524">
+            <source>one bar won't last. I'm going to stop typing and just watch it
+I'll tell you the moment they answer</source>
+            <translation>одной полоски надолго не хватит. перестану печатать и просто посмотрю
+напишу, как только они ответят</translation>
+            <extra-sourcehash>889cd677</extra-sourcehash>
         </message>
     </context>
 </TS>
