@@ -95,89 +95,314 @@ save() { local f=PNG24; [ "${3:-}" = alpha ] && f=PNG32; convert "$1" "${PNG[@]}
 
 # ---- Floor plans -------------------------------------------------------------------------------
 
-# plan NAME SEED TITLE DRAW…: pencil lines (ImageMagick -draw primitives) and labels over paper.
-# Labels are "x,y,angle,size,text" after the "--" argument.
-plan() {
-    local name=$1 seed=$2 title=$3; shift 3
-    local draws=() labels=() l x y a s t
-    while [ $# -gt 0 ] && [ "$1" != -- ]; do draws+=(-draw "$1"); shift; done
-    [ $# -gt 0 ] && shift
-    labels=("$@")
-    paper "$I/$name-paper.miff" 750 1000 "$seed" '#cdb995' '#f3ead6' 0.4
-    # Walls in black on white, doors erased in white; drawn twice, a little apart, like a sketch.
-    convert -size 750x1000 xc:white -fill none -stroke black -strokewidth 5 \
-        "${draws[@]}" "$I/$name-lines.miff"
-    convert -size 750x1000 xc:white -fill none -stroke black -strokewidth 1.5 \
-        "${draws[@]}" -roll +3-2 "$I/$name-lines2.miff"
-    convert "$I/$name-lines.miff" \( "$I/$name-lines2.miff" -fill white -colorize 35% \) -compose multiply -composite \
-        "$I/$name-lines.miff"
-    local args=(-font "$FONT_HAND" -fill black -stroke none)
-    args+=(-pointsize 54 -annotate -2x-2+70+95 "$title")
-    for l in "${labels[@]}"; do
-        IFS=, read -r x y a s t <<<"$l"
-        args+=(-pointsize "$s" -annotate "${a}x${a}+$x+$y" "$t")
-    done
-    convert "$I/$name-lines.miff" "${args[@]}" "$I/$name-lines.miff"
-    wobble "$I/$name-lines.miff" $((seed + 2)) 10
-    graphite "$I/$name-lines.miff" $((seed + 3))
-    convert "$I/$name-paper.miff" "$I/$name-lines.miff" -compose multiply -composite "$I/$name.miff"
-    ring "$I/$name.miff" 600 840 70 $((seed + 4))
-    crease "$I/$name.miff" horizontal 500
-    save "$I/$name.miff" "$name"
+# The two fire-escape plans of 1956: walls in pencil poché, door swings, windows, stairs, lettering
+# in condensed capitals, escape routes in red crayon. Ten pixels to the metre, the same building
+# outline on both sheets; the plan keeps to the upper 62 % so the lower part stays paper.
+FONT_PLAN=/usr/share/fonts/truetype/dejavu/DejaVuSansCondensed.ttf   # fonts-dejavu-extra
+TE=8 TI=4   # outer and inner wall thickness
+
+# A plan is collected as MVG in layers: MASK (walls, white on black), CUT (openings), PEN (pencil
+# lines), TX (lettering) and RD (red crayon).
+plan_reset() { MASK="" CUT="" PEN="" TX="" RD=""; rng_seed "$1"; }
+pen() { PEN+="stroke-width $1 ${*:2} "; }                      # pen WIDTH MVG…
+dash() { PEN+="push graphic-context stroke-dasharray $2 stroke-width $1 ${*:3} pop graphic-context "; }
+
+# wall X1 Y1 X2 Y2 [THICKNESS]: a straight wall on the centre line from (X1,Y1) to (X2,Y2).
+wall() {
+    local t=${5:-$TI} h=$((${5:-$TI} / 2))
+    MASK+="rectangle $(($1 - h)),$(($2 - h)) $(($3 + t - h - 1)),$(($4 + t - h - 1)) "
+}
+gap_h() { CUT+="rectangle $1,$(($3 - 6)) $2,$(($3 + 5)) "; }   # gap_h X1 X2 Y: opening in a wall along x
+gap_v() { CUT+="rectangle $(($1 - 6)),$2 $(($1 + 5)),$3 "; }   # gap_v X Y1 Y2: opening in a wall along y
+
+# swing HX HY AX AY BX BY: a door leaf hinged at H standing open to B, and the arc its edge sweeps
+# from the jamb A.
+swing() {
+    local r=$(($3 - $1 + $4 - $2)) s=0
+    [ $((($3 - $1) * ($6 - $2) - ($4 - $2) * ($5 - $1))) -gt 0 ] && s=1
+    pen 2 "line $1,$2 $5,$6"
+    pen 1 "path 'M $3,$4 A ${r#-},${r#-} 0 0,$s $5,$6'"
+}
+# door_h X1 X2 Y l|r u|d: a door in a wall along x, hinged left or right, opening up or down.
+door_h() {
+    local hx=$1 ax=$2 w=$(($2 - $1))
+    [ "$4" = r ] && { hx=$2; ax=$1; }
+    [ "$5" = u ] && w=$((-w))
+    gap_h "$1" "$2" "$3"; swing "$hx" "$3" "$ax" "$3" "$hx" $(($3 + w))
+}
+# door_v X Y1 Y2 t|b l|r: a door in a wall along y, hinged at the top or bottom, opening left or right.
+door_v() {
+    local hy=$2 ay=$3 w=$(($3 - $2))
+    [ "$4" = b ] && { hy=$3; ay=$2; }
+    [ "$5" = l ] && w=$((-w))
+    gap_v "$1" "$2" "$3"; swing "$1" "$hy" $(($1 + w)) "$hy" "$1" "$ay"
+}
+# double_h X1 X2 Y u|d and double_v X Y1 Y2 l|r: a pair of leaves meeting in the middle.
+double_h() {
+    local m=$((($1 + $2) / 2)) w=$((($2 - $1) / 2))
+    [ "$4" = u ] && w=$((-w))
+    gap_h "$1" "$2" "$3"
+    swing "$1" "$3" "$m" "$3" "$1" $(($3 + w)); swing "$2" "$3" "$m" "$3" "$2" $(($3 + w))
+}
+double_v() {
+    local m=$((($2 + $3) / 2)) w=$((($3 - $2) / 2))
+    [ "$4" = l ] && w=$((-w))
+    gap_v "$1" "$2" "$3"
+    swing "$1" "$2" "$1" "$m" $(($1 + w)) "$2"; swing "$1" "$3" "$1" "$m" $(($1 + w)) "$3"
+}
+# win_h X1 X2 Y [T] and win_v X Y1 Y2 [T]: a window, three thin lines across the wall's opening.
+win_h() {
+    local h=$((${4:-$TE} / 2))
+    gap_h "$1" "$2" "$3"
+    pen 1 "line $1,$(($3 - h)) $2,$(($3 - h)) line $1,$3 $2,$3 line $1,$(($3 + h - 1)) $2,$(($3 + h - 1))"
+}
+win_v() {
+    local h=$((${4:-$TE} / 2))
+    gap_v "$1" "$2" "$3"
+    pen 1 "line $(($1 - h)),$2 $(($1 - h)),$3 line $1,$2 $1,$3 line $(($1 + h - 1)),$2 $(($1 + h - 1)),$3"
 }
 
-# Door gaps are white rectangles over a wall; doors swing as thin arcs.
-door_h() { echo "stroke white fill white rectangle $1,$(($2 - 6)) $(($1 + 40)),$(($2 + 6))"; }   # gap in a horizontal wall
-door_v() { echo "stroke white fill white rectangle $(($1 - 6)),$2 $(($1 + 6)),$(($2 + 40))"; }  # gap in a vertical wall
-steps() {   # steps X0 Y0 X1 Y1: a stair flight
-    local y out=""
-    for ((y = $2 + 20; y < $4; y += 22)); do out+="line $1,$y $3,$y "; done
-    echo "stroke-width 2.5 $out stroke-width 5"
-}
-beds() {    # beds X Y COUNT: beds along a wall
+# treads X1 X2 Y1 Y2 N: N treads across a flight that runs along y, from Y1 to Y2.
+treads() {
     local i out=""
-    for ((i = 0; i < $3; i++)); do out+="rectangle $(($1 + i * 58)),$2 $(($1 + i * 58 + 36)),$(($2 + 70)) "; done
-    echo "stroke-width 2.5 $out stroke-width 5"
+    for ((i = 0; i < $5; i++)); do out+="line $1,$(($3 + ($4 - $3) * i / ($5 - 1))) $2,$(($3 + ($4 - $3) * i / ($5 - 1))) "; done
+    pen 1.2 "$out"
 }
-waves() {   # a line of sea waves at Y
-    local x out="path 'M 60,$1"
-    for ((x = 60; x < 690; x += 40)); do out+=" Q $((x + 10)),$(($1 - 12)) $((x + 20)),$1 T $((x + 40)),$1"; done
-    echo "stroke-width 2.5 $out' stroke-width 5"
+# tip X1 Y1 X2 Y2 [LENGTH WIDTH]: an arrowhead at (X2,Y2) pointing away from (X1,Y1).
+tip() {
+    awk -v x1="$1" -v y1="$2" -v x2="$3" -v y2="$4" -v l="${5:-11}" -v w="${6:-5}" 'BEGIN {
+        dx = x2 - x1; dy = y2 - y1; d = sqrt(dx * dx + dy * dy); ux = dx / d; uy = dy / d
+        bx = x2 - ux * l; by = y2 - uy * l
+        printf "polygon %d,%d %.1f,%.1f %.1f,%.1f", x2, y2, bx - uy * w, by + ux * w, bx + uy * w, by - ux * w }'
 }
-compass() { echo "stroke-width 3 line 705,135 705,60 polygon 705,50 695,75 715,75 stroke-width 5"; }
+# arrow X1 Y1 … XN YN: a pencil line through the points with a head at the end.
+arrow() {
+    local n=$# a=("$@") pts="" i
+    for ((i = 0; i < n; i += 2)); do pts+="${a[i]},${a[i + 1]} "; done
+    pen 1.6 "fill none polyline $pts fill black $(tip "${a[n - 4]}" "${a[n - 3]}" "${a[n - 2]}" "${a[n - 1]}") fill none"
+}
+# route X1 Y1 … XN YN: an escape route in red crayon, dashed, with heads along it and at its end.
+route() {
+    local n=$# a=("$@") pts="" i heads=""
+    for ((i = 0; i < n; i += 2)); do pts+="${a[i]},${a[i + 1]} "; done
+    for ((i = 0; i + 4 <= n - 2; i += 2)); do
+        local mx=$(((a[i] + a[i + 2]) / 2)) my=$(((a[i + 1] + a[i + 3]) / 2))
+        [ $(((a[i + 2] - a[i]) ** 2 + (a[i + 3] - a[i + 1]) ** 2)) -gt 8100 ] && heads+="$(tip "${a[i]}" "${a[i + 1]}" "$mx" "$my" 10 5) "
+    done
+    RD+="push graphic-context fill none stroke black stroke-width 3 stroke-dasharray 9 6 polyline $pts pop graphic-context "
+    RD+="fill black stroke none $heads $(tip "${a[n - 4]}" "${a[n - 3]}" "${a[n - 2]}" "${a[n - 1]}" 14 7) "
+}
 
+# lab X Y SIZE TEXT [start|middle|end [WIDTH]]: lettering, narrowed like a draughtsman's condensed
+# capitals (WIDTH 0.8 of the font's), each label a little off true.
+lab() {
+    local t dy
+    rng 7; t=$((REPLY - 3)); rng 3; dy=$((REPLY - 1))
+    TX+="push graphic-context font-size $3 text-anchor ${5:-middle} translate $1,$(($2 + dy)) rotate ${t//[0-9]/}0.${t#-} "
+    TX+="scale ${6:-0.8},1 text 0,0 \"$4\" pop graphic-context "
+}
+# red X Y SIZE TEXT [ANCHOR]: lettering in red crayon.
+red() { RD+="push graphic-context fill black font '$FONT_PLAN' font-size $3 text-anchor ${5:-middle} stroke none translate $1,$2 scale 0.8,1 text 0,0 \"$4\" pop graphic-context "; }
+
+# The sheet's furniture, the same on both floors: escape-route key, scale bar, north arrow, title block.
+plan_sheet() {
+    local floor=$1 sheet=$2 x
+    route 22 462 74 462; lab 84 468 18 "ESCAPE ROUTE" start
+    # Scale bar: 20 m, alternate 5 m blocks filled.
+    pen 1.2 "fill none rectangle 22,494 222,502 fill black rectangle 22,494 72,502 rectangle 122,494 172,502 fill none"
+    for x in 0 5 10 15 20; do lab $((22 + x * 10)) 489 15 "$x"; done
+    lab 232 503 15 M start; lab 122 522 15 "SCALE OF METRES"
+    # North arrow: a ringed needle, the north half solid.
+    pen 1.4 "fill none circle 700,486 700,462 fill black polygon 700,450 692,486 708,486 fill none polygon 700,522 692,486 708,486"
+    lab 700 446 22 N
+    # Title block.
+    pen 2 "fill none rectangle 18,532 732,614"; pen 1 "rectangle 22,536 728,610 line 600,536 600,610 line 600,574 728,574"
+    lab 310 565 30 "VESPERHOLM SANATORIUM"
+    lab 310 598 22 "FIRE ESCAPE PLAN — $floor — 1956"
+    lab 664 561 16 "SHEET"; lab 664 599 22 "$sheet OF 2"
+}
+
+# plan_render NAME SEED: draws the collected layers over old paper into resources/images/NAME.png.
+plan_render() {
+    local n=$1 seed=$2 s="$I/$1"
+    [ -f "$FONT_PLAN" ] || { echo "images: $FONT_PLAN is missing (Debian package fonts-dejavu-extra)" >&2; exit 1; }
+    paper "$s-paper.miff" 750 1000 "$seed" '#cdb995' '#f3ead6' 0.4
+    # Walls: both faces drawn hard, the thickness between them hatched.
+    convert -size 750x1000 xc:black -fill white -stroke none -draw "$MASK" -fill black -draw "$CUT" "$s-mask.miff"
+    convert "$s-mask.miff" -morphology EdgeIn Square:1 "$s-edge.miff"
+    convert -size 750x1000 pattern:right45 -negate "$s-mask.miff" -compose multiply -composite \
+        \( "$s-mask.miff" -evaluate multiply 0.35 \) -compose lighten -composite \
+        "$s-edge.miff" -compose lighten -composite -negate "$s-walls.miff"
+    convert -size 750x1000 xc:white -fill none -stroke black -draw "$PEN" "$s-pen.miff"
+    convert "$s-pen.miff" \( +clone -roll +1+1 -fill white -colorize 70% \) -compose multiply -composite \
+        -fill black -stroke black -strokewidth 0.3 -font "$FONT_PLAN" -draw "$TX" \
+        "$s-walls.miff" -compose multiply -composite "$s-ink.miff"
+    wobble "$s-ink.miff" $((seed + 2)) 3
+    # Graphite: the paper's tooth breaks the strokes up, and the hand pressed harder in some places.
+    convert "$s-ink.miff" \( -size 375x500 xc:gray22 -seed $((seed + 3)) -attenuate 0.8 +noise Gaussian -colorspace Gray \
+        -resize 750x1000! \) -compose lighten -composite \
+        \( -size 40x54 xc: -seed $((seed + 4)) +noise Random -colorspace Gray -blur 0x3 -auto-level -resize 750x1000! \
+        -evaluate multiply 0.28 \) -compose screen -composite -blur 0x0.45 "$s-ink.miff"
+    # Red crayon: the escape routes and the dot, grainier than the pencil.
+    convert -size 750x1000 xc:white -fill none -stroke black -draw "$RD" "$s-red.miff"
+    wobble "$s-red.miff" $((seed + 5)) 2
+    convert "$s-red.miff" \( -size 750x1000 xc:gray25 -seed $((seed + 6)) -attenuate 0.8 +noise Gaussian -colorspace Gray \) \
+        -compose lighten -composite -blur 0x0.5 +level-colors '#9c2f24',white "$s-red.miff"
+    convert "$s-paper.miff" \( "$s-ink.miff" +level-colors '#302d2a',white \) -compose multiply -composite \
+        "$s-red.miff" -compose multiply -composite "$s.miff"
+    crease "$s.miff" horizontal 655
+    save "$s.miff" "$n"
+}
+
+# Ground floor: the fire-escape plan by the day room's door, with the basement and the site.
 image_map1Floor() {
-    plan map1Floor 1101 "Floor 1" \
-        "rectangle 70,170 680,900" "line 70,480 680,480" "line 70,560 680,560" \
-        "line 270,170 270,480" "line 430,170 430,480" "line 560,170 560,480" \
-        "line 330,560 330,900" "line 530,560 530,900" "line 530,720 680,720" \
-        "$(door_h 150 480)" "$(door_h 330 480)" "$(door_h 475 480)" "$(door_h 600 480)" \
-        "$(door_h 180 560)" "$(door_h 410 560)" "$(door_h 585 560)" "$(door_h 585 720)" \
-        "$(door_h 140 170)" "$(door_v 70 500)" \
-        "$(steps 575 180 665 470)" "$(beds 90 810 4)" "$(waves 935)" "$(waves 958)" "$(compass)" \
-        "stroke-width 3 line 170,120 170,160 polygon 170,168 162,150 178,150 stroke-width 5" \
-        -- \
-        "190,125,-2,30,Entrance" "95,330,-3,34,Hall" "285,320,2,28,Doctor's" "292,352,2,28,office" \
-        "440,330,-4,28,Pharmacy" "575,160,0,28,Stairs" "250,532,-1,34,Corridor" \
-        "120,660,-3,40,Ward A" "345,720,3,30,Dining" "360,752,3,30,hall" "545,650,-2,30,Kitchen" \
-        "545,800,2,30,Boiler" "560,832,2,30,room" "600,870,0,24,down" "693,44,0,30,N" "300,994,-1,26,the sea"
+    plan_reset 1101
+    # Outer walls: west wing, kitchen block behind the hall, east wing, the entrance front.
+    wall 18 230 250 230 $TE; wall 250 150 250 230 $TE; wall 250 150 560 150 $TE; wall 560 150 560 230 $TE
+    wall 560 230 732 230 $TE; wall 732 230 732 432 $TE; wall 530 432 732 432 $TE; wall 530 432 530 448 $TE
+    wall 250 448 530 448 $TE; wall 250 432 250 448 $TE; wall 18 432 250 432 $TE; wall 18 230 18 432 $TE
+    # Inner walls.
+    wall 250 230 560 230; wall 18 307 290 307; wall 480 307 732 307; wall 18 340 732 340
+    wall 290 230 290 340; wall 480 230 480 340; wall 125 230 125 307; wall 195 230 195 307
+    wall 320 150 320 230; wall 570 230 570 307; wall 650 230 650 307
+    wall 250 340 250 432; wall 350 340 350 448; wall 420 340 420 448; wall 530 340 530 432; wall 670 340 670 432
+    # Doors.
+    gap_h 24 119 307                                         # the west stairs open onto the corridor
+    door_h 140 162 307 l u; door_h 250 272 307 r u           # chapel, dining hall
+    door_h 22 44 340 l d; door_h 224 246 340 r d             # hydrotherapy hall, both ends
+    double_v 290 311 337 r; double_v 480 311 337 l           # fire doors from the corridors
+    door_h 294 314 230 l u; door_v 320 198 220 b r           # basement stairs
+    door_h 446 468 230 r u                                   # kitchen
+    door_h 488 510 307 l u; door_h 600 622 307 l u; door_h 680 702 307 l u
+    door_h 300 322 340 l d; door_h 448 470 340 r d           # porter's lodge, admissions
+    double_h 365 405 340 d; double_h 365 405 448 d           # the hall's doors and the front door
+    door_h 560 582 340 l d; door_h 636 656 432 r d           # day room: corridor, veranda
+    door_h 694 716 340 l d
+    # Windows.
+    win_h 48 98 230; win_h 145 178 230; win_h 205 240 230; win_v 250 168 202
+    win_h 360 400 150; win_h 440 480 150; win_h 500 540 150; win_h 595 628 230; win_h 676 712 230
+    win_v 18 250 286; win_v 18 362 412; win_v 732 250 286; win_v 732 313 334; win_v 732 362 412
+    win_h 40 70 432; win_h 95 125 432; win_h 150 180 432; win_h 200 230 432
+    win_h 280 320 448; win_h 460 500 448; win_h 548 598 432; win_h 684 718 432
+    win_v 350 385 412 $TI                                    # the porter's hatch
+    # West stairs: fourteen treads up to the half landing, fourteen back.
+    treads 24 70 300 251 14; treads 72 121 251 300 14; pen 1.2 "line 71,251 71,303"
+    arrow 47 298 47 243 96 243 96 288; lab 47 330 16 UP
+    lab 70 218 22 "WEST STAIRS"
+    lab 160 270 22 CHAPEL; pen 1.6 "line 160,241 160,255 line 154,246 166,246"
+    lab 243 266 22 DINING; lab 243 290 22 HALL
+    # Basement stairs: 22 treads down under the north wall.
+    treads 270 300 224 158 17; dash 1.2 "4 3" "line 270,146 300,146 line 270,142 300,142 line 270,138 300,138 line 270,134 300,134"
+    arrow 285 222 285 130
+    lab 243 176 22 "BASEMENT STAIRS" end; lab 240 198 18 "DN 22 — TO BOILER ROOM" end
+    # Basement, under the yard: the boiler room, the passage from its back door, the tunnel gate.
+    dash 1.6 "7 5" "fill none polyline 308,110 262,110 262,134 470,134 470,42 308,42 308,50 line 308,66 308,112"
+    dash 1.6 "7 5" "line 130,50 308,50 line 130,66 308,66"
+    pen 1.4 "fill none circle 438,104 438,90 rectangle 452,96 462,112"
+    lab 389 32 20 "BASEMENT (BELOW GROUND)"; lab 383 76 22 "BOILER ROOM"
+    lab 220 88 22 PASSAGE
+    pen 1.6 "line 122,48 122,68 line 126,48 126,68 line 130,48 130,68 line 118,48 134,48 line 118,68 134,68"
+    lab 126 40 20 "TUNNEL GATE"
+    dash 1.6 "10 6" "line 118,58 6,58"; pen 1.6 "fill black $(tip 30 58 2 58) fill none"
+    lab 8 90 20 "CABLE TUNNEL TO" start; lab 8 112 20 "KALVSKÆR LIGHT" start; lab 8 134 20 "(ONLY AT THE EBB)" start
+    # Kitchen, and the duct from the day room that ends in it.
+    lab 440 196 22 KITCHEN; pen 1.2 "fill none rectangle 330,156 400,170"
+    dash 1.4 "2 4" "line 546,352 546,168"; pen 1.2 "fill none rectangle 538,344 554,358 line 542,344 542,358 line 546,344 546,358 line 550,344 550,358"
+    pen 1.2 "fill none rectangle 540,162 552,174"
+    lab 512 254 18 HEATING; lab 512 273 18 DUCT
+    # Main hall: the grand staircase to the half landing; above it the flights lie collapsed.
+    pen 1.2 "fill none rectangle 300,234 404,256"
+    treads 300 334 298 258 9; arrow 317 296 317 262
+    treads 370 404 258 268 3; pen 1.4 "polyline 366,270 376,276 370,282 382,288 376,294 392,300 404,296"
+    dash 1.2 "3 4" "line 372,276 400,276 line 380,286 402,286"
+    lab 352 251 16 COLLAPSED; lab 352 285 16 UP
+    lab 392 323 22 "MAIN HALL" end; lab 398 323 16 "19 × 11 M" start
+    dash 1.6 "8 5" "fill none rectangle 420,234 476,304"; lab 448 264 18 TOWER; lab 448 284 18 ABOVE
+    # Wings.
+    lab 134 364 22 "HYDROTHERAPY HALL"
+    pen 1.2 "fill none rectangle 34,372 234,384 rectangle 34,391 234,403 rectangle 34,410 234,422"
+    lab 188 327 22 "WEST CORRIDOR"; lab 640 327 22 "EAST CORRIDOR"
+    lab 300 386 22 "PORTER'S"; lab 300 408 22 LODGE; lab 475 396 22 ADMISSIONS
+    lab 530 298 20 11; lab 610 274 22 12; lab 691 274 22 13; lab 701 396 22 15
+    lab 600 388 22 "14. DAY ROOM"
+    pen 1.2 "fill none polyline 540,432 540,474 660,474 660,432 rectangle 538,470 544,476 rectangle 598,470 604,476 rectangle 656,470 662,476"
+    lab 590 466 22 VERANDA
+    # The way out, and where the plan hangs.
+    pen 1.2 "line 360,454 410,454 line 360,460 410,460 line 360,466 410,466"
+    route 571 366 571 333 385 333 385 478; route 96 296 96 333 385 333
+    RD+="fill black stroke none circle 544,412 544,417 "; red 555 419 20 "YOU ARE HERE" start
+    lab 385 498 22 "MAIN ENTRANCE"; red 385 524 26 EXIT
+    # Site key: the island around the house, the pier to the south.
+    pen 1.4 "fill none rectangle 572,18 732,214"
+    lab 652 40 20 SITE; lab 652 64 18 "WATER TOWER"
+    pen 1.2 "fill none path 'M 590,118 C 586,86 612,70 652,70 C 694,70 716,92 714,120 C 712,148 690,162 658,164 C 624,166 594,150 590,118 Z'"
+    pen 1 "fill black rectangle 626,110 680,118 rectangle 646,102 660,110"
+    pen 1.4 "fill none circle 690,86 690,80 line 686,82 694,90 line 694,82 686,90"
+    pen 1.4 "fill none rectangle 606,148 624,160"; lab 614 184 18 BOATHOUSE
+    pen 1.4 "line 674,162 674,204 line 682,162 682,204"; lab 690 200 18 PIER start
+    dash 1 "2 3" "polyline 653,119 660,140 678,160"
+    plan_sheet "GROUND FLOOR" 1
+    plan_render map1Floor 1101
 }
 
+# Upper floor: the plan on the wall upstairs. The kitchen block and the east wing are one storey,
+# drawn as roofs; the tower stands over the hall's north-east corner, as on the ground floor.
 image_map2Floor() {
-    plan map2Floor 1201 "Floor 2" \
-        "rectangle 70,170 680,900" "line 70,480 680,480" "line 70,560 680,560" \
-        "line 250,170 250,480" "line 450,170 450,480" "line 560,170 560,480" \
-        "line 300,560 300,900" "line 480,560 480,900" "line 480,730 680,730" \
-        "$(door_h 140 480)" "$(door_h 330 480)" "$(door_h 485 480)" "$(door_h 600 480)" \
-        "$(door_h 160 560)" "$(door_h 370 560)" "$(door_h 560 560)" "$(door_v 480 780)" \
-        "$(door_h 160 900)" "stroke-dasharray 12 10 rectangle 70,900 300,955" \
-        "$(steps 575 180 665 470)" "$(beds 85 200 3)" "$(beds 265 200 3)" "$(compass)" \
-        "stroke-width 2.5 rectangle 150,680 230,760 stroke-width 5" \
-        -- \
-        "90,380,-3,40,Ward B" "280,390,2,40,Ward C" "468,330,-3,30,Bath" "575,160,0,28,Stairs" \
-        "250,532,-1,34,Corridor" "95,640,-2,30,Operating" "115,672,-2,30,room" "315,700,3,30,Head" \
-        "318,732,3,30,doctor" "510,660,-2,32,Archive" "505,830,2,30,Isolation" "120,990,-1,28,Balcony" \
-        "693,44,0,30,N"
+    plan_reset 1201
+    # Outer walls: the west wing and the hall block, the same lines as below.
+    wall 18 230 480 230 $TE; wall 480 230 480 340 $TE; wall 480 340 530 340 $TE; wall 530 340 530 448 $TE
+    wall 250 448 530 448 $TE; wall 250 432 250 448 $TE; wall 18 432 250 432 $TE; wall 18 230 18 432 $TE
+    # Inner walls: the corridor, wards either side, the tower.
+    wall 18 307 290 307; wall 420 307 480 307; wall 110 340 480 340
+    wall 125 230 125 307; wall 180 230 180 307; wall 235 230 235 307; wall 290 230 290 307; wall 420 230 420 307
+    wall 110 340 110 432; wall 170 340 170 432; wall 230 340 230 432; wall 320 340 320 448; wall 410 340 410 448
+    # Roofs of the one-storey parts, dashed.
+    dash 1.2 "8 5" "fill none polyline 250,226 250,150 560,150 560,230 732,230 732,432 530,432"
+    dash 1.2 "8 5" "polyline 540,432 540,474 660,474 660,432"
+    lab 258 172 18 "KITCHEN ROOF" start; lab 620 340 20 "ROOF OF EAST WING"
+    # Doors.
+    gap_h 24 119 307                                         # the west stairs open onto the landing
+    door_h 135 157 307 l u; door_h 190 212 307 l u; door_h 245 267 307 l u
+    door_h 120 142 340 l d; door_h 180 202 340 l d; door_h 262 286 340 r d; door_h 335 357 340 l d
+    door_h 450 472 340 r d; door_h 448 470 307 l u           # 21 and the tower, at the corridor's end
+    # Windows.
+    win_h 48 98 230; win_h 140 168 230; win_h 195 223 230; win_h 250 278 230; win_h 310 400 230
+    win_v 18 250 286; win_v 18 362 412; win_v 480 250 290
+    win_h 40 90 432; win_h 125 155 432; win_h 185 215 432; win_h 262 302 448; win_h 340 390 448
+    win_h 440 500 448; win_v 530 372 412
+    # West stairs: the same flights, seen from above.
+    treads 24 70 300 251 14; treads 72 121 251 300 14; pen 1.2 "line 71,251 71,303"
+    arrow 96 298 96 243 47 243 47 288; lab 108 326 16 DN
+    lab 70 218 22 "WEST STAIRS"
+    lab 64 392 22 LANDING
+    # The void over the hall where the grand staircase came up; a balustrade along the corridor.
+    pen 1 "fill none line 296,236 340,262 line 414,236 372,262 line 296,302 340,280 line 414,302 372,280"
+    pen 1.2 "line 290,305 420,305 line 290,309 420,309"
+    lab 356 278 22 "STAIR VOID"
+    # The tower: a spiral stair, 61 steps up to the radio room.
+    pen 1.2 "fill none circle 450,266 450,238 circle 450,266 450,261"
+    local a out=""
+    for ((a = 0; a < 360; a += 30)); do
+        out+="$(awk -v a=$a 'BEGIN { t = a * 3.14159265 / 180; printf "line %.1f,%.1f %.1f,%.1f ", 450 + 5 * cos(t), 266 + 5 * sin(t), 450 + 28 * cos(t), 266 + 28 * sin(t) }')"
+    done
+    pen 1 "$out"
+    lab 450 216 22 "TOWER STAIRS"; lab 408 194 20 "TOWER — 61 STEPS — RADIO ROOM"
+    # Rooms.
+    lab 152 258 24 20; lab 152 280 22 WARD middle 0.7; lab 207 258 24 22; lab 207 280 22 WARD middle 0.7
+    lab 262 258 24 24; lab 262 280 22 WARD middle 0.7
+    lab 140 384 24 23; lab 140 408 22 WARD middle 0.7; lab 200 384 24 25; lab 200 408 22 WARD middle 0.7
+    lab 275 388 24 26.; lab 275 412 22 CHILDREN; lab 365 388 24 27; lab 365 412 22 WARD
+    lab 470 388 24 21.; lab 470 412 22 "DR E. MARIS"
+    lab 250 327 22 CORRIDOR
+    # The way out: along the corridor to the west stairs, down to the front door.
+    route 460 333 84 333 84 310
+    # The notice beside the plan.
+    pen 1.4 "fill none rectangle 18,24 236,170"
+    lab 127 50 22 "IN CASE OF FIRE"; pen 1 "line 40,58 214,58"
+    lab 28 84 18 "1. RAISE THE ALARM" start; lab 28 108 18 "2. CLOSE ALL DOORS" start
+    lab 28 132 18 "3. LEAVE BY THE WEST STAIRS" start; lab 28 156 18 "4. GRAND STAIRCASE CLOSED" start
+    plan_sheet "UPPER FLOOR" 2
+    plan_render map2Floor 1201
 }
 
 # ---- Paper of the hospital list ----------------------------------------------------------------
