@@ -165,7 +165,8 @@ TEST_F(SideScreens, TheQuotationIsMarkedSeenThenOpensTheFirstScreen) {
                                           run->locator->artifactsService, router);
         int hides = 0;
         QObject::connect(&quotation, &QuotationViewController::hideNext, [&] { ++hides; });
-        EXPECT_EQ(quotation.property("author").toString(), "John Donne, Devotions upon Emergent Occasions");
+        EXPECT_EQ(quotation.property("author").toString(),
+                  "John Donne, Devotions upon Emergent Occasions");
         EXPECT_EQ(quotation.property("next").toString(), localized("quotetaionButton"));
 
         quotation.loaded();
