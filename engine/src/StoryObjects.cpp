@@ -7,10 +7,16 @@
 
 #include <async/Scheduler.h>
 
+#include <QStringDecoder>
+
 namespace plotwheel {
 
 QJsonObject Condition::toJson() const {
-    return QJsonObject{{"name", QString::fromStdString(name)}, {"state", state}};
+    // QString::fromStdString drops a leading U+FEFF, and the record would name another item.
+    QStringDecoder utf8(QStringDecoder::Utf8,
+                        QStringDecoder::Flag::Stateless | QStringDecoder::Flag::ConvertInitialBom);
+    QString text = utf8(QByteArrayView(name.data(), qsizetype(name.size())));
+    return QJsonObject{{"name", text}, {"state", state}};
 }
 
 std::optional<Condition> Condition::fromJson(const QJsonObject& object) {

@@ -92,6 +92,10 @@ TEST(Condition, RoundTripsAsAKeyedRecord) {
     EXPECT_EQ(c.toJson(), (QJsonObject{{"name", "letter"}, {"state", false}}));
     EXPECT_EQ(Condition::fromJson(c.toJson()), c);
     EXPECT_FALSE(Condition::fromJson(QJsonObject{{"name", 3}}).has_value());
+    // An item may begin with U+FEFF, which is no space to trim; the record keeps it.
+    for (const Condition& odd : {Condition{"\xef\xbb\xbfletter", true}, Condition{"", true},
+                                 Condition{std::string("a\0b", 3), false}})
+        EXPECT_EQ(Condition::fromJson(odd.toJson()), odd);
 }
 
 } // namespace

@@ -47,6 +47,17 @@ Reported& unwritable() {
     return instance;
 }
 
+// UTF-8 as text, a leading byte order mark included: QString::fromUtf8 drops it, and the text
+// would then no longer be the item's data. Nothing when the bytes are not valid UTF-8.
+std::optional<QString> utf8Text(const QByteArray& bytes) {
+    auto decoder =
+        QStringDecoder(QStringDecoder::Utf8,
+                       QStringDecoder::Flag::Stateless | QStringDecoder::Flag::ConvertInitialBom);
+    QString decoded = decoder.decode(bytes);
+    if (decoder.hasError()) return std::nullopt;
+    return decoded;
+}
+
 } // namespace
 
 KeychainStore::KeychainStore(QString folder) : folder_(QDir(folder).absolutePath()) {}
@@ -105,9 +116,9 @@ bool KeychainStore::write(const QString& key, const Item& item) {
     QJsonObject object;
     object.insert(QStringLiteral("kind"),
                   item.isText ? QStringLiteral("text") : QStringLiteral("data"));
-    object.insert(QStringLiteral("value"), item.isText
-                                               ? QString::fromUtf8(item.bytes)
-                                               : QString::fromLatin1(item.bytes.toBase64()));
+    object.insert(QStringLiteral("value"),
+                  item.isText ? utf8Text(item.bytes).value_or(QString::fromUtf8(item.bytes))
+                              : QString::fromLatin1(item.bytes.toBase64()));
     const QByteArray bytes = QJsonDocument(object).toJson(QJsonDocument::Compact);
 
     std::lock_guard guard(lock_);
@@ -166,11 +177,8 @@ std::optional<QString> KeychainStore::keepAside(const QString& key) {
 std::optional<QString> KeychainStore::text(const QString& key) const {
     auto item = read(key);
     if (!item) return std::nullopt;
-    if (item->isText) return QString::fromUtf8(item->bytes);
-    auto decoder = QStringDecoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-    QString decoded = decoder.decode(item->bytes);
-    if (decoder.hasError()) return std::nullopt;
-    return decoded;
+    if (item->isText) return utf8Text(item->bytes).value_or(QString::fromUtf8(item->bytes));
+    return utf8Text(item->bytes);
 }
 
 std::optional<QByteArray> KeychainStore::data(const QString& key) const {

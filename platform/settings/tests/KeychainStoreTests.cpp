@@ -65,6 +65,21 @@ TEST_F(KeychainStoreTest, TextAndDataReadAsEachOther) {
     EXPECT_EQ(keychain.text("absent"), std::nullopt);
 }
 
+TEST_F(KeychainStoreTest, ALeadingByteOrderMarkIsPartOfTheText) {
+    const QByteArray marked = "\xef\xbb\xbfRobert";
+    ASSERT_TRUE(keychain.setData("data", marked));
+    ASSERT_TRUE(keychain.setText("text", "x"));
+    QFile item(keychain.itemPath("text"));
+    ASSERT_TRUE(item.open(QIODevice::WriteOnly));
+    item.write(R"({"kind":"text","value":"\ufeffRobert"})");
+    item.close();
+    for (const QString key : {"data", "text"}) {
+        SCOPED_TRACE(key.toStdString());
+        EXPECT_EQ(keychain.data(key), marked);
+        EXPECT_EQ(keychain.text(key), QChar(0xFEFF) + QStringLiteral("Robert"));
+    }
+}
+
 TEST_F(KeychainStoreTest, RemoveAndEmptyKeys) {
     keychain.setText("item", "x");
     EXPECT_TRUE(keychain.contains("item"));
