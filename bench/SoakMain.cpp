@@ -6,6 +6,7 @@
 // logged; a memory or database that keeps growing, or any warning, shows here long before a
 // player would notice.
 
+#include <ChatFakes.h>
 #include <alerts/AlertPresenter.h>
 #include <async/Scheduler.h>
 #include <chat/ChatCellViewModels.h>
@@ -139,55 +140,6 @@ Database inspect(const QString& path) {
     return found;
 }
 
-// The screens around the chat, reduced to what the chat asks of them; animations take their
-// time on the game's clock.
-class SoakCell final : public AnswerCellInput {
-public:
-    explicit SoakCell(std::shared_ptr<AnswerCellViewModel> model) : model_(std::move(model)) {}
-    std::shared_ptr<AnswerCellViewModel> answerViewModel() const override { return model_; }
-    void showChosen(double duration, std::function<void()> finished) override {
-        async::Scheduler::shared().after(std::chrono::milliseconds(qint64(duration * 1000)),
-                                         std::weak_ptr<void>(alive_), std::move(finished));
-    }
-    void showNotChosen(double) override {}
-    void dimContainer(double) override {}
-    void removeContainerAnimations() override {}
-    void fadeAway(std::function<void()> completion) override {
-        async::Scheduler::shared().after(300ms, std::weak_ptr<void>(alive_), std::move(completion));
-    }
-
-private:
-    std::shared_ptr<AnswerCellViewModel> model_;
-    std::shared_ptr<int> alive_ = std::make_shared<int>(0);
-};
-
-class SoakScreen final : public ChatViewControllerInput,
-                         public GameViewControlllerDelegate,
-                         public ChatRouter,
-                         public std::enable_shared_from_this<SoakScreen> {
-public:
-    void reloadIfChanged() override {}
-    void scrollToBottom(bool) override {}
-    bool isScrolling() const override { return true; }
-    void blockInteraction(double seconds) override {
-        blockedUntil = async::Scheduler::shared().now().addMSecs(qint64(seconds * 1000));
-    }
-    std::shared_ptr<GameViewControlllerDelegate> gameDelegate() const override {
-        return std::const_pointer_cast<SoakScreen>(shared_from_this());
-    }
-    void flashWhite(std::function<void(bool)> action) override {
-        async::Scheduler::shared().after(2s, weak_from_this(), [action] { action(true); });
-    }
-    void openEndingsGallery(const End&) override {}
-    void showHint(std::shared_ptr<FileTextPhotoViewModel>) override {}
-
-    bool blocked() const { return blockedUntil.isValid() && async::Scheduler::shared().now() < blockedUntil; }
-
-    QDateTime blockedUntil;
-    // The offered answers' cells, kept while their animations run.
-    std::vector<std::shared_ptr<SoakCell>> cells;
-};
-
 // Takes the first button of every alert (the restart's explanation, the rating, the
 // notifications), a moment after it shows.
 class SoakAlerts final : public AlertPresenter, public std::enable_shared_from_this<SoakAlerts> {
@@ -199,11 +151,6 @@ public:
         });
     }
     int shown = 0;
-};
-
-class NoPresenter final : public notifications::Presenter {
-public:
-    void show(const notifications::DeliveredNotification&) override {}
 };
 
 template <class Model> std::vector<std::shared_ptr<Model>> entriesOf(const ChatPresenter& chat) {
@@ -263,7 +210,8 @@ int main(int argc, char* argv[]) {
     auto services = std::get<ServiceLocator::Options>(prepared);
     services.silentAudio = true;
     services.notificationCenter = std::make_shared<notifications::NotificationCenter>(
-        roots.dataFolder(), std::make_shared<NoPresenter>(), notifications::fixedAnswer(false));
+        roots.dataFolder(), std::make_shared<test_support::NoNotificationPresenter>(),
+        notifications::fixedAnswer(false));
     auto alerts = std::make_shared<SoakAlerts>();
     services.alerts = alerts;
     const RecordsAtLaunch records = openRecordsAtLaunch(roots.dataFolder());
@@ -288,8 +236,13 @@ int main(int argc, char* argv[]) {
     auto delegate = AppDelegate::make(locator, platform);
     delegate->startServices();
 
-    auto screen = std::make_shared<SoakScreen>();
-    auto chat = ChatPresenter::make(locator->chatServices(), screen, screen);
+    // The screens around the chat, as the tests fake them; animations take their time on the
+    // game's clock.
+    auto screen = std::make_shared<test_support::FakeView>();
+    auto chat = ChatPresenter::make(locator->chatServices(), screen,
+                                    std::make_shared<test_support::FakeRouter>());
+    // The offered answers' cells, kept while their animations run.
+    std::vector<std::shared_ptr<test_support::FakeAnswerCell>> cells;
     locator->gameplay->restart([chat] { chat->start(); });
 
     std::mt19937 random(seed);
@@ -340,15 +293,15 @@ int main(int argc, char* argv[]) {
         if (state != State::waitingForAnswer || screen->blocked()) continue;
         const auto offered = entriesOf<AnswerCellViewModel>(*chat);
         if (offered.empty()) continue;
-        screen->cells.clear();
+        cells.clear();
         for (const auto& answer : offered) {
-            auto cell = std::make_shared<SoakCell>(answer);
+            auto cell = std::make_shared<test_support::FakeAnswerCell>(answer);
             answer->cell = cell;
-            screen->cells.push_back(cell);
+            cells.push_back(cell);
         }
         const auto pick = std::uniform_int_distribution<std::size_t>(0, offered.size() - 1)(random);
         if (!offered[pick]->didSelectHandler) continue;
-        offered[pick]->didSelectHandler(screen->cells[pick]);
+        offered[pick]->didSelectHandler(cells[pick]);
         if (++answered == warmUp) sample(warm);
     }
     const bool finished = answered >= target;

@@ -18,6 +18,14 @@ void FakeView::reloadIfChanged() {
     if (onReload) onReload();
 }
 
+void FakeView::blockInteraction(double seconds) {
+    blockedUntil = async::Scheduler::shared().now().addMSecs(qint64(seconds * 1000));
+}
+
+bool FakeView::blocked() const {
+    return blockedUntil.isValid() && async::Scheduler::shared().now() < blockedUntil;
+}
+
 void FakeRouter::openEndingsGallery(const End& end) {
     galleries.push_back(end);
     if (onGallery) onGallery(end);

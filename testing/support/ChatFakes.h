@@ -8,6 +8,8 @@
 #include <notifications/NotificationCenter.h>
 #include <records/End.h>
 
+#include <QDateTime>
+
 #include <functional>
 #include <memory>
 #include <string>
@@ -33,12 +35,14 @@ public:
     void reloadIfChanged() override;
     void scrollToBottom(bool) override { ++scrolls; }
     bool isScrolling() const override { return true; }
-    void blockInteraction(double seconds) override { blocks.push_back(seconds); }
+    void blockInteraction(double seconds) override;
     std::shared_ptr<GameViewControlllerDelegate> gameDelegate() const override { return game; }
 
     std::shared_ptr<FakeGame> game = std::make_shared<FakeGame>();
     int reloads = 0, scrolls = 0;
-    std::vector<double> blocks;
+    // The end of the last block, on the shared scheduler's clock: a player cannot tap before.
+    QDateTime blockedUntil;
+    bool blocked() const;
     // Told of every reload, after it is counted.
     std::function<void()> onReload;
 };

@@ -48,13 +48,13 @@ Reported& unwritable() {
 }
 
 // UTF-8 as text, a leading byte order mark included: QString::fromUtf8 drops it, and the text
-// would then no longer be the item's data. Nothing when the bytes are not valid UTF-8.
-std::optional<QString> utf8Text(const QByteArray& bytes) {
+// would then no longer be the item's data. `valid` says whether the bytes were UTF-8 at all.
+QString utf8Text(const QByteArray& bytes, bool* valid = nullptr) {
     auto decoder =
         QStringDecoder(QStringDecoder::Utf8,
                        QStringDecoder::Flag::Stateless | QStringDecoder::Flag::ConvertInitialBom);
     QString decoded = decoder.decode(bytes);
-    if (decoder.hasError()) return std::nullopt;
+    if (valid) *valid = !decoder.hasError();
     return decoded;
 }
 
@@ -117,8 +117,7 @@ bool KeychainStore::write(const QString& key, const Item& item) {
     object.insert(QStringLiteral("kind"),
                   item.isText ? QStringLiteral("text") : QStringLiteral("data"));
     object.insert(QStringLiteral("value"),
-                  item.isText ? utf8Text(item.bytes).value_or(QString::fromUtf8(item.bytes))
-                              : QString::fromLatin1(item.bytes.toBase64()));
+                  item.isText ? utf8Text(item.bytes) : QString::fromLatin1(item.bytes.toBase64()));
     const QByteArray bytes = QJsonDocument(object).toJson(QJsonDocument::Compact);
 
     std::lock_guard guard(lock_);
@@ -177,8 +176,10 @@ std::optional<QString> KeychainStore::keepAside(const QString& key) {
 std::optional<QString> KeychainStore::text(const QString& key) const {
     auto item = read(key);
     if (!item) return std::nullopt;
-    if (item->isText) return utf8Text(item->bytes).value_or(QString::fromUtf8(item->bytes));
-    return utf8Text(item->bytes);
+    bool valid = false;
+    QString decoded = utf8Text(item->bytes, &valid);
+    if (item->isText || valid) return decoded;
+    return std::nullopt;
 }
 
 std::optional<QByteArray> KeychainStore::data(const QString& key) const {
