@@ -98,7 +98,7 @@ void ServiceLocator::build(Options options) {
         if (auto* error = std::get_if<StoryError>(&loaded)) stopWithStoryError(*error);
         source = std::get<std::shared_ptr<mapvault::Mapvault>>(loaded);
     }
-    timeDistance = std::make_shared<TimeDistance>();
+    timeDistance = options.timeDistance ? options.timeDistance : std::make_shared<TimeDistance>();
     if (options.audioPlayer) {
         audioPlayer = options.audioPlayer;
     } else {

@@ -1,5 +1,6 @@
 #include "async/Futures.h"
 
+#include "async/Hops.h"
 #include "async/InFlight.h"
 #include "async/ThreadName.h"
 
@@ -150,6 +151,7 @@ bool onMainThread() {
 }
 
 void dispatch(bool toMainQueue, std::function<void()> work) {
+    work = carryingHop(std::move(work));
     auto* app = QCoreApplication::instance();
     if (toMainQueue && app) {
         QObject* queue = mainQueue(app);

@@ -1,6 +1,7 @@
 #include "async/Scheduler.h"
 
 #include "async/Futures.h"
+#include "async/Hops.h"
 #include "async/InFlight.h"
 
 #include <QAbstractEventDispatcher>
@@ -33,12 +34,12 @@ qint64 monotonicMilliseconds() {
 } // namespace
 
 void Scheduler::after(Duration delay, std::weak_ptr<const void> owner, std::function<void()> action) {
-    schedule(delay, [owner] { return !owner.expired(); }, std::move(action));
+    schedule(delay, [owner] { return !owner.expired(); }, carryingHop(std::move(action)));
 }
 
 void Scheduler::after(Duration delay, const QObject* owner, std::function<void()> action) {
     QPointer<const QObject> guard(owner);
-    schedule(delay, [guard] { return !guard.isNull(); }, std::move(action));
+    schedule(delay, [guard] { return !guard.isNull(); }, carryingHop(std::move(action)));
 }
 
 Scheduler& Scheduler::shared() {

@@ -4,11 +4,24 @@
 
 #include <QString>
 
+#include <atomic>
 #include <cctype>
+#include <cstdint>
 
 namespace vesperholm::daokit {
 
 namespace {
+
+std::atomic<std::uint64_t> stepsTaken{0};
+std::atomic<std::uint64_t> stepsOffStore{0};
+thread_local bool onStoreThread = false;
+
+// Every statement step goes through here, so the store can tell where SQLite was called from.
+int step(sqlite3_stmt* statement) {
+    stepsTaken.fetch_add(1, std::memory_order_relaxed);
+    if (!onStoreThread) stepsOffStore.fetch_add(1, std::memory_order_relaxed);
+    return sqlite3_step(statement);
+}
 
 bool isIdentifier(const std::string& name) {
     if (name.empty() || !(std::isalpha(static_cast<unsigned char>(name[0])) || name[0] == '_'))
@@ -215,6 +228,14 @@ struct Resetting {
 
 } // namespace
 
+void Connection::markStoreThread() {
+    onStoreThread = true;
+}
+
+Connection::Steps Connection::steps() {
+    return {stepsTaken.load(), stepsOffStore.load()};
+}
+
 std::unique_ptr<Connection> Connection::open(const QString& path, std::string& error, int* code,
                                              int busyMilliseconds) {
     sqlite3* db = nullptr;
@@ -257,7 +278,7 @@ bool Connection::execute(const std::string& sql, std::string& error) {
         return false;
     }
     int rc;
-    while ((rc = sqlite3_step(statement)) == SQLITE_ROW) {
+    while ((rc = step(statement)) == SQLITE_ROW) {
     }
     if (rc != SQLITE_DONE) error = lastError();
     sqlite3_finalize(statement);
@@ -287,7 +308,7 @@ bool Connection::quickCheck(std::string& error, int* code) {
     }
     std::string verdict;
     int rc;
-    while ((rc = sqlite3_step(statement)) == SQLITE_ROW) {
+    while ((rc = step(statement)) == SQLITE_ROW) {
         auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, 0));
         if (text && verdict.empty()) verdict = text;
     }
@@ -312,6 +333,8 @@ bool Connection::ensureTable(const Schema& schema, std::string& error) {
                   quoted(schema.table) + " (" + quoted(column) + ");\n";
     }
     char* message = nullptr;
+    stepsTaken.fetch_add(1, std::memory_order_relaxed);
+    if (!onStoreThread) stepsOffStore.fetch_add(1, std::memory_order_relaxed);
     if (sqlite3_exec(db_, script.c_str(), nullptr, nullptr, &message) != SQLITE_OK) {
         error = message ? message : lastError();
         sqlite3_free(message);
@@ -334,7 +357,7 @@ bool Connection::persist(const Schema& schema, const std::vector<Row>& rows, std
         for (std::size_t i = 0; i < schema.columns.size() && rc == SQLITE_OK; ++i)
             if (schema.columns[i].caseless)
                 rc = bindValue(insert, ++parameter, ColumnType::text, folded(textOf(at(row, i))));
-        if (rc != SQLITE_OK || sqlite3_step(insert) != SQLITE_DONE) {
+        if (rc != SQLITE_OK || step(insert) != SQLITE_DONE) {
             error = lastError();
             std::string ignored;
             execute("ROLLBACK", ignored);
@@ -359,7 +382,7 @@ bool Connection::fetch(const Schema& schema, const std::optional<Filter>& filter
     Resetting resetting{select};
     if (condition) bindValue(select, 1, condition->type, condition->operand);
     int rc;
-    while ((rc = sqlite3_step(select)) == SQLITE_ROW) {
+    while ((rc = step(select)) == SQLITE_ROW) {
         Row row;
         row.reserve(schema.columns.size());
         for (std::size_t i = 0; i < schema.columns.size(); ++i)
@@ -383,7 +406,7 @@ bool Connection::erase(const Schema& schema, const std::optional<Filter>& filter
     if (!remove) return false;
     Resetting resetting{remove};
     if (condition) bindValue(remove, 1, condition->type, condition->operand);
-    if (sqlite3_step(remove) == SQLITE_DONE) return true;
+    if (step(remove) == SQLITE_DONE) return true;
     error = lastError();
     return false;
 }

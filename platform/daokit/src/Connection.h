@@ -8,6 +8,7 @@
 
 #include <QString>
 
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
@@ -39,6 +40,15 @@ public:
     bool fetch(const Schema& schema, const std::optional<Filter>& filter, std::vector<Row>& rows,
                std::string& error);
     bool erase(const Schema& schema, const std::optional<Filter>& filter, std::string& error);
+
+    // Marks the calling thread as a store's own; SQLite is meant to be called from no other.
+    static void markStoreThread();
+    // Statement steps taken since the program started, and how many of them off a store's thread.
+    struct Steps {
+        std::uint64_t all = 0;
+        std::uint64_t offStoreThread = 0;
+    };
+    static Steps steps();
 
     // Which generation of the store's files this connection belongs to.
     int generation = 0;

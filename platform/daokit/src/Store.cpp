@@ -4,6 +4,7 @@
 
 #include "Connection.h"
 
+#include <async/Hops.h>
 #include <async/InFlight.h>
 #include <async/Scheduler.h>
 #include <dataroot/DataRoot.h>
@@ -96,6 +97,16 @@ struct Store::Private {
 
     // Touched only on the store's thread.
     std::unique_ptr<Connection> own;
+    std::vector<WriteObserver> writeObservers; // guarded by lock
+
+    void wrote(const Schema& schema, const std::vector<Row>& rows) {
+        std::vector<WriteObserver> observers;
+        {
+            std::lock_guard guard(lock);
+            observers = writeObservers;
+        }
+        for (const auto& observer : observers) observer(schema, rows);
+    }
 
     bool onStoreThread() const { return std::this_thread::get_id() == thread.get_id(); }
 
@@ -122,7 +133,7 @@ struct Store::Private {
     void enqueue(std::function<void()> work, bool writes) {
         {
             std::lock_guard guard(lock);
-            queue.emplace_back(std::move(work), writes);
+            queue.emplace_back(async::carryingHop(std::move(work)), writes);
             if (writes) ++writesAsked;
             async::workHandedOver();
         }
@@ -197,6 +208,7 @@ Store::Store(Configuration configuration) : d_(std::make_shared<Private>()) {
     d_->configuration = std::move(configuration);
     d_->thread = std::thread([d = d_] {
         async::nameThisThread("db");
+        Connection::markStoreThread();
         d->run();
     });
 }
@@ -238,6 +250,7 @@ void Store::persist(const Schema& schema, std::vector<Row> rows, std::function<v
             Connection* connection = d->ownConnection(error);
             if (connection && connection->persist(schema, rows, error)) {
                 d->failures.succeeded([&] { return "persist into " + schema.table; });
+                d->wrote(schema, rows);
                 stored();
             } else {
                 d->failures.failed("persist into " + schema.table, error);
@@ -275,6 +288,7 @@ void Store::erase(const Schema& schema, std::optional<Filter> filter,
             Connection* connection = d->ownConnection(error);
             if (connection && connection->erase(schema, filter, error)) {
                 d->failures.succeeded([&] { return "erase from " + schema.table + where(filter); });
+                d->wrote(schema, {});
                 erased();
             } else {
                 d->failures.failed("erase from " + schema.table + where(filter), error);
@@ -298,6 +312,16 @@ std::optional<std::vector<Row>> Store::fetchNow(const Schema& schema,
     }
     d_->failures.failed("fetch now from " + schema.table + where(filter), error);
     return std::nullopt;
+}
+
+Store::Steps Store::steps() {
+    const auto taken = Connection::steps();
+    return {taken.all, taken.offStoreThread};
+}
+
+void Store::observeWrites(WriteObserver observer) {
+    std::lock_guard guard(d_->lock);
+    d_->writeObservers.push_back(std::move(observer));
 }
 
 Store::Health Store::check(const Configuration& configuration, std::chrono::milliseconds lockWait) {

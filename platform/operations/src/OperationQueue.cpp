@@ -1,5 +1,6 @@
 #include "operations/OperationQueue.h"
 
+#include <async/Hops.h>
 #include <async/InFlight.h>
 #include <async/ThreadName.h>
 
@@ -31,6 +32,9 @@ struct OperationQueue::Core {
     bool runningFinished = false;
     bool working = false; // the worker is inside start() or a completion action
     bool stopping = false;
+    // What woke the worker last (an operation added to an idle queue, or the running one
+    // finishing): the work it starts next goes on from there.
+    async::Hop trigger;
     // Whether this queue holds one count of the program's work in flight (see async/InFlight.h).
     bool counted = false;
 
@@ -59,6 +63,7 @@ struct OperationQueue::Core {
             if (running && running->operation.get() == &operation && operation.isFinished() &&
                 !runningFinished) {
                 runningFinished = true;
+                trigger = async::currentHop();
                 recount();
             }
         }
@@ -77,8 +82,12 @@ struct OperationQueue::Core {
                 runningFinished = false;
                 working = true;
                 recount();
+                const async::Hop hop = trigger;
                 guard.unlock();
-                if (done.completion) done.completion();
+                if (done.completion) {
+                    async::HopScope scope(hop);
+                    done.completion();
+                }
                 done = {};
                 guard.lock();
                 working = false;
@@ -90,8 +99,12 @@ struct OperationQueue::Core {
             working = true;
             recount();
             auto operation = running->operation;
+            const async::Hop hop = trigger;
             guard.unlock();
-            operation->start();
+            {
+                async::HopScope scope(hop);
+                operation->start();
+            }
             operation.reset();
             guard.lock();
             working = false;
@@ -148,6 +161,7 @@ void OperationQueue::addOperation(std::shared_ptr<AsynchronousOperation> operati
         });
     {
         std::lock_guard guard(core_->lock);
+        if (!core_->running && core_->waiting.empty()) core_->trigger = async::currentHop();
         core_->waiting.push_back({std::move(operation), std::move(completion)});
         core_->recount();
     }

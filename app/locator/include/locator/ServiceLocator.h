@@ -67,6 +67,8 @@ public:
         notifications::AuthorizationAsker notificationAsker;
         // Else alerts are logged until a screen sets a presenter.
         std::shared_ptr<AlertPresenter> alerts;
+        // Else Robert's typing and the answers' reading times of the game.
+        std::shared_ptr<TimeDistanceProtocol> timeDistance;
     };
 
     static std::shared_ptr<ServiceLocator> make(Options options);

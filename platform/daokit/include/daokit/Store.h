@@ -14,6 +14,7 @@
 #include <QString>
 
 #include <chrono>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -46,6 +47,19 @@ public:
     // As fetch, at once; nothing after a failure.
     std::optional<std::vector<Row>> fetchNow(const Schema& schema,
                                              const std::optional<Filter>& filter);
+
+    // Statement steps SQLite has taken in this program, and how many of them off a store's own
+    // thread.
+    struct Steps {
+        std::uint64_t all = 0;
+        std::uint64_t offStoreThread = 0;
+    };
+    static Steps steps();
+
+    // Told on the store's thread after each write it has committed: the table, and the rows
+    // stored (none for an erase).
+    using WriteObserver = std::function<void(const Schema& schema, const std::vector<Row>& rows)>;
+    void observeWrites(WriteObserver observer);
 
     // What opening a file found.
     struct Health {

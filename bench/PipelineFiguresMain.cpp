@@ -1,0 +1,240 @@
+// Follows the player's answers through the program, on the shipped story, over the real record
+// store in a temporary data root and on a virtual clock, with Robert typing in no time. For every
+// answer that Robert answers, it notes how many thread hand-overs the answer took to reach his
+// next stored line and how long that took in real time; over the whole playthrough it counts the
+// SQLite steps taken off the store's own thread. Three figures come out of it.
+
+#include <ChatFakes.h>
+#include <alerts/AlertPresenter.h>
+#include <async/Hops.h>
+#include <async/Scheduler.h>
+#include <chat/ChatCellViewModels.h>
+#include <chat/ChatPresenter.h>
+#include <daokit/Store.h>
+#include <dataroot/DataRoot.h>
+#include <gameplay/OfflineService.h>
+#include <gameplay/TimeDistance.h>
+#include <locator/AppDelegate.h>
+#include <locator/Launch.h>
+#include <locator/ServiceLocator.h>
+#include <notifications/Authorization.h>
+#include <notifications/NotificationCenter.h>
+#include <plotwheel/Diagnostics.h>
+#include <records/MessageEntry.h>
+#include <settings/DefaultsStore.h>
+#include <utilities/Language.h>
+
+#include <QCommandLineParser>
+#include <QCoreApplication>
+#include <QDir>
+#include <QTemporaryDir>
+#include <QTextStream>
+
+#include <algorithm>
+#include <chrono>
+#include <mutex>
+#include <random>
+#include <vector>
+
+using namespace vesperholm;
+using namespace std::chrono_literals;
+
+namespace {
+
+using State = ChatPresenter::State;
+using Status = IndicatorCellViewModel::State;
+
+// Robert writes in no time; the answers still get their reading window.
+class NoTyping final : public TimeDistanceProtocol {
+public:
+    double messageDistance(const Message&) const override { return 0; }
+    double answersDistance(const std::vector<Message>& messages) const override {
+        return TimeDistance().answersDistance(messages);
+    }
+};
+
+// Takes the first button of every alert a moment after it shows.
+class FirstButton final : public AlertPresenter, public std::enable_shared_from_this<FirstButton> {
+public:
+    void present(std::shared_ptr<AlertViewModel> alert) override {
+        async::Scheduler::shared().after(500ms, weak_from_this(), [alert] {
+            if (alert->okButton && alert->okButton->closure) alert->okButton->closure();
+        });
+    }
+};
+
+template <class Model> std::vector<std::shared_ptr<Model>> entriesOf(const ChatPresenter& chat) {
+    std::vector<std::shared_ptr<Model>> found;
+    for (const auto& entry : chat.data->value())
+        if (auto model = std::dynamic_pointer_cast<Model>(entry)) found.push_back(model);
+    return found;
+}
+
+template <class T> T median(std::vector<T> values) {
+    if (values.empty()) return T();
+    std::sort(values.begin(), values.end());
+    return values[values.size() / 2];
+}
+
+// The answer under way: its chain, when it was given, and whether Robert's line has been stored.
+struct Following {
+    std::mutex lock;
+    std::uint64_t chain = 0;
+    std::chrono::steady_clock::time_point given;
+    bool open = false;
+    std::vector<int> hops;
+    std::vector<double> micros;
+};
+
+} // namespace
+
+int main(int argc, char* argv[]) {
+    QCoreApplication app(argc, argv);
+    QCoreApplication::setApplicationName(QStringLiteral("pipeline-figures"));
+    QCommandLineParser parser;
+    parser.setApplicationDescription(
+        QStringLiteral("Plays the shipped story once and follows each answer to Robert's next "
+                       "stored line."));
+    parser.addHelpOption();
+    QCommandLineOption seedOption("seed", "Seed of the answers' random choice.", "n", "1");
+    QCommandLineOption resourcesOption("resources", "The shipped resources (else $VESPERHOLM_RESOURCES).", "dir");
+    parser.addOptions({seedOption, resourcesOption});
+    parser.process(app);
+    bool seedOk = false;
+    const unsigned seed = parser.value(seedOption).toUInt(&seedOk);
+    QTextStream out(stdout);
+    if (!seedOk) {
+        QTextStream(stderr) << "pipeline-figures: --seed takes a whole number" << Qt::endl;
+        return 2;
+    }
+    // The engine's diagnostic lines, thousands a playthrough, would only be noise here.
+    plotwheel::setDiagnosticSink([](const std::string&) {});
+    qInstallMessageHandler([](QtMsgType type, const QMessageLogContext&, const QString& message) {
+        if (type != QtDebugMsg && type != QtInfoMsg)
+            QTextStream(stderr) << "pipeline-figures: " << message << Qt::endl;
+    });
+
+    QTemporaryDir data;
+    const auto roots = dataroot::Roots::fromEnvironment().overriddenBy(
+        {data.path(), data.path() + QStringLiteral("/keychain"), parser.value(resourcesOption)});
+    Language::use(roots.stringsFolder(), settings::DefaultsStore::standard(roots.dataFolder()));
+    auto prepared = servicesFor({roots, QDir(roots.resources).filePath(QStringLiteral("Vesperholm.xml"))});
+    if (auto* error = std::get_if<QString>(&prepared)) {
+        QTextStream(stderr) << "pipeline-figures: " << *error << Qt::endl;
+        return 2;
+    }
+    auto services = std::get<ServiceLocator::Options>(prepared);
+    services.silentAudio = true;
+    services.timeDistance = std::make_shared<NoTyping>();
+    services.notificationCenter = std::make_shared<notifications::NotificationCenter>(
+        roots.dataFolder(), std::make_shared<test_support::NoNotificationPresenter>(),
+        notifications::fixedAnswer(false));
+    services.alerts = std::make_shared<FirstButton>();
+
+    const auto stepsBefore = daokit::Store::steps();
+    const RecordsAtLaunch records = openRecordsAtLaunch(roots.dataFolder());
+    if (records.failure) {
+        QTextStream(stderr) << "pipeline-figures: " << *records.failure << Qt::endl;
+        return 2;
+    }
+    auto clock = std::make_shared<async::VirtualScheduler>();
+    async::Scheduler::setShared(clock);
+    auto locator = ServiceLocator::make(services);
+    AppDelegate::Platform platform = AppDelegate::desktop();
+    platform.keepScreenAwake = [](bool) {};
+    auto delegate = AppDelegate::make(locator, platform);
+    delegate->startServices();
+
+    Following following;
+    // Robert's next line is his first line stored unseen on the answer's chain.
+    locator->store->observeWrites([&following](const daokit::Schema& schema, const std::vector<daokit::Row>& rows) {
+        if (schema.table != MessageEntry::schema().table) return;
+        const auto hop = async::currentHop();
+        std::lock_guard guard(following.lock);
+        if (!following.open || hop.chain != following.chain) return;
+        for (const auto& row : rows) {
+            const auto entry = MessageEntry::fromRow(row);
+            if (entry.haveSeen || tellerTypeOf(entry.type) != TellerType::robert) continue;
+            following.open = false;
+            following.hops.push_back(hop.hops);
+            following.micros.push_back(
+                std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - following.given)
+                    .count());
+            return;
+        }
+    });
+
+    auto screen = std::make_shared<test_support::FakeView>();
+    auto chat = ChatPresenter::make(locator->chatServices(), screen,
+                                    std::make_shared<test_support::FakeRouter>());
+    std::vector<std::shared_ptr<test_support::FakeAnswerCell>> cells;
+    locator->gameplay->restart([chat] { chat->start(); });
+
+    std::mt19937 random(seed);
+    int answered = 0;
+    bool offlineHandled = false;
+    const QDateTime giveUp = clock->now().addDays(30);
+    while (!chat->reachedEnd->value() && clock->now() < giveUp && clock->runNext()) {
+        const State state = chat->currentState();
+        if (state != State::offline) offlineHandled = false;
+        if (state == State::offline && !offlineHandled) {
+            offlineHandled = true;
+            auto indicator = chat->activityIndicatorModel;
+            if (indicator && indicator->tapClosure &&
+                (indicator->state == Status::rewind || indicator->state == Status::rewindBlinking))
+                indicator->tapClosure(*indicator);
+            else
+                locator->offlineService->endOffline();
+            continue;
+        }
+        if (state != State::waitingForAnswer || screen->blocked()) continue;
+        const auto offered = entriesOf<AnswerCellViewModel>(*chat);
+        if (offered.empty()) continue;
+        cells.clear();
+        for (const auto& answer : offered) {
+            auto cell = std::make_shared<test_support::FakeAnswerCell>(answer);
+            answer->cell = cell;
+            cells.push_back(cell);
+        }
+        const auto pick = std::uniform_int_distribution<std::size_t>(0, offered.size() - 1)(random);
+        if (!offered[pick]->didSelectHandler) continue;
+        const auto chain = async::newChain();
+        {
+            std::lock_guard guard(following.lock);
+            following.chain = chain.chain;
+            following.given = std::chrono::steady_clock::now();
+            following.open = true;
+        }
+        async::HopScope scope(chain);
+        offered[pick]->didSelectHandler(cells[pick]);
+        ++answered;
+    }
+    const bool ended = chat->reachedEnd->value().has_value();
+    delegate->willTerminate();
+    chat.reset();
+    locator->stopPipeline();
+    clock->settle();
+    const auto stepsAfter = daokit::Store::steps();
+    delegate.reset();
+    locator.reset();
+    clock->settle();
+    async::Scheduler::setShared(nullptr);
+    plotwheel::setDiagnosticSink({});
+
+    std::lock_guard guard(following.lock);
+    const auto& hops = following.hops;
+    out << "pipeline: " << answered << " answers, " << hops.size() << " followed to Robert's next line, "
+        << (ended ? "ending reached" : "no ending reached") << Qt::endl;
+    if (!hops.empty())
+        out << "pipeline: hand-overs per answer: median " << median(hops) << ", least "
+            << *std::min_element(hops.begin(), hops.end()) << ", most "
+            << *std::max_element(hops.begin(), hops.end()) << Qt::endl;
+    out << "pipeline: SQLite steps " << (stepsAfter.all - stepsBefore.all) << ", off the store's thread "
+        << (stepsAfter.offStoreThread - stepsBefore.offStoreThread) << Qt::endl;
+    out << "figure hops_per_robert_line " << median(hops) << " hops target <= 6" << Qt::endl;
+    out << "figure store_calls_off_db_thread " << (stepsAfter.offStoreThread - stepsBefore.offStoreThread)
+        << " steps target <= 0" << Qt::endl;
+    out << "figure answer_to_line_stored_us " << QString::number(median(following.micros), 'f', 0)
+        << " us" << Qt::endl;
+    return ended && !hops.empty() ? 0 : 1;
+}
