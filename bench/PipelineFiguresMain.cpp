@@ -119,11 +119,11 @@ int main(int argc, char* argv[]) {
         {data.path(), data.path() + QStringLiteral("/keychain"), parser.value(resourcesOption)});
     Language::use(roots.stringsFolder(), settings::DefaultsStore::standard(roots.dataFolder()));
     auto prepared = servicesFor({roots, QDir(roots.resources).filePath(QStringLiteral("Vesperholm.xml"))});
-    if (auto* error = std::get_if<QString>(&prepared)) {
-        QTextStream(stderr) << "pipeline-figures: " << *error << Qt::endl;
+    if (!prepared) {
+        QTextStream(stderr) << "pipeline-figures: " << QString::fromStdString(prepared.error().message()) << Qt::endl;
         return 2;
     }
-    auto services = std::get<ServiceLocator::Options>(prepared);
+    auto services = *prepared;
     services.silentAudio = true;
     services.timeDistance = std::make_shared<NoTyping>();
     services.notificationCenter = std::make_shared<notifications::NotificationCenter>(
@@ -137,6 +137,7 @@ int main(int argc, char* argv[]) {
         QTextStream(stderr) << "pipeline-figures: " << *records.failure << Qt::endl;
         return 2;
     }
+    services.records = records.records;
     auto clock = std::make_shared<async::VirtualScheduler>();
     async::Scheduler::setShared(clock);
     auto locator = ServiceLocator::make(services);

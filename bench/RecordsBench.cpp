@@ -1,10 +1,14 @@
-// The record store under the chat's once-a-second tick: its two questions (the unseen messages and
-// the unseen artefacts, by creation) on a long-played game, one upsert, and reading everything.
+// The records under the chat's once-a-second tick: its two questions (the unseen messages and the
+// unseen artefacts, by creation) on a long-played game, answered from memory; one upsert through
+// the store; reading everything; and reading the whole store at launch.
 #include "BenchSupport.h"
 
 #include <records/ArtifactsService.h>
 #include <records/MessagesService.h>
+#include <daokit/Store.h>
+#include <records/Records.h>
 
+#include <QFile>
 #include <QTemporaryDir>
 
 #include <map>
@@ -22,6 +26,7 @@ constexpr int unseenArtifacts = 2;
 struct Database {
     QTemporaryDir folder; // first, so that it goes after the store is closed
     std::shared_ptr<daokit::Store> store;
+    std::shared_ptr<Records> records;
     std::unique_ptr<MessagesService> messages;
     std::unique_ptr<ArtifactsService> artifacts;
     int artifactCount = 0;
@@ -40,8 +45,9 @@ const Database& databaseOf(int count) {
     slot = std::make_unique<Database>();
     auto& db = *slot;
     db.store = daokit::Store::forConfiguration({db.folder.path() + "/records.sqlite"});
-    db.messages = std::make_unique<MessagesService>(db.store);
-    db.artifacts = std::make_unique<ArtifactsService>(db.store);
+    db.records = Records::open(db.store).result().value();
+    db.messages = std::make_unique<MessagesService>(db.records);
+    db.artifacts = std::make_unique<ArtifactsService>(db.records);
 
     static const TellerType tellers[] = {TellerType::robert, TellerType::robert, TellerType::robert,
                                          TellerType::me, TellerType::system};
@@ -73,46 +79,54 @@ const Database& databaseOf(int count) {
     return db;
 }
 
-// What the tick gets at once on its own thread.
+// What the tick reads, from memory.
 void tickQueries(benchmark::State& state) {
     const auto& db = databaseOf(int(state.range(0)));
-    if (db.messages->getUnseenNow().value_or(std::vector<Message>()).size() != unseenMessages ||
-        db.artifacts->getUnseenNow().value_or(std::vector<Artifact>()).size() != unseenArtifacts)
+    if (db.messages->getUnseen().size() != unseenMessages ||
+        db.artifacts->getUnseen().size() != unseenArtifacts)
         return state.SkipWithError("the database holds other unseen records");
-    for (auto _ : state) {
-        auto messages = db.messages->getUnseenNow();
-        auto artifacts = db.artifacts->getUnseenNow();
-        benchmark::DoNotOptimize(messages->data());
-        benchmark::DoNotOptimize(artifacts->data());
-    }
-}
-
-// The same through the futures, answered on the store's thread.
-void tickQueriesAsync(benchmark::State& state) {
-    const auto& db = databaseOf(int(state.range(0)));
     for (auto _ : state) {
         auto messages = db.messages->getUnseen();
         auto artifacts = db.artifacts->getUnseen();
-        benchmark::DoNotOptimize(messages.result()->size() + artifacts.result()->size());
+        benchmark::DoNotOptimize(messages.data());
+        benchmark::DoNotOptimize(artifacts.data());
     }
 }
 
 void upsert(benchmark::State& state) {
     const auto& db = databaseOf(int(state.range(0)));
-    Message m = db.messages->dao.fetchNow(daokit::Filter::id("ID_7")).at(0);
+    Message m = db.messages->getAll().at(7);
     int round = 0;
     for (auto _ : state) {
         m.text = "edited " + std::to_string(++round);
-        benchmark::DoNotOptimize(db.messages->save({m}).result());
+        benchmark::DoNotOptimize(db.messages->save({m}).result().ok());
     }
 }
 
 void getAll(benchmark::State& state) {
     const auto& db = databaseOf(int(state.range(0)));
     for (auto _ : state) {
-        auto all = db.messages->getAll();
-        if (all.result().value_or(std::vector<Message>()).size() != std::size_t(state.range(0)))
+        if (db.messages->getAll().size() != std::size_t(state.range(0)))
             return state.SkipWithError("getAll lost messages");
+    }
+}
+
+// A launch's one read of everything stored, into memory.
+void openAll(benchmark::State& state) {
+    const auto& db = databaseOf(int(state.range(0)));
+    const QString path = db.store->configuration().path;
+    // A store of its own, so the live records of the others are not what is found.
+    QTemporaryDir copy;
+    const QString copied = copy.path() + "/records.sqlite";
+    db.store->write({}).result(); // everything before it is in the file
+    if (!QFile::copy(path, copied) ||
+        (QFile::exists(path + "-wal") && !QFile::copy(path + "-wal", copied + "-wal")))
+        return state.SkipWithError("the database could not be copied");
+    auto store = daokit::Store::forConfiguration({copied});
+    for (auto _ : state) {
+        auto opened = Records::open(store).result();
+        if (!opened || opened.value()->messages().size() != std::size_t(state.range(0)))
+            return state.SkipWithError("the records did not read back whole");
     }
 }
 
@@ -120,8 +134,7 @@ const Registrar recordsBenchmarks([] {
     for (int n : recordSizes) {
         registrations().push_back(
             {"records_tick_queries", tickQueries, n, benchmark::kMicrosecond});
-        registrations().push_back(
-            {"records_tick_queries_async", tickQueriesAsync, n, benchmark::kMicrosecond});
+        registrations().push_back({"records_open", openAll, n, benchmark::kMillisecond});
         registrations().push_back({"records_upsert", upsert, n, benchmark::kMicrosecond});
         registrations().push_back({"records_get_all", getAll, n, benchmark::kMillisecond});
     }

@@ -203,11 +203,11 @@ int main(int argc, char* argv[]) {
         {data.path(), data.path() + QStringLiteral("/keychain"), parser.value(resourcesOption)});
     Language::use(roots.stringsFolder(), settings::DefaultsStore::standard(roots.dataFolder()));
     auto prepared = servicesFor({roots, QDir(roots.resources).filePath(QStringLiteral("Vesperholm.xml"))});
-    if (auto* error = std::get_if<QString>(&prepared)) {
-        QTextStream(stderr) << "soak: " << *error << Qt::endl;
+    if (!prepared) {
+        QTextStream(stderr) << "soak: " << QString::fromStdString(prepared.error().message()) << Qt::endl;
         return 2;
     }
-    auto services = std::get<ServiceLocator::Options>(prepared);
+    auto services = *prepared;
     services.silentAudio = true;
     services.notificationCenter = std::make_shared<notifications::NotificationCenter>(
         roots.dataFolder(), std::make_shared<test_support::NoNotificationPresenter>(),
@@ -219,6 +219,7 @@ int main(int argc, char* argv[]) {
         QTextStream(stderr) << "soak: " << *records.failure << Qt::endl;
         return 2;
     }
+    services.records = records.records;
     const QString databasePath = DatabaseHelper::configuration(roots.dataFolder()).path;
     // Product analytics on, as where a key is configured, so every call reaches all three logs
     // (they are files under the data root; nothing is sent).

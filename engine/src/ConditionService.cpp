@@ -33,11 +33,11 @@ vesperholm::async::Future<bool> ConditionService::isConditionsTrue(const std::ve
     std::vector<vesperholm::async::Future<bool>> answers;
     for (const auto& condition : conditions) {
         answers.push_back(artefactProviderDelegate->artefactsWithName(condition.name)
-                              .then([condition](const std::vector<ArtefactWithoutElement>& records) {
+                              .andThen([condition](const std::vector<ArtefactWithoutElement>& records) {
                                   return holds(condition, records);
                               }));
     }
-    return vesperholm::async::whenAll(answers).then([conditions](const std::vector<bool>& decided) {
+    return vesperholm::async::whenAll(answers).andThen([conditions](const std::vector<bool>& decided) {
         bool all = std::all_of(decided.begin(), decided.end(), [](bool b) { return b; });
         if (all) writeDiagnostic("🏪 conditions TRUE " + describe(conditions));
         return all;

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <optional>
 
 namespace plotwheel {
 
@@ -61,13 +62,23 @@ Driver::Driver(XMLNodeElement node, std::shared_ptr<mapvault::Mapvault> data,
       nesting_(std::move(nesting)) {}
 
 Future<std::vector<DriverObject>> Driver::next() {
+    // Answers at hand are worked through on this thread, level by level as the main queue would;
+    // a nested step is already part of such a run.
+    if (vesperholm::async::runningInline()) return step();
+    std::optional<Future<std::vector<DriverObject>>> result;
+    vesperholm::async::runInline([&] { result = step(); });
+    return *result;
+}
+
+Future<std::vector<DriverObject>> Driver::step() {
     auto here = nesting_ ? nesting_
                          : std::make_shared<const Nesting>(Nesting{
                                std::make_shared<Nesting::Spent>(), nullptr, identity(node), 0});
     std::vector<XMLNodeElement> successors;
     if (node.element) successors = data->allChilds(*node.element, here->spent->links);
+    // A step whose questions are all answered at once runs to its end on this thread.
     return resolveConditions(successors, here)
-        .then([types = types](const std::vector<XMLNodeElement>& resolved) {
+        .andThen([types = types](const std::vector<XMLNodeElement>& resolved) {
             return DriverObjectParser().objects(selectByRule(types, resolved));
         });
 }
@@ -101,7 +112,7 @@ Driver::resolveConditions(const std::vector<XMLNodeElement>& successors,
         auto verdict = conditionService.isConditionsTrue(ConditionParser::parseConditions(successor.text));
         // Everything the nested step needs is held by the continuation, not by this driver.
         contributions.push_back(
-            verdict.thenAsync([successor, who = std::move(who), store = data,
+            verdict.andThenAsync([successor, who = std::move(who), store = data,
                                provider = conditionService.artefactProviderDelegate,
                                here](bool holds) -> Future<std::vector<XMLNodeElement>> {
                 writeDiagnostic("nextAfterCondition isConditionTrue " + successor.text + " " +
@@ -117,7 +128,7 @@ Driver::resolveConditions(const std::vector<XMLNodeElement>& successors,
                 auto inner = std::make_shared<const Nesting>(
                     Nesting{here->spent, here, who, here->depth + 1});
                 Driver nested(successor, store, provider, std::move(inner));
-                return nested.next().then([](const std::vector<DriverObject>& objects) {
+                return nested.next().andThen([](const std::vector<DriverObject>& objects) {
                     std::vector<XMLNodeElement> elements;
                     for (const auto& object : objects) elements.push_back(elementOf(object));
                     return elements;
@@ -125,7 +136,7 @@ Driver::resolveConditions(const std::vector<XMLNodeElement>& successors,
             }));
     }
     return vesperholm::async::whenAll(contributions)
-        .then([plain](const std::vector<std::vector<XMLNodeElement>>& resolved) {
+        .andThen([plain](const std::vector<std::vector<XMLNodeElement>>& resolved) {
                     std::vector<XMLNodeElement> all = plain;
                     for (const auto& part : resolved) all.insert(all.end(), part.begin(), part.end());
                     return all;

@@ -3,6 +3,7 @@
 #include "ChatFakes.h"
 #include "FakeAudioPlayer.h"
 #include "ProgramRun.h"
+#include "OpenedRecords.h"
 #include "StoreTesting.h"
 #include "TemporaryRoots.h"
 
@@ -258,9 +259,9 @@ private:
         std::istringstream words(rest);
         for (std::string id; words >> id;) objects.push_back({id});
         auto played = run_ ? run_->locator->playedObjectService
-                           : std::make_shared<PlayedObjectService>(daokit::Store::forConfiguration(
-                                 DatabaseHelper::configuration(roots_.dataFolder())));
-        if (!awaited(played->save(objects)).value_or(false)) fail("the known lines could not be written");
+                           : std::make_shared<PlayedObjectService>(openRecords(roots_.dataFolder()));
+        auto saved = awaited(played->save(objects));
+        if (!saved || !*saved) fail("the known lines could not be written");
     }
 
     // --- the program ---
@@ -307,8 +308,7 @@ private:
         // restart's completion, as the terminal client does, its resume races the new story's
         // first step for the delivery plan, and the step may be delivered twice.
         auto& locator = *run_->locator;
-        bool fresh = locator.messagesService->dao.fetchNow().empty() &&
-                     locator.artifactsService->dao.fetchNow().empty();
+        bool fresh = locator.records->empty();
         run_->chat->start();
         if (fresh) {
             clock_->settle();
@@ -496,8 +496,7 @@ private:
         if (state == state_) return;
         if (state == State::offline) {
             auto& locator = *run_->locator;
-            auto verdict = locator.offlineService->offlineState(
-                locator.artifactsService->getUnseenNow().value_or(std::vector<Artifact>()));
+            auto verdict = locator.offlineService->offlineState(locator.artifactsService->getUnseen());
             happenings_->add(clock_->now(), verdict.endDate.isValid()
                                                 ? "offline until " + clockText(start_.msecsTo(verdict.endDate))
                                                 : std::string("offline"));
@@ -511,7 +510,7 @@ private:
     void noteArtefacts() {
         if (!run_) return;
         std::map<std::string, int> stored;
-        for (const auto& a : run_->locator->artifactsService->dao.fetchNow()) {
+        for (const auto& a : run_->locator->records->artefacts()) {
             auto key = a.id + "|" + a.name + "|" + (a.state ? "1" : "0") + "|" +
                        std::to_string(a.createDate.toMSecsSinceEpoch());
             // Two alike are two: a doubled record is written twice.

@@ -6,6 +6,7 @@
 
 #include <AnalyticsLog.h>
 #include <FakeAudioPlayer.h>
+#include <OpenedRecords.h>
 #include <TemporaryRoots.h>
 #include <async/Scheduler.h>
 #include <daokit/Store.h>
@@ -13,11 +14,14 @@
 #include <gameplay/GameplayService.h>
 #include <gameplay/Pusher.h>
 #include <gameplay/TimeDistance.h>
+#include <daokit/RecordDAO.h>
+#include <records/ArtifactTranslator.h>
 #include <records/ArtifactsService.h>
 #include <records/DatabaseHelper.h>
-#include <records/DeliveryPlanService.h>
+#include <records/MessageTranslator.h>
 #include <records/MessagesService.h>
 #include <records/PlayedObjectService.h>
+#include <records/Records.h>
 #include <utilities/Language.h>
 
 #include <gtest/gtest.h>
@@ -60,21 +64,46 @@ protected:
         return Artifact{id, id, name, state, false, QDateTime()};
     }
 
-    std::vector<Message> storedMessages() const { return messages->dao.fetchNow(); }
-    std::vector<Artifact> unseenArtefacts() const {
-        return artifacts->getUnseenNow().value_or(std::vector<Artifact>());
+    // Waits for a write; the test fails when it was not stored.
+    static bool stored(const async::Future<Result<Done>>& write) {
+        auto done = write.result();
+        EXPECT_TRUE(done.ok()) << (done ? std::string() : done.error().message());
+        return done.ok();
     }
-    std::vector<Artifact> storedArtefacts() const { return artifacts->dao.fetchNow(); }
+    // Everything of the playthrough goes, as at a restart.
+    bool wipe() const {
+        RecordChanges changes;
+        changes.wipe = true;
+        return stored(records->write(changes));
+    }
+
+    template <class Record, class Entry>
+    static std::vector<Record> fromDisk(const daokit::RecordDAO<Record, Entry>& dao) {
+        auto read = dao.fetch().result();
+        EXPECT_TRUE(read.ok()) << (read ? std::string() : read.error().message());
+        return read ? read.value() : std::vector<Record>();
+    }
+
+    // What the database file holds, read from it (not from the records in memory), in store
+    // order.
+    std::vector<Message> storedMessages() const {
+        return fromDisk(daokit::RecordDAO<Message, MessageEntry>(std::make_shared<MessageTranslator>(), store));
+    }
+    std::vector<Artifact> storedArtefacts() const {
+        return fromDisk(daokit::RecordDAO<Artifact, ArtifactEntry>(std::make_shared<ArtifactTranslator>(), store));
+    }
+    std::vector<Artifact> unseenArtefacts() const { return artifacts->getUnseen(); }
+
 
     TemporaryRoots roots;
     std::shared_ptr<async::VirtualScheduler> clock = std::make_shared<async::VirtualScheduler>();
     QDateTime start = clock->now();
     std::shared_ptr<daokit::Store> store =
         daokit::Store::forConfiguration(DatabaseHelper::configuration(roots.dataFolder()));
-    std::shared_ptr<MessagesService> messages = std::make_shared<MessagesService>(store);
-    std::shared_ptr<ArtifactsService> artifacts = std::make_shared<ArtifactsService>(store);
-    std::shared_ptr<PlayedObjectService> played = std::make_shared<PlayedObjectService>(store);
-    std::shared_ptr<DeliveryPlanService> plans = std::make_shared<DeliveryPlanService>(store);
+    std::shared_ptr<Records> records = openRecords(roots.dataFolder());
+    std::shared_ptr<MessagesService> messages = std::make_shared<MessagesService>(records);
+    std::shared_ptr<ArtifactsService> artifacts = std::make_shared<ArtifactsService>(records);
+    std::shared_ptr<PlayedObjectService> played = std::make_shared<PlayedObjectService>(records);
     std::shared_ptr<DefaultsSettings> settings =
         DefaultsSettings::inFolders(roots.dataFolder(), roots.keychainFolder());
     std::shared_ptr<GameplayService> gameplay = GameplayService::make(artifacts);
@@ -83,7 +112,7 @@ protected:
     EventLog& events = EventLog::installed();
 
     PipelineServices services() const {
-        return {messages, artifacts, played, settings, gameplay, timeDistance, audio, plans, nullptr};
+        return {messages, artifacts, played, settings, gameplay, timeDistance, audio, records, nullptr};
     }
 };
 

@@ -2,6 +2,9 @@
 
 #include "ChatFakes.h"
 #include "FakeAudioPlayer.h"
+#include "OpenedRecords.h"
+
+#include <locator/Launch.h>
 
 #include <mapvault/Mapvault.h>
 #include <notifications/NotificationCenter.h>
@@ -24,6 +27,10 @@ ProgramRun::ProgramRun(async::VirtualScheduler& clock, const ProgramParts& parts
         options.roots.dataFolder(), std::make_shared<NoNotificationPresenter>(),
         notifications::fixedAnswer(parts.notificationsAllowed));
     options.alerts = parts.alerts;
+    // As at a launch: the store is opened, checked and read before anything is built over it.
+    const auto records = openRecordsAtLaunch(options.roots.dataFolder());
+    EXPECT_FALSE(records.failure) << records.failure.value_or(QString()).toStdString();
+    options.records = records.records ? records.records : openRecords(options.roots.dataFolder());
     locator = ServiceLocator::make(options);
     if (screen.view) chat = ChatPresenter::make(locator->chatServices(), screen.view, screen.router);
 }

@@ -21,6 +21,7 @@
 #include <gameplay/GameplayService.h>
 #include <gameplay/OfflineService.h>
 #include <locator/Launch.h>
+#include <story/XMLDataProvider.h>
 #include <locator/ServiceLocator.h>
 #include <settings/DefaultsStore.h>
 #include <utilities/Language.h>
@@ -463,6 +464,13 @@ int main(int argc, char* argv[]) {
     Language::setCurrent(*lang);
     const RecordsAtLaunch records = openRecordsAtLaunch(services.roots.dataFolder());
     if (records.failure) return 2;
+    services.records = records.records;
+    auto story = XMLDataProvider(services.roots.documentsFolder(), services.roots.resources).load();
+    if (!story) {
+        QTextStream(stderr) << "vesperholm-screenshots: " << QString::fromStdString(story.error().message()) << Qt::endl;
+        return 2;
+    }
+    services.story = *story;
     auto clock = std::make_shared<async::VirtualScheduler>(QDateTime::currentDateTimeUtc());
     async::Scheduler::setShared(clock);
     auto locator = ServiceLocator::make(services);

@@ -10,7 +10,28 @@
 namespace vesperholm {
 
 StorageProblems::StorageProblems(std::shared_ptr<AlertPresenter> alerts)
-    : alerts_(std::move(alerts)) {}
+    : waiting(std::make_shared<Dynamic<std::optional<QString>>>(std::nullopt)),
+      alerts_(std::move(alerts)) {}
+
+QString StorageProblems::waitingKey(Error::Kind kind) {
+    switch (kind) {
+    case Error::Kind::locked:
+        return QStringLiteral("storage.waiting.locked");
+    case Error::Kind::full:
+        return QStringLiteral("storage.waiting.full");
+    default:
+        return QStringLiteral("storage.waiting.unwritable");
+    }
+}
+
+void StorageProblems::writesWait(const std::optional<Error>& failure) {
+    std::optional<QString> key;
+    if (failure) key = waitingKey(failure->kind());
+    // Looked up on the main queue, where the language belongs; the screens listen there.
+    async::dispatch(true, [status = waiting, key] {
+        status->setValue(key ? std::optional<QString>(localized(*key)) : std::nullopt);
+    });
+}
 
 QString StorageProblems::textKey(Kind kind) {
     switch (kind) {

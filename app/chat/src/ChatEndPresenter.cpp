@@ -93,25 +93,20 @@ void ChatEndPresenter::showEndAtStart(const std::string& endId,
 }
 
 void ChatEndPresenter::endOfStory(const std::string& endId, const std::vector<Artifact>& artefacts) {
+    auto chat = chat_.lock();
+    if (!chat) return;
+    appendEntries(endEntries(endId, artefacts));
+    chat->setState(State::end);
+    chat->reachedEnd->setValue(endId);
+    services_.audio->play({menuTheme()}, 0);
+    End end{endId, now()};
+    // Recorded the moment it is reached: a stop before the gallery opens must not lose it.
+    bool firstTime = !services_.settings->endings().contains(qs(endId));
+    if (firstTime) services_.endings->saveNewEnd(end);
     auto weak = weak_from_this();
-    // The fetch only orders the steps after what the store still has to do.
-    services_.messages->getAll().then(
-        whileAlive(weak, [weak, endId, artefacts](ChatEndPresenter& self, const auto&) {
-            auto chat = self.chat_.lock();
-            if (!chat) return;
-            self.appendEntries(self.endEntries(endId, artefacts));
-            chat->setState(State::end);
-            chat->reachedEnd->setValue(endId);
-            self.services_.audio->play({menuTheme()}, 0);
-            End end{endId, now()};
-            // Recorded the moment it is reached: a stop before the gallery opens must not lose it.
-            bool firstTime = !self.services_.settings->endings().contains(qs(endId));
-            if (firstTime) self.services_.endings->saveNewEnd(end);
-            async::Scheduler::shared().after(
-                1500ms, weak, whileAlive(weak, [end, firstTime](ChatEndPresenter& self) {
-                    self.galleryCheck(end, firstTime);
-                }));
-        }));
+    async::Scheduler::shared().after(1500ms, weak, whileAlive(weak, [end, firstTime](ChatEndPresenter& self) {
+        self.galleryCheck(end, firstTime);
+    }));
 }
 
 void ChatEndPresenter::galleryCheck(const End& end, bool firstTime) {
@@ -184,10 +179,7 @@ void ChatEndPresenter::rewind(const Noda& target) {
             chat->setState(State::gettingMessages);
             // A noise period begun after the point is gone with it.
             self.services_.gameplay->restoreNoise();
-            self.services_.messages->getSeen().then(
-                whileAlive(self.chat_, [](ChatPresenter& chat, const MessagesService::Lines& seen) {
-                    if (seen) chat.data->setValue(chat.makeEntries(*seen));
-                }));
+            chat->data->setValue(chat->makeEntries(self.services_.messages->getSeen()));
         }));
     }));
 }

@@ -3,11 +3,12 @@
 #include <records/ArtifactsService.h>
 #include <records/MessagesService.h>
 #include <records/PlayedObjectService.h>
+#include <records/Records.h>
 #include <records/VisitIds.h>
 
 namespace vesperholm {
 
-using Lines = std::optional<std::vector<Message>>;
+using Taken = Result<std::vector<Message>>;
 
 ChatInteractor::ChatInteractor(std::shared_ptr<MessagesService> messages,
                                std::shared_ptr<ArtifactsService> artifacts,
@@ -15,47 +16,35 @@ ChatInteractor::ChatInteractor(std::shared_ptr<MessagesService> messages,
     : messages_(std::move(messages)), artifacts_(std::move(artifacts)),
       playedObjects_(std::move(playedObjects)) {}
 
-async::Future<Lines> ChatInteractor::nextMessages() {
-    std::weak_ptr<ChatInteractor> weak = weak_from_this();
-    auto messages = messages_;
-    auto played = playedObjects_;
-    return messages->getUnseen().thenAsync([weak, messages, played](const Lines& unseen) {
-        if (!unseen) return async::ready(Lines());
-        if (unseen->empty() || weak.expired()) return async::ready(Lines(std::vector<Message>()));
-        Message first = unseen->front();
+async::Future<Taken> ChatInteractor::takeNext() {
+    RecordChanges changes;
+    const auto unseen = messages_->getUnseen();
+    if (!unseen.empty()) {
+        const Message& first = unseen.front();
         if (first.type() == TellerType::answer) {
-            return messages->getAnswers().thenAsync([messages](const Lines& answers) {
-                if (!answers) return async::ready(Lines());
-                auto seen = *answers;
-                for (auto& answer : seen) answer.haveSeen = true;
-                return messages->save(seen).then(
-                    [seen](bool saved) { return saved ? Lines(seen) : Lines(); });
-            });
+            // The stored options are always the current choice: they go once it is made.
+            changes.messages = messages_->getAnswers();
+        } else {
+            changes.messages = {first};
+            changes.played.push_back({lineIdOf(first.id)});
         }
-        first.haveSeen = true;
-        played->save({PlayedObject{lineIdOf(first.id)}});
-        return messages->save({first}).then([first](bool saved) {
-            return saved ? Lines(std::vector<Message>{first}) : Lines();
-        });
+        for (auto& message : changes.messages) message.haveSeen = true;
+    }
+    for (auto artefact : artifacts_->getUnseen()) {
+        artefact.haveSeen = true;
+        // Played by the node it came from: one node gives several items.
+        changes.played.push_back({artefact.elementId});
+        changes.artefacts.push_back(std::move(artefact));
+    }
+    if (changes.messages.empty() && changes.artefacts.empty())
+        return async::ready(Taken(std::vector<Message>()));
+    auto taken = changes.messages;
+    async::Promise<Taken> done;
+    messages_->records()->write(std::move(changes)).onResult([done, taken](const Result<Done>& stored) {
+        if (!stored) return done.resolve(stored.error());
+        done.resolve(taken);
     });
-}
-
-async::Future<bool> ChatInteractor::markArtefactsSeen() {
-    auto artifacts = artifacts_;
-    auto played = playedObjects_;
-    return artifacts->getUnseen().thenAsync(
-        [artifacts, played](const std::optional<std::vector<Artifact>>& unseen) {
-            if (!unseen) return async::ready(false);
-            if (unseen->empty()) return async::ready(true);
-            auto seen = *unseen;
-            std::vector<PlayedObject> elements;
-            for (auto& artefact : seen) {
-                artefact.haveSeen = true;
-                elements.push_back({artefact.elementId});
-            }
-            played->save(elements);
-            return artifacts->save(seen);
-        });
+    return done.future();
 }
 
 } // namespace vesperholm

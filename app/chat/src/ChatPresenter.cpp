@@ -32,8 +32,6 @@ namespace {
 using namespace chat_steps;
 using namespace std::chrono_literals;
 using Status = IndicatorCellViewModel::State;
-using Lines = MessagesService::Lines;
-using Artefacts = ArtifactsService::Artefacts;
 
 bool isAnswer(const std::shared_ptr<ChatCellViewModel>& entry) {
     return std::dynamic_pointer_cast<AnswerCellViewModel>(entry) != nullptr;
@@ -137,17 +135,9 @@ void ChatPresenter::start() {
     }));
     data->bind(whileAlive(weak, [](ChatPresenter& self, const Entries&) { self.scheduleScroll(); }));
 
-    // What was shown before, and whether Robert is offline, from one look at the store.
-    auto messages = services.messages;
-    auto artifacts = services.artifacts;
-    async::zip(messages->getSeen(), async::zip(artifacts->getSeen(), artifacts->getUnseen()))
-        .then(whileAlive(weak, [](ChatPresenter& self,
-                                  const std::pair<Lines, std::pair<Artefacts, Artefacts>>& stored) {
-            const auto& [seenMessages, artefacts] = stored;
-            if (!seenMessages || !artefacts.first || !artefacts.second) return self.batchFailed();
-            bool offline = self.services.offline->offlineState(*artefacts.second).isOffline;
-            self.showStored(*seenMessages, *artefacts.first, offline);
-        }));
+    // What was shown before, and whether Robert is offline.
+    const bool offline = services.offline->offlineState(services.artifacts->getUnseen()).isOffline;
+    showStored(services.messages->getSeen(), services.artifacts->getSeen(), offline);
 }
 
 void ChatPresenter::showStored(const std::vector<Message>& seenMessages,
@@ -160,74 +150,60 @@ void ChatPresenter::showStored(const std::vector<Message>& seenMessages,
         restoreMusic();
         return setState(State::waitingForAnswer);
     }
-    services.messages->getUnseen().then(
-        whileAlive(weakSelf(), [offline](ChatPresenter& self, const Lines& unseen) {
-            if (!unseen) return self.batchFailed();
-            // Answers already offered wait for the player; anything else is finished first.
-            if (!unseen->empty() && unseen->back().type() == TellerType::answer) return;
-            self.services.coordinator->nodeParser->resume({});
-            if (!offline) self.setState(State::gettingMessages);
-        }));
+    // Answers already offered wait for the player; anything else is finished first.
+    const auto unseen = services.messages->getUnseen();
+    if (!unseen.empty() && unseen.back().type() == TellerType::answer) return;
+    services.coordinator->nodeParser->resume({});
+    if (!offline) setState(State::gettingMessages);
 }
 
 void ChatPresenter::restoreMusic() {
-    auto audio = services.audio;
-    services.artifacts->get(daokit::Filter::nameContainsIgnoringCase("music"))
-        .then([audio](const Artefacts& music) {
-            if (!music || music->empty()) return;
-            if (auto song = ArtifactPrefixIdFinder::find("music", music->back()))
-                audio->play(shuffledTracks(SongId{*song}), 0);
-        });
+    const auto music = services.artifacts->withNameContaining("music");
+    if (music.empty()) return;
+    if (auto song = ArtifactPrefixIdFinder::find("music", music.back()))
+        services.audio->play(shuffledTracks(SongId{*song}), 0);
 }
 
+// Once a second: what is due by time (Robert's return, a timed answer, the next waiting line)
+// is looked at in the records in memory, which every write brings up to date as it is stored.
 void ChatPresenter::tick() {
-    async::zip(services.messages->getUnseen(), services.artifacts->getUnseen())
-        .then(whileAlive(weakSelf(), [](ChatPresenter& self, const std::pair<Lines, Artefacts>& unseen) {
-            if (!unseen.first || !unseen.second) return self.batchFailed();
-            const auto& settings = *self.services.settings;
-            auto verdict = self.services.offline->offlineState(*unseen.second);
-            bool alreadyPlayed = verdict.artefact && settings.userFastMode() &&
-                                 self.services.playedObjects->wasPlayedNow(verdict.artefact->elementId);
-            bool goneOffline = false;
-            if (!alreadyPlayed && !settings.fastMode() && verdict.isOffline) {
-                self.currentState_ = State::offline;
-                goneOffline = true;
-            }
-            self.services.gameplay->isHasNewArtifact->setValue(
-                self.filesServiceInteractor_->hasNewFiles(*unseen.second));
-            bool waiting = !unseen.first->empty() || !unseen.second->empty();
-            if (!goneOffline && waiting && !self.messageProcessing->value()) {
-                self.messageProcessing->setValue(true);
-                self.takeNextBatch();
-            }
-            self.setState(self.currentState_);
-        }));
+    const auto unseenMessages = services.messages->getUnseen();
+    const auto unseenArtefacts = services.artifacts->getUnseen();
+    const auto& settings = *services.settings;
+    auto verdict = services.offline->offlineState(unseenArtefacts);
+    bool alreadyPlayed = verdict.artefact && settings.userFastMode() &&
+                         services.playedObjects->wasPlayed(verdict.artefact->elementId);
+    bool goneOffline = false;
+    if (!alreadyPlayed && !settings.fastMode() && verdict.isOffline) {
+        currentState_ = State::offline;
+        goneOffline = true;
+    }
+    services.gameplay->isHasNewArtifact->setValue(filesServiceInteractor_->hasNewFiles(unseenArtefacts));
+    bool waiting = !unseenMessages.empty() || !unseenArtefacts.empty();
+    if (!goneOffline && waiting && !messageProcessing->value()) {
+        messageProcessing->setValue(true);
+        takeNextBatch();
+    }
+    setState(currentState_);
 }
 
-void ChatPresenter::batchFailed() {
-    // Without this the chat would take no further batch for the rest of the session. It retries
-    // every tick, so the player and the log hear of it once, through the reporter.
-    if (!warnedStoreFailure_ && services.storageProblems)
+void ChatPresenter::batchFailed(const Error& error) {
+    // The batch is let go and taken again at the next tick; the player and the log hear of it
+    // once, through the reporter.
+    if (services.storageProblems)
         services.storageProblems->report(
             StorageProblems::Kind::recordsFailing,
-            QStringLiteral("the chat could not take the next lines out of the store; it retries"));
-    warnedStoreFailure_ = true;
+            QStringLiteral("the chat could not take the next lines out of the store (%1); it retries")
+                .arg(QString::fromStdString(error.message())));
     messageProcessing->setValue(false);
 }
 
 void ChatPresenter::takeNextBatch() {
     setState(State::gettingMessages);
-    auto weak = weakSelf();
-    auto artifacts = services.artifacts;
-    async::zip(interactor_->nextMessages(), interactor_->markArtefactsSeen())
-        .then(whileAlive(weak, [weak, artifacts](ChatPresenter& self,
-                                                 const std::pair<Lines, bool>& taken) {
-            if (!taken.first || !taken.second) return self.batchFailed();
-            artifacts->get(std::nullopt).then(
-                whileAlive(weak, [next = *taken.first](ChatPresenter& self, const Artefacts& all) {
-                    if (!all) return self.batchFailed();
-                    self.show(next, *all);
-                }));
+    interactor_->takeNext().then(
+        whileAlive(weakSelf(), [](ChatPresenter& self, const Result<std::vector<Message>>& taken) {
+            if (!taken) return self.batchFailed(taken.error());
+            self.show(*taken, self.services.artifacts->getAll());
         }));
 }
 
@@ -306,9 +282,7 @@ QDateTime onPlayersClock(const QDateTime& storyMoment, const QDateTime& storyNow
 
 QDateTime ChatPresenter::backOnline() const {
     if (currentState_ != State::offline) return {};
-    return services.offline
-        ->offlineState(services.artifacts->getUnseenNow().value_or(std::vector<Artifact>()))
-        .endDate;
+    return services.offline->offlineState(services.artifacts->getUnseen()).endDate;
 }
 
 void ChatPresenter::rewindButtonTapped(Status status) {

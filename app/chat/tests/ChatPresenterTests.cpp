@@ -17,6 +17,8 @@
 #include <QDir>
 #include <QTemporaryDir>
 
+#include <sqlite3.h>
+
 using namespace pipeline_testing;
 using namespace test_support;
 using State = ChatPresenter::State;
@@ -49,18 +51,19 @@ protected:
         return std::make_unique<ProgramRun>(*clock, parts, ChatScreen{view, router});
     }
 
+    using PipelineTest::stored;
     Message stored(const std::string& id, TellerType type, int second, bool seen = false) {
         auto m = message(id, type, "text " + id);
         m.createDate = start.addSecs(second);
         m.haveSeen = seen;
-        EXPECT_TRUE(awaited(messages->save({m})));
+        EXPECT_TRUE(stored(messages->save({m})));
         return m;
     }
     Artifact storedArtefact(const std::string& id, const std::string& name, int second, bool seen) {
         auto a = artefact(id, name);
         a.createDate = start.addSecs(second);
         a.haveSeen = seen;
-        EXPECT_TRUE(awaited(artifacts->save({a})));
+        EXPECT_TRUE(stored(artifacts->save({a})));
         return a;
     }
 
@@ -200,18 +203,19 @@ TEST_F(ChatPresenterTest, OfflineUnlessAFastModeSkipsIt) {
         {"played before, player's fast mode", false, true, true, State::gettingMessages},
         {"played before, fast mode off", false, false, true, State::offline},
     };
+    int n = 0;
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        ASSERT_TRUE(awaited(artifacts->deleteAll()));
-        ASSERT_TRUE(awaited(played->dao.erase()));
+        ASSERT_TRUE(wipe());
         settings->setFastMode(c.debugFast);
         settings->setUserFastMode(c.userFast);
         auto away = artefact("OFF", "offline.3");
-        away.elementId = "OFFNODE";
+        // A node of its own each time: what was played stays played.
+        away.elementId = "OFFNODE" + std::to_string(++n);
         away.createDate = clock->now();
-        ASSERT_TRUE(awaited(artifacts->save({away})));
+        ASSERT_TRUE(stored(artifacts->save({away})));
         if (c.played) {
-            ASSERT_TRUE(awaited(played->save({{"OFFNODE"}})));
+            ASSERT_TRUE(stored(played->save({{away.elementId}})));
         }
         auto relaunched = launch();
         auto chat = relaunched->chat;
@@ -241,7 +245,7 @@ TEST_F(ChatPresenterTest, EndShownAtStartOffersItsEntries) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        ASSERT_TRUE(awaited(artifacts->deleteAll()));
+        ASSERT_TRUE(wipe());
         if (c.point) storedArtefact("P", "point", 1, true);
         storedArtefact("E", c.ending, 2, true);
         audio->calls.clear();
@@ -266,7 +270,7 @@ TEST_F(ChatPresenterTest, EndShownAtStartOffersItsEntries) {
 TEST_F(ChatPresenterTest, OnlyANewEndingOpensTheGallery) {
     for (bool reachedBefore : {false, true}) {
         SCOPED_TRACE(reachedBefore ? "reached before" : "new");
-        ASSERT_TRUE(awaited(artifacts->deleteAll()));
+        ASSERT_TRUE(wipe());
         router->galleries.clear();
         settings->setEndings(reachedBefore ? QStringList{"2"} : QStringList{});
         storedArtefact("E", "theend.2", 1, false);
@@ -291,34 +295,40 @@ TEST_F(ChatPresenterTest, InteractorTakesOneLineOrTheWholeChoice) {
     stored("R2", TellerType::robert, 3);
     stored("X2", TellerType::answer, 4);
     auto art = storedArtefact("ART", "photo1", 5, false);
+    auto take = [&] {
+        auto taken = interactor->takeNext().result();
+        EXPECT_TRUE(taken.ok());
+        return taken ? idsOf(taken.value()) : std::vector<std::string>{"failed"};
+    };
 
-    EXPECT_EQ(idsOf(awaited(interactor->nextMessages())->value()), (std::vector<std::string>{"R1"}));
-    EXPECT_EQ(idsOf(awaited(interactor->nextMessages())->value()),
-              (std::vector<std::string>{"X1", "X2"}))
-        << "every stored option together";
-    EXPECT_EQ(idsOf(messages->getUnseenNow().value()), (std::vector<std::string>{"R2"}));
-    EXPECT_TRUE(played->wasPlayedNow("R1")) << "a line is played under its id";
-
-    EXPECT_TRUE(awaited(interactor->markArtefactsSeen()).value_or(false));
-    EXPECT_TRUE(unseenArtefacts().empty());
-    EXPECT_TRUE(played->wasPlayedNow(art.elementId)) << "an artefact under its node's id";
-    EXPECT_TRUE(awaited(interactor->markArtefactsSeen()).value_or(false)) << "nothing to mark";
+    EXPECT_EQ(take(), (std::vector<std::string>{"R1"}));
+    EXPECT_TRUE(played->wasPlayed("R1")) << "a line is played under its id";
+    EXPECT_TRUE(unseenArtefacts().empty()) << "the waiting artefacts go with it, in the same write";
+    EXPECT_TRUE(played->wasPlayed(art.elementId)) << "an artefact under its node's id";
+    EXPECT_EQ(take(), (std::vector<std::string>{"X1", "X2"})) << "every stored option together";
+    EXPECT_EQ(idsOf(messages->getUnseen()), (std::vector<std::string>{"R2"}));
+    EXPECT_EQ(take(), (std::vector<std::string>{"R2"}));
+    EXPECT_TRUE(take().empty()) << "nothing waits";
 }
 
-TEST_F(ChatPresenterTest, InteractorAnswersNothingWhenTheStoreFails) {
-    QTemporaryDir blocked;
-    const auto configuration = DatabaseHelper::configuration(blocked.path() + "/root");
-    QDir().mkpath(configuration.path); // the database cannot be opened
-    auto store = daokit::Store::forConfiguration(configuration);
-    auto interactor = std::make_shared<ChatInteractor>(std::make_shared<MessagesService>(store),
-                                                       std::make_shared<ArtifactsService>(store),
-                                                       std::make_shared<PlayedObjectService>(store));
-    auto lines = awaited(interactor->nextMessages());
-    ASSERT_TRUE(lines.has_value()) << "an answer comes";
-    EXPECT_FALSE(lines->has_value());
-    auto marked = awaited(interactor->markArtefactsSeen());
-    ASSERT_TRUE(marked.has_value());
-    EXPECT_FALSE(*marked);
+// A take that cannot be stored is an error, not an empty take: nothing is marked seen.
+TEST_F(ChatPresenterTest, InteractorTellsATakeThatCannotBeStored) {
+    auto interactor = std::make_shared<ChatInteractor>(messages, artifacts, played);
+    stored("R1", TellerType::robert, 1);
+    {
+        sqlite3* db = nullptr;
+        ASSERT_EQ(sqlite3_open(store->configuration().path.toUtf8().constData(), &db), SQLITE_OK);
+        ASSERT_EQ(sqlite3_exec(db, "DROP TABLE played_objects; CREATE TABLE played_objects (other TEXT)",
+                               nullptr, nullptr, nullptr),
+                  SQLITE_OK);
+        sqlite3_close(db);
+    }
+    WarningLog log;
+    auto taken = interactor->takeNext().result();
+    ASSERT_FALSE(taken.ok());
+    EXPECT_EQ(taken.error().kind(), Error::Kind::damaged);
+    EXPECT_EQ(idsOf(messages->getUnseen()), (std::vector<std::string>{"R1"}));
+    EXPECT_FALSE(played->wasPlayed("R1"));
 }
 
 } // namespace

@@ -25,12 +25,7 @@ FilesServiceInteractor::make(std::shared_ptr<ArtifactsService> artifactService,
 }
 
 async::Future<FileViewModels> FilesServiceInteractor::getFiles() {
-    return artifactService->get(std::nullopt)
-        .then([weak = weak_from_this()](const ArtifactsService::Artefacts& records) {
-            // A store that fails shows no files; it has told the log why.
-            auto self = weak.lock();
-            return self && records ? self->collectedFiles(*records) : FileViewModels{};
-        });
+    return async::ready(collectedFiles(artifactService->getAll()));
 }
 
 FileViewModels

@@ -6,6 +6,7 @@
 #include <TemporaryRoots.h>
 #include <async/Scheduler.h>
 #include <daokit/Store.h>
+#include <records/Records.h>
 #include <preferences/DefaultsSettings.h>
 #include <records/ArtifactsService.h>
 #include <records/DatabaseHelper.h>
@@ -52,7 +53,8 @@ protected:
     std::shared_ptr<async::VirtualScheduler> clock = std::make_shared<async::VirtualScheduler>();
     std::shared_ptr<daokit::Store> store =
         daokit::Store::forConfiguration(DatabaseHelper::configuration(roots.dataFolder()));
-    std::shared_ptr<ArtifactsService> artifacts = std::make_shared<ArtifactsService>(store);
+    std::shared_ptr<ArtifactsService> artifacts =
+        std::make_shared<ArtifactsService>(Records::open(store).result().value());
     std::shared_ptr<DefaultsSettings> settings =
         DefaultsSettings::inFolders(roots.dataFolder(), roots.keychainFolder());
     std::shared_ptr<FilesServiceInteractor> interactor =
@@ -100,16 +102,11 @@ TEST_F(FilesTest, FilesComeFromTheStoreMarkedNewUntilSeen) {
     EXPECT_EQ(page->text, localized("notebook1"));
 }
 
-TEST_F(FilesTest, AnInteractorGoneBeforeTheRecordsArriveGivesNoFiles) {
-    artifacts->save(records({{"mapfirst", true}}));
-    clock->settle();
-
+TEST_F(FilesTest, FilesAreThereAtOnceFromTheRecordsInMemory) {
+    ASSERT_TRUE(artifacts->save(records({{"mapfirst", true}})).result().ok());
     auto files = interactor->getFiles();
-    interactor.reset();
-    clock->settle();
-
-    ASSERT_TRUE(files.isFinished());
-    EXPECT_TRUE(files.result().empty());
+    ASSERT_TRUE(files.isFinished()) << "no wait for the store";
+    EXPECT_EQ(namesOf(files.result()), QStringList({"mapfirst"}));
 }
 
 TEST_F(FilesTest, NewFilesAmongTheRecords) {

@@ -5,7 +5,7 @@
 #include "gameplay/GameplayService.h"
 
 #include <audio/AudioPlayerProtocol.h>
-#include <records/ArtifactsService.h>
+#include <records/Records.h>
 #include <tallykit/Tracker.h>
 
 #include <algorithm>
@@ -13,6 +13,13 @@
 namespace vesperholm {
 
 using namespace pushing;
+
+async::Future<Result<Done>> ArtefactPusher::storeArtefact() {
+    artefact_.createDate = now();
+    RecordChanges changes;
+    changes.artefacts = {artefact_};
+    return store(std::move(changes));
+}
 
 // --- music ---
 
@@ -28,25 +35,19 @@ std::shared_ptr<MusicArtefactPusher> MusicArtefactPusher::make(const Artifact& a
 MusicArtefactPusher::MusicArtefactPusher(Artifact artefact, SongId songId, PipelineServices services)
     : ArtefactPusher(std::move(artefact), std::move(services)), songId_(std::move(songId)) {}
 
-async::Future<bool> MusicArtefactPusher::push() {
-    async::Promise<bool> done;
+async::Future<Result<Done>> MusicArtefactPusher::push() {
+    async::Promise<Result<Done>> done;
     std::weak_ptr<Pusher> weak = weak_from_this();
     // The player lives on the main thread.
     async::dispatch(true, [weak, done] {
         auto self = std::static_pointer_cast<MusicArtefactPusher>(weak.lock());
-        if (!self) {
-            done.resolve(true);
-            return;
-        }
+        if (!self) return done.resolve(Done{});
         auto playlist = shuffledTracks(self->songId_);
         if (!playlist.empty())
             self->services_.audioPlayer->play(playlist, 0);
         else
             self->services_.audioPlayer->stop();
-        self->artefact_.createDate = now();
-        settled(self->services_.artifacts->save({self->artefact_}),
-                "artefact " + self->artefact_.name, self->services_.storageProblems)
-            .onResult([done](bool) { done.resolve(true); });
+        self->storeArtefact().onResult([done](const Result<Done>& stored) { done.resolve(stored); });
     });
     return done.future();
 }
@@ -85,14 +86,12 @@ void FlagArtefactPusher::execute() {
     });
 }
 
-async::Future<bool> FlagArtefactPusher::push() {
+async::Future<Result<Done>> FlagArtefactPusher::push() {
     tallykit::Tracker::shared().recordEvent(
         QStringLiteral("pushArtifact"),
         tallykit::Parameters{{QStringLiteral("name"), QString::fromStdString(artefact_.name)},
                              {QStringLiteral("id"), QString::fromStdString(artefact_.id)}});
-    artefact_.createDate = now();
-    return settled(services_.artifacts->save({artefact_}), "artefact " + artefact_.name,
-                   services_.storageProblems);
+    return storeArtefact();
 }
 
 } // namespace vesperholm

@@ -7,11 +7,11 @@ Coordinator::Coordinator(std::shared_ptr<NodeParserHelperOld> parser,
     : nodeParser(std::move(parser)), defaultSettings(std::move(settings)) {}
 
 void Coordinator::rewind(const Noda& target, std::function<void()> cut) {
-    DeliveryPlan plan;
-    plan.deleteAfter = createDateOf(target);
-    plan.deleteAnswers = true;
-    plan.continueFrom = nodeOf(target);
-    nodeParser->carryOut(std::move(plan), std::move(cut), {});
+    StepStart start;
+    start.changes.deleteAfter = createDateOf(target);
+    start.changes.deleteAnswers = true;
+    start.prepared = std::move(cut);
+    nodeParser->carryOut(std::move(start), nodeOf(target), {});
 }
 
 void Coordinator::cancelAll() {
@@ -19,18 +19,17 @@ void Coordinator::cancelAll() {
 }
 
 void Coordinator::continueAfter(const Noda& record, std::function<void()> completion) {
-    DeliveryPlan plan;
-    plan.deleteAnswers = true;
-    plan.continueFrom = nodeOf(record);
-    nodeParser->carryOut(std::move(plan), {}, std::move(completion));
+    StepStart start;
+    start.changes.deleteAnswers = true;
+    nodeParser->carryOut(std::move(start), nodeOf(record), std::move(completion));
 }
 
 void Coordinator::answer(const Message& mine, std::function<void()> stored) {
-    DeliveryPlan plan;
-    plan.deleteAnswers = true;
-    plan.ownLine = mine;
-    plan.continueFrom = nodeOf(mine);
-    nodeParser->carryOut(std::move(plan), std::move(stored), {});
+    StepStart start;
+    start.changes.deleteAnswers = true;
+    start.changes.messages = {mine};
+    start.prepared = std::move(stored);
+    nodeParser->carryOut(std::move(start), nodeOf(mine), {});
 }
 
 } // namespace vesperholm

@@ -65,7 +65,7 @@ std::vector<Message> Divider::divideMessage(const Message& message) const {
     // game stopped is delivered again line by line under the same ids; replayed as one line it
     // would replace the first line's record and leave the rest shown twice or not at all.
     bool replay = !lines.empty() && defaultsSettings->userFastMode() &&
-                  playedObjectService->wasPlayedNow(lines.back().id) &&
+                  playedObjectService->wasPlayed(lines.back().id) &&
                   !gameplayService->isNoise->value();
     if (message.type() == TellerType::robert && !defaultsSettings->fastMode() && !replay)
         return lines;

@@ -5,7 +5,6 @@
 #include "gameplay/QueuePusher.h"
 
 #include <mapvault/Mapvault.h>
-#include <records/MessagesService.h>
 
 #include <QDebug>
 
@@ -31,13 +30,8 @@ GameplayService::GameplayService(std::shared_ptr<const ArtifactsService> artifac
           std::make_shared<Dynamic<std::optional<AutoAnswerOptions>>>(std::nullopt)) {}
 
 void GameplayService::restoreNoise() {
-    std::weak_ptr<GameplayService> weak = weak_from_this();
-    artifactsService->get(daokit::Filter::nameContainsIgnoringCase("noise"))
-        .then([weak](const ArtifactsService::Artefacts& noises) {
-            if (!noises) return;
-            bool on = !noises->empty() && noises->back().state;
-            if (auto self = weak.lock()) self->isNoise->setValue(on);
-        });
+    const auto noises = artifactsService->withNameContaining("noise");
+    isNoise->setValue(!noises.empty() && noises.back().state);
 }
 
 void GameplayService::connect(RestartPipeline pipeline) {
@@ -58,46 +52,33 @@ RestartPipeline GameplayService::pipeline() const {
 void GameplayService::restart(std::function<void()> completion) {
     auto wiring = pipeline();
     auto parser = wiring.nodeParser.lock();
-    if (!parser || !wiring.messages || !wiring.settings) {
+    if (!parser || !wiring.settings) {
         qWarning() << "restart: the pipeline is not connected";
         return;
     }
     parser->cancelAll();
+    const auto start = parser->data->getStartElement();
+    if (!start) qWarning() << "restart: the story has no start node";
 
     std::weak_ptr<GameplayService> weak = weak_from_this();
-    auto messages = wiring.messages;
-    auto artifacts = artifactsService;
-    // Written first: a stop during the deletions is finished by the next resume, never left half
-    // wiped.
-    DeliveryPlan plan;
-    plan.wipe = true;
-    parser->writePlan(plan)
-        .thenAsync([messages, artifacts](bool) {
-            return async::zip(messages->deleteAll(), artifacts->deleteAll());
-        })
-        .then([weak, wiring, completion](const std::pair<bool, bool>& deleted) {
-            auto self = weak.lock();
-            auto parser = wiring.nodeParser.lock();
-            if (!self || !parser) return;
-            // The plan stays: the next start finishes the wipe.
-            if (!deleted.first || !deleted.second)
-                return qWarning("restart: the stored chat could not be deleted");
-            self->isNoise->setValue(false);
-            self->autoAnswerOptions->setValue(std::nullopt);
-            wiring.settings->setFiles({});
-            std::shared_ptr<ChatScreenReset> screen;
-            {
-                std::lock_guard guard(self->lock_);
-                screen = self->chatScreen_.lock();
-            }
-            if (screen) screen->resetScreen();
-            if (auto start = parser->data->getStartElement())
-                parser->parseFrom(start->id, {});
-            else
-                qWarning() << "restart: the story has no start node";
-            self->isHasNewArtifact->setValue(false);
-            if (completion) completion();
-        });
+    StepStart wipe;
+    wipe.changes.wipe = true;
+    wipe.prepared = [weak, settings = wiring.settings, completion] {
+        auto self = weak.lock();
+        if (!self) return;
+        self->isNoise->setValue(false);
+        self->autoAnswerOptions->setValue(std::nullopt);
+        settings->setFiles({});
+        std::shared_ptr<ChatScreenReset> screen;
+        {
+            std::lock_guard guard(self->lock_);
+            screen = self->chatScreen_.lock();
+        }
+        if (screen) screen->resetScreen();
+        self->isHasNewArtifact->setValue(false);
+        if (completion) completion();
+    };
+    parser->carryOut(std::move(wipe), start ? start->id : std::string(), {});
 }
 
 } // namespace vesperholm

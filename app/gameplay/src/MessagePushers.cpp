@@ -7,8 +7,8 @@
 
 #include <plotwheel/BracketsLanguageParser.h>
 #include <preferences/DefaultsSettings.h>
-#include <records/MessagesService.h>
 #include <records/PlayedObjectService.h>
+#include <records/Records.h>
 #include <records/VisitIds.h>
 
 #include <algorithm>
@@ -16,6 +16,16 @@
 namespace vesperholm {
 
 using namespace pushing;
+
+namespace {
+
+RecordChanges lines(std::vector<Message> messages) {
+    RecordChanges changes;
+    changes.messages = std::move(messages);
+    return changes;
+}
+
+} // namespace
 
 // --- Robert ---
 
@@ -26,7 +36,7 @@ std::shared_ptr<RobertPusher> RobertPusher::make(const Message& message,
 }
 
 RobertPusher::RobertPusher(Message message, PipelineServices services)
-    : services_(std::move(services)), message_(std::move(message)) {}
+    : Pusher(std::move(services)), message_(std::move(message)) {}
 
 void RobertPusher::execute() {
     if (isCancelled()) {
@@ -34,8 +44,7 @@ void RobertPusher::execute() {
         return;
     }
     const auto& settings = *services_.defaultsSettings;
-    bool replay = settings.userFastMode() &&
-                  services_.playedObjects->wasPlayedNow(lineIdOf(message_.id));
+    bool replay = settings.userFastMode() && services_.playedObjects->wasPlayed(lineIdOf(message_.id));
     services_.gameplay->isForwardingNow->setValue(replay);
     Duration delay = replay || settings.fastMode()
                          ? seconds(1.0)
@@ -53,10 +62,13 @@ void RobertPusher::execute() {
     });
 }
 
-async::Future<bool> RobertPusher::push() {
+async::Future<Result<Done>> RobertPusher::push() {
     message_.createDate = now();
-    return settled(services_.messages->save({message_}), describe(message_),
-                   services_.storageProblems);
+    return store(lines({message_}));
+}
+
+std::string RobertPusher::what() const {
+    return describe(message_);
 }
 
 // --- system, hidden and the player's own lines ---
@@ -67,7 +79,7 @@ std::shared_ptr<SimpleTextPusher> SimpleTextPusher::make(const Message& message,
 }
 
 SimpleTextPusher::SimpleTextPusher(Message message, PipelineServices services)
-    : services_(std::move(services)), message_(std::move(message)) {}
+    : Pusher(std::move(services)), message_(std::move(message)) {}
 
 void SimpleTextPusher::execute() {
     if (isCancelled()) {
@@ -82,19 +94,21 @@ void SimpleTextPusher::execute() {
             self->finish();
             return;
         }
-        self->push().onResult([weak](bool) {
+        self->finishWhen(self->push(), [weak] {
             later(seconds(1.0), weak, [weak] {
-                if (auto self = std::static_pointer_cast<SimpleTextPusher>(weak.lock()))
-                    self->finish();
+                if (auto self = std::static_pointer_cast<SimpleTextPusher>(weak.lock())) self->finish();
             });
         });
     });
 }
 
-async::Future<bool> SimpleTextPusher::push() {
+async::Future<Result<Done>> SimpleTextPusher::push() {
     message_.createDate = now();
-    return settled(services_.messages->save({message_}), describe(message_),
-                   services_.storageProblems);
+    return store(lines({message_}));
+}
+
+std::string SimpleTextPusher::what() const {
+    return describe(message_);
 }
 
 // --- answer options ---
@@ -106,14 +120,17 @@ std::shared_ptr<AnswerPusher> AnswerPusher::make(const std::vector<Message>& mes
 }
 
 AnswerPusher::AnswerPusher(std::vector<Message> messages, PipelineServices services)
-    : services_(std::move(services)), messages_(std::move(messages)) {}
+    : Pusher(std::move(services)), messages_(std::move(messages)) {}
 
-async::Future<bool> AnswerPusher::push() {
+async::Future<Result<Done>> AnswerPusher::push() {
     QDateTime moment = now();
     for (auto& message : messages_)
         message.createDate = moment;
-    return settled(services_.messages->save(messages_),
-                   std::to_string(messages_.size()) + " answer options", services_.storageProblems);
+    return store(lines(messages_));
+}
+
+std::string AnswerPusher::what() const {
+    return std::to_string(messages_.size()) + " answer options";
 }
 
 // --- auto-answers ---
@@ -133,11 +150,11 @@ std::shared_ptr<AutoAnswerPusher> AutoAnswerPusher::make(const Message& message,
 
 AutoAnswerPusher::AutoAnswerPusher(Message message, std::vector<Message> answers,
                                    PipelineServices services)
-    : services_(std::move(services)), message_(std::move(message)),
+    : Pusher(std::move(services)), message_(std::move(message)),
       answersMessages_(std::move(answers)) {}
 
-async::Future<bool> AutoAnswerPusher::push() {
-    async::Promise<bool> done;
+async::Future<Result<Done>> AutoAnswerPusher::push() {
+    async::Promise<Result<Done>> done;
     std::weak_ptr<Pusher> weak = weak_from_this();
     async::dispatch(true, [weak, done] {
         if (auto self = std::static_pointer_cast<AutoAnswerPusher>(weak.lock())) {
@@ -145,9 +162,13 @@ async::Future<bool> AutoAnswerPusher::push() {
             self->services_.gameplay->autoAnswerOptions->setValue(
                 AutoAnswerOptions{self->message_, now().addMSecs(seconds(wait).count())});
         }
-        done.resolve(true);
+        done.resolve(Done{});
     });
     return done.future();
+}
+
+std::string AutoAnswerPusher::what() const {
+    return "the automatic answer " + message_.id;
 }
 
 } // namespace vesperholm

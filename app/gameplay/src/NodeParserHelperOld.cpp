@@ -1,12 +1,10 @@
 #include "gameplay/NodeParserHelperOld.h"
 
-#include "gameplay/ParseOperation.h"
 #include "gameplay/QueuePusher.h"
 
-#include <async/Scheduler.h>
 #include <records/ArtifactsService.h>
-#include <records/DeliveryPlanService.h>
 #include <records/MessagesService.h>
+#include <records/Records.h>
 #include <records/VisitIds.h>
 
 #include <QDebug>
@@ -20,8 +18,6 @@ namespace {
 void warn(const char* line) {
     qWarning().noquote() << "parse:" << line;
 }
-
-using Stored = std::pair<std::optional<std::vector<Message>>, std::optional<std::vector<Artifact>>>;
 
 } // namespace
 
@@ -40,15 +36,14 @@ NodeParserHelperOld::NodeParserHelperOld(std::shared_ptr<Divider> divider_,
       queue("parse", operations::QueuePriority::low) {}
 
 void NodeParserHelperOld::parseFrom(const std::string& id, std::function<void()> completion) {
-    queue.addOperation(
-        std::make_shared<ParseOperation>(id, data, queuePusher, divider, services, std::move(completion)));
+    carryOut({}, id, std::move(completion));
 }
 
-async::Future<bool> NodeParserHelperOld::writePlan(DeliveryPlan plan) const {
-    auto plans = services.plans;
-    if (!plans) return async::ready(true);
-    plan.createDate = async::Scheduler::shared().now();
-    return plans->save(plan);
+void NodeParserHelperOld::carryOut(StepStart start, const std::string& continueFrom,
+                                   std::function<void()> completion) {
+    queue.addOperation(std::make_shared<ParseOperation>(continueFrom, data, queuePusher, divider,
+                                                        services, std::move(start),
+                                                        std::move(completion)));
 }
 
 void NodeParserHelperOld::cancelAll() {
@@ -62,25 +57,15 @@ void NodeParserHelperOld::setRestart(std::function<void(std::function<void()>)> 
 }
 
 void NodeParserHelperOld::resume(std::function<void()> completion) {
+    auto finished = [&completion] {
+        if (completion) completion();
+    };
     // A step this run is carrying out owns the current plan: it is not a stop to finish (a first
     // launch starts the story and then the chat, whose start resumes).
-    if (queue.operationCount() > 0) {
-        if (completion) completion();
-        return;
-    }
-    auto plans = services.plans;
-    if (!plans) return resumeWithoutPlan(std::move(completion));
-    std::weak_ptr<NodeParserHelperOld> weak = weak_from_this();
-    plans->current().then([weak, completion](const DeliveryPlanService::Read& read) {
-        auto self = weak.lock();
-        if (!self) return;
-        if (!read.ok) return warn("the delivery plan could not be read; the story does not go on");
-        if (!read.plan) return self->resumeWithoutPlan(completion);
-        self->finishPlan(*read.plan, completion);
-    });
-}
-
-void NodeParserHelperOld::finishPlan(const DeliveryPlan& plan, std::function<void()> completion) {
+    if (queue.operationCount() > 0 || !services.records) return finished();
+    const auto progress = services.records->plan();
+    if (!progress) return resumeWithoutPlan(std::move(completion));
+    const DeliveryPlan& plan = progress->plan;
     if (plan.wipe) {
         std::function<void(std::function<void()>)> restart;
         {
@@ -88,84 +73,47 @@ void NodeParserHelperOld::finishPlan(const DeliveryPlan& plan, std::function<voi
             restart = restart_;
         }
         if (restart) return restart(std::move(completion));
-        warn("a restart was cut short and nothing can finish it");
-        return;
+        return warn("a restart was cut short and nothing can finish it");
     }
-    // Nothing of the step was delivered yet: it starts again from its preparation.
-    if (plan.records.empty()) return carryOut(plan, {}, std::move(completion), false);
-
-    if (!services.messages || !services.artifacts) return; // the program is going away
-    std::weak_ptr<NodeParserHelperOld> weak = weak_from_this();
-    async::zip(services.messages->getAll(), services.artifacts->get(std::nullopt))
-        .then([weak, plan, completion](const Stored& stored) {
-            auto self = weak.lock();
-            if (!self) return;
-            if (!stored.first || !stored.second)
-                return warn("the stored chat could not be read; the story does not go on");
-            auto left = undelivered(plan.records, *stored.first, *stored.second);
-            if (left.empty() && plan.continueFrom.empty()) {
-                if (completion) completion();
-                return;
-            }
-            self->queue.addOperation(ParseOperation::finishing(std::move(left), plan.continueFrom,
-                                                               self->data, self->queuePusher,
-                                                               self->divider, self->services,
-                                                               completion));
-        });
-}
-
-void NodeParserHelperOld::carryOut(DeliveryPlan plan, std::function<void()> prepared,
-                                   std::function<void()> completion, bool writeFirst) {
-    auto messages = services.messages;
-    auto artifacts = services.artifacts;
-    if (!messages || !artifacts) return; // the program is going away
-    std::weak_ptr<NodeParserHelperOld> weak = weak_from_this();
-    // The store runs its calls one at a time in the order given, so the steps are handed over
-    // together instead of each waiting on this thread for the one before. A plan that cannot be
-    // written still goes ahead: only a stop in the middle would suffer. A step that fails leaves
-    // the plan in place, and the next start does the whole of it again.
-    if (writeFirst) writePlan(plan);
-    std::vector<async::Future<bool>> steps;
-    if (plan.deleteAfter) {
-        steps.push_back(messages->deleteAfter(*plan.deleteAfter));
-        steps.push_back(artifacts->deleteAfter(*plan.deleteAfter));
+    if (plan.records.empty()) {
+        // Nothing of the step was delivered yet: it starts again from what it begins with.
+        if (!plan.hasPreparation() && plan.continueFrom.empty()) return finished();
+        StepStart start;
+        start.changes.deleteAfter = plan.deleteAfter;
+        start.changes.deleteAnswers = plan.deleteAnswers;
+        if (plan.ownLine) start.changes.messages.push_back(*plan.ownLine);
+        return carryOut(std::move(start), plan.continueFrom, std::move(completion));
     }
-    if (plan.deleteAnswers) steps.push_back(messages->deleteAnswers());
-    if (plan.ownLine) steps.push_back(messages->save({*plan.ownLine}));
-    async::whenAll(steps)
-        .then([weak, continueFrom = plan.continueFrom, prepared, completion](
-                  const std::vector<bool>& done) {
-            auto self = weak.lock();
-            if (!self) return;
-            if (std::find(done.begin(), done.end(), false) != done.end())
-                return warn("the stored chat could not be changed; the story does not go on");
-            if (prepared) prepared();
-            if (!continueFrom.empty()) return self->parseFrom(continueFrom, completion);
-            if (completion) completion();
-        });
+    std::vector<Noda> left;
+    std::optional<int> from;
+    if (progress->delivered) {
+        const auto done = std::min<std::size_t>(std::size_t(*progress->delivered), plan.records.size());
+        left.assign(plan.records.begin() + std::ptrdiff_t(done), plan.records.end());
+        from = int(done);
+    } else {
+        left = undelivered(plan.records, services.messages->getAll(), services.artifacts->getAll());
+    }
+    if (left.empty() && plan.continueFrom.empty()) return finished();
+    queue.addOperation(ParseOperation::finishing(std::move(left), from, plan.continueFrom, data,
+                                                 queuePusher, divider, services,
+                                                 std::move(completion)));
 }
 
 void NodeParserHelperOld::resumeWithoutPlan(std::function<void()> completion) {
-    std::weak_ptr<NodeParserHelperOld> weak = weak_from_this();
-    services.messages->getAll().then(
-        [weak, completion](const std::optional<std::vector<Message>>& stored) {
-            if (!stored) return warn("the stored chat could not be read; the story does not go on");
-            auto self = weak.lock();
-            if (!self || stored->empty()) {
-                if (completion) completion();
-                return;
-            }
-            std::vector<std::string> ids;
-            for (const auto& message : *stored)
-                if (std::find(ids.begin(), ids.end(), message.elementId) == ids.end())
-                    ids.push_back(message.elementId);
-            const auto& start = ids.size() < 3 ? ids.front() : ids[ids.size() - 2];
-            auto operation = std::make_shared<ParseOperation>(start, self->data, self->queuePusher,
-                                                              self->divider, self->services,
-                                                              completion);
-            operation->setSkipStored(true);
-            self->queue.addOperation(operation);
-        });
+    const auto stored = services.messages->getAll();
+    if (stored.empty()) {
+        if (completion) completion();
+        return;
+    }
+    std::vector<std::string> ids;
+    for (const auto& message : stored)
+        if (std::find(ids.begin(), ids.end(), message.elementId) == ids.end())
+            ids.push_back(message.elementId);
+    const auto& start = ids.size() < 3 ? ids.front() : ids[ids.size() - 2];
+    auto operation = std::make_shared<ParseOperation>(start, data, queuePusher, divider, services,
+                                                      StepStart{}, std::move(completion));
+    operation->setSkipStored(true);
+    queue.addOperation(operation);
 }
 
 } // namespace vesperholm

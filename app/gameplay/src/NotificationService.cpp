@@ -41,7 +41,7 @@ void NotificationService::scheduleReminders() {
 
     auto intervals = reminderSchedule();
     auto state = offlineService->offlineState(
-        offlineService->artifactService->getUnseenNow().value_or(std::vector<Artifact>()));
+        offlineService->artifactService->getUnseen());
     if (state.isOffline) {
         QDateTime now = async::Scheduler::shared().now();
         intervals.push_back(std::chrono::milliseconds(now.msecsTo(state.endDate)));

@@ -53,14 +53,14 @@ OfflineState OfflineService::offlineState(const std::vector<Artifact>& artefacts
 }
 
 bool OfflineService::hasNumberedOffline() const {
-    auto last = lastOffline(artifactService->getUnseenNow().value_or(std::vector<Artifact>()));
+    auto last = lastOffline(artifactService->getUnseen());
     if (!last) return false;
     auto n = offlineNumber(last->name);
     return n && *n > 0;
 }
 
 void OfflineService::endOffline() const {
-    auto last = lastOffline(artifactService->getUnseenNow().value_or(std::vector<Artifact>()));
+    auto last = lastOffline(artifactService->getUnseen());
     if (!last) return;
     last->haveSeen = true;
     artifactService->save({*last});

@@ -3,12 +3,11 @@
 #include "gameplay/Divider.h"
 #include "gameplay/QueuePusher.h"
 
+#include <alerts/StorageProblems.h>
 #include <async/Scheduler.h>
-#include <daokit/Filter.h>
 #include <mapvault/Mapvault.h>
 #include <plotwheel/Driver.h>
 #include <records/ArtifactsService.h>
-#include <records/DeliveryPlanService.h>
 #include <records/MessagesService.h>
 #include <records/VisitIds.h>
 #include <story/NodaTranslator.h>
@@ -24,8 +23,6 @@ namespace {
 void warn(const std::string& line) {
     qWarning().noquote() << QString::fromStdString("parse: " + line);
 }
-
-using StoredRecords = std::pair<std::optional<std::vector<Message>>, std::optional<std::vector<Artifact>>>;
 
 } // namespace
 
@@ -74,25 +71,32 @@ void assignVisitIds(std::vector<Noda>& records, const std::vector<Message>& stor
 struct ParseOperation::Gathering {
     std::vector<Noda> records;
     int steps = 0;
-    async::Promise<Piece> done;
 };
 
 ParseOperation::ParseOperation(std::string id, std::shared_ptr<mapvault::Mapvault> data,
                                std::shared_ptr<QueuePusher> queuePusher,
                                std::shared_ptr<Divider> divider, PipelineServices services,
-                               std::function<void()> completion)
+                               StepStart start, std::function<void()> completion)
     : completion_(std::move(completion)), data_(std::move(data)), divider_(std::move(divider)),
-      queuePusher_(std::move(queuePusher)), services_(std::move(services)), id_(std::move(id)) {}
+      queuePusher_(std::move(queuePusher)), services_(std::move(services)), id_(std::move(id)),
+      wipes_(start.changes.wipe), cut_(start.changes.deleteAfter) {
+    // A parse that begins with nothing stores no plan of its own when it finds nothing to deliver.
+    if (start.changes.touchesChat() || start.prepared)
+        start_ = std::move(start);
+    else
+        startStored_ = true;
+}
 
 std::shared_ptr<ParseOperation>
-ParseOperation::finishing(std::vector<Noda> records, std::string continueFrom,
+ParseOperation::finishing(std::vector<Noda> records, std::optional<int> from, std::string continueFrom,
                           std::shared_ptr<mapvault::Mapvault> data,
                           std::shared_ptr<QueuePusher> queuePusher, std::shared_ptr<Divider> divider,
                           PipelineServices services, std::function<void()> completion) {
     auto operation = std::make_shared<ParseOperation>(
         std::move(continueFrom), std::move(data), std::move(queuePusher), std::move(divider),
-        std::move(services), std::move(completion));
+        std::move(services), StepStart{}, std::move(completion));
     operation->planned_ = std::move(records);
+    operation->plannedFrom_ = from;
     return operation;
 }
 
@@ -110,10 +114,11 @@ void ParseOperation::wrapUp() {
 void ParseOperation::execute() {
     if (isCancelled()) return wrapUp();
     if (planned_) {
-        // The plan is already written: its records go as they are.
         auto records = std::move(*planned_);
         planned_.reset();
-        return push(std::move(records), id_);
+        // A plan stored before its progress was kept is stored again, with it.
+        if (!plannedFrom_) return plan(std::move(records), id_);
+        return push(std::move(records), id_, plannedFrom_);
     }
     collectFrom(id_);
 }
@@ -122,93 +127,147 @@ void ParseOperation::collectFrom(const std::string& nodeId) {
     auto nodes = data_->findWithId(nodeId);
     if (nodes.empty()) {
         warn("no story node with id " + nodeId);
-        return wrapUp();
+        return deliver({});
     }
     if (isCancelled()) return wrapUp();
-    auto gathering = std::make_shared<Gathering>();
-    std::weak_ptr<ParseOperation> weak = weak_from_this();
-    gathering->done.future().then([weak](const Piece& piece) {
-        auto self = weak.lock();
-        if (!self) return;
-        // Nothing to push would leave the parse queue waiting for good.
-        if (self->isCancelled() || (piece.records.empty() && piece.next.empty())) return self->wrapUp();
-        self->deliver(piece.records, piece.next);
-    });
-    step(gathering, nodes.front());
+    collect(std::make_shared<Gathering>(), nodes.front());
 }
 
-// One engine step; the next one is started from the handler, so a long chain grows no stack.
-void ParseOperation::step(std::shared_ptr<Gathering> gathering, treeloom::XMLNodeElement node) {
-    std::weak_ptr<ParseOperation> weak = weak_from_this();
-    auto driver = std::make_shared<plotwheel::Driver>(std::move(node), data_, shared_from_this());
-    driver->next().then([weak, gathering, driver](const std::vector<plotwheel::DriverObject>& results) {
-        auto self = weak.lock();
-        // A cancelled parse gathers nothing more; the caller sees the cancellation and finishes.
-        if (!self || self->isCancelled()) return gathering->done.resolve({});
-        auto records = NodaTranslator().nodas(results);
-        {
-            std::lock_guard guard(self->lock_);
-            self->nodesInMemory_.insert(self->nodesInMemory_.end(), records.begin(), records.end());
+// Engine steps, one after the other on this thread while each answers at once (the records are
+// in memory); a step that has to wait goes on from its handler, so a long chain grows no stack.
+void ParseOperation::collect(const std::shared_ptr<Gathering>& gathering, treeloom::XMLNodeElement node) {
+    for (;;) {
+        auto driver = std::make_shared<plotwheel::Driver>(std::move(node), data_, shared_from_this());
+        auto results = driver->next();
+        if (!results.isFinished()) {
+            std::weak_ptr<ParseOperation> weak = weak_from_this();
+            results.then([weak, gathering, driver](const std::vector<plotwheel::DriverObject>& objects) {
+                auto self = weak.lock();
+                if (!self) return;
+                if (auto next = self->took(gathering, objects)) self->collect(gathering, std::move(*next));
+            });
+            return;
         }
-        auto& gathered = gathering->records;
-        gathered.insert(gathered.end(), records.begin(), records.end());
-        if (records.empty()) return gathering->done.resolve({std::move(gathered), {}});
-        const auto& first = plotwheel::elementOf(results.front());
-        bool skip = records.size() == 1 && first.text.empty();
-        const auto* message = std::get_if<Message>(&records.front());
-        if (!skip && message && message->type() == TellerType::answer)
-            return gathering->done.resolve({std::move(gathered), {}});
-        if (++gathering->steps >= maxStepsPerPiece)
-            return gathering->done.resolve({std::move(gathered), first.id});
-        self->step(gathering, first);
-    });
+        auto next = took(gathering, results.result());
+        if (!next) return;
+        node = std::move(*next);
+    }
 }
 
-void ParseOperation::deliver(std::vector<Noda> records, std::string next) {
-    auto divided = divider_->divide(records);
-    const auto& stored = services_;
+// Takes one step's objects in; the node to step from next, or nothing once the piece is whole.
+std::optional<treeloom::XMLNodeElement>
+ParseOperation::took(const std::shared_ptr<Gathering>& gathering,
+                     const std::vector<plotwheel::DriverObject>& results) {
+    // A cancelled parse gathers nothing more.
+    if (isCancelled()) {
+        wrapUp();
+        return std::nullopt;
+    }
+    auto records = NodaTranslator().nodas(results);
+    {
+        std::lock_guard guard(lock_);
+        nodesInMemory_.insert(nodesInMemory_.end(), records.begin(), records.end());
+    }
+    auto& gathered = gathering->records;
+    gathered.insert(gathered.end(), records.begin(), records.end());
+    if (records.empty()) {
+        deliver({std::move(gathered), {}});
+        return std::nullopt;
+    }
+    const auto& first = plotwheel::elementOf(results.front());
+    bool skip = records.size() == 1 && first.text.empty();
+    const auto* message = std::get_if<Message>(&records.front());
+    if (!skip && message && message->type() == TellerType::answer) {
+        deliver({std::move(gathered), {}});
+        return std::nullopt;
+    }
+    if (++gathering->steps >= maxStepsPerPiece) {
+        deliver({std::move(gathered), first.id});
+        return std::nullopt;
+    }
+    return first;
+}
+
+void ParseOperation::deliver(Piece piece) {
+    if (isCancelled()) return wrapUp();
+    // Nothing to deliver and nothing to store: there is no step.
+    if (piece.records.empty() && piece.next.empty() && startStored_) return wrapUp();
+    plan(divider_->divide(piece.records), std::move(piece.next));
+}
+
+void ParseOperation::plan(std::vector<Noda> records, std::string next) {
     // The program is going away: its services are gone.
-    if (!stored.messages || !stored.artifacts) return wrapUp();
+    if (!services_.records) return wrapUp();
+    std::optional<StepStart> start;
+    {
+        std::lock_guard guard(lock_);
+        start = std::exchange(start_, std::nullopt);
+    }
+    // What is stored, as the step's beginning leaves it.
+    auto stored = services_.messages->getAll();
+    if (start) {
+        const auto& begin = start->changes;
+        if (begin.wipe) stored.clear();
+        if (begin.deleteAfter)
+            std::erase_if(stored, [&](const Message& m) {
+                return m.createDate.isValid() && m.createDate > *begin.deleteAfter;
+            });
+        if (begin.deleteAnswers)
+            std::erase_if(stored, [](const Message& m) { return m.type() == TellerType::answer; });
+        stored.insert(stored.end(), begin.messages.begin(), begin.messages.end());
+    }
+    if (skipStored_) {
+        std::vector<Artifact> artefacts;
+        for (const auto& a : services_.artifacts->getAll())
+            if (visible(a)) artefacts.push_back(a);
+        records = undelivered(records, stored, artefacts);
+    }
+    assignVisitIds(records, stored);
+
+    RecordChanges changes = start ? start->changes : RecordChanges();
+    changes.plan = DeliveryPlan();
+    changes.plan->records = records;
+    changes.plan->continueFrom = next;
+    changes.plan->createDate = async::Scheduler::shared().now();
+    std::function<void()> prepared = start ? start->prepared : nullptr;
     std::weak_ptr<ParseOperation> weak = weak_from_this();
-    async::zip(stored.messages->getAll(), stored.artifacts->get(std::nullopt))
-        .then([weak, divided = std::move(divided), next](const StoredRecords& stored) mutable {
+    services_.records->write(std::move(changes))
+        .onResult([weak, records = std::move(records), next = std::move(next),
+                   prepared = std::move(prepared)](const Result<Done>& stored) mutable {
             auto self = weak.lock();
             if (!self) return;
-            if (self->isCancelled()) return self->wrapUp();
-            if (!stored.first || !stored.second) {
-                warn("the stored chat could not be read; the story does not go on");
+            self->startStored_ = true;
+            if (!stored) {
+                const auto detail = QStringLiteral("the story's next step cannot be stored (%1); it does not go on")
+                                        .arg(QString::fromStdString(stored.error().message()));
+                if (self->services_.storageProblems)
+                    self->services_.storageProblems->report(StorageProblems::Kind::recordsFailing, detail);
+                else
+                    warn(detail.toStdString());
                 return self->wrapUp();
             }
-            if (self->skipStored_) divided = undelivered(divided, *stored.first, *stored.second);
-            assignVisitIds(divided, *stored.first);
-            DeliveryPlan plan;
-            plan.records = divided;
-            plan.continueFrom = next;
-            plan.createDate = async::Scheduler::shared().now();
-            auto plans = self->services_.plans;
-            if (!plans) return self->push(std::move(divided), next);
-            plans->save(plan).onResult(
-                [weak, divided = std::move(divided), next](bool saved) mutable {
-                    auto self = weak.lock();
-                    if (!self) return;
-                    if (!saved) warn("the delivery plan was not stored; a stop now may repeat lines");
-                    self->push(std::move(divided), next);
-                });
+            if (prepared) async::dispatch(true, std::move(prepared));
+            // A rewind or a restart came meanwhile: it begins with a write of its own after this.
+            if (self->isCancelled()) return self->wrapUp();
+            self->push(std::move(records), std::move(next), 0);
         });
 }
 
-void ParseOperation::push(std::vector<Noda> records, std::string next) {
+void ParseOperation::push(std::vector<Noda> records, std::string next, std::optional<int> from) {
     if (records.empty()) return afterPiece(next);
     std::weak_ptr<ParseOperation> weak = weak_from_this();
-    queuePusher_->push(records, [weak, next] {
-        auto self = weak.lock();
-        if (!self) return;
-        {
-            std::lock_guard guard(self->lock_);
-            self->nodesInMemory_.clear();
-        }
-        self->afterPiece(next);
-    });
+    queuePusher_->push(
+        records,
+        [weak, next] {
+            auto self = weak.lock();
+            if (!self) return;
+            {
+                std::lock_guard guard(self->lock_);
+                self->nodesInMemory_.clear();
+            }
+            self->afterPiece(next);
+        },
+        from);
 }
 
 void ParseOperation::afterPiece(const std::string& next) {
@@ -216,33 +275,25 @@ void ParseOperation::afterPiece(const std::string& next) {
     collectFrom(next);
 }
 
+bool ParseOperation::visible(const Artifact& artefact) const {
+    // Once stored, the beginning is what the records hold, and later artefacts are this parse's.
+    if (startStored_) return true;
+    if (wipes_) return false;
+    return !(cut_ && artefact.createDate.isValid() && artefact.createDate > *cut_);
+}
+
 async::Future<std::vector<plotwheel::ArtefactWithoutElement>>
 ParseOperation::artefactsWithName(const std::string& name) {
-    std::vector<plotwheel::ArtefactWithoutElement> inMemory;
-    {
-        std::lock_guard guard(lock_);
-        for (const auto& record : nodesInMemory_)
-            if (const auto* a = std::get_if<Artifact>(&record); a && a->name == name)
-                inMemory.push_back({a->id, a->name, a->state, a->createDate});
-    }
-    async::Promise<std::vector<plotwheel::ArtefactWithoutElement>> found;
-    auto artifacts = services_.artifacts;
-    if (!artifacts) { // the program is going away
-        found.resolve(std::move(inMemory));
-        return found.future();
-    }
-    artifacts->withName(name).onResult([found, inMemory, name](const std::optional<std::vector<Artifact>>& stored) {
-            // The engine waits for an answer: a failed read counts as nothing stored.
-            if (!stored)
-                qWarning().noquote() << QString::fromStdString(
-                    "parse: stored artefacts named " + name + " could not be read");
-            std::vector<plotwheel::ArtefactWithoutElement> all;
-            for (const auto& a : stored.value_or(std::vector<Artifact>()))
-                all.push_back({a.id, a.name, a.state, a.createDate});
-            all.insert(all.end(), inMemory.begin(), inMemory.end());
-            found.resolve(std::move(all));
-        });
-    return found.future();
+    std::vector<plotwheel::ArtefactWithoutElement> all;
+    // The program is going away when there are no services.
+    if (services_.artifacts)
+        for (const auto& a : services_.artifacts->withName(name))
+            if (visible(a)) all.push_back({a.id, a.name, a.state, a.createDate});
+    std::lock_guard guard(lock_);
+    for (const auto& record : nodesInMemory_)
+        if (const auto* a = std::get_if<Artifact>(&record); a && a->name == name)
+            all.push_back({a->id, a->name, a->state, a->createDate});
+    return async::ready(std::move(all));
 }
 
 } // namespace vesperholm

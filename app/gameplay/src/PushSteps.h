@@ -4,12 +4,10 @@
 
 #include "gameplay/Pusher.h"
 
-#include <alerts/StorageProblems.h>
 #include <async/Scheduler.h>
 #include <records/Message.h>
 
 #include <QDateTime>
-#include <QDebug>
 
 #include <cmath>
 #include <functional>
@@ -38,26 +36,6 @@ inline void later(Duration delay, const std::weak_ptr<Pusher>& owner, std::funct
     async::dispatch(true, [owner, step = std::move(step)] {
         if (!owner.expired()) step();
     });
-}
-
-// The save's outcome as the pusher needs it: true either way. A failure goes to the storage
-// problems reporter, which tells the player and the log once; every delivery of a story on a
-// failing disk fails, so a line per failure would flood the log.
-inline async::Future<bool> settled(const async::Future<bool>& saved, std::string what,
-                                   std::shared_ptr<StorageProblems> problems) {
-    async::Promise<bool> done;
-    saved.onResult([done, what = std::move(what), problems = std::move(problems)](bool stored) {
-        if (!stored) {
-            const QString detail =
-                QString::fromStdString(what + " was not stored; the story moves on");
-            if (problems)
-                problems->report(StorageProblems::Kind::recordsFailing, detail);
-            else
-                qWarning().noquote() << QStringLiteral("push: ") + detail;
-        }
-        done.resolve(true);
-    });
-    return done.future();
 }
 
 inline std::string describe(const Message& message) {

@@ -14,11 +14,14 @@ using namespace pushing;
 // --- the factory and the queue ---
 
 std::vector<std::shared_ptr<Pusher>> PusherFactory::makePushers(const std::vector<Noda>& records,
-                                                                const PipelineServices& services) {
+                                                                const PipelineServices& services,
+                                                                std::optional<int> planned) {
     std::vector<std::shared_ptr<Pusher>> pushers;
     std::vector<std::shared_ptr<AutoAnswerPusher>> autoAnswers;
     std::vector<Message> answers;
-    for (const auto& record : records) {
+    for (std::size_t i = 0; i < records.size(); ++i) {
+        const auto& record = records[i];
+        const std::size_t before = pushers.size();
         if (const auto* message = std::get_if<Message>(&record)) {
             if (message->type() == TellerType::answer) {
                 if (auto pusher = AutoAnswerPusher::make(*message, {}, services)) {
@@ -38,8 +41,15 @@ std::vector<std::shared_ptr<Pusher>> PusherFactory::makePushers(const std::vecto
             else
                 pushers.push_back(FlagArtefactPusher::make(*artefact, services));
         }
+        // An automatic answer stores nothing: it is offered again when a stop cut in.
+        if (planned && pushers.size() > before && pushers.back() != nullptr &&
+            !std::dynamic_pointer_cast<AutoAnswerPusher>(pushers.back()))
+            pushers.back()->setProgress(*planned + int(i) + 1);
     }
-    if (auto pusher = AnswerPusher::make(answers, services)) pushers.push_back(pusher);
+    if (auto pusher = AnswerPusher::make(answers, services)) {
+        if (planned) pusher->setProgress(*planned + int(records.size()));
+        pushers.push_back(pusher);
+    }
     for (const auto& pusher : autoAnswers)
         pusher->setAnswersMessages(answers);
     return pushers;
@@ -48,8 +58,9 @@ std::vector<std::shared_ptr<Pusher>> PusherFactory::makePushers(const std::vecto
 QueuePusher::QueuePusher(PipelineServices services)
     : services_(std::move(services)), queue_("push") {}
 
-void QueuePusher::push(const std::vector<Noda>& records, std::function<void()> completion) {
-    auto pushers = PusherFactory::makePushers(records, services_);
+void QueuePusher::push(const std::vector<Noda>& records, std::function<void()> completion,
+                       std::optional<int> planned) {
+    auto pushers = PusherFactory::makePushers(records, services_, planned);
     {
         std::lock_guard guard(lock_);
         pushers_ = pushers;

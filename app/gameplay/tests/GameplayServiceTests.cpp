@@ -8,10 +8,10 @@ namespace {
 
 class GameplayServiceTest : public PipelineTest {
 protected:
-    void store(std::vector<Artifact> stored) {
-        for (std::size_t i = 0; i < stored.size(); ++i)
-            stored[i].createDate = start.addSecs(static_cast<qint64>(i));
-        ASSERT_TRUE(awaited(artifacts->save(stored)));
+    void store(std::vector<Artifact> given) {
+        for (std::size_t i = 0; i < given.size(); ++i)
+            given[i].createDate = start.addSecs(static_cast<qint64>(i));
+        ASSERT_TRUE(stored(artifacts->save(given)));
     }
 };
 
@@ -29,7 +29,7 @@ TEST_F(GameplayServiceTest, RestoreNoiseTakesTheNewestNoiseArtefact) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        ASSERT_TRUE(awaited(artifacts->deleteAll()));
+        ASSERT_TRUE(wipe());
         store(c.stored);
         gameplay->isNoise->setValue(c.initially);
         gameplay->restoreNoise();

@@ -57,14 +57,14 @@ TEST_F(OfflineServiceTest, NumberedOfflineAndEndingItEarly) {
         {"offline.9", true}, {"offline.3", true}, {"offline.x", false}, {"offline.0", false}};
     for (const auto& [name, numbered] : cases) {
         SCOPED_TRACE(name);
-        ASSERT_TRUE(awaited(artifacts->deleteAll()));
-        ASSERT_TRUE(awaited(artifacts->save({at(name, 1)})));
+        ASSERT_TRUE(wipe());
+        ASSERT_TRUE(stored(artifacts->save({at(name, 1)})));
         EXPECT_EQ(offline.hasNumberedOffline(), numbered);
     }
-    ASSERT_TRUE(awaited(artifacts->deleteAll()));
+    ASSERT_TRUE(wipe());
     EXPECT_FALSE(offline.hasNumberedOffline());
 
-    ASSERT_TRUE(awaited(artifacts->save({at("offline.5", 1)})));
+    ASSERT_TRUE(stored(artifacts->save({at("offline.5", 1)})));
     ASSERT_TRUE(offline.offlineState(unseenArtefacts()).isOffline);
     offline.endOffline();
     clock->settle();

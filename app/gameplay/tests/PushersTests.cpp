@@ -6,6 +6,9 @@
 
 #include <QTemporaryDir>
 
+#include <FaultyDisk.h>
+#include <sqlite3.h>
+
 #include <StoreTesting.h>
 
 #include <atomic>
@@ -112,7 +115,6 @@ TEST_F(PushersTest, EmptyBatchMakesNoPusherAndNeverCompletes) {
 }
 
 TEST_F(PushersTest, FastModesShortenRobertToOneSecond) {
-    auto line = message("r", TellerType::robert, std::string(200, 'x')); // 8 s when typed
     struct Case {
         const char* name;
         bool debugFast, userFast, playedBefore, forwarding;
@@ -123,14 +125,17 @@ TEST_F(PushersTest, FastModesShortenRobertToOneSecond) {
         {"replay with the player's fast mode off", false, false, true, false},
         {"debug fast mode", true, false, false, false},
     };
+    int n = 0;
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
+        // A line of its own each time: what was played stays played.
+        auto line = message("r" + std::to_string(++n), TellerType::robert, std::string(200, 'x')); // 8 s when typed
         settings->setFastMode(c.debugFast);
         settings->setUserFastMode(c.userFast);
         if (c.playedBefore) {
-            ASSERT_TRUE(awaited(played->save({PlayedObject{"r"}})));
+            ASSERT_TRUE(stored(played->save({PlayedObject{line.id}})));
         }
-        ASSERT_TRUE(awaited(messages->deleteAll()));
+        ASSERT_TRUE(wipe());
         QDateTime began = clock->now();
         queue.push({line}, {});
         clock->advance(500ms);
@@ -140,9 +145,6 @@ TEST_F(PushersTest, FastModesShortenRobertToOneSecond) {
         ASSERT_EQ(stored.size(), 1u);
         qint64 expected = c.forwarding || c.debugFast ? 1000 : 8000;
         EXPECT_EQ(began.msecsTo(stored[0].createDate), expected);
-        if (c.playedBefore) {
-            ASSERT_TRUE(awaited(played->dao.erase()));
-        }
     }
 }
 
@@ -222,7 +224,9 @@ TEST_F(PushersTest, ArtefactNamesChooseTheirDelivery) {
         QDateTime began = clock->now();
         queue.push({artefact(id, c.name, c.state)}, {});
         clock->advance(10s);
-        auto stored = artifacts->dao.fetchNow(daokit::Filter::id(id));
+        std::vector<Artifact> stored;
+        for (const auto& a : storedArtefacts())
+            if (a.id == id) stored.push_back(a);
         ASSERT_EQ(stored.size(), 1u);
         EXPECT_EQ(began.msecsTo(stored[0].createDate), c.storedAfter);
         EXPECT_EQ(gameplay->isNoise->value(), c.noiseAfter.value_or(!c.state));
@@ -246,26 +250,62 @@ TEST_F(PushersTest, FlagArtefactReportsItsDelivery) {
     EXPECT_EQ(logged[0].second, expected);
 }
 
-TEST_F(PushersTest, FailedSavesStillFinishEveryPusher) {
-    // A folder where the database file should be: every write fails.
-    QTemporaryDir blocked;
-    auto broken = daokit::Store::forConfiguration({blocked.path()});
+// A delivery is stored before the next one starts, however long its storage fails: while it may
+// clear (a full disk here), each waits its turn and then all are stored in order; one that cannot
+// be stored at all holds the queue, told once, as the story cannot go past it.
+TEST_F(PushersTest, NoDeliveryIsLostOrOvertakenWhileStorageFails) {
+    QTemporaryDir other;
+    FaultyDisk disk; // under every connection of the store opened next
+    auto records = openRecords(other.path());
+    ASSERT_TRUE(records);
     auto failing = services();
-    failing.messages = std::make_shared<MessagesService>(broken);
-    failing.artifacts = std::make_shared<ArtifactsService>(broken);
-    QueuePusher brokenQueue(failing);
-    WarningLog warnings;
+    failing.messages = std::make_shared<MessagesService>(records);
+    failing.artifacts = std::make_shared<ArtifactsService>(records);
+    failing.playedObjects = std::make_shared<PlayedObjectService>(records);
+    failing.records = records;
+    QueuePusher waitingQueue(failing);
     std::atomic<int> done{0};
-    brokenQueue.push({message("r", TellerType::robert, "Hello"), message("s", TellerType::system, "x"),
-                      artefact("n", "noise"), artefact("m", "music.1"),
-                      message("a", TellerType::answer, "Yes")},
-                     [&] { done.fetch_add(1); });
+    const std::vector<Noda> batch = {message("r", TellerType::robert, "Hello"),
+                                     message("s", TellerType::system, "x"), artefact("p", "photo1"),
+                                     artefact("m", "music.1"), message("a", TellerType::answer, "Yes")};
+    disk.set(FaultyDisk::Fault::full);
+    waitingQueue.push(batch, [&] { done.fetch_add(1); });
+    clock->advance(60s);
+    EXPECT_EQ(done.load(), 0) << "the first line is not stored: nothing after it is";
+    EXPECT_TRUE(records->messages().empty());
+    EXPECT_EQ(waitingQueue.queue().operationCount(), 5u) << "every pusher waits its turn";
+
+    disk.set(FaultyDisk::Fault::none);
     clock->advance(60s);
     EXPECT_EQ(done.load(), 1);
-    EXPECT_EQ(brokenQueue.queue().operationCount(), 0u);
+    std::vector<std::string> ids;
+    for (const auto& m : byCreation(records->messages())) ids.push_back(m.id);
+    EXPECT_EQ(ids, (std::vector<std::string>{"r", "s", "a"}));
+    EXPECT_EQ(records->artefacts().size(), 2u);
+    const auto messagesNow = records->messages();
+    for (std::size_t i = 1; i < messagesNow.size(); ++i)
+        EXPECT_LE(messagesNow[i - 1].createDate, messagesNow[i].createDate) << "story moments only go forward";
+
+    // A table the records cannot be written into: the line waits for good, and says so once.
+    {
+        sqlite3* db = nullptr;
+        ASSERT_EQ(sqlite3_open(records->store()->configuration().path.toUtf8().constData(), &db), SQLITE_OK);
+        ASSERT_EQ(sqlite3_exec(db, "DROP TABLE messages; CREATE TABLE messages (other TEXT)", nullptr,
+                               nullptr, nullptr),
+                  SQLITE_OK);
+        sqlite3_close(db);
+    }
+    WarningLog warnings;
+    waitingQueue.push({message("r2", TellerType::robert, "Still there?"), message("s2", TellerType::system, "y")},
+                      [&] { done.fetch_add(1); });
+    clock->advance(60s);
+    EXPECT_EQ(done.load(), 1);
+    EXPECT_EQ(waitingQueue.queue().operationCount(), 2u);
     auto lines = warnings.lines();
-    EXPECT_TRUE(std::any_of(lines.begin(), lines.end(),
-                            [](const QString& line) { return line.contains("was not stored"); }));
+    EXPECT_EQ(std::count_if(lines.begin(), lines.end(),
+                            [](const QString& line) { return line.contains("cannot be stored"); }),
+              1);
+    waitingQueue.queue().cancelAll();
 }
 
 } // namespace

@@ -8,6 +8,8 @@
 #include <FaultyDisk.h>
 #include <StoreTesting.h>
 
+#include <QTemporaryDir>
+
 #include <atomic>
 #include <thread>
 
@@ -82,40 +84,38 @@ TEST_F(StorageProblemsTest, TheAlertSpeaksThePlayersLanguage) {
 
 // A disk that fills up (or a file that turns read-only) while the story is delivered: every
 // delivery fails, the story moves on, and the player and the log hear of it once.
-TEST_F(StorageProblemsTest, DeliveriesOnAFailingDiskAreOneAlertAndTheSaveStaysWhole) {
+// Storage that fails in a way that may clear costs no line and puts up no alert: the deliveries
+// wait, one calm status says so while they do, and once the fault is gone they are all stored,
+// in order, and the status goes.
+TEST_F(StorageProblemsTest, DeliveriesWaitOnAFailingDiskWithOneCalmStatusAndNoAlert) {
     struct Case {
         const char* label;
         FaultyDisk::Fault fault;
+        Error::Kind kind;
+        bool metOnOpening; // a fault met by connections opened after it, not by an open one
     };
-    const Case cases[] = {{"disk full", FaultyDisk::Fault::full},
-                          {"read-only file", FaultyDisk::Fault::readOnlyFile}};
+    const Case cases[] = {{"disk full", FaultyDisk::Fault::full, Error::Kind::full, false},
+                          {"read-only file", FaultyDisk::Fault::readOnlyFile, Error::Kind::readOnly, true}};
     const std::vector<Message> saved = {message("m1", TellerType::robert, "earlier"),
                                         message("m2", TellerType::me, "mine")};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.label);
+        QTemporaryDir folder;
         FaultyDisk disk; // under the save's connections from the start
-        const daokit::Configuration save{roots.data.path() + "/" + c.label + ".sqlite"};
+        ASSERT_TRUE(stored(MessagesService(openRecords(folder.path())).save(saved)));
+        if (c.metOnOpening) disk.set(c.fault);
         auto services = this->services();
-        auto open = [&] {
-            auto store = daokit::Store::forConfiguration(save);
-            services.messages = std::make_shared<MessagesService>(store);
-            services.artifacts = std::make_shared<ArtifactsService>(store);
-        };
-        open();
-        ASSERT_EQ(awaited(services.messages->save(saved)), true);
-        ASSERT_EQ(awaited(services.artifacts->save({artefact("a1", "key")})), true);
-        if (c.fault == FaultyDisk::Fault::readOnlyFile) {
-            // A read-only file is met by the connections opened after it became so.
-            services.messages.reset();
-            services.artifacts.reset();
-            disk.set(c.fault);
-            open();
-        } else {
-            disk.set(c.fault); // the disk fills up under the open save
-        }
+        auto records = openRecords(folder.path());
+        ASSERT_TRUE(records);
+        services.messages = std::make_shared<MessagesService>(records);
+        services.artifacts = std::make_shared<ArtifactsService>(records);
+        services.playedObjects = std::make_shared<PlayedObjectService>(records);
+        services.records = records;
         auto reporter = std::make_shared<StorageProblems>(alerts);
         services.storageProblems = reporter;
+        records->store()->observeHealth([reporter](const std::optional<Error>& on) { reporter->writesWait(on); });
         alerts->shown.clear();
+        disk.set(c.fault);
         QueuePusher queue(services);
         WarningLog log;
         std::atomic<int> done{0};
@@ -127,27 +127,23 @@ TEST_F(StorageProblemsTest, DeliveriesOnAFailingDiskAreOneAlertAndTheSaveStaysWh
                        [&] { done.fetch_add(1); });
         }
         clock->advance(300s);
-
-        EXPECT_EQ(done.load(), 3) << "the story moves on";
-        clock->settle();
-        ASSERT_EQ(alerts->shown.size(), 1u);
-        EXPECT_EQ(alerts->shown[0]->text,
-                  localized(StorageProblems::textKey(Kind::recordsFailing)));
-        // The reporter's line and one per store operation that failed; none per delivery.
+        EXPECT_EQ(done.load(), 0) << "the story waits for its first line";
+        EXPECT_TRUE(alerts->shown.empty());
+        EXPECT_EQ(reporter->waiting->value(), localized(StorageProblems::waitingKey(c.kind)));
+        EXPECT_NE(localized(StorageProblems::waitingKey(c.kind)), StorageProblems::waitingKey(c.kind))
+            << "the status has words of its own";
         auto lines = log.lines();
-        EXPECT_EQ(std::count_if(lines.begin(), lines.end(),
-                                [](const QString& l) { return l.startsWith("storage: "); }),
-                  1);
-        EXPECT_EQ(std::count_if(lines.begin(), lines.end(),
-                                [](const QString& l) { return l.startsWith("daokit: persist"); }),
-                  2)
-            << "messages and artefacts";
-        for (const auto& line : lines)
-            EXPECT_FALSE(line.startsWith("push: ")) << line.toStdString();
+        EXPECT_EQ(lines.size(), 1u) << "one line for the wait, none per try or per delivery";
 
-        EXPECT_EQ(services.messages->dao.fetchNowOrFail(), saved) << "the save stays whole";
-        EXPECT_EQ(services.artifacts->dao.fetchNowOrFail().value_or(std::vector<Artifact>()).size(),
-                  1u);
+        disk.set(FaultyDisk::Fault::none);
+        clock->advance(300s);
+        EXPECT_EQ(done.load(), 3);
+        EXPECT_EQ(reporter->waiting->value(), std::nullopt);
+        EXPECT_TRUE(alerts->shown.empty());
+        std::vector<std::string> ids;
+        for (const auto& m : byCreation(records->messages())) ids.push_back(m.id);
+        EXPECT_EQ(ids, (std::vector<std::string>{"m1", "m2", "r0", "s0", "a0", "r1", "s1", "a1", "r2", "s2", "a2"}));
+        EXPECT_EQ(records->artefacts().size(), 6u);
     }
 }
 

@@ -19,6 +19,9 @@
 #include <utilities/Language.h>
 
 #include <QDir>
+#include <QTemporaryDir>
+
+#include <FaultyDisk.h>
 
 #include <atomic>
 #include <set>
@@ -36,6 +39,13 @@ ProgramParts fixtureParts(const TemporaryRoots& roots) {
     parts.roots = roots.roots();
     parts.resourcesRoot = fixtureFolder;
     parts.story = storyFrom(fixtureFolder + "/Vesperholm.xml");
+    return parts;
+}
+
+// The same over a data folder of its own, whose records nothing has opened yet.
+ProgramParts fixturePartsIn(const TemporaryRoots& roots, const QString& dataFolder) {
+    auto parts = fixtureParts(roots);
+    parts.roots = parts.roots.overriddenBy({dataFolder, roots.keychainFolder(), {}});
     return parts;
 }
 
@@ -145,7 +155,7 @@ TEST_F(StoryPipelineTest, AStopAfterAFinishedMessageDoublesNothing) {
         run.locator->nodeParser->parseFrom("start", {});
         while (storedMessageIds() != Ids{"FX01", "FX02", "FX03", "FX03_2"}) ASSERT_TRUE(clock->runNext());
         // As the chat marks what it showed: the played lines count as known from now on.
-        ASSERT_TRUE(awaited(played->save({{"FX01"}, {"FX02"}, {"FX03"}, {"FX03_2"}})));
+        ASSERT_TRUE(stored(played->save({{"FX01"}, {"FX02"}, {"FX03"}, {"FX03_2"}})));
     } // a plain quit or a kill
 
     ProgramRun again(*clock, fixtureParts(roots));
@@ -156,22 +166,49 @@ TEST_F(StoryPipelineTest, AStopAfterAFinishedMessageDoublesNothing) {
     EXPECT_EQ(completions.load(), 1);
 }
 
-TEST_F(StoryPipelineTest, AStopAfterTheAnswerWasStoredGoesOnAfterIt) {
+// The player's answer, the offered answers' deletion and the plan of what follows are one write:
+// a stop right after it goes on from there.
+TEST_F(StoryPipelineTest, AStopRightAfterTheAnswerGoesOnAfterIt) {
+    {
+        ProgramRun run(*clock, fixtureParts(roots));
+        auto& services = *run.locator;
+        toTheFirstChoice(services);
+        Message mine = storedAnswer("FX07");
+        mine.setType(TellerType::me);
+        mine.haveSeen = true;
+        bool stored = false;
+        services.coordinator->answer(mine, [&stored] { stored = true; });
+        while (!stored) ASSERT_TRUE(clock->runNext());
+        EXPECT_EQ(storedAnswer("FX07").type(), TellerType::me);
+        const auto ids = storedIds();
+        EXPECT_EQ(std::count(ids.begin(), ids.end(), "FX08"), 0) << "the offered answers went in the same write";
+    } // the program stops before anything of the next step is delivered
+    ProgramRun again(*clock, fixtureParts(roots));
+    again.locator->nodeParser->resume(countCompletion());
+    clock->advance(std::chrono::minutes(2));
+    EXPECT_EQ(storedIds(), (Ids{"FX01", "FX02", "FX03", "FX03_2", "FX04:lamp", "FX06", "FX07", "FX09",
+                               "FX11:theend.1"}));
+    EXPECT_EQ(completions.load(), 1);
+}
+
+// A plan of an earlier version still holds the deletions and the line its step began with.
+TEST_F(StoryPipelineTest, AStepAnEarlierVersionCutShortIsFinished) {
     Message mine;
     {
         ProgramRun run(*clock, fixtureParts(roots));
         auto& services = *run.locator;
         toTheFirstChoice(services);
-        // What the chat does with a chosen answer, cut short before the story goes on.
+        // How it left a chosen answer cut short before the story went on.
         mine = storedAnswer("FX07");
         mine.setType(TellerType::me);
         mine.haveSeen = true;
-        DeliveryPlan plan;
-        plan.deleteAnswers = true;
-        plan.ownLine = mine;
-        plan.continueFrom = "FX07";
-        ASSERT_TRUE(awaited(services.nodeParser->writePlan(plan)));
-        ASSERT_TRUE(awaited(messages->deleteAnswers()));
+        RecordChanges earlier;
+        earlier.plan = DeliveryPlan();
+        earlier.plan->deleteAnswers = true;
+        earlier.plan->ownLine = mine;
+        earlier.plan->continueFrom = "FX07";
+        earlier.deleteAnswers = true;
+        ASSERT_TRUE(stored(services.records->write(earlier)));
     }
     ProgramRun again(*clock, fixtureParts(roots));
     again.locator->nodeParser->resume(countCompletion());
@@ -196,7 +233,7 @@ TEST_F(StoryPipelineTest, AStoryThatNeverAsksIsDeliveredInPieces) {
     std::size_t largestPlan = 0;
     for (int minute = 0; minute < 8; ++minute) {
         clock->advance(std::chrono::minutes(1));
-        for (const auto& plan : plans->dao.fetchNow()) largestPlan = std::max(largestPlan, plan.records.size());
+        if (auto plan = locator->records->plan()) largestPlan = std::max(largestPlan, plan->plan.records.size());
     }
     auto lines = storedMessages();
     EXPECT_GT(lines.size(), std::size_t(3 * ParseOperation::maxStepsPerPiece));
@@ -237,25 +274,26 @@ TEST_F(StoryPipelineTest, ResumeWithoutAPlanStartsFromTheSecondToLastNode) {
         {"two nodes", {"FX01", "FX02"}, "FX02"},
         {"split lines count once", {"FX01", "FX01", "FX02"}, "FX02"},
     };
-    ProgramRun run(*clock, fixtureParts(roots));
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        ASSERT_TRUE(awaited(messages->deleteAll()));
-        ASSERT_TRUE(awaited(artifacts->deleteAll()));
-        ASSERT_TRUE(awaited(plans->dao.erase()));
-        std::vector<Message> stored;
+        QTemporaryDir folder; // a store of its own: it has no plan
+        ProgramRun run(*clock, fixturePartsIn(roots, folder.path()));
+        std::vector<Message> old;
         for (std::size_t i = 0; i < c.storedElements.size(); ++i) {
             auto m = message("old" + std::to_string(i), TellerType::robert, "x");
             m.elementId = c.storedElements[i];
             m.createDate = clock->now().addSecs(-100 + static_cast<int>(i));
-            stored.push_back(m);
+            old.push_back(m);
         }
-        ASSERT_TRUE(awaited(messages->save(stored)));
+        ASSERT_TRUE(stored(run.locator->messagesService->save(old)));
         run.locator->nodeParser->resume({});
         clock->advance(std::chrono::minutes(2));
-        auto ids = storedIds();
-        ASSERT_GT(ids.size(), stored.size());
-        EXPECT_EQ(ids[stored.size()], c.firstDelivered);
+        std::vector<std::pair<QDateTime, std::string>> all;
+        for (const auto& m : run.locator->records->messages()) all.push_back({m.createDate, m.id});
+        for (const auto& a : run.locator->records->artefacts()) all.push_back({a.createDate, a.id + ":" + a.name});
+        std::stable_sort(all.begin(), all.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+        ASSERT_GT(all.size(), old.size());
+        EXPECT_EQ(all[old.size()].second, c.firstDelivered);
     }
 }
 
@@ -263,7 +301,7 @@ TEST_F(StoryPipelineTest, RestartWipesThePlaythroughButKeepsWhatOutlivesIt) {
     ProgramRun run(*clock, fixtureParts(roots));
     auto& services = *run.locator;
     toTheFirstChoice(services);
-    ASSERT_TRUE(awaited(played->save({{"FX01"}})));
+    ASSERT_TRUE(stored(played->save({{"FX01"}})));
     services.defaultsSettings->setFiles({"notebook1"});
     services.defaultsSettings->setEndings({"1"});
     services.gameplay->isNoise->setValue(true);
@@ -277,7 +315,7 @@ TEST_F(StoryPipelineTest, RestartWipesThePlaythroughButKeepsWhatOutlivesIt) {
     EXPECT_TRUE(storedArtefacts().empty());
     EXPECT_TRUE(services.defaultsSettings->files().isEmpty());
     EXPECT_EQ(services.defaultsSettings->endings(), QStringList{"1"});
-    EXPECT_EQ(played->findNow("FX01").value_or(std::vector<PlayedObject>()).size(), 1u);
+    EXPECT_TRUE(played->wasPlayed("FX01"));
     EXPECT_FALSE(services.gameplay->isNoise->value());
     EXPECT_FALSE(services.gameplay->isHasNewArtifact->value());
 
@@ -294,17 +332,36 @@ TEST_F(StoryPipelineTest, ParseThatFindsNothingFinishesAtOnce) {
     EXPECT_EQ(run.locator->nodeParser->queue.operationCount(), 0u);
 }
 
-TEST_F(StoryPipelineTest, StoreFailuresStopResumeAndContinueWithOneLine) {
-    QDir(roots.data.path()).mkpath("records.sqlite"); // the database cannot be opened
-    ProgramRun run(*clock, fixtureParts(roots));
-    WarningLog warnings;
-    run.locator->nodeParser->resume(countCompletion());
-    run.locator->coordinator->continueAfter(message("FX07", TellerType::answer, "x"), countCompletion());
-    clock->advance(std::chrono::minutes(1));
-    EXPECT_EQ(completions.load(), 0);
-    int told = 0;
-    for (const auto& line : warnings.lines()) told += line.startsWith("parse:") ? 1 : 0;
-    EXPECT_EQ(told, 2);
+// A step whose write cannot be made yet (the disk is full) waits with everything after it, and
+// goes on by itself, in order, once the disk has room again: nothing is lost, nothing doubled.
+TEST_F(StoryPipelineTest, AStepWaitsOutAFullDiskAndGoesOnByItself) {
+    QTemporaryDir folder;
+    FaultyDisk disk; // under the store's connections from the start
+    ProgramRun run(*clock, fixturePartsIn(roots, folder.path()));
+    auto& services = *run.locator;
+    toTheFirstChoice(services);
+    const auto before = services.records->messages();
+    Message chosen;
+    for (const auto& m : before)
+        if (m.id == "FX07") chosen = m;
+    ASSERT_EQ(chosen.id, "FX07");
+    chosen.setType(TellerType::me);
+    chosen.haveSeen = true;
+
+    disk.set(FaultyDisk::Fault::full);
+    bool stored = false;
+    services.coordinator->answer(chosen, [&stored] { stored = true; });
+    clock->advance(std::chrono::minutes(5));
+    EXPECT_FALSE(stored) << "the answer's write waits";
+    EXPECT_EQ(services.records->messages(), before) << "nothing of the step is half there";
+
+    disk.set(FaultyDisk::Fault::none);
+    clock->advance(std::chrono::minutes(2));
+    EXPECT_TRUE(stored);
+    std::vector<std::string> ids;
+    for (const auto& m : byCreation(services.records->messages())) ids.push_back(m.id);
+    EXPECT_EQ(ids, (Ids{"FX01", "FX02", "FX03", "FX03_2", "FX06", "FX07", "FX09"}));
+    EXPECT_EQ(services.nodeParser->queue.operationCount(), 0u);
 }
 
 TEST_F(StoryPipelineTest, OfflineArtefactKeepsRobertAwayForItsPeriod) {
@@ -350,7 +407,7 @@ TEST_F(StoryPipelineTest, RemindersReplaceEachOtherAndMeetRobertsReturn) {
 
     Artifact away = artefact("away", "offline.4");
     away.createDate = clock->now();
-    ASSERT_TRUE(awaited(artifacts->save({away})));
+    ASSERT_TRUE(stored(artifacts->save({away})));
     notifications.scheduleReminders();
     auto requests = pending();
     ASSERT_EQ(requests.size(), 15u);

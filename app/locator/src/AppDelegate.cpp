@@ -45,7 +45,7 @@ void AppDelegate::startServices() {
     if (id && *id != QLatin1String("00000000-0000-0000-0000-000000000000")) tracker.identifyUser(id);
 }
 
-void AppDelegate::didFinishLaunching(const std::function<void(std::optional<FirstScreen>)>& show) {
+void AppDelegate::didFinishLaunching(const std::function<void(FirstScreen)>& show) {
     keepAwake(true);
     startServices();
     if (!locator_->defaultsSettings->quoteScreenShown()) {
@@ -53,8 +53,7 @@ void AppDelegate::didFinishLaunching(const std::function<void(std::optional<Firs
     } else {
         // Under way means some message or artefact is stored.
         const StoryAtLaunch story = storyAtLaunch(*locator_);
-        if (story == StoryAtLaunch::unreadable) show(std::nullopt);
-        else show(ApplicationController::firstScreen(story == StoryAtLaunch::underWay, false));
+        show(ApplicationController::firstScreen(story == StoryAtLaunch::underWay, false));
     }
     updateUserProperties();
 }

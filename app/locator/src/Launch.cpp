@@ -7,14 +7,13 @@
 #include <mapvault/Mapvault.h>
 #include <notifications/Authorization.h>
 #include <story/XMLDataProvider.h>
-#include <records/ArtifactsService.h>
 #include <records/DatabaseHelper.h>
-#include <records/MessagesService.h>
+#include <records/Records.h>
 #include <utilities/Language.h>
 
 namespace vesperholm {
 
-std::variant<ServiceLocator::Options, QString> servicesFor(const LaunchRequest& request) {
+Result<ServiceLocator::Options> servicesFor(const LaunchRequest& request) {
     ServiceLocator::Options services;
     services.roots = dataroot::Roots::fromEnvironment().overriddenBy(request.folders);
     services.silentAudio =
@@ -23,36 +22,40 @@ std::variant<ServiceLocator::Options, QString> servicesFor(const LaunchRequest& 
         services.notificationAsker = notifications::fixedAnswer(true);
     if (!request.storyFile.isEmpty()) {
         auto read = XMLDataProvider::readStoryFile(request.storyFile);
-        if (auto* error = std::get_if<StoryError>(&read)) return error->message;
-        auto checked = XMLDataProvider::checkedStory(std::get<QByteArray>(read));
-        if (auto* problem = std::get_if<QString>(&checked)) return request.storyFile + ": " + *problem;
-        services.story = std::get<std::shared_ptr<mapvault::Mapvault>>(checked);
+        if (!read) return read.error();
+        auto checked = XMLDataProvider::checkedStory(*read);
+        if (!checked)
+            return Error(checked.error().kind(),
+                         request.storyFile.toStdString() + ": " + checked.error().message());
+        services.story = *checked;
+    } else {
+        auto loaded = XMLDataProvider(services.roots.documentsFolder(), services.roots.resources).load();
+        if (!loaded) return loaded.error();
+        services.story = *loaded;
     }
     return services;
 }
 
 RecordsAtLaunch openRecordsAtLaunch(const QString& dataFolder) {
     RecordsAtLaunch result;
-    const auto opened = DatabaseHelper::openOrReset(DatabaseHelper::configuration(dataFolder));
-    if (opened.outcome == DatabaseHelper::OpenResult::Outcome::unavailable) {
-        result.failure =
-            opened.locked
-                ? localized(QStringLiteral("storage.locked")).arg(opened.path)
-                : localized(QStringLiteral("storage.unavailable")).arg(opened.path, opened.error);
+    const auto configuration = DatabaseHelper::configuration(dataFolder);
+    const auto opened = DatabaseHelper::openOrReset(configuration);
+    if (!opened) {
+        const QString path = daokit::Store::forConfiguration(configuration)->configuration().path;
+        result.failure = opened.error().kind() == Error::Kind::locked
+                             ? localized(QStringLiteral("storage.locked")).arg(path)
+                             : localized(QStringLiteral("storage.unavailable"))
+                                   .arg(path, QString::fromStdString(opened.error().message()));
         return result;
     }
-    if (opened.outcome == DatabaseHelper::OpenResult::Outcome::damagedSetAside)
-        result.keptAs = opened.keptAs;
-    result.newestMoment = DatabaseHelper::newestStoredMoment(
-        daokit::Store::forConfiguration(DatabaseHelper::configuration(dataFolder)));
+    result.records = opened->records;
+    result.keptAs = opened->keptAs;
+    result.newestMoment = result.records->newestMoment();
     return result;
 }
 
 StoryAtLaunch storyAtLaunch(const ServiceLocator& locator) {
-    const auto messages = locator.messagesService->dao.fetchNowOrFail();
-    const auto artefacts = locator.artifactsService->dao.fetchNowOrFail();
-    if (!messages || !artefacts) return StoryAtLaunch::unreadable;
-    return messages->empty() && artefacts->empty() ? StoryAtLaunch::fresh : StoryAtLaunch::underWay;
+    return locator.records->empty() ? StoryAtLaunch::fresh : StoryAtLaunch::underWay;
 }
 
 void reportRecordsAtLaunch(ServiceLocator& locator, const RecordsAtLaunch& records) {

@@ -22,10 +22,9 @@
 #include <daokit/Store.h>
 #include <notifications/NotificationCenter.h>
 #include <records/ArtifactsService.h>
-#include <records/DeliveryPlanService.h>
+#include <records/Records.h>
 #include <records/MessagesService.h>
 #include <records/PlayedObjectService.h>
-#include <story/XMLDataProvider.h>
 #include <chat/ChatServices.h>
 #include <media/AudioFilePlayer.h>
 #include <records/DatabaseHelper.h>
@@ -79,11 +78,18 @@ void ServiceLocator::build(Options options) {
     alerts_->set(options.alerts);
     storageProblems = std::make_shared<StorageProblems>(alerts_);
 
-    store = daokit::Store::forConfiguration(DatabaseHelper::configuration(roots.dataFolder()));
-    messagesService = std::make_shared<MessagesService>(store);
-    artifactsService = std::make_shared<ArtifactsService>(store);
-    playedObjectService = std::make_shared<PlayedObjectService>(store);
-    deliveryPlans = std::make_shared<DeliveryPlanService>(store);
+    if (!options.records || !options.story)
+        qFatal("The service locator is built over the story and the records opened at launch.");
+    records = options.records;
+    store = records->store();
+    // Robert's storage troubles are the player's: while writes wait, one calm status says so.
+    store->observeHealth([weak = std::weak_ptr<StorageProblems>(storageProblems)](
+                             const std::optional<Error>& waitingOn) {
+        if (auto problems = weak.lock()) problems->writesWait(waitingOn);
+    });
+    messagesService = std::make_shared<MessagesService>(records);
+    artifactsService = std::make_shared<ArtifactsService>(records);
+    playedObjectService = std::make_shared<PlayedObjectService>(records);
 
     hintsService = std::make_shared<HintsService>();
     answerCounterService = AnswersCounterService::make(defaultsSettings->keychain);
@@ -91,13 +97,7 @@ void ServiceLocator::build(Options options) {
     onlineConfig = std::make_shared<OnlineConfig>();
     gameplay = GameplayService::make(artifactsService);
     divider = std::make_shared<Divider>(defaultsSettings, playedObjectService, gameplay);
-    if (options.story) {
-        source = options.story;
-    } else {
-        auto loaded = XMLDataProvider(roots.documentsFolder(), roots.resources).load();
-        if (auto* error = std::get_if<StoryError>(&loaded)) stopWithStoryError(*error);
-        source = std::get<std::shared_ptr<mapvault::Mapvault>>(loaded);
-    }
+    source = options.story;
     timeDistance = options.timeDistance ? options.timeDistance : std::make_shared<TimeDistance>();
     if (options.audioPlayer) {
         audioPlayer = options.audioPlayer;
@@ -109,12 +109,12 @@ void ServiceLocator::build(Options options) {
 
     const PipelineServices pipeline{messagesService, artifactsService, playedObjectService,
                                     defaultsSettings, gameplay,         timeDistance,
-                                    audioPlayer,      deliveryPlans,    storageProblems};
+                                    audioPlayer,      records,          storageProblems};
     queuePusher = std::make_shared<QueuePusher>(pipeline);
     nodeParser = std::make_shared<NodeParserHelperOld>(divider, defaultsSettings, queuePusher,
                                                        source, pipeline);
     coordinator = std::make_shared<Coordinator>(nodeParser, defaultsSettings);
-    gameplay->connect(RestartPipeline{nodeParser, messagesService, defaultsSettings});
+    gameplay->connect(RestartPipeline{nodeParser, defaultsSettings});
     // A restart a stop cut short is finished by the gameplay service's own restart.
     nodeParser->setRestart([weak = std::weak_ptr<GameplayService>(gameplay)](
                                std::function<void()> completion) {

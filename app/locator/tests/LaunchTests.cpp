@@ -50,7 +50,7 @@ protected:
     std::optional<FirstScreen> launch() {
         std::optional<FirstScreen> shown;
         bool called = false;
-        delegate()->didFinishLaunching([&](std::optional<FirstScreen> screen) {
+        delegate()->didFinishLaunching([&](FirstScreen screen) {
             shown = screen;
             called = true;
         });
@@ -72,15 +72,15 @@ protected:
 
 TEST_F(Launch, FirstScreenFollowsTheQuotationAndWhatIsStored) {
     // The very first launch shows the quotation, whatever is stored.
-    ASSERT_TRUE(awaited(messages->save({message("m1", TellerType::robert, "hello?")})));
+    ASSERT_TRUE(stored(messages->save({message("m1", TellerType::robert, "hello?")})));
     EXPECT_EQ(launch(), FirstScreen::quotation);
     EXPECT_FALSE(settings->quoteScreenShown());
 
     settings->setQuoteScreenShown(true);
     EXPECT_EQ(launch(), FirstScreen::game) << "a message is stored";
-    ASSERT_TRUE(awaited(messages->deleteAll()));
+    ASSERT_TRUE(wipe());
     EXPECT_EQ(launch(), FirstScreen::startMenu) << "nothing played";
-    ASSERT_TRUE(awaited(artifacts->save({artefact("a1", "lamp")})));
+    ASSERT_TRUE(stored(artifacts->save({artefact("a1", "lamp")})));
     EXPECT_EQ(launch(), FirstScreen::game) << "an artefact is stored";
     EXPECT_EQ(awake.front(), true) << "the screen is kept on from the launch";
 }

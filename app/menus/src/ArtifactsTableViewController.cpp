@@ -25,21 +25,13 @@ QHash<int, QByteArray> ArtifactsTableViewController::roleNames() const {
 }
 
 void ArtifactsTableViewController::loaded() {
-    QPointer<ArtifactsTableViewController> self = this;
-    artifactsService_->get(std::nullopt).then([self](const ArtifactsService::Artefacts& stored) {
-        if (!self) return;
-        if (!stored) {
-            qWarning() << "artefacts table: the store could not be read";
-            return;
-        }
-        QStringList rows;
-        for (const auto& artefact : *stored)
-            rows << QString::fromStdString(artefact.name) +
-                        (artefact.state ? QStringLiteral(" true") : QStringLiteral(" false"));
-        self->beginResetModel();
-        self->rows_ = std::move(rows);
-        self->endResetModel();
-    });
+    QStringList rows;
+    for (const auto& artefact : artifactsService_->getAll())
+        rows << QString::fromStdString(artefact.name) +
+                    (artefact.state ? QStringLiteral(" true") : QStringLiteral(" false"));
+    beginResetModel();
+    rows_ = std::move(rows);
+    endResetModel();
 }
 
 void ArtifactsTableViewController::back() {

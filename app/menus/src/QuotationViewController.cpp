@@ -52,17 +52,7 @@ void QuotationViewController::proceed() {
     if (proceeded_) return;
     proceeded_ = true;
     settings_->setQuoteScreenShown(true);
-    QPointer<QuotationViewController> self = this;
-    async::zip(messagesService_->getAll(), artifactsService_->get(std::nullopt))
-        .then([self](const std::pair<MessagesService::Lines, ArtifactsService::Artefacts>& stored) {
-            if (!self) return;
-            const auto& [messages, artefacts] = stored;
-            if (!messages || !artefacts) {
-                qWarning() << "quotation: the store could not be read; no first screen";
-                return;
-            }
-            self->router_->openFirstScreen(!messages->empty() || !artefacts->empty());
-        });
+    router_->openFirstScreen(!messagesService_->getAll().empty() || !artifactsService_->getAll().empty());
 }
 
 } // namespace vesperholm

@@ -300,7 +300,7 @@ TEST_F(Menus, ANewStoryStartsOnceAfterTheIntro) {
         earlier.setType(TellerType::robert);
         const auto saved = messages.save({earlier});
         clock->settle();
-        ASSERT_TRUE(saved.isFinished() && saved.result());
+        ASSERT_TRUE(saved.isFinished() && saved.result().ok());
         router->calls.clear();
         router->intros.clear();
         audio->calls.clear();
@@ -330,7 +330,7 @@ TEST_F(Menus, ANewStoryStartsOnceAfterTheIntro) {
         EXPECT_EQ(router->calls, c.routes);
         EXPECT_EQ(closes, c.closes ? 1 : 0);
         bool earlierKept = false;
-        for (const auto& m : messages.dao.fetchNow())
+        for (const auto& m : messages.getAll())
             earlierKept |= m.id == "earlier";
         EXPECT_FALSE(earlierKept) << "the story restarted";
         clock->advance(1500ms);

@@ -1,48 +1,41 @@
 #include "records/ArtifactsService.h"
 
-#include "Adapting.h"
-#include "records/ArtifactTranslator.h"
+#include "records/Records.h"
 
 namespace vesperholm {
 
-using daokit::Filter;
-using Artefacts = ArtifactsService::Artefacts;
+ArtifactsService::ArtifactsService(std::shared_ptr<Records> records) : records_(std::move(records)) {}
 
-ArtifactsService::ArtifactsService(std::shared_ptr<daokit::Store> store)
-    : dao(std::make_shared<ArtifactTranslator>(), std::move(store)) {}
-
-async::Future<bool> ArtifactsService::save(const std::vector<Artifact>& records) const {
-    return dao.persistOrFail(records);
+async::Future<Result<Done>> ArtifactsService::save(const std::vector<Artifact>& artifacts) const {
+    RecordChanges changes;
+    changes.artefacts = artifacts;
+    return records_->write(std::move(changes));
 }
 
-async::Future<Artefacts> ArtifactsService::get(const std::optional<daokit::Filter>& filter) const {
-    return dao.fetchOrFail(filter, records::sortByCreation<Artifact>);
+std::vector<Artifact> ArtifactsService::getAll() const {
+    return byCreation(records_->artefacts());
 }
 
-async::Future<Artefacts> ArtifactsService::getSeen() const {
-    return dao.fetchOrFail(Filter::haveSeen(true), records::sortByCreation<Artifact>);
+std::vector<Artifact> ArtifactsService::getSeen() const {
+    return byCreation(records_->artefactsWhere([](const Artifact& a) { return a.haveSeen; }));
 }
 
-async::Future<Artefacts> ArtifactsService::getUnseen() const {
-    return dao.fetchOrFail(Filter::haveSeen(false), records::sortByCreation<Artifact>);
+std::vector<Artifact> ArtifactsService::getUnseen() const {
+    return byCreation(records_->artefactsWhere([](const Artifact& a) { return !a.haveSeen; }));
 }
 
-Artefacts ArtifactsService::getUnseenNow() const {
-    auto unseen = dao.fetchNowOrFail(Filter::haveSeen(false));
-    if (unseen) records::sortByCreation(*unseen);
-    return unseen;
+std::vector<Artifact> ArtifactsService::withName(const std::string& name) const {
+    return byCreation(records_->artefactsNamed(name));
 }
 
-async::Future<bool> ArtifactsService::deleteAfter(const QDateTime& date) const {
-    return dao.eraseOrFail(Filter::createdAfter(date));
+std::vector<Artifact> ArtifactsService::withNameContaining(const std::string& text) const {
+    return byCreation(records_->artefactsNamesContaining(text));
 }
 
-async::Future<bool> ArtifactsService::deleteAll() const {
-    return dao.eraseOrFail();
-}
-
-async::Future<Artefacts> ArtifactsService::withName(const std::string& name) const {
-    return dao.fetchOrFail(Filter::nameEqualsIgnoringCase(name), records::sortByCreation<Artifact>);
+async::Future<Result<Done>> ArtifactsService::deleteAfter(const QDateTime& date) const {
+    RecordChanges changes;
+    changes.deleteAfter = date;
+    return records_->write(std::move(changes));
 }
 
 } // namespace vesperholm

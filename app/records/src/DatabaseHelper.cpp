@@ -1,8 +1,6 @@
 #include "records/DatabaseHelper.h"
 
-#include "records/ArtifactsService.h"
-#include "records/DeliveryPlanService.h"
-#include "records/MessagesService.h"
+#include "records/Records.h"
 
 #include <daokit/Store.h>
 
@@ -22,48 +20,44 @@ daokit::Configuration DatabaseHelper::configuration(const QString& dataFolder) {
     return daokit::Configuration::inFolder(dataFolder);
 }
 
-DatabaseHelper::OpenResult DatabaseHelper::openOrReset(const daokit::Configuration& configuration,
-                                                       std::chrono::milliseconds lockWait) {
+Result<DatabaseHelper::Opened> DatabaseHelper::openOrReset(const daokit::Configuration& configuration,
+                                                           std::chrono::milliseconds lockWait) {
     using Verdict = daokit::Store::Health::Verdict;
-    OpenResult result;
-    result.path = configuration.path;
-    const auto health = daokit::Store::check(configuration, lockWait);
-    if (health.verdict == Verdict::healthy) return result;
-    result.error = QString::fromStdString(health.error);
-
+    auto store = daokit::Store::forConfiguration(configuration);
+    const QString path = store->configuration().path;
+    Opened opened;
+    const auto health = daokit::Store::check(configuration, lockWait).result();
+    QString problem = QString::fromStdString(health.error);
     if (health.verdict == Verdict::damaged) {
         std::string why;
         if (auto kept = daokit::Store::setAside(configuration, &why)) {
-            result.outcome = OpenResult::Outcome::damagedSetAside;
-            result.keptAs = *kept;
+            opened.keptAs = *kept;
+            opened.damage = problem;
             warn(QStringLiteral("The record database %1 is damaged (%2); it is kept as %3 and the "
                                 "game starts afresh")
-                     .arg(result.path, result.error, result.keptAs));
-            return result;
+                     .arg(path, problem, *kept));
+        } else {
+            // Never deleted: without a place to keep it, the damaged file stays and the game waits.
+            problem += QStringLiteral("; ") + QString::fromStdString(why);
         }
-        // Never deleted: without a place to keep it, the damaged file stays and the game waits.
-        result.error += QStringLiteral("; ") + QString::fromStdString(why);
     }
-    result.outcome = OpenResult::Outcome::unavailable;
-    result.locked = health.locked;
-    warn(QStringLiteral("The record database %1 cannot be opened (%2); nothing was changed")
-             .arg(result.path, result.error));
-    return result;
+    if (health.verdict != Verdict::healthy && !opened.keptAs) {
+        warn(QStringLiteral("The record database %1 cannot be opened (%2); nothing was changed")
+                 .arg(path, problem));
+        return Error(health.locked ? Error::Kind::locked : Error::Kind::unavailable, problem.toStdString());
+    }
+    auto records = Records::open(store).result();
+    if (!records) {
+        warn(QStringLiteral("The record database %1 cannot be read (%2); nothing was changed")
+                 .arg(path, QString::fromStdString(records.error().message())));
+        return records.error();
+    }
+    opened.records = records.value();
+    return opened;
 }
 
 void DatabaseHelper::deleteStoreFile(const daokit::Configuration& configuration) {
     if (!configuration.path.isEmpty()) daokit::Store::removeFiles(configuration);
-}
-
-QDateTime DatabaseHelper::newestStoredMoment(const std::shared_ptr<daokit::Store>& store) {
-    QDateTime newest;
-    auto later = [&](const QDateTime& moment) {
-        if (moment.isValid() && (!newest.isValid() || moment > newest)) newest = moment;
-    };
-    for (const auto& m : MessagesService(store).dao.fetchNow()) later(m.createDate);
-    for (const auto& a : ArtifactsService(store).dao.fetchNow()) later(a.createDate);
-    for (const auto& p : DeliveryPlanService(store).dao.fetchNow()) later(p.createDate);
-    return newest;
 }
 
 } // namespace vesperholm

@@ -1,51 +1,44 @@
 #include "records/MessagesService.h"
 
-#include "Adapting.h"
-#include "records/MessageTranslator.h"
+#include "records/Records.h"
 
 namespace vesperholm {
 
-using daokit::Filter;
+MessagesService::MessagesService(std::shared_ptr<Records> records) : records_(std::move(records)) {}
 
-MessagesService::MessagesService(std::shared_ptr<daokit::Store> store)
-    : dao(std::make_shared<MessageTranslator>(), std::move(store)) {}
-
-async::Future<bool> MessagesService::save(const std::vector<Message>& records) const {
-    return dao.persistOrFail(records);
+async::Future<Result<Done>> MessagesService::save(const std::vector<Message>& messages) const {
+    RecordChanges changes;
+    changes.messages = messages;
+    return records_->write(std::move(changes));
 }
 
-async::Future<MessagesService::Lines> MessagesService::getAll() const {
-    return dao.fetchOrFail(std::nullopt, records::sortByCreation<Message>);
+std::vector<Message> MessagesService::getAll() const {
+    return byCreation(records_->messages());
 }
 
-async::Future<MessagesService::Lines> MessagesService::getSeen() const {
-    return dao.fetchOrFail(Filter::haveSeen(true), records::sortByCreation<Message>);
+std::vector<Message> MessagesService::getSeen() const {
+    return byCreation(records_->messagesWhere([](const Message& m) { return m.haveSeen; }));
 }
 
-async::Future<MessagesService::Lines> MessagesService::getUnseen() const {
-    return dao.fetchOrFail(Filter::haveSeen(false), records::sortByCreation<Message>);
+std::vector<Message> MessagesService::getUnseen() const {
+    return byCreation(records_->messagesWhere([](const Message& m) { return !m.haveSeen; }));
 }
 
-MessagesService::Lines MessagesService::getUnseenNow() const {
-    auto unseen = dao.fetchNowOrFail(Filter::haveSeen(false));
-    if (unseen) records::sortByCreation(*unseen);
-    return unseen;
+std::vector<Message> MessagesService::getAnswers() const {
+    const auto answer = rawValue(TellerType::answer);
+    return records_->messagesWhere([&](const Message& m) { return m.typeValue == answer; });
 }
 
-async::Future<MessagesService::Lines> MessagesService::getAnswers() const {
-    return dao.fetchOrFail(Filter::type(rawValue(TellerType::answer)));
+async::Future<Result<Done>> MessagesService::deleteAnswers() const {
+    RecordChanges changes;
+    changes.deleteAnswers = true;
+    return records_->write(std::move(changes));
 }
 
-async::Future<bool> MessagesService::deleteAnswers() const {
-    return dao.eraseOrFail(Filter::type(rawValue(TellerType::answer)));
-}
-
-async::Future<bool> MessagesService::deleteAfter(const QDateTime& date) const {
-    return dao.eraseOrFail(Filter::createdAfter(date));
-}
-
-async::Future<bool> MessagesService::deleteAll() const {
-    return dao.eraseOrFail();
+async::Future<Result<Done>> MessagesService::deleteAfter(const QDateTime& date) const {
+    RecordChanges changes;
+    changes.deleteAfter = date;
+    return records_->write(std::move(changes));
 }
 
 } // namespace vesperholm

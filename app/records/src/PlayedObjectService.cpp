@@ -1,23 +1,20 @@
 #include "records/PlayedObjectService.h"
 
-#include "records/PlayedObjectTranslator.h"
+#include "records/Records.h"
 
 namespace vesperholm {
 
-PlayedObjectService::PlayedObjectService(std::shared_ptr<daokit::Store> store)
-    : dao(std::make_shared<PlayedObjectTranslator>(), std::move(store)) {}
+PlayedObjectService::PlayedObjectService(std::shared_ptr<Records> records)
+    : records_(std::move(records)) {}
 
-async::Future<bool> PlayedObjectService::save(const std::vector<PlayedObject>& objects) const {
-    return dao.persistOrFail(objects);
+async::Future<Result<Done>> PlayedObjectService::save(const std::vector<PlayedObject>& objects) const {
+    RecordChanges changes;
+    changes.played = objects;
+    return records_->write(std::move(changes));
 }
 
-std::optional<std::vector<PlayedObject>> PlayedObjectService::findNow(const std::string& id) const {
-    return dao.fetchNowOrFail(daokit::Filter::id(id));
-}
-
-bool PlayedObjectService::wasPlayedNow(const std::string& id) const {
-    auto found = findNow(id);
-    return found && !found->empty();
+bool PlayedObjectService::wasPlayed(const std::string& id) const {
+    return records_->wasPlayed(id);
 }
 
 } // namespace vesperholm

@@ -1,5 +1,7 @@
+#include <daokit/Store.h>
 #include <records/DatabaseHelper.h>
 #include <records/MessagesService.h>
+#include <records/Records.h>
 
 #include <FaultyDisk.h>
 #include <StoreTesting.h>
@@ -16,7 +18,6 @@
 #include <map>
 
 using namespace vesperholm;
-using Outcome = DatabaseHelper::OpenResult::Outcome;
 using namespace std::chrono_literals;
 
 namespace {
@@ -41,8 +42,11 @@ QString databasePath() {
     return configuration().path;
 }
 
-MessagesService messagesService() {
-    return MessagesService(daokit::Store::forConfiguration(configuration()));
+// The messages as a launch reads them now.
+std::vector<Message> storedMessages() {
+    auto records = Records::open(daokit::Store::forConfiguration(configuration())).result();
+    EXPECT_TRUE(records.ok());
+    return records ? MessagesService(records.value()).getAll() : std::vector<Message>();
 }
 
 Message line(const std::string& id) {
@@ -51,8 +55,9 @@ Message line(const std::string& id) {
 
 // A game that has stored something and ended, as before a launch.
 void playSomething() {
-    auto messages = messagesService();
-    ASSERT_EQ(awaited(messages.save({line("m1"), line("m2")})), true);
+    auto records = Records::open(daokit::Store::forConfiguration(configuration())).result();
+    ASSERT_TRUE(records.ok());
+    ASSERT_TRUE(MessagesService(records.value()).save({line("m1"), line("m2")}).result().ok());
 }
 
 QByteArray contents(const QString& path) {
@@ -106,20 +111,22 @@ TEST(DatabaseHelperTest, ADamagedDatabaseIsKeptAsideAndTheGameStartsAfresh) {
 
         WarningLog log;
         auto opened = DatabaseHelper::openOrReset(configuration(), 0ms);
-        EXPECT_EQ(opened.outcome, Outcome::damagedSetAside) << opened.error.toStdString();
-        EXPECT_FALSE(opened.error.isEmpty());
-        EXPECT_EQ(QFileInfo(opened.keptAs).path(), QFileInfo(databasePath()).path());
-        EXPECT_TRUE(QFileInfo(opened.keptAs).fileName().startsWith("records.sqlite.damaged-"));
-        EXPECT_EQ(contents(opened.keptAs), damaged) << "kept byte for byte";
+        ASSERT_TRUE(opened.ok()) << opened.error().message();
+        ASSERT_TRUE(opened->keptAs.has_value());
+        const QString kept = *opened->keptAs;
+        EXPECT_FALSE(opened->damage.isEmpty());
+        EXPECT_EQ(QFileInfo(kept).path(), QFileInfo(databasePath()).path());
+        EXPECT_TRUE(QFileInfo(kept).fileName().startsWith("records.sqlite.damaged-"));
+        EXPECT_EQ(contents(kept), damaged) << "kept byte for byte";
         auto lines = log.lines();
         ASSERT_EQ(lines.size(), 1u);
-        EXPECT_TRUE(lines[0].contains(opened.keptAs)) << lines[0].toStdString();
+        EXPECT_TRUE(lines[0].contains(kept)) << lines[0].toStdString();
 
-        auto messages = messagesService();
-        EXPECT_EQ(awaited(messages.getAll()), MessagesService::Lines(std::vector<Message>()));
-        EXPECT_EQ(awaited(messages.save({line("fresh")})), true);
-        EXPECT_EQ(messages.getUnseenNow(), std::vector<Message>{line("fresh")});
-        EXPECT_EQ(contents(opened.keptAs), damaged);
+        MessagesService messages(opened->records);
+        EXPECT_TRUE(messages.getAll().empty());
+        EXPECT_TRUE(messages.save({line("fresh")}).result().ok());
+        EXPECT_EQ(messages.getUnseen(), std::vector<Message>{line("fresh")});
+        EXPECT_EQ(contents(kept), damaged);
     }
 }
 
@@ -179,10 +186,9 @@ TEST(DatabaseHelperTest, AnUnavailableDatabaseIsLeftExactlyAsItIs) {
 
         WarningLog log;
         auto opened = DatabaseHelper::openOrReset(configuration(), 0ms);
-        EXPECT_EQ(opened.outcome, Outcome::unavailable) << opened.error.toStdString();
-        EXPECT_EQ(opened.locked, c.locked);
-        EXPECT_FALSE(opened.error.isEmpty());
-        EXPECT_TRUE(opened.keptAs.isEmpty());
+        ASSERT_FALSE(opened.ok());
+        EXPECT_EQ(opened.error().kind() == Error::Kind::locked, c.locked) << opened.error().message();
+        EXPECT_FALSE(opened.error().message().empty());
         // Nothing moved, changed or deleted; SQLite may leave its empty journal companions.
         auto after = snapshot(roots.data.path());
         for (const auto& [path, digest] : before)
@@ -197,8 +203,10 @@ TEST(DatabaseHelperTest, AnUnavailableDatabaseIsLeftExactlyAsItIs) {
         EXPECT_TRUE(lines[0].contains("nothing was changed")) << lines[0].toStdString();
 
         undo();
-        EXPECT_EQ(DatabaseHelper::openOrReset(configuration(), 0ms).outcome, Outcome::opened);
-        EXPECT_EQ(messagesService().getUnseenNow().value_or(std::vector<Message>()).size(), 2u) << "the save is whole";
+        auto reopened = DatabaseHelper::openOrReset(configuration(), 0ms);
+        ASSERT_TRUE(reopened.ok()) << reopened.error().message();
+        EXPECT_FALSE(reopened->keptAs);
+        EXPECT_EQ(MessagesService(reopened->records).getUnseen().size(), 2u) << "the save is whole";
     }
 }
 
@@ -207,17 +215,20 @@ TEST(DatabaseHelperTest, AHealthyDatabaseIsKept) {
     playSomething();
     WarningLog log;
     auto opened = DatabaseHelper::openOrReset(configuration());
-    EXPECT_EQ(opened.outcome, Outcome::opened);
-    EXPECT_TRUE(opened.error.isEmpty());
+    ASSERT_TRUE(opened.ok());
+    EXPECT_FALSE(opened->keptAs);
     EXPECT_TRUE(log.lines().empty());
-    EXPECT_EQ(messagesService().getUnseenNow().value_or(std::vector<Message>()).size(), 2u);
+    EXPECT_EQ(MessagesService(opened->records).getUnseen().size(), 2u);
+    EXPECT_EQ(storedMessages().size(), 2u);
 }
 
 TEST(DatabaseHelperTest, DeletingWhatIsNotThereIsHarmless) {
     CaseRoots roots;
     DatabaseHelper::deleteStoreFile(configuration());
     EXPECT_FALSE(QFile::exists(databasePath()));
-    EXPECT_EQ(DatabaseHelper::openOrReset(configuration()).outcome, Outcome::opened); // a first launch
+    auto opened = DatabaseHelper::openOrReset(configuration()); // a first launch
+    ASSERT_TRUE(opened.ok());
+    EXPECT_TRUE(opened->records->empty());
 }
 
 } // namespace

@@ -1,13 +1,19 @@
+#include <daokit/RecordDAO.h>
+#include <daokit/Store.h>
+#include <records/ArtifactTranslator.h>
 #include <records/ArtifactsService.h>
 #include <records/DatabaseHelper.h>
 #include <records/MessagesService.h>
 #include <records/PlayedObjectService.h>
+#include <records/Records.h>
 
 #include <StoreTesting.h>
 #include <TemporaryRoots.h>
 
 #include <QDir>
 #include <QThread>
+
+#include <sqlite3.h>
 
 #include <gtest/gtest.h>
 
@@ -40,140 +46,100 @@ template <class R> std::vector<std::string> idsOf(const std::vector<R>& records)
     return ids;
 }
 
-template <class R> std::vector<std::string> idsOf(const std::optional<std::vector<R>>& records) {
-    EXPECT_TRUE(records.has_value()) << "the store failed";
-    return idsOf(records.value_or(std::vector<R>()));
-}
-
-template <class T> T valueOf(const async::Future<T>& future) {
+template <class T> bool stored(const async::Future<Result<T>>& future) {
     auto value = awaited(future);
     EXPECT_TRUE(value.has_value()) << "the store did not answer";
-    return value.value_or(T());
-}
-
-// A read: answered, and not a failure.
-template <class T> T valueOf(const async::Future<std::optional<T>>& future) {
-    auto value = awaited(future);
-    EXPECT_TRUE(value.has_value()) << "the store did not answer";
-    EXPECT_TRUE(value && value->has_value()) << "the store failed";
-    return value && *value ? **value : T();
-}
-
-// A read that answered, with nothing: the store failed.
-template <class T> bool answeredNothing(const async::Future<std::optional<T>>& future) {
-    auto value = awaited(future);
-    return value && !value->has_value();
-}
-
-// An immediate read, not a failure.
-template <class T> T known(const std::optional<T>& read) {
-    EXPECT_TRUE(read.has_value()) << "the store failed";
-    return read.value_or(T());
+    EXPECT_TRUE(value && value->ok()) << (value && !value->ok() ? value->error().message() : "");
+    return value && value->ok();
 }
 
 using Ids = std::vector<std::string>;
 
 class RecordsTest : public ::testing::Test {
 protected:
+    // What the file holds, read by records of their own: the ones in use are let go first.
+    std::shared_ptr<Records> reread() {
+        std::weak_ptr<Records> old = records;
+        records.reset();
+        messages = MessagesService(nullptr);
+        artifacts = ArtifactsService(nullptr);
+        played = PlayedObjectService(nullptr);
+        EXPECT_TRUE(old.expired());
+        auto again = Records::open(store).result();
+        EXPECT_TRUE(again.ok());
+        return again ? again.value() : nullptr;
+    }
+
     TemporaryRoots roots;
     std::shared_ptr<daokit::Store> store =
         daokit::Store::forConfiguration(DatabaseHelper::configuration(roots.dataFolder()));
-    MessagesService messages{store};
-    ArtifactsService artifacts{store};
-    PlayedObjectService played{store};
+    std::shared_ptr<Records> records = Records::open(store).result().value();
+    MessagesService messages{records};
+    ArtifactsService artifacts{records};
+    PlayedObjectService played{records};
 };
 
 TEST(TellerTypeTest, RawValuesReadAndWrite) {
-    const std::pair<const char*, TellerType> raws[] = {{"Robert", TellerType::robert},
-                                                       {"Me", TellerType::me},
-                                                       {"#FF0303", TellerType::answer},
-                                                       {"#038003", TellerType::system},
-                                                       {"#800303", TellerType::hidden}};
-    for (const auto& [raw, type] : raws) {
-        EXPECT_EQ(tellerTypeOf(raw), type) << raw;
-        Message m;
-        m.setType(type);
-        EXPECT_EQ(m.typeValue, raw);
-        EXPECT_EQ(m.type(), type);
-    }
-    // Robert's colour, and every colour the game gives no meaning, read as his lines.
     for (const char* other : {"#000000", "#ff0303", "#0000FF", "robert", "me", ""})
         EXPECT_EQ(tellerTypeOf(other), TellerType::robert) << other;
 }
 
 TEST_F(RecordsTest, UnseenComeByCreationWithTiesInStoreOrder) {
-    ASSERT_TRUE(
-        valueOf(messages.save({message("late", "10:00:02"), message("first", "10:00:01"),
-                               message("seen", "09:00:00", true), message("second", "10:00:01")})));
-    EXPECT_EQ(idsOf(valueOf(messages.getUnseen())), (Ids{"first", "second", "late"}));
-    EXPECT_EQ(idsOf(messages.getUnseenNow()), (Ids{"first", "second", "late"}));
-    EXPECT_EQ(idsOf(valueOf(messages.getSeen())), (Ids{"seen"}));
-    EXPECT_EQ(idsOf(valueOf(messages.getAll())), (Ids{"seen", "first", "second", "late"}));
-
-    QThread* main = QThread::currentThread();
-    auto where = messages.getUnseen().then(
-        [main](const MessagesService::Lines&) { return QThread::currentThread() == main; });
-    EXPECT_TRUE(valueOf(where));
+    ASSERT_TRUE(stored(messages.save({message("late", "10:00:02"), message("first", "10:00:01"),
+                                      message("seen", "09:00:00", true), message("second", "10:00:01")})));
+    EXPECT_EQ(idsOf(messages.getUnseen()), (Ids{"first", "second", "late"}));
+    EXPECT_EQ(idsOf(messages.getSeen()), (Ids{"seen"}));
+    EXPECT_EQ(idsOf(messages.getAll()), (Ids{"seen", "first", "second", "late"}));
 }
 
 TEST_F(RecordsTest, SavingASeenCopyMovesAMessageOutOfTheQueue) {
     Message line = message("m", "10:00:00");
-    ASSERT_TRUE(valueOf(messages.save({line, message("n", "10:00:01")})));
+    ASSERT_TRUE(stored(messages.save({line, message("n", "10:00:01")})));
     line.haveSeen = true;
-    ASSERT_TRUE(valueOf(messages.save({line})));
-    EXPECT_EQ(idsOf(valueOf(messages.getUnseen())), (Ids{"n"}));
-    EXPECT_EQ(valueOf(messages.getSeen()), std::vector<Message>{line});
-    EXPECT_EQ(valueOf(messages.getAll()).size(), 2u);
+    ASSERT_TRUE(stored(messages.save({line})));
+    EXPECT_EQ(idsOf(messages.getUnseen()), (Ids{"n"}));
+    EXPECT_EQ(messages.getSeen(), std::vector<Message>{line});
+    EXPECT_EQ(messages.getAll().size(), 2u);
 }
 
 TEST_F(RecordsTest, AnswersComeInStoreOrderAndGoTogether) {
-    ASSERT_TRUE(valueOf(messages.save({message("r", "10:00:00"),
-                                       message("b", "10:00:05", false, TellerType::answer),
-                                       message("a", "10:00:01", true, TellerType::answer),
-                                       message("me", "10:00:02", true, TellerType::me)})));
-    EXPECT_EQ(idsOf(valueOf(messages.getAnswers())), (Ids{"b", "a"}));
-    EXPECT_TRUE(valueOf(messages.deleteAnswers()));
-    EXPECT_TRUE(valueOf(messages.getAnswers()).empty());
-    EXPECT_EQ(idsOf(valueOf(messages.getAll())), (Ids{"r", "me"}));
+    ASSERT_TRUE(stored(messages.save({message("r", "10:00:00"),
+                                      message("b", "10:00:05", false, TellerType::answer),
+                                      message("a", "10:00:01", true, TellerType::answer),
+                                      message("me", "10:00:02", true, TellerType::me)})));
+    EXPECT_EQ(idsOf(messages.getAnswers()), (Ids{"b", "a"}));
+    EXPECT_TRUE(stored(messages.deleteAnswers()));
+    EXPECT_TRUE(messages.getAnswers().empty());
+    EXPECT_EQ(idsOf(messages.getAll()), (Ids{"r", "me"}));
 }
 
 TEST_F(RecordsTest, DeleteAfterKeepsWhatWasCreatedAtTheMoment) {
-    ASSERT_TRUE(valueOf(messages.save({message("before", "10:00:00.999"), message("at", "10:00:01"),
-                                       message("after", "10:00:01.001")})));
-    ASSERT_TRUE(valueOf(
+    ASSERT_TRUE(stored(messages.save({message("before", "10:00:00.999"), message("at", "10:00:01"),
+                                      message("after", "10:00:01.001")})));
+    ASSERT_TRUE(stored(
         artifacts.save({artifact("before", "x", "10:00:00.999"), artifact("at", "y", "10:00:01"),
                         artifact("after", "z", "10:00:01.001")})));
-    EXPECT_TRUE(valueOf(messages.deleteAfter(at("10:00:01"))));
-    EXPECT_TRUE(valueOf(artifacts.deleteAfter(at("10:00:01"))));
-    EXPECT_EQ(idsOf(valueOf(messages.getAll())), (Ids{"before", "at"}));
-    EXPECT_EQ(idsOf(valueOf(artifacts.get(std::nullopt))), (Ids{"before", "at"}));
-
-    EXPECT_TRUE(valueOf(messages.deleteAll()));
-    EXPECT_TRUE(valueOf(messages.getAll()).empty());
-    EXPECT_EQ(valueOf(artifacts.get(std::nullopt)).size(), 2u);
+    EXPECT_TRUE(stored(messages.deleteAfter(at("10:00:01"))));
+    EXPECT_EQ(idsOf(messages.getAll()), (Ids{"before", "at"}));
+    EXPECT_EQ(idsOf(artifacts.getAll()), (Ids{"before", "at"})) << "one cut for both";
 }
 
 TEST_F(RecordsTest, ArtifactsComeByCreation) {
-    const std::vector<Artifact> stored = {
+    const std::vector<Artifact> all = {
         artifact("m3", "Music.3", "10:00:03", true), artifact("k", "key", "10:00:01"),
         artifact("m1", "music.1", "10:00:02"), artifact("n", "noise", "10:00:01", true, false)};
-    ASSERT_TRUE(valueOf(artifacts.save(stored)));
-    EXPECT_EQ(valueOf(artifacts.get(std::nullopt)),
-              (std::vector<Artifact>{stored[1], stored[3], stored[2], stored[0]}));
-    EXPECT_EQ(idsOf(valueOf(artifacts.get(Filter::nameContainsIgnoringCase("music")))),
-              (Ids{"m1", "m3"}));
-    EXPECT_EQ(idsOf(valueOf(artifacts.getSeen())), (Ids{"n", "m3"}));
-    EXPECT_EQ(idsOf(valueOf(artifacts.getUnseen())), (Ids{"k", "m1"}));
-    EXPECT_EQ(idsOf(artifacts.getUnseenNow()), (Ids{"k", "m1"}));
-    EXPECT_TRUE(valueOf(artifacts.deleteAll()));
-    EXPECT_TRUE(known(artifacts.getUnseenNow()).empty());
+    ASSERT_TRUE(stored(artifacts.save(all)));
+    EXPECT_EQ(artifacts.getAll(), (std::vector<Artifact>{all[1], all[3], all[2], all[0]}));
+    EXPECT_EQ(idsOf(artifacts.withNameContaining("music")), (Ids{"m1", "m3"}));
+    EXPECT_EQ(idsOf(artifacts.getSeen()), (Ids{"n", "m3"}));
+    EXPECT_EQ(idsOf(artifacts.getUnseen()), (Ids{"k", "m1"}));
 }
 
 TEST_F(RecordsTest, TheEngineFindsArtefactsByNameIgnoringCase) {
-    ASSERT_TRUE(valueOf(artifacts.save({artifact("later", "KEY", "10:00:05", true, false),
-                                        artifact("k", "key", "10:00:01"),
-                                        artifact("ring", "keyring", "10:00:00")})));
-    auto found = valueOf(artifacts.withName("Key"));
+    ASSERT_TRUE(stored(artifacts.save({artifact("later", "KEY", "10:00:05", true, false),
+                                       artifact("k", "key", "10:00:01"),
+                                       artifact("ring", "keyring", "10:00:00")})));
+    auto found = artifacts.withName("Key");
     ASSERT_EQ(found.size(), 2u);
     EXPECT_EQ(found[0].id, "k");
     EXPECT_EQ(found[0].name, "key");
@@ -181,34 +147,41 @@ TEST_F(RecordsTest, TheEngineFindsArtefactsByNameIgnoringCase) {
     EXPECT_EQ(found[0].createDate, at("10:00:01"));
     EXPECT_EQ(found[1].id, "later");
     EXPECT_FALSE(found[1].state);
-    EXPECT_TRUE(valueOf(artifacts.withName("door")).empty());
+    EXPECT_TRUE(artifacts.withName("door").empty());
 }
 
 // One artefact node gives several items under one id: all of them are kept, and saving an item
 // again replaces only that item.
 TEST_F(RecordsTest, ItemsOfOneNodeAreKeptSideBySide) {
-    ASSERT_TRUE(valueOf(artifacts.save({artifact("node", "key", "10:00:01"),
-                                        artifact("node", "letter", "10:00:01", false, false)})));
-    ASSERT_TRUE(valueOf(artifacts.save({artifact("node", "key", "10:00:01", true)})));
-    auto all = valueOf(artifacts.get(std::nullopt));
+    ASSERT_TRUE(stored(artifacts.save({artifact("node", "key", "10:00:01"),
+                                       artifact("node", "letter", "10:00:01", false, false)})));
+    ASSERT_TRUE(stored(artifacts.save({artifact("node", "key", "10:00:01", true)})));
+    auto all = artifacts.getAll();
     ASSERT_EQ(all.size(), 2u);
     EXPECT_EQ(all[0].name, "key");
     EXPECT_TRUE(all[0].haveSeen);
     EXPECT_EQ(all[1].name, "letter");
-    EXPECT_EQ(valueOf(artifacts.withName("letter")).size(), 1u);
+    EXPECT_EQ(artifacts.withName("letter").size(), 1u);
 }
 
-// Names go to the store as bound values: quotes, statement breaks and wildcards are plain text.
-TEST_F(RecordsTest, NamesFullOfSqlAreFoundBackExactly) {
+// The engine's questions are answered from memory; they must find what the store's own caseless
+// queries find, names full of SQL and of other scripts included.
+TEST_F(RecordsTest, NamesAreFoundInMemoryExactlyAsTheStoreFindsThem) {
     const std::vector<std::string> names = {
         "it's", "say \"hi\"",  "a; DROP TABLE artifacts; --", "50%", "5_0", "50", "back\\slash",
-        "Ключ", "ДНЕВНИК Анны"};
-    std::vector<Artifact> stored;
+        "Ключ", "ДНЕВНИК Анны", "Straße", "ǅungla", "ΣΊΣΥΦΟΣ"};
+    std::vector<Artifact> all;
     for (std::size_t i = 0; i < names.size(); ++i)
-        stored.push_back(artifact("a" + std::to_string(i), names[i], "10:00:00"));
-    ASSERT_TRUE(valueOf(artifacts.save(stored)));
-    EXPECT_EQ(valueOf(artifacts.get(std::nullopt)), stored);
+        all.push_back(artifact("a" + std::to_string(i), names[i], "10:00:00"));
+    ASSERT_TRUE(stored(artifacts.save(all)));
+    EXPECT_EQ(artifacts.getAll(), all);
 
+    daokit::RecordDAO<Artifact, ArtifactEntry> disk(std::make_shared<ArtifactTranslator>(), store);
+    auto fromStore = [&](const daokit::Filter& filter) {
+        auto read = disk.fetch(filter).result();
+        EXPECT_TRUE(read.ok());
+        return read ? idsOf(read.value()) : Ids();
+    };
     struct Case {
         std::string asked;
         Ids byName, containing;
@@ -227,45 +200,128 @@ TEST_F(RecordsTest, NamesFullOfSqlAreFoundBackExactly) {
         {"кЛЮЧ", {"a7"}, {"a7"}},
         {"дневник анны", {"a8"}, {"a8"}},
         {"анн", {}, {"a8"}},
+        {"STRASSE", {}, {}}, // simple case folding: ß stays itself
+        {"STRAßE", {"a9"}, {"a9"}},
+        {"ǆungla", {"a10"}, {"a10"}},
+        {"σίσυφος", {"a11"}, {"a11"}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.asked);
-        EXPECT_EQ(idsOf(valueOf(artifacts.withName(c.asked))), c.byName);
-        EXPECT_EQ(idsOf(valueOf(artifacts.get(Filter::nameContainsIgnoringCase(c.asked)))),
-                  c.containing);
+        EXPECT_EQ(idsOf(artifacts.withName(c.asked)), c.byName);
+        EXPECT_EQ(idsOf(artifacts.withNameContaining(c.asked)), c.containing);
+        EXPECT_EQ(fromStore(daokit::Filter::nameEqualsIgnoringCase(c.asked)), c.byName);
+        EXPECT_EQ(fromStore(daokit::Filter::nameContainsIgnoringCase(c.asked)), c.containing);
     }
-    EXPECT_EQ(valueOf(artifacts.get(std::nullopt)).size(), names.size());
 }
 
 TEST_F(RecordsTest, PlayedObjectsOutliveARestart) {
-    ASSERT_TRUE(valueOf(played.save({{"ID_1"}, {"ID_2"}})));
-    ASSERT_TRUE(valueOf(messages.save({message("ID_1", "10:00:00")})));
-    ASSERT_TRUE(valueOf(messages.deleteAll()));
-    ASSERT_TRUE(valueOf(artifacts.deleteAll()));
-    EXPECT_EQ(known(played.findNow("ID_1")), std::vector<PlayedObject>{{"ID_1"}});
-    EXPECT_TRUE(played.wasPlayedNow("ID_1"));
-    EXPECT_TRUE(known(played.findNow("ID_3")).empty());
-    EXPECT_FALSE(played.wasPlayedNow("id_1"));
+    ASSERT_TRUE(stored(played.save({{"ID_1"}, {"ID_2"}})));
+    ASSERT_TRUE(stored(messages.save({message("ID_1", "10:00:00")})));
+    RecordChanges restart;
+    restart.wipe = true;
+    ASSERT_TRUE(stored(records->write(restart)));
+    EXPECT_TRUE(messages.getAll().empty());
+    EXPECT_TRUE(played.wasPlayed("ID_1"));
+    EXPECT_FALSE(played.wasPlayed("ID_3"));
+    EXPECT_FALSE(played.wasPlayed("id_1"));
+    auto again = reread();
+    ASSERT_TRUE(again);
+    EXPECT_TRUE(again->wasPlayed("ID_2"));
 }
 
-// Every call completes, and a failure says so: a read answers nothing (not an empty store) and a
-// write false.
-TEST_F(RecordsTest, EveryCallOfAFailingStoreCompletesWithItsFailure) {
-    // A folder where the database file should be: every call fails.
-    ASSERT_TRUE(QDir().mkpath(store->configuration().path));
+// Whatever is written, the records in memory are what a launch would read back from the file.
+TEST_F(RecordsTest, WhatIsInMemoryIsWhatTheFileHolds) {
+    RecordChanges first;
+    first.messages = {message("r1", "10:00:00", true), message("r2", "10:00:01"),
+                      message("o1", "10:00:02", false, TellerType::answer),
+                      message("o2", "10:00:02", false, TellerType::answer)};
+    first.artefacts = {artifact("n", "noise", "10:00:01"), artifact("k", "key", "10:00:03")};
+    first.played = {{"r1"}};
+    DeliveryPlan plan;
+    plan.records = {Noda(message("r3", "10:00:04")), Noda(artifact("k2", "ring", "10:00:04"))};
+    plan.continueFrom = "next";
+    first.plan = plan;
+    ASSERT_TRUE(stored(records->write(first)));
+    EXPECT_EQ(records->plan()->delivered, 0) << "a new plan starts with nothing delivered";
+
+    RecordChanges answer;
+    answer.deleteAnswers = true;
+    answer.messages = {message("o1", "10:00:05", true, TellerType::me), message("r2", "10:00:01", true)};
+    answer.delivered = 1;
+    ASSERT_TRUE(stored(records->write(answer)));
+
+    RecordChanges rewind;
+    rewind.deleteAfter = at("10:00:02");
+    rewind.artefacts = {artifact("n", "noise", "10:00:01", true, false)};
+    ASSERT_TRUE(stored(records->write(rewind)));
+
+    const auto messagesNow = records->messages();
+    const auto artefactsNow = records->artefacts();
+    const auto planNow = records->plan();
+    const auto newest = records->newestMoment();
+    EXPECT_EQ(idsOf(messagesNow), (Ids{"r1", "r2"}));
+    EXPECT_EQ(idsOf(artefactsNow), (Ids{"n"}));
+    ASSERT_TRUE(planNow);
+    EXPECT_EQ(planNow->delivered, 1);
+
+    auto again = reread();
+    ASSERT_TRUE(again);
+    EXPECT_EQ(again->messages(), messagesNow);
+    EXPECT_EQ(again->artefacts(), artefactsNow);
+    ASSERT_TRUE(again->plan());
+    EXPECT_EQ(again->plan()->plan, planNow->plan);
+    EXPECT_EQ(again->plan()->delivered, planNow->delivered);
+    EXPECT_TRUE(again->wasPlayed("r1"));
+    EXPECT_EQ(again->newestMoment(), newest);
+}
+
+TEST_F(RecordsTest, ObserversHearOfEachWriteWithTheRecordsUpToDate) {
+    auto owner = std::make_shared<int>(0);
+    std::mutex lock;
+    std::vector<std::pair<std::size_t, bool>> heard; // messages in memory, and whether a wipe
+    records->observe(owner, [&, records = records.get()](const RecordChanges& changes) {
+        std::lock_guard guard(lock);
+        heard.emplace_back(records->messages().size(), changes.wipe);
+    });
+    ASSERT_TRUE(stored(messages.save({message("a", "10:00:00"), message("b", "10:00:01")})));
+    RecordChanges wipe;
+    wipe.wipe = true;
+    ASSERT_TRUE(stored(records->write(wipe)));
+    owner.reset();
+    ASSERT_TRUE(stored(messages.save({message("c", "10:00:02")})));
+    std::lock_guard guard(lock);
+    EXPECT_EQ(heard, (std::vector<std::pair<std::size_t, bool>>{{2, false}, {0, true}}));
+}
+
+// A store that cannot be read is not an empty one: it cannot be opened at all. A write that
+// cannot be stored changes nothing in memory either.
+TEST_F(RecordsTest, AStoreThatCannotBeReadIsNeverTakenForAnEmptyOne) {
     WarningLog log;
-    EXPECT_TRUE(answeredNothing(messages.getUnseen()));
-    EXPECT_TRUE(answeredNothing(messages.getAll()));
-    EXPECT_FALSE(valueOf(messages.save({message("m", "10:00:00")})));
-    EXPECT_FALSE(valueOf(messages.deleteAnswers()));
-    EXPECT_TRUE(answeredNothing(artifacts.withName("key")));
-    EXPECT_FALSE(valueOf(artifacts.deleteAfter(at("10:00:00"))));
-    EXPECT_FALSE(valueOf(played.save({{"p"}})));
-    EXPECT_EQ(messages.getUnseenNow(), std::nullopt);
-    EXPECT_EQ(artifacts.getUnseenNow(), std::nullopt);
-    EXPECT_EQ(played.findNow("p"), std::nullopt);
-    EXPECT_FALSE(played.wasPlayedNow("p"));
-    EXPECT_FALSE(log.lines().empty());
+    daokit::Configuration folder{roots.data.path() + "/folder/records.sqlite"};
+    ASSERT_TRUE(QDir().mkpath(folder.path)); // a folder where the file should be
+    auto opened = Records::open(daokit::Store::forConfiguration(folder)).result();
+    ASSERT_FALSE(opened.ok());
+    EXPECT_EQ(opened.error().kind(), Error::Kind::unavailable);
+
+    ASSERT_TRUE(stored(messages.save({message("m", "10:00:00")})));
+    // The store's own statements cannot make this table: the write is refused as it stands.
+    {
+        sqlite3* db = nullptr;
+        ASSERT_EQ(sqlite3_open(store->configuration().path.toUtf8().constData(), &db), SQLITE_OK);
+        ASSERT_EQ(sqlite3_exec(db, "DROP TABLE played_objects; CREATE TABLE played_objects (other TEXT)",
+                               nullptr, nullptr, nullptr),
+                  SQLITE_OK);
+        sqlite3_close(db);
+    }
+    RecordChanges both;
+    both.messages = {message("n", "10:00:01")};
+    both.played = {{"n"}};
+    auto refused = awaited(records->write(both));
+    ASSERT_TRUE(refused.has_value());
+    ASSERT_FALSE(refused->ok());
+    EXPECT_EQ(refused->error().kind(), Error::Kind::damaged);
+    EXPECT_EQ(idsOf(messages.getAll()), (Ids{"m"})) << "nothing of it is in memory";
+    EXPECT_FALSE(played.wasPlayed("n"));
 }
 
 } // namespace

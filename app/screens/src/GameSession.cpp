@@ -158,20 +158,13 @@ void GameSession::start(QQuickWindow* window, QQmlEngine* engine) {
         if (options_.restartStory) locator_->gameplay->restart();
         return;
     }
-    delegate_->didFinishLaunching([weak](std::optional<FirstScreen> screen) {
+    delegate_->didFinishLaunching([weak](FirstScreen screen) {
         if (auto self = weak.lock()) self->showFirstScreen(screen);
     });
 }
 
-void GameSession::showFirstScreen(std::optional<FirstScreen> screen) {
-    if (!screen) {
-        // The save stays as it is for the next launch; nothing starts over it.
-        dialogs_->presentAlert(std::make_shared<panekit::AlertViewController::ViewModel>(
-            localized(QStringLiteral("storage.notRead")),
-            panekit::AlertViewController::AlertButtonViewModel(localized(QStringLiteral("storage.alert.ok")))));
-        return;
-    }
-    switch (*screen) {
+void GameSession::showFirstScreen(FirstScreen screen) {
+    switch (screen) {
     case FirstScreen::quotation: return router_->openQuotationAsRoot();
     case FirstScreen::startMenu: return router_->openStartMenuAsRoot();
     case FirstScreen::game: return showGame();

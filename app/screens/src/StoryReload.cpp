@@ -42,7 +42,7 @@ void StoryReload::watch() {
 
 void StoryReload::acceptCurrent() {
     auto read = XMLDataProvider::readStoryFile(path_);
-    running_ = std::holds_alternative<QByteArray>(read) ? fingerprint(std::get<QByteArray>(read)) : QByteArray();
+    running_ = read ? fingerprint(*read) : QByteArray();
 }
 
 void StoryReload::changedOnDisk() {
@@ -63,19 +63,19 @@ void StoryReload::check(bool asked) {
         return;
     }
     auto read = XMLDataProvider::readStoryFile(path_);
-    if (auto* error = std::get_if<StoryError>(&read)) {
-        if (handlers_.broken) handlers_.broken(error->message);
+    if (!read) {
+        if (handlers_.broken) handlers_.broken(QString::fromStdString(read.error().message()));
         return;
     }
-    const QByteArray& data = std::get<QByteArray>(read);
+    const QByteArray& data = *read;
     if (fingerprint(data) == running_) {
         if (asked && handlers_.unchanged)
             handlers_.unchanged(localized(QStringLiteral("story.reload.same")));
         return;
     }
     auto checked = XMLDataProvider::checkedStory(data);
-    if (auto* problem = std::get_if<QString>(&checked)) {
-        if (handlers_.broken) handlers_.broken(*problem);
+    if (!checked) {
+        if (handlers_.broken) handlers_.broken(QString::fromStdString(checked.error().message()));
         return;
     }
     if (handlers_.changed) handlers_.changed();

@@ -6,6 +6,7 @@
 #include <async/Scheduler.h>
 #include <dataroot/DataRoot.h>
 #include <locator/Launch.h>
+#include <story/XMLDataProvider.h>
 #include <locator/ServiceLocator.h>
 #include <settings/DefaultsStore.h>
 #include <utilities/Language.h>
@@ -61,18 +62,25 @@ int main(int argc, char* argv[]) {
     // The environment is read here, once; everything below is handed what it uses.
     auto prepared = servicesFor({{parser.value(dataRoot), parser.value(keychain), parser.value(resources)},
                                  parser.value(story)});
-    if (auto* error = std::get_if<QString>(&prepared)) return fail(*error);
-    ServiceLocator::Options services = std::get<ServiceLocator::Options>(prepared);
+    if (!prepared) return fail(QString::fromStdString(prepared.error().message()));
+    ServiceLocator::Options services = *prepared;
 
     const QString dataFolder = services.roots.dataFolder();
     Language::use(services.roots.stringsFolder(), settings::DefaultsStore::standard(dataFolder));
     const RecordsAtLaunch records = openRecordsAtLaunch(dataFolder);
     if (records.failure) return fail(*records.failure);
+    services.records = records.records;
     async::Scheduler::setShared(std::make_shared<async::RealScheduler>(scale, records.newestMoment));
     // A story author's changed story file is played by building the services again over it.
     GameSession::Options options;
     options.timeScale = scale;
     for (;;) {
+        // An author's changed story file is read again for the relaunch it asked for.
+        if (options.relaunch && !parser.isSet(story)) {
+            auto loaded = XMLDataProvider(services.roots.documentsFolder(), services.roots.resources).load();
+            if (!loaded) return fail(QString::fromStdString(loaded.error().message()));
+            services.story = *loaded;
+        }
         auto locator = ServiceLocator::make(services);
         QString error;
         auto game = GameWindow::open(locator, options, &error);

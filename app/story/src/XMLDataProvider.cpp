@@ -1,10 +1,6 @@
 #include "story/XMLDataProvider.h"
 
-
 #include <QFile>
-
-#include <cstdio>
-#include <cstdlib>
 
 namespace vesperholm {
 
@@ -28,32 +24,36 @@ Fault readBounded(const QString& path, QByteArray& bytes, QString& why) {
     return bytes.size() > XMLDataProvider::maximumStoryBytes ? Fault::tooLarge : Fault::none;
 }
 
-StoryError tooLarge(const QString& path) {
-    return StoryError{path + " is larger than " +
-                      QString::number(XMLDataProvider::maximumStoryBytes / (1024 * 1024)) +
-                      " MiB, far more than a story; it is not read"};
+Error failure(Error::Kind kind, const QString& message) {
+    return Error(kind, message.toStdString());
+}
+
+QString tooLarge(const QString& path) {
+    return path + " is larger than " +
+           QString::number(XMLDataProvider::maximumStoryBytes / (1024 * 1024)) +
+           " MiB, far more than a story; it is not read";
 }
 } // namespace
 
-std::variant<QByteArray, StoryError> XMLDataProvider::readStoryFile(const QString& path) {
+Result<QByteArray> XMLDataProvider::readStoryFile(const QString& path) {
     QByteArray bytes;
     QString why;
     switch (readBounded(path, bytes, why)) {
     case Fault::none:
         return bytes;
     case Fault::unreadable:
-        return StoryError{"cannot read " + path + ": " + why};
+        return failure(Error::Kind::unavailable, "cannot read " + path + ": " + why);
     case Fault::tooLarge:
-        return tooLarge(path);
+        break;
     }
-    return StoryError{};
+    return failure(Error::Kind::invalid, tooLarge(path));
 }
 
 XMLDataProvider::XMLDataProvider(const QString& documentsFolder, const QString& resourcesFolder)
     : gameDocumentsPath(documentsFolder + "/" + storyFileName),
       shippedStoryPath(resourcesFolder + "/" + storyFileName) {}
 
-std::variant<std::shared_ptr<mapvault::Mapvault>, StoryError> XMLDataProvider::load() const {
+Result<std::shared_ptr<mapvault::Mapvault>> XMLDataProvider::load() const {
     QString path = gameDocumentsPath;
     QByteArray bytes;
     QString why;
@@ -64,29 +64,25 @@ std::variant<std::shared_ptr<mapvault::Mapvault>, StoryError> XMLDataProvider::l
         path = shippedStoryPath;
         fault = readBounded(path, bytes, why);
     }
-    if (fault == Fault::tooLarge) return StoryError{"Cannot start: " + tooLarge(path).message};
+    if (fault == Fault::tooLarge) return failure(Error::Kind::invalid, "Cannot start: " + tooLarge(path));
     if (fault == Fault::unreadable)
-        return StoryError{"Cannot start: no readable story file (looked for " + gameDocumentsPath +
-                          " and " + shippedStoryPath + ")"};
+        return failure(Error::Kind::unavailable, "Cannot start: no readable story file (looked for " +
+                                                     gameDocumentsPath + " and " + shippedStoryPath + ")");
 
-    // Checked once here, so a broken story stops the game at once with its reason rather than on
-    // some later lookup.
+    // Checked once here, so a broken story stops the launch at once with its reason rather than
+    // on some later lookup.
     auto checked = checkedStory(bytes);
-    if (auto* problem = std::get_if<QString>(&checked))
-        return StoryError{"Cannot start: the story file " + path + " is unusable. " + *problem};
-    return std::get<std::shared_ptr<mapvault::Mapvault>>(checked);
+    if (!checked)
+        return failure(Error::Kind::invalid,
+                       "Cannot start: the story file " + path + " is unusable. " +
+                           QString::fromStdString(checked.error().message()));
+    return checked;
 }
 
-std::variant<std::shared_ptr<mapvault::Mapvault>, QString> XMLDataProvider::checkedStory(const QByteArray& bytes) {
+Result<std::shared_ptr<mapvault::Mapvault>> XMLDataProvider::checkedStory(const QByteArray& bytes) {
     auto store = std::make_shared<mapvault::Mapvault>(bytes.toStdString());
-    if (auto problem = store->checkLayout()) return QString::fromStdString(problem->message);
+    if (auto problem = store->checkLayout()) return Error(Error::Kind::invalid, problem->message);
     return store;
-}
-
-void stopWithStoryError(const StoryError& error) {
-    std::fprintf(stderr, "%s\n", error.message.toUtf8().constData());
-    std::fflush(stderr);
-    std::exit(EXIT_FAILURE);
 }
 
 } // namespace vesperholm

@@ -44,8 +44,8 @@ protected:
 TEST_F(StorySource, TheShippedStoryServesWhenTheDocumentsHaveNone) {
     write(resources.path() + "/Vesperholm.xml", story("shipped"));
     auto loaded = provider().load();
-    ASSERT_TRUE(std::holds_alternative<std::shared_ptr<mapvault::Mapvault>>(loaded));
-    EXPECT_EQ(std::get<0>(loaded)->getStartElement()->text, "shipped");
+    ASSERT_TRUE(loaded.ok());
+    EXPECT_EQ((*loaded)->getStartElement()->text, "shipped");
 }
 
 TEST_F(StorySource, AStoryInTheDocumentsReplacesTheShippedOne) {
@@ -53,8 +53,8 @@ TEST_F(StorySource, AStoryInTheDocumentsReplacesTheShippedOne) {
     XMLDataProvider provider = this->provider();
     write(provider.gameDocumentsPath, story("documents"));
     auto loaded = provider.load();
-    ASSERT_TRUE(std::holds_alternative<std::shared_ptr<mapvault::Mapvault>>(loaded));
-    EXPECT_EQ(std::get<0>(loaded)->getStartElement()->text, "documents");
+    ASSERT_TRUE(loaded.ok());
+    EXPECT_EQ((*loaded)->getStartElement()->text, "documents");
 }
 
 TEST_F(StorySource, AFileFarLargerThanAStoryIsRefusedNotRead) {
@@ -64,29 +64,29 @@ TEST_F(StorySource, AFileFarLargerThanAStoryIsRefusedNotRead) {
     ASSERT_TRUE(QFile::link("/dev/zero", provider.gameDocumentsPath));
     write(resources.path() + "/Vesperholm.xml", story("shipped"));
     auto loaded = provider.load();
-    ASSERT_TRUE(std::holds_alternative<StoryError>(loaded));
-    EXPECT_TRUE(std::get<StoryError>(loaded).message.contains("larger than 64 MiB"))
-        << std::get<StoryError>(loaded).message.toStdString();
+    ASSERT_FALSE(loaded.ok());
+    EXPECT_EQ(loaded.error().kind(), Error::Kind::invalid);
+    EXPECT_NE(loaded.error().message().find("larger than 64 MiB"), std::string::npos)
+        << loaded.error().message();
     auto read = XMLDataProvider::readStoryFile("/dev/zero");
-    ASSERT_TRUE(std::holds_alternative<StoryError>(read));
+    ASSERT_FALSE(read.ok());
 }
 
 TEST_F(StorySource, NoStoryOrABrokenOneIsNamedWithItsFault) {
     XMLDataProvider provider = this->provider();
     auto missing = provider.load();
-    ASSERT_TRUE(std::holds_alternative<StoryError>(missing));
-    EXPECT_TRUE(std::get<StoryError>(missing).message.contains(provider.shippedStoryPath));
+    ASSERT_FALSE(missing.ok());
+    EXPECT_EQ(missing.error().kind(), Error::Kind::unavailable);
+    EXPECT_NE(missing.error().message().find(provider.shippedStoryPath.toStdString()), std::string::npos);
 
     write(provider.gameDocumentsPath, R"(<map><node ID="c" TEXT="c"/></map>)");
     auto broken = provider.load();
-    ASSERT_TRUE(std::holds_alternative<StoryError>(broken));
-    EXPECT_EQ(std::get<StoryError>(broken).message,
+    ASSERT_FALSE(broken.ok());
+    EXPECT_EQ(broken.error().kind(), Error::Kind::invalid);
+    EXPECT_EQ(QString::fromStdString(broken.error().message()),
               "Cannot start: the story file " + provider.gameDocumentsPath +
                   " is unusable. Corrupt story file: the central node has no child <node> to start "
                   "the story from");
-
-    EXPECT_EXIT(stopWithStoryError(std::get<StoryError>(broken)), ::testing::ExitedWithCode(1),
-                "the central node has no child <node>");
 }
 
 TEST(NodaTranslator, MessagesAndArtefactsBecomeRecords) {

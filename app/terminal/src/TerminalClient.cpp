@@ -99,11 +99,6 @@ void TerminalClient::quit(int exitCode) {
 
 void TerminalClient::start() {
     const StoryAtLaunch story = storyAtLaunch(*locator_);
-    if (story == StoryAtLaunch::unreadable) {
-        QTextStream(stderr) << "vesperholm-terminal: "
-                            << localized(QStringLiteral("storage.notRead")) << Qt::endl;
-        return quit(2);
-    }
     const bool fresh = story == StoryAtLaunch::fresh;
     if (!options_.autopilot) menus_->showHelp();
     if (fresh) {

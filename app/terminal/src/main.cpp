@@ -119,8 +119,8 @@ int main(int argc, char* argv[]) {
     // The environment is read here, once; everything below is handed what it uses.
     auto prepared = servicesFor({{parser.value(dataRoot), parser.value(keychain), parser.value(resources)},
                                  parser.value(story)});
-    if (auto* error = std::get_if<QString>(&prepared)) return fail(*error);
-    ServiceLocator::Options services = std::get<ServiceLocator::Options>(prepared);
+    if (!prepared) return fail(QString::fromStdString(prepared.error().message()));
+    ServiceLocator::Options services = *prepared;
 
     terminal::ClientOptions options;
     options.width = terminalWidth();
@@ -153,6 +153,7 @@ int main(int argc, char* argv[]) {
     Language::use(services.roots.stringsFolder(), settings::DefaultsStore::standard(dataFolder));
     const RecordsAtLaunch records = openRecordsAtLaunch(dataFolder);
     if (records.failure) return fail(*records.failure);
+    services.records = records.records;
     const QDateTime storyNow = records.newestMoment;
     std::shared_ptr<async::VirtualScheduler> clock;
     if (parser.isSet(virtualTime)) {

@@ -10,6 +10,7 @@
 #include <async/Scheduler.h>
 #include <chat/ChatPresenter.h>
 #include <gameplay/NotificationService.h>
+#include <locator/Launch.h>
 #include <locator/ServiceLocator.h>
 #include <mapvault/Mapvault.h>
 #include <notifications/NotificationCenter.h>
@@ -80,6 +81,9 @@ protected:
         services.silentAudio = true;
         services.notificationCenter = std::make_shared<notifications::NotificationCenter>(
             roots.dataFolder(), std::make_shared<NoNotifications>(), notifications::fixedAnswer(false));
+        const auto records = openRecordsAtLaunch(roots.dataFolder());
+        ASSERT_FALSE(records.failure);
+        services.records = records.records;
         locator = ServiceLocator::make(services);
         client = terminal::TerminalClient::make(locator, options, out);
         client->onFinished([this](const std::string& endId) { finished = endId; });
@@ -341,9 +345,9 @@ TEST_F(TerminalClientTest, APlayerStaysAtTheEndAndEveryEntryWorks) {
 TEST_F(TerminalClientTest, FilesShowTheirTitlesAndPathsAndTheAnswersComeBack) {
     launch();
     ASSERT_TRUE(runUntilPrinted("   [2] Leave it"));
-    ASSERT_TRUE(awaited(locator->artifactsService->save(
-                            {Artifact{"F1", "F1", "mapfirst", true, false, clock->now()}}))
-                    .value_or(false));
+    ASSERT_TRUE(locator->artifactsService->save({Artifact{"F1", "F1", "mapfirst", true, false, clock->now()}})
+                    .result()
+                    .ok());
     clock->advance(2s); // the chat takes the artefact
     QString files = type("files");
     clock->settle();

@@ -195,7 +195,7 @@ const char* const interfaceKeys[] = {
     // storage problems
     "storage.recordsDamaged", "storage.recordsFailing", "storage.endingNotSaved",
     "storage.endingsDamaged", "storage.alert.ok", "storage.locked", "storage.unavailable",
-    "storage.notRead",
+    "storage.waiting.locked", "storage.waiting.full", "storage.waiting.unwritable",
     // the terminal client
     "terminal.help", "terminal.robert", "terminal.you", "terminal.typing", "terminal.fastReplay",
     "terminal.offlineUntil", "terminal.offline", "terminal.saidNothing", "terminal.hurry", "terminal.timedChoice", "terminal.files.openWhat", "file.title.mapfirst", "file.title.mapsecond", "file.title.hospitallist", "file.title.notebook1", "file.title.notebook2", "file.title.notebook3", "file.title.notebook4", "file.title.audiohenry", "file.title.audiostacy", "file.title.audiohelen",
@@ -242,7 +242,8 @@ TEST(ShippedStrings, EveryLanguageHasTheInterfaceTable) {
         EXPECT_EQ(places(russian.text(key)), places(english.text(key))) << qPrintable(key);
     }
     for (const char* key : {"on", "off", "noFiles", "end2", "notebook4", "hint.11",
-                            "storage.recordsFailing", "storage.unavailable", "terminal.help",
+                            "storage.recordsFailing", "storage.unavailable", "storage.waiting.full",
+                            "terminal.help",
                             "terminal.robert", "terminal.settings", "terminal.theEnd"})
         EXPECT_NE(russian.text(key), english.text(key)) << key;
 }

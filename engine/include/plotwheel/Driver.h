@@ -19,7 +19,9 @@ public:
            std::shared_ptr<ArtefactProviderDelegate> artefactProviderDelegate);
 
     // Completes once with what follows the node; empty when nothing does. The successors are
-    // read and the provider asked on the calling thread; the rest runs in continuations.
+    // read and the provider asked on the calling thread; the rest runs in continuations, on the
+    // calling thread too as long as the provider's answers are at hand (the whole step is then
+    // done when next() returns), else where the answers complete them.
     vesperholm::async::Future<std::vector<DriverObject>> next();
 
     // Bounds on the condition nodes one step follows, so that no story file can make a step
@@ -45,6 +47,7 @@ private:
     Driver(XMLNodeElement node, std::shared_ptr<mapvault::Mapvault> data,
            std::shared_ptr<ArtefactProviderDelegate> provider,
            std::shared_ptr<const Nesting> nesting);
+    vesperholm::async::Future<std::vector<DriverObject>> step();
     vesperholm::async::Future<std::vector<XMLNodeElement>>
     resolveConditions(const std::vector<XMLNodeElement>& successors,
                       const std::shared_ptr<const Nesting>& here);

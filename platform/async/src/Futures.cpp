@@ -163,6 +163,29 @@ void dispatch(bool toMainQueue, std::function<void()> work) {
     pool().start(std::move(work));
 }
 
+namespace {
+// The jobs of the thread's outermost runInline, while it works through them.
+thread_local std::deque<std::function<void()>>* inlineJobs = nullptr;
+} // namespace
+
+void runInline(std::function<void()> job) {
+    if (inlineJobs) {
+        inlineJobs->push_back(std::move(job));
+        return;
+    }
+    std::deque<std::function<void()>> jobs;
+    jobs.push_back(std::move(job));
+    inlineJobs = &jobs;
+    while (!jobs.empty()) {
+        auto next = std::move(jobs.front());
+        jobs.pop_front();
+        next();
+    }
+    inlineJobs = nullptr;
+}
+
+bool runningInline() { return inlineJobs != nullptr; }
+
 bool backgroundBusy() { return pool().busy(); }
 
 bool mainQueuePending() { return !mainMailbox().empty(); }

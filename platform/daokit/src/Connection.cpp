@@ -3,6 +3,7 @@
 #include <sqlite3.h>
 
 #include <QString>
+#include <QtGlobal>
 
 #include <atomic>
 #include <cctype>
@@ -19,7 +20,12 @@ thread_local bool onStoreThread = false;
 // Every statement step goes through here, so the store can tell where SQLite was called from.
 int step(sqlite3_stmt* statement) {
     stepsTaken.fetch_add(1, std::memory_order_relaxed);
-    if (!onStoreThread) stepsOffStore.fetch_add(1, std::memory_order_relaxed);
+    if (!onStoreThread) {
+        stepsOffStore.fetch_add(1, std::memory_order_relaxed);
+#ifndef NDEBUG
+        qFatal("daokit: SQLite was called off the record store's thread");
+#endif
+    }
     return sqlite3_step(statement);
 }
 
@@ -335,6 +341,9 @@ bool Connection::ensureTable(const Schema& schema, std::string& error) {
     char* message = nullptr;
     stepsTaken.fetch_add(1, std::memory_order_relaxed);
     if (!onStoreThread) stepsOffStore.fetch_add(1, std::memory_order_relaxed);
+#ifndef NDEBUG
+    if (!onStoreThread) qFatal("daokit: SQLite was called off the record store's thread");
+#endif
     if (sqlite3_exec(db_, script.c_str(), nullptr, nullptr, &message) != SQLITE_OK) {
         error = message ? message : lastError();
         sqlite3_free(message);
@@ -344,10 +353,28 @@ bool Connection::ensureTable(const Schema& schema, std::string& error) {
     return true;
 }
 
-bool Connection::persist(const Schema& schema, const std::vector<Row>& rows, std::string& error) {
-    if (!ensureTable(schema, error)) return false;
+int Connection::begin(std::string& error) {
+    return execute("BEGIN IMMEDIATE", error) ? SQLITE_OK : lastCode();
+}
+
+int Connection::commit(std::string& error) {
+    if (execute("COMMIT", error)) return SQLITE_OK;
+    const int code = lastCode();
+    rollback();
+    return code;
+}
+
+void Connection::rollback() {
+    // Without a transaction open (SQLite may have rolled it back itself) there is nothing to undo.
+    if (sqlite3_get_autocommit(db_)) return;
+    std::string ignored;
+    execute("ROLLBACK", ignored);
+}
+
+int Connection::put(const Schema& schema, const std::vector<Row>& rows, std::string& error) {
+    if (!ensureTable(schema, error)) return failure();
     sqlite3_stmt* insert = statement(upsertSql(schema), error);
-    if (!insert || !execute("BEGIN IMMEDIATE", error)) return false;
+    if (!insert) return failure();
     for (const auto& row : rows) {
         Resetting resetting{insert};
         int parameter = 0;
@@ -359,26 +386,21 @@ bool Connection::persist(const Schema& schema, const std::vector<Row>& rows, std
                 rc = bindValue(insert, ++parameter, ColumnType::text, folded(textOf(at(row, i))));
         if (rc != SQLITE_OK || step(insert) != SQLITE_DONE) {
             error = lastError();
-            std::string ignored;
-            execute("ROLLBACK", ignored);
-            return false;
+            return failure();
         }
     }
-    if (execute("COMMIT", error)) return true;
-    std::string ignored;
-    execute("ROLLBACK", ignored);
-    return false;
+    return SQLITE_OK;
 }
 
-bool Connection::fetch(const Schema& schema, const std::optional<Filter>& filter,
-                       std::vector<Row>& rows, std::string& error) {
-    if (!ensureTable(schema, error)) return false;
+int Connection::fetch(const Schema& schema, const std::optional<Filter>& filter,
+                      std::vector<Row>& rows, std::string& error) {
+    if (!ensureTable(schema, error)) return failure();
     std::optional<Condition> condition;
-    if (filter && !(condition = conditionOf(schema, *filter, error))) return false;
+    if (filter && !(condition = conditionOf(schema, *filter, error))) return SQLITE_MISUSE;
     std::string sql = "SELECT " + columnList(schema) + " FROM " + quoted(schema.table) +
                       (condition ? " WHERE " + condition->clause : "") + " ORDER BY rowid";
     sqlite3_stmt* select = statement(sql, error);
-    if (!select) return false;
+    if (!select) return failure();
     Resetting resetting{select};
     if (condition) bindValue(select, 1, condition->type, condition->operand);
     int rc;
@@ -389,26 +411,40 @@ bool Connection::fetch(const Schema& schema, const std::optional<Filter>& filter
             row.push_back(read(select, int(i), schema.columns[i].type));
         rows.push_back(std::move(row));
     }
-    if (rc == SQLITE_DONE) return true;
+    if (rc == SQLITE_DONE) return SQLITE_OK;
     error = lastError();
     rows.clear();
-    return false;
+    return failure();
 }
 
-bool Connection::erase(const Schema& schema, const std::optional<Filter>& filter,
-                       std::string& error) {
-    if (!ensureTable(schema, error)) return false;
+int Connection::erase(const Schema& schema, const std::optional<Filter>& filter,
+                      std::string& error) {
+    if (!ensureTable(schema, error)) return failure();
     std::optional<Condition> condition;
-    if (filter && !(condition = conditionOf(schema, *filter, error))) return false;
+    if (filter && !(condition = conditionOf(schema, *filter, error))) return SQLITE_MISUSE;
     sqlite3_stmt* remove = statement("DELETE FROM " + quoted(schema.table) +
                                          (condition ? " WHERE " + condition->clause : ""),
                                      error);
-    if (!remove) return false;
+    if (!remove) return failure();
     Resetting resetting{remove};
     if (condition) bindValue(remove, 1, condition->type, condition->operand);
-    if (step(remove) == SQLITE_DONE) return true;
+    if (step(remove) == SQLITE_DONE) return SQLITE_OK;
     error = lastError();
-    return false;
+    return failure();
+}
+
+int Connection::systemError() const {
+    return sqlite3_system_errno(db_);
+}
+
+int Connection::lastCode() const {
+    return sqlite3_extended_errcode(db_);
+}
+
+int Connection::failure() const {
+    const int code = lastCode();
+    // A failure SQLite has no code for (a schema this connection refuses) is a misuse.
+    return code == SQLITE_OK ? SQLITE_MISUSE : code;
 }
 
 } // namespace vesperholm::daokit

@@ -36,10 +36,19 @@ public:
     // its code; a check that could not run gives the reason it could not.
     bool quickCheck(std::string& error, int* code = nullptr);
 
-    bool persist(const Schema& schema, const std::vector<Row>& rows, std::string& error);
-    bool fetch(const Schema& schema, const std::optional<Filter>& filter, std::vector<Row>& rows,
-               std::string& error);
-    bool erase(const Schema& schema, const std::optional<Filter>& filter, std::string& error);
+    // Each answers SQLite's extended result code: SQLITE_OK, or the failure with `error` saying
+    // what it was. Writes go between begin() and commit(); a failed commit is rolled back.
+    // The system's error number behind the last failure, if any.
+    int systemError() const;
+    int begin(std::string& error);
+    int commit(std::string& error);
+    void rollback();
+    // Upserts by the schema's key; a replaced row keeps its place in store order.
+    int put(const Schema& schema, const std::vector<Row>& rows, std::string& error);
+    int erase(const Schema& schema, const std::optional<Filter>& filter, std::string& error);
+    // In store order.
+    int fetch(const Schema& schema, const std::optional<Filter>& filter, std::vector<Row>& rows,
+              std::string& error);
 
     // Marks the calling thread as a store's own; SQLite is meant to be called from no other.
     static void markStoreThread();
@@ -59,6 +68,8 @@ private:
     sqlite3_stmt* statement(const std::string& sql, std::string& error);
     bool ensureTable(const Schema& schema, std::string& error);
     std::string lastError() const;
+    int lastCode() const;
+    int failure() const;
 
     sqlite3* db_;
     std::unordered_map<std::string, sqlite3_stmt*> statements_;

@@ -1,12 +1,11 @@
 #include "daokit/Store.h"
 
-#include <async/ThreadName.h>
-
 #include "Connection.h"
 
 #include <async/Hops.h>
 #include <async/InFlight.h>
 #include <async/Scheduler.h>
+#include <async/ThreadName.h>
 #include <dataroot/DataRoot.h>
 
 #include <sqlite3.h>
@@ -15,7 +14,9 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <algorithm>
 #include <atomic>
+#include <cerrno>
 #include <condition_variable>
 #include <deque>
 #include <future>
@@ -26,6 +27,12 @@
 namespace vesperholm::daokit {
 
 namespace {
+
+using namespace std::chrono_literals;
+
+// A connection of the store's own gives up on a lock held elsewhere after this long; the write
+// then waits and is tried again, so the store's thread is never held for long.
+constexpr int ownBusyMilliseconds = 250;
 
 struct Registry {
     std::mutex lock;
@@ -41,9 +48,20 @@ QString canonical(const QString& path) {
     return QFileInfo(path).absoluteFilePath();
 }
 
-// One warning per kind of failure: a caller that retries a failing write every second (or every
-// virtual second) must not flood the log. An operation that succeeds again is forgotten, so a later
-// failure of it is reported anew.
+std::shared_ptr<Store> liveStore(const QString& path) {
+    auto& r = registry();
+    std::lock_guard guard(r.lock);
+    auto found = r.stores.find(path);
+    return found != r.stores.end() ? found->second.lock() : nullptr;
+}
+
+void warn(QString line) {
+    qWarning().noquote() << line.replace(QLatin1Char('\n'), QLatin1Char(' '));
+}
+
+// One warning per kind of failure: a caller that retries a failing read every second (or every
+// virtual second) must not flood the log. An operation that succeeds again is forgotten, so a
+// later failure of it is reported anew.
 class FailureLog {
 public:
     void failed(const std::string& what, const std::string& error) {
@@ -54,141 +72,261 @@ public:
                 if (found->second == error) return;
                 found->second = error;
             }
-            any_.store(true);
+            any_ = true;
         }
-        QString line = QString::fromStdString("daokit: " + what + " failed: " + error);
-        line.replace(QLatin1Char('\n'), QLatin1Char(' '));
-        qWarning().noquote() << line;
+        warn(QString::fromStdString("daokit: " + what + " failed: " + error));
     }
     // `what` is only worked out when something has failed before.
     template <class Describe> void succeeded(Describe what) {
-        if (!any_.load()) return;
         std::lock_guard guard(lock_);
+        if (!any_) return;
         reported_.erase(what());
-        any_.store(!reported_.empty());
+        any_ = !reported_.empty();
     }
 
 private:
     std::mutex lock_;
     std::map<std::string, std::string> reported_; // operation → the error last logged for it
-    std::atomic<bool> any_{false};
+    bool any_ = false;
 };
 
 std::string where(const std::optional<Filter>& filter) {
     return filter ? " where " + filter->description() : std::string();
 }
 
+std::string describe(const Transaction& transaction) {
+    std::string out;
+    for (const auto& change : transaction.changes()) {
+        if (!out.empty()) out += ", ";
+        out += change.erase ? "erase from " + change.schema.table + where(change.filter)
+                            : "persist into " + change.schema.table;
+    }
+    return out.empty() ? "an empty write" : out;
+}
+
 } // namespace
 
-struct Store::Private {
+Error errorOf(int code, std::string message, int systemError) {
+    using Kind = Error::Kind;
+    if (message.empty()) message = sqlite3_errstr(code);
+    // An I/O error says more through the system's error number, or, for the shared-memory index
+    // that could not grow, through SQLite's own code.
+    if ((code & 0xff) == SQLITE_IOERR) {
+        if (systemError == ENOSPC || systemError == EDQUOT || code == SQLITE_IOERR_SHMSIZE)
+            return {Kind::full, std::move(message)};
+        if (systemError == EROFS || systemError == EACCES || systemError == EPERM)
+            return {Kind::readOnly, std::move(message)};
+    }
+    switch (code & 0xff) {
+    case SQLITE_BUSY:
+    case SQLITE_LOCKED:
+        return {Kind::locked, std::move(message)};
+    case SQLITE_FULL:
+        return {Kind::full, std::move(message)};
+    case SQLITE_READONLY:
+    case SQLITE_PERM:
+    case SQLITE_AUTH:
+        return {Kind::readOnly, std::move(message)};
+    case SQLITE_CANTOPEN:
+    case SQLITE_IOERR:
+    case SQLITE_NOMEM:
+    case SQLITE_PROTOCOL:
+        return {Kind::unavailable, std::move(message)};
+    case SQLITE_CORRUPT:
+    case SQLITE_NOTADB:
+    case SQLITE_SCHEMA:
+    case SQLITE_ERROR: // what the file holds does not fit: a table without the expected columns
+        return {Kind::damaged, std::move(message)};
+    default:
+        return {Kind::invalid, std::move(message)};
+    }
+}
+
+struct Store::Private : std::enable_shared_from_this<Private> {
+    // One piece of the store's work. `run` answers false when it must wait and be tried again;
+    // `abandon` answers its caller when the store closes first.
+    struct Job {
+        std::function<bool()> run;
+        std::function<void()> abandon;
+        async::Hop hop;
+        bool urgent = false; // runs even while a write waits (closing the connections)
+    };
+
     Configuration configuration;
     FailureLog failures;
 
     std::mutex lock;
-    std::condition_variable wake;    // work queued, or stopping
-    std::condition_variable written; // a write has finished
-    std::deque<std::pair<std::function<void()>, bool>> queue;
+    std::condition_variable wake;
+    std::deque<Job> queue;
     bool stopping = false;
-    std::uint64_t writesAsked = 0;
-    std::uint64_t writesDone = 0;
-    std::vector<std::unique_ptr<Connection>> idleReaders;
+    bool waiting = false; // the write at the head waits for its next try
+    bool running = false;
+    bool counted = false; // holds one count of the program's work in flight
+    std::vector<HealthObserver> healthObservers;
+    std::vector<WriteObserver> writeObservers;
     std::atomic<int> generation{0};
     std::thread thread;
 
     // Touched only on the store's thread.
     std::unique_ptr<Connection> own;
-    std::vector<WriteObserver> writeObservers; // guarded by lock
-
-    void wrote(const Schema& schema, const std::vector<Row>& rows) {
-        std::vector<WriteObserver> observers;
-        {
-            std::lock_guard guard(lock);
-            observers = writeObservers;
-        }
-        for (const auto& observer : observers) observer(schema, rows);
-    }
+    int tries = 0;                   // of the write waiting now
+    std::optional<Error> waitingOn;  // what it waits on, as last told
+    std::chrono::milliseconds waited{0};
 
     bool onStoreThread() const { return std::this_thread::get_id() == thread.get_id(); }
 
-    void run() {
-        std::unique_lock guard(lock);
-        for (;;) {
-            wake.wait(guard, [&] { return stopping || !queue.empty(); });
-            if (queue.empty()) break; // stopping, with everything asked for done
-            auto [work, writes] = std::move(queue.front());
-            queue.pop_front();
-            guard.unlock();
-            work();
-            work = nullptr;
-            guard.lock();
-            if (writes) {
-                ++writesDone;
-                written.notify_all();
-            }
+    // Under the lock, after every change: counted while it has work it can do now. A write that
+    // waits is not, or a virtual clock could never move on to its next try.
+    void recount() {
+        const bool busy = !stopping && (running || (!queue.empty() && (!waiting || queue.front().urgent)));
+        if (busy == counted) return;
+        counted = busy;
+        if (busy)
+            async::workHandedOver();
+        else
             async::workDone();
-        }
-        own.reset();
     }
 
-    void enqueue(std::function<void()> work, bool writes) {
+    void enqueue(std::function<bool()> run, std::function<void()> abandon, bool urgent = false) {
         {
             std::lock_guard guard(lock);
-            queue.emplace_back(async::carryingHop(std::move(work)), writes);
-            if (writes) ++writesAsked;
-            async::workHandedOver();
+            Job job{std::move(run), std::move(abandon), async::currentHop(), urgent};
+            if (urgent)
+                queue.push_front(std::move(job));
+            else
+                queue.push_back(std::move(job));
+            recount();
         }
         wake.notify_one();
     }
 
-    Connection* ownConnection(std::string& error) {
+    void run() {
+        std::unique_lock guard(lock);
+        for (;;) {
+            wake.wait(guard, [&] {
+                return stopping || (!queue.empty() && (!waiting || queue.front().urgent));
+            });
+            if (queue.empty()) break; // stopping, with everything asked for done
+            if (stopping && waiting && !queue.front().urgent) {
+                // What waits on a failure is not tried again once the store closes.
+                std::deque<Job> left;
+                left.swap(queue);
+                guard.unlock();
+                for (auto& job : left)
+                    if (job.abandon) job.abandon();
+                guard.lock();
+                break;
+            }
+            Job job = std::move(queue.front());
+            queue.pop_front();
+            running = true;
+            recount();
+            guard.unlock();
+            bool done;
+            {
+                async::HopScope scope(job.hop);
+                done = job.run();
+            }
+            guard.lock();
+            running = false;
+            if (!done) {
+                // Back at the head, behind only what must run even while it waits.
+                auto at = std::find_if(queue.begin(), queue.end(), [](const Job& j) { return !j.urgent; });
+                queue.insert(at, std::move(job));
+                waiting = true;
+                scheduleTry();
+            }
+            job = {};
+            recount();
+        }
+        recount();
+        guard.unlock();
+        own.reset();
+    }
+
+    // Under the lock: the write at the head is tried again after a pause that doubles each time.
+    void scheduleTry() {
+        const auto pause = std::min<std::chrono::milliseconds>(
+            longestPause, 100ms * (1LL << std::min(tries - 1, 10)));
+        waited += pause;
+        std::weak_ptr<Private> weak = weak_from_this();
+        async::Scheduler::shared().after(pause, std::weak_ptr<const void>(weak), [weak] {
+            if (auto self = weak.lock()) self->tryAgain();
+        });
+    }
+
+    void tryAgain() {
+        {
+            std::lock_guard guard(lock);
+            waiting = false;
+            recount();
+        }
+        wake.notify_one();
+    }
+
+    template <class Observer, class... Args>
+    void tell(const std::vector<Observer> Private::*list, const Args&... args) {
+        std::vector<Observer> observers;
+        {
+            std::lock_guard guard(lock);
+            observers = this->*list;
+        }
+        for (const auto& observer : observers) observer(args...);
+    }
+
+    // On the store's thread: a write failed in a way that may clear.
+    void startWaiting(const Error& error) {
+        ++tries;
+        const bool news = !waitingOn || waitingOn->kind() != error.kind();
+        waitingOn = error;
+        if (!news) return;
+        warn(QStringLiteral("daokit: %1: writes wait (%2: %3); each is tried again until it is stored")
+                 .arg(configuration.path, QLatin1String(Error::name(error.kind())),
+                      QString::fromStdString(error.message())));
+        tell(&Private::healthObservers, std::optional<Error>(error));
+    }
+
+    // On the store's thread: a write went through, or gave up on a failure that cannot clear.
+    void stopWaiting() {
+        if (!waitingOn) return;
+        qInfo().noquote() << QStringLiteral("daokit: %1: writes go on after %2 tries over %3 s")
+                                 .arg(configuration.path)
+                                 .arg(tries + 1)
+                                 .arg(double(waited.count()) / 1000.0, 0, 'f', 1);
+        waitingOn.reset();
+        tries = 0;
+        waited = {};
+        tell(&Private::healthObservers, std::optional<Error>());
+    }
+
+    Connection* ownConnection(int& code, std::string& error) {
         int current = generation.load();
         if (own && own->generation != current) own.reset();
         if (!own) {
-            own = Connection::open(configuration.path, error);
+            own = Connection::open(configuration.path, error, &code, ownBusyMilliseconds);
             if (own) own->generation = current;
         }
         return own.get();
     }
 
-    std::unique_ptr<Connection> reader(std::string& error) {
-        int current = generation.load();
-        std::unique_ptr<Connection> stale;
-        {
-            std::lock_guard guard(lock);
-            while (!idleReaders.empty()) {
-                auto connection = std::move(idleReaders.back());
-                idleReaders.pop_back();
-                if (connection->generation == current) return connection;
-                stale = std::move(connection);
+    int attemptWrite(const Transaction& transaction, std::string& error) {
+        int code = SQLITE_OK;
+        Connection* connection = ownConnection(code, error);
+        if (!connection) return code == SQLITE_OK ? SQLITE_CANTOPEN : code;
+        if ((code = connection->begin(error)) != SQLITE_OK) return code;
+        for (const auto& change : transaction.changes()) {
+            code = change.erase ? connection->erase(change.schema, change.filter, error)
+                                : connection->put(change.schema, change.rows, error);
+            if (code != SQLITE_OK) {
+                connection->rollback();
+                return code;
             }
         }
-        auto connection = Connection::open(configuration.path, error);
-        if (connection) connection->generation = current;
-        return connection;
-    }
-
-    void giveBack(std::unique_ptr<Connection> connection) {
-        std::lock_guard guard(lock);
-        if (connection->generation == generation.load())
-            idleReaders.push_back(std::move(connection));
-    }
-
-    // What was written before a read must be there to read.
-    void waitForEarlierWrites() {
-        if (onStoreThread()) return;
-        std::unique_lock guard(lock);
-        std::uint64_t target = writesAsked;
-        written.wait(guard, [&] { return writesDone >= target; });
+        return connection->commit(error);
     }
 
     void closeConnections() {
         ++generation;
-        std::vector<std::unique_ptr<Connection>> idle;
-        {
-            std::lock_guard guard(lock);
-            idle.swap(idleReaders);
-        }
-        idle.clear();
         if (onStoreThread()) {
             own.reset();
             return;
@@ -198,8 +336,9 @@ struct Store::Private {
             [this, &closed] {
                 own.reset();
                 closed.set_value();
+                return true;
             },
-            false);
+            [&closed] { closed.set_value(); }, true);
         closed.get_future().wait();
     }
 };
@@ -241,82 +380,69 @@ const Configuration& Store::configuration() const {
     return d_->configuration;
 }
 
-void Store::persist(const Schema& schema, std::vector<Row> rows, std::function<void()> stored,
-                    std::function<void()> failed) {
+async::Future<Result<Done>> Store::write(Transaction transaction, std::function<void()> committed) {
+    async::Promise<Result<Done>> promise;
+    auto future = promise.future();
+    Private* d = d_.get();
     d_->enqueue(
-        [d = d_.get(), schema, rows = std::move(rows), stored = std::move(stored),
-         failed = std::move(failed)] {
+        [d, transaction = std::move(transaction), committed = std::move(committed), promise] {
             std::string error;
-            Connection* connection = d->ownConnection(error);
-            if (connection && connection->persist(schema, rows, error)) {
-                d->failures.succeeded([&] { return "persist into " + schema.table; });
-                d->wrote(schema, rows);
-                stored();
-            } else {
-                d->failures.failed("persist into " + schema.table, error);
-                if (failed) failed();
+            const int code = d->attemptWrite(transaction, error);
+            if (code == SQLITE_OK) {
+                d->stopWaiting();
+                if (committed) committed();
+                for (const auto& change : transaction.changes())
+                    d->tell(&Private::writeObservers, change.schema, change.rows);
+                promise.resolve(Done{});
+                return true;
             }
+            Error failure = errorOf(code, error, d->own ? d->own->systemError() : 0);
+            // A connection that failed may hold a state SQLite keeps to itself: the next try
+            // starts afresh.
+            d->own.reset();
+            if (failure.mayClear()) {
+                d->startWaiting(failure);
+                return false;
+            }
+            d->stopWaiting();
+            d->failures.failed(describe(transaction), failure.message());
+            promise.resolve(std::move(failure));
+            return true;
         },
-        true);
+        [promise] { promise.resolve(Error(Error::Kind::gone, "the record store closed before it could store this")); });
+    return future;
 }
 
-void Store::fetch(const Schema& schema, std::optional<Filter> filter,
-                  std::function<void(std::vector<Row>)> fetched, std::function<void()> failed) {
+async::Future<Result<std::vector<Row>>> Store::fetch(const Schema& schema, std::optional<Filter> filter) {
+    async::Promise<Result<std::vector<Row>>> promise;
+    auto future = promise.future();
+    Private* d = d_.get();
     d_->enqueue(
-        [d = d_.get(), schema, filter = std::move(filter), fetched = std::move(fetched),
-         failed = std::move(failed)] {
+        [d, schema, filter = std::move(filter), promise] {
             std::string error;
+            int code = SQLITE_OK;
             std::vector<Row> rows;
-            Connection* connection = d->ownConnection(error);
-            if (connection && connection->fetch(schema, filter, rows, error)) {
-                d->failures.succeeded([&] { return "fetch from " + schema.table + where(filter); });
-                fetched(std::move(rows));
+            Connection* connection = d->ownConnection(code, error);
+            if (connection) code = connection->fetch(schema, filter, rows, error);
+            else if (code == SQLITE_OK) code = SQLITE_CANTOPEN;
+            const auto what = [&] { return "fetch from " + schema.table + where(filter); };
+            if (code == SQLITE_OK) {
+                d->failures.succeeded(what);
+                promise.resolve(std::move(rows));
             } else {
-                d->failures.failed("fetch from " + schema.table + where(filter), error);
-                if (failed) failed();
+                d->failures.failed(what(), error);
+                promise.resolve(errorOf(code, error, d->own ? d->own->systemError() : 0));
+                if (code != SQLITE_MISUSE) d->own.reset();
             }
+            return true;
         },
-        false);
+        [promise] { promise.resolve(Error(Error::Kind::gone, "the record store closed before it could answer")); });
+    return future;
 }
 
-void Store::erase(const Schema& schema, std::optional<Filter> filter,
-                  std::function<void()> erased, std::function<void()> failed) {
-    d_->enqueue(
-        [d = d_.get(), schema, filter = std::move(filter), erased = std::move(erased),
-         failed = std::move(failed)] {
-            std::string error;
-            Connection* connection = d->ownConnection(error);
-            if (connection && connection->erase(schema, filter, error)) {
-                d->failures.succeeded([&] { return "erase from " + schema.table + where(filter); });
-                d->wrote(schema, {});
-                erased();
-            } else {
-                d->failures.failed("erase from " + schema.table + where(filter), error);
-                if (failed) failed();
-            }
-        },
-        true);
-}
-
-std::optional<std::vector<Row>> Store::fetchNow(const Schema& schema,
-                                                const std::optional<Filter>& filter) {
-    d_->waitForEarlierWrites();
-    std::string error;
-    std::vector<Row> rows;
-    auto connection = d_->reader(error);
-    bool fetched = connection && connection->fetch(schema, filter, rows, error);
-    if (connection) d_->giveBack(std::move(connection));
-    if (fetched) {
-        d_->failures.succeeded([&] { return "fetch now from " + schema.table + where(filter); });
-        return rows;
-    }
-    d_->failures.failed("fetch now from " + schema.table + where(filter), error);
-    return std::nullopt;
-}
-
-Store::Steps Store::steps() {
-    const auto taken = Connection::steps();
-    return {taken.all, taken.offStoreThread};
+void Store::observeHealth(HealthObserver observer) {
+    std::lock_guard guard(d_->lock);
+    d_->healthObservers.push_back(std::move(observer));
 }
 
 void Store::observeWrites(WriteObserver observer) {
@@ -324,40 +450,58 @@ void Store::observeWrites(WriteObserver observer) {
     d_->writeObservers.push_back(std::move(observer));
 }
 
-Store::Health Store::check(const Configuration& configuration, std::chrono::milliseconds lockWait) {
-    std::string error;
-    int code = SQLITE_OK;
-    auto connection =
-        Connection::open(canonical(configuration.path), error, &code, int(lockWait.count()));
-    if (connection && connection->quickCheck(error, &code)) return {};
-    Health health;
-    health.error = error.empty() ? sqlite3_errstr(code) : error;
-    switch (code & 0xff) {
-    case SQLITE_CORRUPT:
-    case SQLITE_NOTADB:
-        health.verdict = Health::Verdict::damaged;
-        break;
-    case SQLITE_BUSY:
-    case SQLITE_LOCKED:
-        health.verdict = Health::Verdict::unavailable;
-        health.locked = true;
-        break;
-    default:
-        // A full disk, a missing or unwritable folder, an I/O error: nothing wrong with the file.
-        health.verdict = Health::Verdict::unavailable;
-    }
-    return health;
+Store::Steps Store::steps() {
+    const auto taken = Connection::steps();
+    return {taken.all, taken.offStoreThread};
+}
+
+async::Future<Store::Health> Store::check(const Configuration& configuration,
+                                          std::chrono::milliseconds lockWait) {
+    auto store = forConfiguration(configuration);
+    async::Promise<Health> promise;
+    auto future = promise.future();
+    const QString path = store->configuration().path;
+    store->d_->enqueue(
+        [path, lockWait, promise] {
+            std::string error;
+            int code = SQLITE_OK;
+            auto connection = Connection::open(path, error, &code, int(lockWait.count()));
+            if (connection && connection->quickCheck(error, &code)) {
+                promise.resolve(Health{});
+                return true;
+            }
+            Health health;
+            health.error = error.empty() ? sqlite3_errstr(code) : error;
+            switch (code & 0xff) {
+            case SQLITE_CORRUPT:
+            case SQLITE_NOTADB:
+                health.verdict = Health::Verdict::damaged;
+                break;
+            case SQLITE_BUSY:
+            case SQLITE_LOCKED:
+                health.verdict = Health::Verdict::unavailable;
+                health.locked = true;
+                break;
+            default:
+                // A full disk, a missing or unwritable folder, an I/O error: nothing wrong with the
+                // file.
+                health.verdict = Health::Verdict::unavailable;
+            }
+            promise.resolve(std::move(health));
+            return true;
+        },
+        [promise] {
+            Health gone;
+            gone.verdict = Health::Verdict::unavailable;
+            gone.error = "the record store closed";
+            promise.resolve(gone);
+        });
+    return future;
 }
 
 std::optional<QString> Store::setAside(const Configuration& configuration, std::string* error) {
     const QString path = canonical(configuration.path);
-    std::shared_ptr<Store> live;
-    {
-        auto& r = registry();
-        std::lock_guard guard(r.lock);
-        auto found = r.stores.find(path);
-        if (found != r.stores.end()) live = found->second.lock();
-    }
+    auto live = liveStore(path);
     if (!QFileInfo::exists(path)) {
         if (error) *error = "there is no file to move aside";
         return std::nullopt;
@@ -391,15 +535,8 @@ std::optional<QString> Store::setAside(const Configuration& configuration, std::
 
 void Store::removeFiles(const Configuration& configuration) {
     QString path = canonical(configuration.path);
-    std::shared_ptr<Store> live;
-    {
-        auto& r = registry();
-        std::lock_guard guard(r.lock);
-        auto found = r.stores.find(path);
-        if (found != r.stores.end()) live = found->second.lock();
-    }
     // A connection closed after its file is gone would take the new file's journal with it.
-    if (live) live->d_->closeConnections();
+    if (auto live = liveStore(path)) live->d_->closeConnections();
     for (const char* suffix : {"", "-wal", "-shm", "-journal"})
         QFile::remove(path + QLatin1String(suffix));
 }

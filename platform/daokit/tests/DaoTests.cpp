@@ -3,6 +3,7 @@
 #include "StoreTesting.h"
 
 #include <TemporaryRoots.h>
+#include <async/Scheduler.h>
 #include <async/ThreadName.h>
 
 #include <QDir>
@@ -12,12 +13,14 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <atomic>
 #include <future>
 #include <set>
 #include <thread>
 
 using namespace vesperholm;
 using daokit::Filter;
+using namespace std::chrono_literals;
 
 namespace {
 
@@ -33,6 +36,18 @@ std::vector<std::string> idsOf(const std::vector<Note>& notes) {
     return ids;
 }
 
+// The result, once there; a result that has not come within the wait is a test failure.
+template <class T> Result<T> outcome(const async::Future<Result<T>>& future) {
+    auto got = awaited(future);
+    EXPECT_TRUE(got.has_value()) << "no answer came";
+    return got.value_or(Result<T>(Error(Error::Kind::gone, "no answer came")));
+}
+
+std::optional<Error::Kind> errorKind(const Result<Done>& result) {
+    if (result) return std::nullopt;
+    return result.error().kind();
+}
+
 class StoreTest : public ::testing::Test {
 protected:
     daokit::Configuration configuration() const { return {roots.data.path() + "/test.sqlite"}; }
@@ -41,10 +56,11 @@ protected:
     }
     NoteDAO notes() const { return NoteDAO(std::make_shared<NoteTranslator>(), store()); }
 
-    void put(const std::vector<Note>& values) { ASSERT_EQ(awaited(notes().persist(values)), true); }
-    std::vector<Note> all() {
-        return awaited(notes().fetch())
-            .value_or(std::vector<Note>{Note{"timed out", "", "", false, {}, 0}});
+    void put(const std::vector<Note>& values) { ASSERT_TRUE(outcome(notes().persist(values)).ok()); }
+    std::vector<Note> all(std::optional<Filter> filter = std::nullopt) {
+        auto read = outcome(notes().fetch(std::move(filter)));
+        EXPECT_TRUE(read.ok()) << (read ? "" : read.error().message());
+        return read ? read.value() : std::vector<Note>{Note{"failed", "", "", false, {}, 0}};
     }
 
     TemporaryRoots roots;
@@ -62,15 +78,15 @@ const std::vector<Note> sample = {
 TEST_F(StoreTest, KeepsEveryValueInStoreOrder) {
     put(sample);
     EXPECT_EQ(all(), sample);
-    EXPECT_EQ(notes().fetchNow(), sample);
     EXPECT_EQ(all()[1].createDate.toMSecsSinceEpoch(), sample[1].createDate.toMSecsSinceEpoch());
     EXPECT_FALSE(all()[3].createDate.isValid());
 }
 
 TEST_F(StoreTest, ItsWorkRunsOnTheThreadNamedDb) {
     std::promise<std::string> name;
-    store()->fetch(NoteEntry::schema(), std::nullopt,
-                   [&name](std::vector<daokit::Row>) { name.set_value(async::thisThreadName()); });
+    store()->fetch(NoteEntry::schema()).onResult([&name](const auto&) {
+        name.set_value(async::thisThreadName());
+    });
     EXPECT_EQ(name.get_future().get(), "db");
 }
 
@@ -85,7 +101,7 @@ TEST_F(StoreTest, PersistReplacesByIdAndKeepsThePlace) {
 
     // Within one batch the last of an id wins.
     put({{"f", "first", "", false, {}, 0}, {"f", "second", "", false, {}, 0}});
-    auto stored = notes().fetchNow(Filter::id("f"));
+    auto stored = all(Filter::id("f"));
     ASSERT_EQ(stored.size(), 1u);
     EXPECT_EQ(stored[0].name, "second");
 }
@@ -126,13 +142,11 @@ const std::vector<FilterCase> filterCases = {
 TEST_F(StoreTest, FiltersFetchAndEraseExactlyTheirRecords) {
     for (const auto& c : filterCases) {
         SCOPED_TRACE(c.label);
-        ASSERT_EQ(awaited(notes().erase()), true);
+        ASSERT_TRUE(outcome(notes().erase()).ok());
         put(sample);
-        EXPECT_EQ(idsOf(awaited(notes().fetch(c.filter)).value_or(std::vector<Note>())),
-                  c.expected);
-        EXPECT_EQ(idsOf(notes().fetchNow(c.filter)), c.expected);
+        EXPECT_EQ(idsOf(all(c.filter)), c.expected);
 
-        ASSERT_EQ(awaited(notes().erase(c.filter)), true);
+        ASSERT_TRUE(outcome(notes().erase(c.filter)).ok());
         std::vector<std::string> kept;
         for (const auto& n : sample)
             if (std::find(c.expected.begin(), c.expected.end(), n.id) == c.expected.end())
@@ -144,10 +158,10 @@ TEST_F(StoreTest, FiltersFetchAndEraseExactlyTheirRecords) {
 TEST_F(StoreTest, EraseWithoutFilterEmptiesOnlyThatKind) {
     put(sample);
     daokit::RecordDAO<Tag, TagEntry> tags(std::make_shared<TagTranslator>(), store());
-    ASSERT_EQ(awaited(tags.persist({{"t"}})), true);
-    ASSERT_EQ(awaited(notes().erase()), true);
+    ASSERT_TRUE(outcome(tags.persist({{"t"}})).ok());
+    ASSERT_TRUE(outcome(notes().erase()).ok());
     EXPECT_TRUE(all().empty());
-    EXPECT_EQ(tags.fetchNow().size(), 1u);
+    EXPECT_EQ(outcome(tags.fetch())->size(), 1u);
 }
 
 // Operands are bound, never spliced: quotes, statement breaks and LIKE wildcards are plain text.
@@ -188,96 +202,103 @@ TEST_F(StoreTest, HostileNamesAreFoundBackExactly) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.filter.description());
-        EXPECT_EQ(idsOf(notes().fetchNow(c.filter)), c.expected);
-        EXPECT_EQ(idsOf(awaited(notes().fetch(c.filter)).value_or(std::vector<Note>())),
-                  c.expected);
+        EXPECT_EQ(idsOf(all(c.filter)), c.expected);
     }
     EXPECT_EQ(all(), hostile);
 }
 
-TEST_F(StoreTest, ReadsSeeEveryEarlierWrite) {
-    for (int i = 0; i < 20; ++i) {
-        std::string id = std::to_string(i);
-        notes().persist({{id, "n", "", false, {}, i}});
-        EXPECT_EQ(notes().fetchNow(Filter::id(id)).size(), 1u) << id;
-        notes().erase(Filter::id(id));
-        EXPECT_TRUE(notes().fetchNow(Filter::id(id)).empty()) << id;
-    }
+TEST_F(StoreTest, ATransactionIsStoredWholeOrNotAtAll) {
+    put(sample);
+    NoteDAO dao = notes();
+    daokit::RecordDAO<Tag, TagEntry> tags(std::make_shared<TagTranslator>(), store());
+
+    daokit::Transaction whole;
+    dao.erase(whole, Filter::haveSeen(true));
+    dao.put(whole, {{"e", "new", "", false, {}, 0}});
+    tags.put(whole, {{"t"}});
+    std::atomic<bool> committed = false;
+    ASSERT_TRUE(outcome(store()->write(whole, [&committed] { committed = true; })).ok());
+    EXPECT_TRUE(committed);
+    EXPECT_EQ(idsOf(all()), (std::vector<std::string>{"a", "d", "e"}));
+    EXPECT_EQ(outcome(tags.fetch())->size(), 1u);
+
+    // The last change cannot be made (tags have no seen flag): none of them is.
+    WarningLog log;
+    daokit::Transaction broken;
+    dao.erase(broken);
+    tags.put(broken, {{"u"}});
+    tags.erase(broken, Filter::haveSeen(true));
+    committed = false;
+    auto refused = outcome(store()->write(broken, [&committed] { committed = true; }));
+    EXPECT_EQ(errorKind(refused), Error::Kind::invalid);
+    EXPECT_FALSE(committed);
+    EXPECT_EQ(idsOf(all()), (std::vector<std::string>{"a", "d", "e"}));
+    EXPECT_EQ(outcome(tags.fetch())->size(), 1u);
+    ASSERT_EQ(log.lines().size(), 1u);
+    EXPECT_TRUE(log.lines()[0].contains("has no property")) << log.lines()[0].toStdString();
 }
 
 TEST_F(StoreTest, HandlersRunWhereTheyWereAttached) {
     QThread* main = QThread::currentThread();
-    auto onMain = notes().fetch().then(
-        [main](const std::vector<Note>&) { return QThread::currentThread() == main; });
+    auto onMain = notes().fetch().then([main](const auto&) { return QThread::currentThread() == main; });
     EXPECT_EQ(awaited(onMain), true);
 
     async::Future<bool> offMain = async::ready(false);
     std::thread([&] {
-        offMain = notes().fetch().then(
-            [main](const std::vector<Note>&) { return QThread::currentThread() != main; });
+        offMain = notes().fetch().then([main](const auto&) { return QThread::currentThread() != main; });
     }).join();
     EXPECT_EQ(awaited(offMain), true);
 }
 
-TEST_F(StoreTest, ThreadsShareTheStore) {
+// Work is done in the order asked for, whoever asks: a read sees every write asked for before it.
+TEST_F(StoreTest, ThreadsShareTheStoreInTheOrderAsked) {
     constexpr int writers = 3, each = 40;
     std::vector<std::thread> threads;
+    std::atomic<int> unseenReads = 0;
     for (int w = 0; w < writers; ++w) {
-        threads.emplace_back([this, w] {
+        threads.emplace_back([this, w, &unseenReads] {
             auto dao = notes();
             for (int i = 0; i < each; ++i) {
                 std::string id = std::to_string(w) + "-" + std::to_string(i);
                 dao.persist({{id, "name " + id, "", i % 2 == 0, {}, i}});
-                EXPECT_EQ(dao.fetchNow(Filter::id(id)).size(), 1u);
-                dao.fetchNow(Filter::haveSeen(false));
+                auto read = dao.fetch(Filter::id(id)).result();
+                if (!read || read->size() != 1) ++unseenReads;
             }
         });
     }
-    for (int i = 0; i < 20; ++i)
-        notes().fetchNow(Filter::nameContainsIgnoringCase("NAME"));
     for (auto& t : threads)
         t.join();
+    EXPECT_EQ(unseenReads, 0);
     EXPECT_EQ(all().size(), std::size_t(writers * each));
-    EXPECT_EQ(notes().fetchNow(Filter::haveSeen(true)).size(), std::size_t(writers * each / 2));
+    EXPECT_EQ(all(Filter::haveSeen(true)).size(), std::size_t(writers * each / 2));
 }
 
-// A failed call never completes its future, writes one warning and leaves the store working.
-TEST_F(StoreTest, AFilterOnAMissingPropertyFailsQuietly) {
+// A failure that cannot clear is the answer at once, with one warning line per kind of failure,
+// and leaves the store working; a read's failure is never an empty answer.
+TEST_F(StoreTest, AFailureThatCannotClearIsTheAnswerAndLoggedOnce) {
     WarningLog log;
     daokit::RecordDAO<Tag, TagEntry> tags(std::make_shared<TagTranslator>(), store());
-    bool ran = false;
-    auto failed = tags.fetch(Filter::nameEqualsIgnoringCase("x"));
-    failed.then([&ran](const std::vector<Tag>&) { ran = true; });
-    auto erased = tags.erase(Filter::haveSeen(true));
-    EXPECT_TRUE(tags.fetchNow(Filter::type("x")).empty());
-    ASSERT_EQ(awaited(tags.persist({{"t"}})), true);
-
-    runMainQueueFor(50);
-    EXPECT_FALSE(failed.isFinished());
-    EXPECT_FALSE(erased.isFinished());
-    EXPECT_FALSE(ran);
+    for (int i = 0; i < 3; ++i) {
+        auto fetched = outcome(tags.fetch(Filter::nameEqualsIgnoringCase("x")));
+        ASSERT_FALSE(fetched.ok());
+        EXPECT_EQ(fetched.error().kind(), Error::Kind::invalid);
+        EXPECT_EQ(errorKind(outcome(tags.erase(Filter::haveSeen(true)))), Error::Kind::invalid);
+    }
+    ASSERT_TRUE(outcome(tags.persist({{"t"}})).ok());
+    EXPECT_EQ(outcome(tags.fetch())->size(), 1u);
     auto lines = log.lines();
-    ASSERT_EQ(lines.size(), 3u);
-    for (const auto& line : lines)
-        EXPECT_TRUE(line.contains("has no property")) << line.toStdString();
-    EXPECT_EQ(tags.fetchNow().size(), 1u);
-}
-
-TEST_F(StoreTest, AnUnusableFileFailsEveryCallWithOneLineEach) {
-    WarningLog log;
-    ASSERT_TRUE(QDir().mkpath(configuration().path)); // a folder where the file should be
-    auto persisted = notes().persist(sample);
-    auto fetched = notes().fetch();
-    auto erased = notes().erase();
-    EXPECT_TRUE(notes().fetchNow().empty());
-    ASSERT_TRUE(log.waitFor(4));
-    runMainQueueFor(50);
-    EXPECT_FALSE(persisted.isFinished());
-    EXPECT_FALSE(fetched.isFinished());
-    EXPECT_FALSE(erased.isFinished());
-    EXPECT_EQ(log.lines().size(), 4u);
-    for (const auto& line : log.lines())
+    ASSERT_EQ(lines.size(), 2u);
+    for (const auto& line : lines) {
         EXPECT_TRUE(line.startsWith("daokit: ")) << line.toStdString();
+        EXPECT_TRUE(line.contains("has no property")) << line.toStdString();
+    }
+
+    daokit::Configuration folder{roots.data.path() + "/folder.sqlite"};
+    ASSERT_TRUE(QDir().mkpath(folder.path)); // a folder where the file should be
+    NoteDAO unusable(std::make_shared<NoteTranslator>(), daokit::Store::forConfiguration(folder));
+    auto read = outcome(unusable.fetch());
+    ASSERT_FALSE(read.ok()) << "a store that cannot be read is not an empty one";
+    EXPECT_EQ(read.error().kind(), Error::Kind::unavailable);
 }
 
 TEST_F(StoreTest, RemovalStartsAFreshFile) {
@@ -290,71 +311,124 @@ TEST_F(StoreTest, RemovalStartsAFreshFile) {
     EXPECT_EQ(all(), std::vector<Note>{sample[0]});
 }
 
-TEST_F(StoreTest, AFailedReadNowIsNotAnEmptyStore) {
-    auto empty = notes().fetchNowOrFail();
-    ASSERT_TRUE(empty.has_value());
-    EXPECT_TRUE(empty->empty());
-    put(sample);
-    EXPECT_EQ(notes().fetchNowOrFail(Filter::haveSeen(true)),
-              (std::vector<Note>{sample[1], sample[2]}));
+// Writes that meet a failure which may clear (a lock held elsewhere, a full disk, a file that has
+// become read-only) wait for it, in the order they were asked for, and go on by themselves once
+// it clears; the store says when they begin to wait and when they go on, and the log has one
+// line for the wait, not one per try.
+class WaitingStoreTest : public StoreTest {
+protected:
+    WaitingStoreTest() { async::Scheduler::setShared(clock); }
+    void observe() {
+        {
+            std::lock_guard guard(lock);
+            told.clear();
+        }
+        store()->observeHealth([this](const std::optional<Error>& waitingOn) {
+            std::lock_guard guard(lock);
+            told.push_back(waitingOn ? std::optional<Error::Kind>(waitingOn->kind()) : std::nullopt);
+        });
+    }
+    ~WaitingStoreTest() override {
+        clock->settle();
+        async::Scheduler::setShared(nullptr);
+    }
+    std::vector<std::optional<Error::Kind>> health() {
+        std::lock_guard guard(lock);
+        return told;
+    }
 
-    WarningLog log;
-    daokit::Configuration folder{roots.data.path() + "/folder.sqlite"};
-    ASSERT_TRUE(QDir().mkpath(folder.path));
-    NoteDAO unusable(std::make_shared<NoteTranslator>(), daokit::Store::forConfiguration(folder));
-    EXPECT_EQ(unusable.fetchNowOrFail(), std::nullopt);
-    EXPECT_TRUE(unusable.fetchNow().empty());
+    std::shared_ptr<async::VirtualScheduler> clock = std::make_shared<async::VirtualScheduler>();
+    std::mutex lock;
+    std::vector<std::optional<Error::Kind>> told;
+};
+
+struct Fault {
+    const char* label;
+    Error::Kind kind;
+    // Puts the fault in place; what it returns lifts it.
+    std::function<std::function<void()>(const daokit::Configuration&, std::shared_ptr<daokit::Store>&)> make;
+};
+
+const Fault faults[] = {
+    {"another program holds the file", Error::Kind::locked,
+     [](const daokit::Configuration& at, std::shared_ptr<daokit::Store>&) -> std::function<void()> {
+         sqlite3* holder = nullptr;
+         EXPECT_EQ(sqlite3_open(at.path.toUtf8().constData(), &holder), SQLITE_OK);
+         EXPECT_EQ(sqlite3_exec(holder, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
+         return [holder] { sqlite3_close(holder); };
+     }},
+    // The failing disk is met by connections opened from now on: the store is opened anew over
+    // it (and opens a fresh connection for each try).
+    {"the disk is full", Error::Kind::full,
+     [](const daokit::Configuration& at, std::shared_ptr<daokit::Store>& held) -> std::function<void()> {
+         held.reset();
+         auto disk = std::make_shared<FaultyDisk>(FaultyDisk::Fault::full);
+         held = daokit::Store::forConfiguration(at);
+         return [disk]() mutable { disk.reset(); };
+     }},
+    {"the file turned read-only", Error::Kind::readOnly,
+     [](const daokit::Configuration& at, std::shared_ptr<daokit::Store>& held) -> std::function<void()> {
+         held.reset();
+         auto disk = std::make_shared<FaultyDisk>(FaultyDisk::Fault::readOnlyFile);
+         held = daokit::Store::forConfiguration(at);
+         return [disk]() mutable { disk.reset(); };
+     }},
+};
+
+TEST_F(WaitingStoreTest, WritesWaitForAFailureThatMayClearAndGoOnInOrder) {
+    for (const auto& fault : faults) {
+        SCOPED_TRACE(fault.label);
+        ASSERT_TRUE(outcome(notes().erase()).ok());
+        put({sample[0]});
+        auto lift = fault.make(configuration(), held);
+        observe();
+        WarningLog log;
+        auto first = notes().persist({sample[1]});
+        auto second = notes().persist({sample[2]});
+        auto read = notes().fetch();
+        // Ten seconds of tries: none gives up, nothing is overtaken.
+        clock->advance(10s);
+        EXPECT_FALSE(first.isFinished());
+        EXPECT_FALSE(second.isFinished());
+        EXPECT_FALSE(read.isFinished());
+        EXPECT_EQ(health(), (std::vector<std::optional<Error::Kind>>{fault.kind}));
+        EXPECT_EQ(log.lines().size(), 1u) << "one line for the wait";
+        if (!log.lines().empty()) {
+            EXPECT_TRUE(log.lines()[0].contains("writes wait")) << log.lines()[0].toStdString();
+        }
+
+        lift();
+        // The next try comes within the longest pause.
+        clock->advance(daokit::Store::longestPause + 100ms);
+        ASSERT_TRUE(first.isFinished());
+        ASSERT_TRUE(second.isFinished());
+        ASSERT_TRUE(read.isFinished());
+        EXPECT_TRUE(first.result().ok());
+        EXPECT_TRUE(second.result().ok());
+        ASSERT_TRUE(read.result().ok());
+        EXPECT_EQ(idsOf(*read.result()), (std::vector<std::string>{"a", "b", "c"}));
+        EXPECT_EQ(health(), (std::vector<std::optional<Error::Kind>>{fault.kind, std::nullopt}));
+        ASSERT_EQ(log.lines().size(), 2u);
+        EXPECT_TRUE(log.lines()[1].contains("writes go on")) << log.lines()[1].toStdString();
+    }
 }
 
-// A failure repeated by a caller that retries (the chat retries every second) is one line, until
-// the operation has worked again.
-TEST_F(StoreTest, ARepeatedFailureIsLoggedOncePerKind) {
-    struct Case {
-        const char* label;
-        FaultyDisk::Fault fault;
-        const char* error;
-    };
-    const Case cases[] = {
-        {"disk full", FaultyDisk::Fault::full, "database or disk is full"},
-        {"read-only file", FaultyDisk::Fault::readOnlyFile, "readonly database"},
-    };
-    // The disk fills up under an open store; a read-only file is met by connections opened anew.
-    auto reopen = [&](FaultyDisk& disk, FaultyDisk::Fault fault) {
-        if (fault == FaultyDisk::Fault::full) return disk.set(fault);
-        held.reset();
-        disk.set(fault);
-        held = store();
-    };
+TEST_F(WaitingStoreTest, AWaitingWriteIsAnsweredGoneWhenTheStoreCloses) {
+    put({sample[0]});
     held.reset();
-    FaultyDisk disk; // under every connection from now on
+    auto disk = std::make_unique<FaultyDisk>(FaultyDisk::Fault::full);
     held = store();
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.label);
-        ASSERT_EQ(awaited(notes().erase()), true);
-        put(sample);
-        reopen(disk, c.fault);
-        WarningLog log;
-        for (int i = 0; i < 5; ++i)
-            EXPECT_EQ(awaited(notes().persistOrFail({{"new", "n", "", false, {}, i}})), false);
-        EXPECT_EQ(awaited(notes().eraseOrFail()), false);
-        EXPECT_EQ(notes().fetchNowOrFail(), sample) << "reads go on; nothing is lost";
-        auto lines = log.lines();
-        ASSERT_EQ(lines.size(), 2u);
-        EXPECT_TRUE(lines[0].startsWith("daokit: persist into notes failed"))
-            << lines[0].toStdString();
-        EXPECT_TRUE(lines[0].contains(c.error)) << lines[0].toStdString();
-        EXPECT_TRUE(lines[1].startsWith("daokit: erase from notes failed"))
-            << lines[1].toStdString();
-
-        // Working again, then failing again, is a new failure.
-        reopen(disk, FaultyDisk::Fault::none);
-        put({{"back", "b", "", false, {}, 0}});
-        reopen(disk, c.fault);
-        EXPECT_EQ(awaited(notes().persistOrFail({{"again", "a", "", false, {}, 0}})), false);
-        EXPECT_EQ(log.lines().size(), 3u);
-        reopen(disk, FaultyDisk::Fault::none);
-    }
-    held.reset();
+    auto waiting = notes().persist({sample[1]});
+    auto behind = notes().fetch();
+    clock->advance(5s);
+    ASSERT_FALSE(waiting.isFinished());
+    held.reset(); // the last holder: the store closes
+    ASSERT_TRUE(waiting.isFinished());
+    EXPECT_EQ(errorKind(waiting.result()), Error::Kind::gone);
+    ASSERT_TRUE(behind.isFinished());
+    EXPECT_FALSE(behind.result().ok());
+    disk.reset();
+    EXPECT_EQ(all(), std::vector<Note>{sample[0]}) << "nothing half-written";
 }
 
 struct HealthCase {
@@ -371,7 +445,7 @@ TEST_F(StoreTest, CheckTellsADamagedFileFromAnUnavailableOne) {
         daokit::Configuration at{roots.data.path() + "/" + name + "/records.sqlite"};
         EXPECT_TRUE(QDir().mkpath(QFileInfo(at.path).path()));
         NoteDAO dao(std::make_shared<NoteTranslator>(), daokit::Store::forConfiguration(at));
-        EXPECT_EQ(awaited(dao.persist(sample)), true);
+        EXPECT_TRUE(outcome(dao.persist(sample)).ok());
         return at;
     };
     auto damage = [](const daokit::Configuration& at, qint64 offset, QByteArray bytes) {
@@ -381,7 +455,7 @@ TEST_F(StoreTest, CheckTellsADamagedFileFromAnUnavailableOne) {
         file.write(bytes);
     };
     auto check = [](const daokit::Configuration& at) {
-        return daokit::Store::check(at, std::chrono::milliseconds(0));
+        return daokit::Store::check(at, std::chrono::milliseconds(0)).result();
     };
     auto expect = [](const daokit::Store::Health& health, Verdict verdict, bool locked) {
         EXPECT_EQ(health.verdict, verdict) << health.error;
@@ -433,7 +507,7 @@ TEST_F(StoreTest, CheckTellsADamagedFileFromAnUnavailableOne) {
     }
     for (const auto& at : {full, readOnly}) {
         NoteDAO dao(std::make_shared<NoteTranslator>(), daokit::Store::forConfiguration(at));
-        EXPECT_EQ(dao.fetchNow(), sample) << at.path.toStdString();
+        EXPECT_EQ(outcome(dao.fetch()).value(), sample) << at.path.toStdString();
     }
 }
 
@@ -459,7 +533,7 @@ TEST_F(StoreTest, SetAsideKeepsTheFileWithItsJournalBesideAndNeverOverwrites) {
     const std::pair<QString, std::vector<Note>> kept[] = {{*first, sample}, {*second, {sample[0]}}};
     for (const auto& [path, expected] : kept) {
         NoteDAO dao(std::make_shared<NoteTranslator>(), daokit::Store::forConfiguration({path}));
-        EXPECT_EQ(dao.fetchNow(), expected) << path.toStdString();
+        EXPECT_EQ(outcome(dao.fetch()).value(), expected) << path.toStdString();
     }
     std::string why;
     held.reset();

@@ -691,10 +691,20 @@ entire of itself.</source>
         <extracomment>Printed when the game cannot start because its saved story cannot be opened; %1 is the file, %2 the system's reason.</extracomment>
         <translation>Игре не удаётся открыть сохранённую историю (%1): %2. Ничего не изменено и не удалено. Проверьте, что на диске есть место и что в папку игры можно записывать, затем запустите игру снова.</translation>
     </message>
-    <message id="storage.notRead">
-        <source>Your saved story cannot be read right now. Nothing was changed or deleted, and no new story was started. Check the storage, then start the game again.</source>
-        <extracomment>Printed when the saved story cannot be read as the chat starts.</extracomment>
-        <translation>Сохранённую историю сейчас не удаётся прочитать. Ничего не изменено и не удалено, новая история не начата. Проверьте хранилище и запустите игру снова.</translation>
+    <message id="storage.waiting.locked">
+        <source>Saving is waiting: another program is using your saved story. Nothing is lost, and the story goes on by itself as soon as the file is free.</source>
+        <extracomment>A quiet status, shown while the game cannot write its records because another program holds them; it goes when writing works again.</extracomment>
+        <translation>Сохранение ждёт: сохранённую историю сейчас занимает другая программа. Ничего не потеряно: история продолжится сама, как только файл освободится.</translation>
+    </message>
+    <message id="storage.waiting.full">
+        <source>Saving is waiting: the disk is full. Nothing is lost, and the story goes on by itself once there is space again.</source>
+        <extracomment>A quiet status, shown while the game cannot write its records because the disk is full; it goes when writing works again.</extracomment>
+        <translation>Сохранение ждёт: на диске не осталось места. Ничего не потеряно: история продолжится сама, как только место появится.</translation>
+    </message>
+    <message id="storage.waiting.unwritable">
+        <source>Saving is waiting: the game's folder cannot be written to right now. Nothing is lost, and the story goes on by itself once it can.</source>
+        <extracomment>A quiet status, shown while the game cannot write its records (the folder or file is read-only or out of reach); it goes when writing works again.</extracomment>
+        <translation>Сохранение ждёт: в папку игры сейчас нельзя записывать. Ничего не потеряно: история продолжится сама, как только это снова станет возможно.</translation>
     </message>
 </context>
 <context>

@@ -8,6 +8,7 @@
 #include <records/ArtifactsService.h>
 #include <records/DatabaseHelper.h>
 #include <records/MessagesService.h>
+#include <records/Records.h>
 
 #include <StoreTesting.h>
 #include <TemporaryRoots.h>
@@ -73,24 +74,28 @@ TEST(CompareTest, TheSameLineUnderAnotherIdIsReported) {
 // Written by the game's own services, read as the crash test reads it.
 TEST(StoredChatTest, ReadsTheChatInShownOrderAndTheEndingsList) {
     TemporaryRoots roots;
-    auto store = daokit::Store::forConfiguration(DatabaseHelper::configuration(roots.dataFolder()));
-    MessagesService messages(store);
-    ArtifactsService artifacts(store);
+    auto records = Records::open(daokit::Store::forConfiguration(DatabaseHelper::configuration(roots.dataFolder())))
+                       .result()
+                       .value();
+    MessagesService messages(records);
+    ArtifactsService artifacts(records);
     auto line = [](std::string id, std::string text, TellerType type, int second, bool seen) {
         Message m{id, id, std::move(text), "", seen, true, at(second)};
         m.setType(type);
         return m;
     };
     // Stored out of creation order; the two of second 3 keep their store order.
-    ASSERT_EQ(awaited(messages.save({line("M3", "later", TellerType::robert, 5, true),
-                                     line("M1", "first\npart two", TellerType::robert, 1, true),
-                                     line("M2", "Yes", TellerType::me, 3, true),
-                                     line("M2b", "online", TellerType::system, 3, true),
-                                     line("M4", "not yet", TellerType::robert, 9, false)})),
-              true);
-    ASSERT_EQ(awaited(artifacts.save({{"A2", "A2", "noise", false, true, at(4)},
-                                      {"A1", "A1", "lamp", true, true, at(2)}})),
-              true);
+    ASSERT_TRUE(messages
+                    .save({line("M3", "later", TellerType::robert, 5, true),
+                           line("M1", "first\npart two", TellerType::robert, 1, true),
+                           line("M2", "Yes", TellerType::me, 3, true),
+                           line("M2b", "online", TellerType::system, 3, true),
+                           line("M4", "not yet", TellerType::robert, 9, false)})
+                    .result()
+                    .ok());
+    ASSERT_TRUE(artifacts.save({{"A2", "A2", "noise", false, true, at(4)}, {"A1", "A1", "lamp", true, true, at(2)}})
+                    .result()
+                    .ok());
     DefaultsSettings::inFolders(roots.dataFolder(), roots.keychainFolder())->setEndings({"3", "7"});
 
     QString error;

@@ -1,9 +1,13 @@
 #pragma once
 
+#include <async/Result.h>
+#include <utilities/Dynamic.h>
+
 #include <QString>
 
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <set>
 
 namespace vesperholm {
@@ -13,6 +17,9 @@ class AlertPresenter;
 // Tells the player when the game's storage lets them down, and the log what happened: one line
 // and one alert per kind of problem for the whole run. A store that keeps failing is retried every
 // second by the chat and by every delivery, and neither the log nor the screen may fill with it.
+// While writes only wait on a failure that may clear (a lock, a full disk, a folder that cannot be
+// written), there is no alert: one calm status says the story goes on by itself, and goes when
+// it does.
 class StorageProblems {
 public:
     enum class Kind {
@@ -29,6 +36,15 @@ public:
     // the kind's alert up, on the main queue; later reports of that kind do nothing.
     void report(Kind kind, const QString& detail);
     bool hasReported(Kind kind) const;
+
+    // What to show while writes wait, in the current language; nothing once they go on. Changes
+    // on the main queue.
+    const std::shared_ptr<Dynamic<std::optional<QString>>> waiting;
+    // Safe from any thread (the store tells it from its own): writes wait on the failure, or go
+    // on when there is none.
+    void writesWait(const std::optional<Error>& failure);
+    // The interface string key of the status for a failure that may clear.
+    static QString waitingKey(Error::Kind kind);
 
     // The interface string keys of a kind's alert text, and of its button.
     static QString textKey(Kind kind);

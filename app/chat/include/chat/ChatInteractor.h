@@ -1,10 +1,10 @@
 #pragma once
 
 #include <async/Futures.h>
+#include <async/Result.h>
 #include <records/Message.h>
 
 #include <memory>
-#include <optional>
 #include <vector>
 
 namespace vesperholm {
@@ -13,19 +13,19 @@ class ArtifactsService;
 class MessagesService;
 class PlayedObjectService;
 
-// The chat's way into the record store: take the next waiting lines out and mark waiting
-// artefacts seen. Taking a record out marks it seen and played. A failed store call answers
-// nothing (or false), so the chat can let go of the batch it was taking; the store has already
-// logged the failure.
+// The chat's way into the record store: takes the next waiting lines out. Taking a record out
+// marks it seen and played.
 class ChatInteractor : public std::enable_shared_from_this<ChatInteractor> {
 public:
     ChatInteractor(std::shared_ptr<MessagesService> messages,
                    std::shared_ptr<ArtifactsService> artifacts,
                    std::shared_ptr<PlayedObjectService> playedObjects);
 
-    // One ordinary line, or every offered answer together; empty when nothing waits.
-    async::Future<std::optional<std::vector<Message>>> nextMessages();
-    async::Future<bool> markArtefactsSeen();
+    // One ordinary line, or every offered answer together (empty when nothing waits), taken out
+    // together with every waiting artefact, in one write. Completes once that is stored, with
+    // what was taken, or with an error that cannot clear (a failure that may clear is waited out
+    // by the store).
+    async::Future<Result<std::vector<Message>>> takeNext();
 
 private:
     const std::shared_ptr<MessagesService> messages_;

@@ -3,6 +3,7 @@
 #include "chat/ChatCellViewModels.h"
 #include "chat/ChatServices.h"
 
+#include <async/Result.h>
 #include <async/Scheduler.h>
 #include <gameplay/GameplayService.h>
 #include <records/Artifact.h>
@@ -25,12 +26,13 @@ class ChatViewControllerInput;
 class FilesServiceInteractor;
 struct AutoAnswerOptions;
 
-// The game's main loop on the screen side. Polls the store once a second, takes waiting records
-// out one batch at a time, turns them into chat entries, hands the player's answer back to the
+// The game's main loop on the screen side. Once a second it looks at what waits in the records
+// (read in memory, kept current by every write the store commits), takes waiting records out
+// one batch at a time, turns them into chat entries, hands the player's answer back to the
 // story, fires auto-answers, notices offline periods and the end of the story, and keeps the
-// status line current. The end of the story, rewinds, restarts and hints are its ChatEndPresenter's.
-// It owns no records: everything shown comes out of the store, so a new start rebuilds the same
-// chat. Main thread only.
+// status line current. The end of the story, rewinds, restarts and hints are its
+// ChatEndPresenter's. It owns no records: everything shown comes out of the store, so a new
+// start rebuilds the same chat. Main thread only.
 class ChatPresenter final : public ChatScreenReset,
                             public std::enable_shared_from_this<ChatPresenter> {
 public:
@@ -78,7 +80,7 @@ private:
     void tick();
     void takeNextBatch();
     void show(const std::vector<Message>& next, const std::vector<Artifact>& all);
-    void batchFailed();
+    void batchFailed(const Error& error);
     void restoreMusic();
     void scheduleScroll();
     void rewindButtonTapped(IndicatorCellViewModel::State status);
@@ -98,7 +100,6 @@ private:
     std::shared_ptr<ChatEndPresenter> end_;
     std::unique_ptr<async::Timer> timer_;
     State currentState_ = State::waitingForAnswer;
-    bool warnedStoreFailure_ = false;
 };
 
 // A moment of the story clock on the player's own clock, when the story clock runs `timeScale`

@@ -23,7 +23,7 @@ public:
          std::shared_ptr<FilesService> filesService,
          std::shared_ptr<DefaultsSettings> defaultsSettings);
 
-    // Empty when the interactor is gone before the records arrive.
+    // At once, from the records in memory.
     async::Future<FileViewModels> getFiles() override;
     // Whether any file collected by these records (oldest first) is new.
     bool hasNewFiles(const std::vector<Artifact>& artifacts) const;

@@ -16,8 +16,10 @@ public:
 
 protected:
     ArtefactPusher(Artifact artefact, PipelineServices services)
-        : services_(std::move(services)), artefact_(std::move(artefact)) {}
-    PipelineServices services_;
+        : Pusher(std::move(services)), artefact_(std::move(artefact)) {}
+    std::string what() const override { return "artefact " + artefact_.name; }
+    // Stores the artefact, dated now.
+    async::Future<Result<Done>> storeArtefact();
     Artifact artefact_;
 };
 
@@ -28,7 +30,7 @@ public:
     // Nothing unless the name begins with "music" and holds a dot.
     static std::shared_ptr<MusicArtefactPusher> make(const Artifact& artefact,
                                                      const PipelineServices& services);
-    async::Future<bool> push() override;
+    async::Future<Result<Done>> push() override;
 
     const SongId& songId() const { return songId_; }
 
@@ -45,7 +47,7 @@ public:
     static std::shared_ptr<FlagArtefactPusher> make(const Artifact& artefact,
                                                     const PipelineServices& services);
     // Stores the artefact, dated now, and tells the analytics.
-    async::Future<bool> push() override;
+    async::Future<Result<Done>> push() override;
 
 protected:
     // The noise and offline waits around the push.

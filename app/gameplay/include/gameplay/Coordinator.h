@@ -18,16 +18,15 @@ public:
     Coordinator(std::shared_ptr<NodeParserHelperOld> nodeParser,
                 std::shared_ptr<DefaultsSettings> defaultSettings);
 
-    // Deletes the offered options, then parses from the record's node. The plan is written
-    // first, so a stop in between is finished by the next resume. A failed deletion is logged
-    // and nothing follows.
+    // The story goes on from the record's node; the offered options go in the same write as the
+    // plan of what follows.
     void continueAfter(const Noda& record, std::function<void()> completion);
-    // The player chose `mine`: the offered options go, the player's line is stored, `stored` runs,
-    // and the story goes on after it; all under one plan.
+    // The player chose `mine`: the offered options go and the player's line is stored in the
+    // same write as the plan of the story after it; then `stored` runs (on the main thread).
     void answer(const Message& mine, std::function<void()> stored);
     // Takes the story back to `target`: what was created after it goes, with the offered
-    // options; `cut` runs (on the main thread) once that is done, and the story goes on after
-    // the target; all under one plan.
+    // options, in the same write as the plan of the story after the target; then `cut` runs
+    // (on the main thread).
     void rewind(const Noda& target, std::function<void()> cut);
     // Stops what the parse and the push queues hold.
     void cancelAll();

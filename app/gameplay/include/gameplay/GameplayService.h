@@ -14,13 +14,11 @@
 namespace vesperholm {
 
 class DefaultsSettings;
-class MessagesService;
 class NodeParserHelperOld;
 
 // What a restart reaches beyond the game state; connected once the pipeline is built.
 struct RestartPipeline {
     std::weak_ptr<NodeParserHelperOld> nodeParser; // the parse queue, the push queue, the story
-    std::shared_ptr<const MessagesService> messages;
     std::shared_ptr<DefaultsSettings> settings;
 };
 
@@ -55,16 +53,16 @@ public:
     const std::shared_ptr<Dynamic<std::optional<AutoAnswerOptions>>> autoAnswerOptions;
 
     // Sets isNoise from the newest stored artefact whose name holds "noise" in any case (false
-    // when none); nothing changes when the store fails.
+    // when none).
     void restoreNoise();
 
     void connect(RestartPipeline pipeline);
     // The chat screen registers itself while it exists; held weakly.
     void setChatScreen(std::weak_ptr<ChatScreenReset> screen);
-    // Starts the story over: stops both queues, deletes the chat and the artefacts, resets the
-    // live state and the opened files, and queues the first step. Played passages and endings are
-    // kept. When a deletion fails nothing further happens. The completion runs after the parse is
-    // queued.
+    // Starts the story over: stops both queues and queues the first step, which deletes the chat
+    // and the artefacts in the same write as the plan of the story's first piece; then resets the
+    // live state and the opened files and runs the completion, on the main thread. Played
+    // passages and endings are kept.
     void restart(std::function<void()> completion = {});
 
 private:

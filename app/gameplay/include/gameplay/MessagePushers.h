@@ -17,17 +17,17 @@ public:
     static std::shared_ptr<RobertPusher> make(const Message& message, const PipelineServices& services);
 
     // Stores the line, dated now (after the typing time).
-    async::Future<bool> push() override;
+    async::Future<Result<Done>> push() override;
 
     const Message& message() const { return message_; }
 
 protected:
     // Waits the typing time, then pushes.
     void execute() override;
+    std::string what() const override;
 
 private:
     RobertPusher(Message message, PipelineServices services);
-    PipelineServices services_;
     Message message_;
 };
 
@@ -36,16 +36,16 @@ class SimpleTextPusher final : public Pusher {
 public:
     static std::shared_ptr<SimpleTextPusher> make(const Message& message,
                                                   const PipelineServices& services);
-    async::Future<bool> push() override;
+    async::Future<Result<Done>> push() override;
 
     const Message& message() const { return message_; }
 
 protected:
     void execute() override;
+    std::string what() const override;
 
 private:
     SimpleTextPusher(Message message, PipelineServices services);
-    PipelineServices services_;
     Message message_;
 };
 
@@ -55,13 +55,15 @@ public:
     // Nothing for an empty list.
     static std::shared_ptr<AnswerPusher> make(const std::vector<Message>& messages,
                                               const PipelineServices& services);
-    async::Future<bool> push() override;
+    async::Future<Result<Done>> push() override;
 
     const std::vector<Message>& messages() const { return messages_; }
 
+protected:
+    std::string what() const override;
+
 private:
     AnswerPusher(std::vector<Message> messages, PipelineServices services);
-    PipelineServices services_;
     std::vector<Message> messages_;
 };
 
@@ -75,15 +77,17 @@ public:
                                                   const PipelineServices& services);
     // Whether the text's bracket items hold "auto".
     static bool isAutoAnswer(const Message& message);
-    async::Future<bool> push() override;
+    async::Future<Result<Done>> push() override;
 
     const Message& message() const { return message_; }
     void setAnswersMessages(std::vector<Message> messages) { answersMessages_ = std::move(messages); }
     const std::vector<Message>& answersMessages() const { return answersMessages_; }
 
+protected:
+    std::string what() const override;
+
 private:
     AutoAnswerPusher(Message message, std::vector<Message> answers, PipelineServices services);
-    PipelineServices services_;
     Message message_;
     std::vector<Message> answersMessages_;
 };

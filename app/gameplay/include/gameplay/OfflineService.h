@@ -26,7 +26,7 @@ struct OfflineState {
 };
 
 // Whether the story has sent Robert offline, until when, and ending that early. Runs on the
-// caller's thread; its reads of the store are immediate.
+// caller's thread; it reads the records in memory.
 class OfflineService {
 public:
     OfflineService(std::shared_ptr<const ArtifactsService> artifactService,

@@ -8,6 +8,7 @@
 #include <functional>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <vector>
 
 namespace vesperholm {
@@ -16,9 +17,13 @@ namespace vesperholm {
 class PusherFactory {
 public:
     // One pusher per record in record order, except that the plain answer options go together
-    // into one pusher at the end; each auto-answer learns the batch's plain options.
+    // into one pusher at the end; each auto-answer learns the batch's plain options. With
+    // `planned`, the place of the first record in the current plan: each pusher that stores
+    // something stores the plan's progress with it (a story step's answers come last, so the
+    // progress only grows).
     static std::vector<std::shared_ptr<Pusher>> makePushers(const std::vector<Noda>& records,
-                                                            const PipelineServices& services);
+                                                            const PipelineServices& services,
+                                                            std::optional<int> planned = std::nullopt);
 };
 
 // Turns a parsed batch into timed deliveries, one at a time, in order.
@@ -27,8 +32,10 @@ public:
     explicit QueuePusher(PipelineServices services);
 
     // `completion` runs once, on the queue's thread, after the batch's last delivery has finished
-    // (cancelled or not). An empty batch makes no pusher and never calls it.
-    void push(const std::vector<Noda>& records, std::function<void()> completion);
+    // (cancelled or not). An empty batch makes no pusher and never calls it. `planned`: see
+    // PusherFactory.
+    void push(const std::vector<Noda>& records, std::function<void()> completion,
+              std::optional<int> planned = std::nullopt);
 
     // The pushers of the latest batch.
     std::vector<std::shared_ptr<Pusher>> pushers() const;

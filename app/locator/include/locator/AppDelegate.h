@@ -45,7 +45,7 @@ public:
     void startServices();
     // The whole launch. `show` gets the first screen, or nothing when the stored records cannot
     // be read (a new story would erase the save).
-    void didFinishLaunching(const std::function<void(std::optional<FirstScreen>)>& show);
+    void didFinishLaunching(const std::function<void(FirstScreen)>& show);
 
     void willEnterForeground();
     void didEnterBackground();

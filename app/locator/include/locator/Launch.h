@@ -2,11 +2,13 @@
 
 #include "locator/ServiceLocator.h"
 
+#include <async/Result.h>
+
 #include <QDateTime>
 #include <QString>
 
+#include <memory>
 #include <optional>
-#include <variant>
 
 namespace vesperholm {
 
@@ -17,26 +19,29 @@ struct LaunchRequest {
     QString storyFile;
 };
 // The services' options for a launch: the roots from the environment under the folders given,
-// the environment's audio and notification switches, and the story read and checked. The
-// environment is read here and nowhere else. The story's fault when it cannot be played.
-std::variant<ServiceLocator::Options, QString> servicesFor(const LaunchRequest& request);
+// the environment's audio and notification switches, and the story (the file asked for, else
+// the documents' story or the shipped one) read and checked. The environment is read here and
+// nowhere else. An error naming the story's fault when it cannot be played.
+Result<ServiceLocator::Options> servicesFor(const LaunchRequest& request);
 
 // What opening the record store at launch found.
 struct RecordsAtLaunch {
     // A save out of reach (locked by another copy, unreadable): the message for the player. It is
     // not started over; it stays as it is for the next launch.
     std::optional<QString> failure;
+    // Everything stored, read once: what the services are built over.
+    std::shared_ptr<Records> records;
     // A damaged store was set aside here and a new one started.
     std::optional<QString> keptAs;
     // The story clock goes on from the newest stored moment, never back before it.
     QDateTime newestMoment;
 };
 
-// Opens (or starts) the record store of the data folder, in the current language's words.
+// Opens (or starts) the record store of the data folder and reads it, in the current language's
+// words; the caller waits, before anything is on screen.
 RecordsAtLaunch openRecordsAtLaunch(const QString& dataFolder);
-// Whether a story is under way in the records: a store that cannot be read is not an empty one,
-// since a new story would erase the save.
-enum class StoryAtLaunch { unreadable, fresh, underWay };
+// Whether a story is under way in the records.
+enum class StoryAtLaunch { fresh, underWay };
 StoryAtLaunch storyAtLaunch(const ServiceLocator& locator);
 
 // Tells the player about a damaged store set aside, once the services exist.

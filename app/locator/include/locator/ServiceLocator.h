@@ -27,7 +27,6 @@ class ArtifactsService;
 class AudioPlayerProtocol;
 struct ChatServices;
 class Coordinator;
-class DeliveryPlanService;
 class DefaultsSettings;
 class Divider;
 class EndingsService;
@@ -41,21 +40,23 @@ class OfflineService;
 class OnlineConfig;
 class PlayedObjectService;
 class QueuePusher;
+class Records;
 class StorageProblems;
 class TimeDistanceProtocol;
 
 // The composition root: every long-lived service, built once, in dependency order, each handed
 // what it uses. A program's main reads its environment and options once and passes them here as
-// Options; tests and tools build their own over roots and a story of their choosing. Nothing the
-// locator builds knows the locator.
+// Options, with the story and the records it opened; tests and tools build their own over roots,
+// records and a story of their choosing. Nothing the locator builds knows the locator.
 class ServiceLocator {
 public:
     struct Options {
         // Where the game writes, the keychain and what ships.
         dataroot::Roots roots;
-        // The story; else the story file of the data root or the shipped one, and a broken story
-        // ends the program with its fault.
+        // The story (see servicesFor in Launch.h).
         std::shared_ptr<mapvault::Mapvault> story;
+        // What the record store holds, read once at launch (see openRecordsAtLaunch).
+        std::shared_ptr<Records> records;
         // Else the settings of the roots.
         std::shared_ptr<DefaultsSettings> defaultsSettings;
         // Else the real player (a silent one that keeps the timing when `silentAudio`).
@@ -77,6 +78,7 @@ public:
 
     const dataroot::Roots roots;
     std::shared_ptr<daokit::Store> store;
+    std::shared_ptr<Records> records;
     std::shared_ptr<mapvault::Mapvault> source;
     std::shared_ptr<Coordinator> coordinator;
     std::shared_ptr<DefaultsSettings> defaultsSettings;
@@ -84,8 +86,6 @@ public:
     std::shared_ptr<QueuePusher> queuePusher;
     std::shared_ptr<NodeParserHelperOld> nodeParser;
     std::shared_ptr<MessagesService> messagesService;
-    // What the pipeline is delivering, so a stop at any moment can be finished exactly.
-    std::shared_ptr<DeliveryPlanService> deliveryPlans;
     std::shared_ptr<ArtifactsService> artifactsService;
     std::shared_ptr<Divider> divider;
     std::shared_ptr<GameplayService> gameplay;

@@ -1,35 +1,32 @@
 #pragma once
 
 #include "records/PlayedObject.h"
-#include "records/PlayedObjectEntry.h"
 
 #include <async/Futures.h>
-#include <daokit/RecordDAO.h>
+#include <async/Result.h>
 
-#include <optional>
+#include <memory>
 #include <string>
 #include <vector>
 
 namespace vesperholm {
 
+class Records;
+
 // The ids of every message and artefact element shown at least once. Never cleared by a rewind
 // or a restart.
 class PlayedObjectService {
 public:
-    using DAO = daokit::RecordDAO<PlayedObject, PlayedObjectEntry>;
+    explicit PlayedObjectService(std::shared_ptr<Records> records);
 
-    explicit PlayedObjectService(std::shared_ptr<daokit::Store> store);
+    async::Future<Result<Done>> save(const std::vector<PlayedObject>& objects) const;
+    // Whether the id was shown before; at once, from the records in memory.
+    bool wasPlayed(const std::string& id) const;
 
-    // False when the store failed.
-    async::Future<bool> save(const std::vector<PlayedObject>& objects) const;
-    // The played objects with this id, at once on the caller's thread; nothing when the store
-    // failed.
-    std::optional<std::vector<PlayedObject>> findNow(const std::string& id) const;
-    // Whether the id was shown before, at once; a store that fails answers no, so the passage is
-    // played in full.
-    bool wasPlayedNow(const std::string& id) const;
+    const std::shared_ptr<Records>& records() const { return records_; }
 
-    DAO dao;
+private:
+    std::shared_ptr<Records> records_;
 };
 
 } // namespace vesperholm

@@ -99,7 +99,7 @@ private:
     class Router;
     class Alerts;
     class RatingSheet;
-    void showFirstScreen(std::optional<FirstScreen> screen);
+    void showFirstScreen(FirstScreen screen);
     void showGame();
     void watchWindow(QQuickWindow* window);
     void offerStory(bool asked, std::function<void()> done);

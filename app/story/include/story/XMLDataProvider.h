@@ -1,19 +1,14 @@
 #pragma once
 
+#include <async/Result.h>
 #include <mapvault/Mapvault.h>
 
 #include <QByteArray>
 #include <QString>
 
 #include <memory>
-#include <variant>
 
 namespace vesperholm {
-
-// Why the game cannot start its story, naming the file and the fault.
-struct StoryError {
-    QString message;
-};
 
 // Finds the story: "Vesperholm.xml" in the documents folder under the data root replaces the one
 // shipped with the game.
@@ -24,20 +19,18 @@ public:
     QString gameDocumentsPath; // documents folder + "Vesperholm.xml"
     QString shippedStoryPath;  // resources root + "Vesperholm.xml"
 
-    // The story store of the run, or why there is none: no readable story file, one larger than
-    // any story could be, or one that breaks the layout a story needs.
-    std::variant<std::shared_ptr<mapvault::Mapvault>, StoryError> load() const;
+    // The story store of the run, or why there is none, naming the file and the fault: no
+    // readable story file (unavailable), one larger than any story could be or one that breaks
+    // the layout a story needs (invalid).
+    Result<std::shared_ptr<mapvault::Mapvault>> load() const;
 
     // Far above any real story (the shipped one is some hundred kilobytes), so that a wrong file
     // (a device, a disk image) is refused instead of filling the memory.
     static constexpr qint64 maximumStoryBytes = 64 * 1024 * 1024;
     // The whole file, or why not: it cannot be read, or it is larger than maximumStoryBytes.
-    static std::variant<QByteArray, StoryError> readStoryFile(const QString& path);
+    static Result<QByteArray> readStoryFile(const QString& path);
     // The story store over a file's bytes, or the fault in its layout that keeps it from play.
-    static std::variant<std::shared_ptr<mapvault::Mapvault>, QString> checkedStory(const QByteArray& bytes);
+    static Result<std::shared_ptr<mapvault::Mapvault>> checkedStory(const QByteArray& bytes);
 };
-
-// Writes the message and ends the program: the game cannot run without its story.
-[[noreturn]] void stopWithStoryError(const StoryError& error);
 
 } // namespace vesperholm

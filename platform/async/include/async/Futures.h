@@ -32,8 +32,17 @@ void waitForBackground();
 // Whether work handed to the main queue has not run yet.
 bool mainQueuePending();
 
+// Runs the job on the calling thread, after what this thread was handed before it: the outermost
+// call works through every job handed meanwhile, in order, before it returns. So a chain of
+// results that are all at hand is worked through breadth first, as the main queue would, without
+// a hand-over (see Future::andThen).
+void runInline(std::function<void()> job);
+// Whether the calling thread is working through such jobs now.
+bool runningInline();
+
 template <class T> class Future;
 template <class T> class Promise;
+template <class T> Future<std::decay_t<T>> ready(T&& value);
 
 namespace detail {
 template <class T> struct State {
@@ -96,6 +105,51 @@ public:
                     next.resolve(handler(value));
                 }
             });
+        });
+        return result;
+    }
+
+    // As then(), except that the handler runs on the calling thread (see runInline) when the
+    // value is already there, or when it comes from work this thread runs that way: a chain of
+    // results that are all at hand costs no hand-over. A value that comes later from elsewhere
+    // is handled as then() does.
+    template <class F> auto andThen(F handler) const {
+        using R = detail::HandlerResult<F, T>;
+        using V = detail::Stored<R>;
+        Promise<V> next;
+        Future<V> future = next.future();
+        auto work = [next, handler = std::move(handler)](const T& value) mutable {
+            if constexpr (std::is_void_v<R>) {
+                handler(value);
+                next.resolve(Done{});
+            } else {
+                next.resolve(handler(value));
+            }
+        };
+        if (isFinished()) {
+            runInline([work = std::move(work), value = result()]() mutable { work(value); });
+            return future;
+        }
+        bool toMain = onMainThread();
+        state_->whenDone([toMain, work = std::move(work)](const T& value) mutable {
+            auto job = [work = std::move(work), value]() mutable { work(value); };
+            if (runningInline())
+                runInline(std::move(job));
+            else
+                dispatch(toMain, std::move(job));
+        });
+        return future;
+    }
+
+    // As thenAsync(), on andThen()'s terms.
+    template <class F> auto andThenAsync(F handler) const {
+        using Inner = detail::HandlerResult<F, T>;
+        using R = typename detail::FutureValue<Inner>::type;
+        Promise<R> next;
+        Future<R> result = next.future();
+        andThen([next, handler = std::move(handler)](const T& value) mutable {
+            Inner inner = handler(value);
+            inner.onResult([next](const R& r) { next.resolve(r); });
         });
         return result;
     }

@@ -8,11 +8,12 @@
 #include "daokit/RecordTranslator.h"
 #include "daokit/Schema.h"
 #include "daokit/Store.h"
+#include "daokit/Transaction.h"
 
 #include <async/Futures.h>
+#include <async/Result.h>
 
 #include <concepts>
-#include <functional>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -26,104 +27,55 @@ concept StoredEntry = requires(const E& entry, Row row) {
     { E::fromRow(std::move(row)) } -> std::convertible_to<E>;
 };
 
-// Typed store access for one record kind: persist, fetch and erase records, not rows.
+// Typed store access for one record kind: records, not rows. Every call completes with its value
+// or the store's error.
 template <class Record, StoredEntry Entry> class RecordDAO {
 public:
     using Translator = RecordTranslator<Record, Entry>;
-    // Puts fetched records in the order a caller wants, on the store's thread, before they are
-    // handed over.
-    using Arrangement = std::function<void(std::vector<Record>&)>;
 
     RecordDAO(std::shared_ptr<const Translator> translator, std::shared_ptr<Store> store)
         : translator_(std::move(translator)), store_(std::move(store)) {}
 
-    // True once stored; a record whose id is stored replaces it.
-    async::Future<bool> persist(const std::vector<Record>& records) const {
-        async::Promise<bool> promise;
-        store_->persist(Entry::schema(), rows(records), [promise] { promise.resolve(true); });
+    // No filter: all. In store order (insertion order; a replaced record keeps its place). The
+    // rows become records on the store's thread.
+    async::Future<Result<std::vector<Record>>> fetch(std::optional<Filter> filter = std::nullopt) const {
+        async::Promise<Result<std::vector<Record>>> promise;
+        store_->fetch(Entry::schema(), std::move(filter))
+            .onResult([promise, translator = translator_](const Result<std::vector<Row>>& rows) {
+                if (!rows) return promise.resolve(rows.error());
+                auto copy = rows.value();
+                promise.resolve(records(*translator, copy));
+            });
         return promise.future();
     }
 
-    // As persist, but a failed write answers false instead of never (the store has warned).
-    async::Future<bool> persistOrFail(const std::vector<Record>& records) const {
-        async::Promise<bool> promise;
-        store_->persist(
-            Entry::schema(), rows(records), [promise] { promise.resolve(true); },
-            [promise] { promise.resolve(false); });
-        return promise.future();
+    // Adds the records to the transaction: each replaces a stored record with its key.
+    void put(Transaction& transaction, const std::vector<Record>& records) const {
+        transaction.put(Entry::schema(), rows(records));
+    }
+    // Adds the removal of what the filter lets through (everything of the kind without one).
+    void erase(Transaction& transaction, std::optional<Filter> filter = std::nullopt) const {
+        transaction.erase(Entry::schema(), std::move(filter));
     }
 
-    // No filter: all. In store order unless arranged otherwise.
-    async::Future<std::vector<Record>> fetch(std::optional<Filter> filter = std::nullopt,
-                                             Arrangement arrange = nullptr) const {
-        async::Promise<std::vector<Record>> promise;
-        store_->fetch(Entry::schema(), std::move(filter),
-                      [promise, convert = arranged(std::move(arrange))](std::vector<Row> rows) {
-                          promise.resolve(convert(rows));
-                      });
-        return promise.future();
+    // One change, written on its own (see Store::write).
+    async::Future<Result<Done>> persist(const std::vector<Record>& records) const {
+        Transaction transaction;
+        put(transaction, records);
+        return store_->write(std::move(transaction));
+    }
+    async::Future<Result<Done>> erase(std::optional<Filter> filter = std::nullopt) const {
+        Transaction transaction;
+        erase(transaction, std::move(filter));
+        return store_->write(std::move(transaction));
     }
 
-    // As fetch, at once on the caller's thread; empty after a failure.
-    std::vector<Record> fetchNow(const std::optional<Filter>& filter = std::nullopt) const {
-        return fetchNowOrFail(filter).value_or(std::vector<Record>());
-    }
-
-    // As fetchNow, but a failed read answers nothing: a store that cannot be read is not empty.
-    std::optional<std::vector<Record>>
-    fetchNowOrFail(const std::optional<Filter>& filter = std::nullopt) const {
-        auto rows = store_->fetchNow(Entry::schema(), filter);
-        if (!rows) return std::nullopt;
-        return records(*translator_, *rows);
-    }
-
-    // As fetch, but a failed read answers nothing instead of never (the store has warned).
-    async::Future<std::optional<std::vector<Record>>>
-    fetchOrFail(std::optional<Filter> filter = std::nullopt, Arrangement arrange = nullptr) const {
-        async::Promise<std::optional<std::vector<Record>>> promise;
-        store_->fetch(
-            Entry::schema(), std::move(filter),
-            [promise, convert = arranged(std::move(arrange))](std::vector<Row> rows) {
-                promise.resolve(convert(rows));
-            },
-            [promise] { promise.resolve(std::nullopt); });
-        return promise.future();
-    }
-
-    // As erase, but a failed write answers false instead of never (the store has warned).
-    async::Future<bool> eraseOrFail(std::optional<Filter> filter = std::nullopt) const {
-        async::Promise<bool> promise;
-        store_->erase(
-            Entry::schema(), std::move(filter), [promise] { promise.resolve(true); },
-            [promise] { promise.resolve(false); });
-        return promise.future();
-    }
-
-    // No filter: every record of this kind.
-    async::Future<bool> erase(std::optional<Filter> filter = std::nullopt) const {
-        async::Promise<bool> promise;
-        store_->erase(Entry::schema(), std::move(filter), [promise] { promise.resolve(true); });
-        return promise.future();
-    }
-
-    const std::shared_ptr<Store>& store() const { return store_; }
-
-private:
     std::vector<Row> rows(const std::vector<Record>& records) const {
         std::vector<Row> out;
         out.reserve(records.size());
         for (const auto& r : records)
             out.push_back(translator_->entry(r).row());
         return out;
-    }
-
-    // Turns fetched rows into records in the caller's order, on the store's thread.
-    std::function<std::vector<Record>(std::vector<Row>&)> arranged(Arrangement arrange) const {
-        return [translator = translator_, arrange = std::move(arrange)](std::vector<Row>& rows) {
-            auto result = records(*translator, rows);
-            if (arrange) arrange(result);
-            return result;
-        };
     }
 
     static std::vector<Record> records(const Translator& translator, std::vector<Row>& rows) {
@@ -134,6 +86,10 @@ private:
         return result;
     }
 
+    const std::shared_ptr<const Translator>& translator() const { return translator_; }
+    const std::shared_ptr<Store>& store() const { return store_; }
+
+private:
     std::shared_ptr<const Translator> translator_;
     std::shared_ptr<Store> store_;
 };

@@ -1,15 +1,19 @@
 #pragma once
 
-// One SQLite database file in WAL mode, shared by every record kind kept in it. Asynchronous
-// operations run one at a time, in the order they were asked for, on the store's own thread and
-// connection; fetchNow runs on the caller's thread with a connection of its own, after every write
-// asked for before it. Nothing is opened before the first operation. A failed operation never
-// calls its callback and writes a warning line, once per kind of failure: the same operation
-// failing the same way again is not logged again until it has succeeded in between.
+// One SQLite database file in WAL mode, shared by every record kind kept in it. Everything runs on
+// the store's own thread, one operation at a time, in the order asked for; nothing else calls
+// SQLite. Every operation completes, with its value or an error. A write that fails in a way that
+// may clear by itself (another program holds the file, the disk is full, the folder cannot be
+// written) is not given up: it waits, with everything asked for after it, and is tried again until
+// it is stored, so no write is lost or overtaken by a later one.
 
 #include "daokit/Configuration.h"
 #include "daokit/Filter.h"
 #include "daokit/Schema.h"
+#include "daokit/Transaction.h"
+
+#include <async/Futures.h>
+#include <async/Result.h>
 
 #include <QString>
 
@@ -26,6 +30,9 @@ namespace vesperholm::daokit {
 // One database file and the thread that works on it, shared by every record kind kept in it.
 class Store {
 public:
+    // The longest pause between two tries of a write that waits.
+    static constexpr std::chrono::milliseconds longestPause{2000};
+
     // The live store of the configuration's file, made on first ask and kept while anyone holds it.
     static std::shared_ptr<Store> forConfiguration(const Configuration& configuration);
     ~Store();
@@ -34,32 +41,32 @@ public:
 
     const Configuration& configuration() const;
 
-    // Upserts by "id"; a replaced row keeps its place in store order. All rows in one transaction.
-    // `failed`, when given, is called after the warning of a failed write, for callers that must
-    // move on either way.
-    void persist(const Schema& schema, std::vector<Row> rows, std::function<void()> stored,
-                 std::function<void()> failed = {});
-    // The rows the filter lets through (all without one), in store order.
-    void fetch(const Schema& schema, std::optional<Filter> filter,
-               std::function<void(std::vector<Row>)> fetched, std::function<void()> failed = {});
-    void erase(const Schema& schema, std::optional<Filter> filter, std::function<void()> erased,
-               std::function<void()> failed = {});
-    // As fetch, at once; nothing after a failure.
-    std::optional<std::vector<Row>> fetchNow(const Schema& schema,
-                                             const std::optional<Filter>& filter);
+    // Stores the changes, all or nothing. A failure that may clear keeps the write (and what was
+    // asked for after it) waiting, tried again after pauses that grow to `longestPause`; the
+    // result comes once it is stored. Any other failure is the result at once; a store that closes
+    // first answers `gone`. `committed` runs on the store's thread right after the commit, before
+    // the store does anything else.
+    async::Future<Result<Done>> write(Transaction transaction, std::function<void()> committed = {});
+    // The rows the filter lets through (all without one), in store order; one try.
+    async::Future<Result<std::vector<Row>>> fetch(const Schema& schema,
+                                                  std::optional<Filter> filter = std::nullopt);
+
+    // Told on the store's thread when writes begin to wait on a failure (with it, and again when
+    // the failure changes) and when they go on (with nothing).
+    using HealthObserver = std::function<void(const std::optional<Error>& waitingOn)>;
+    void observeHealth(HealthObserver observer);
+    // Told on the store's thread after each change it has committed: the table, and the rows
+    // stored (none for an erase).
+    using WriteObserver = std::function<void(const Schema& schema, const std::vector<Row>& rows)>;
+    void observeWrites(WriteObserver observer);
 
     // Statement steps SQLite has taken in this program, and how many of them off a store's own
-    // thread.
+    // thread (in a debug build, such a step stops the program).
     struct Steps {
         std::uint64_t all = 0;
         std::uint64_t offStoreThread = 0;
     };
     static Steps steps();
-
-    // Told on the store's thread after each write it has committed: the table, and the rows
-    // stored (none for an erase).
-    using WriteObserver = std::function<void(const Schema& schema, const std::vector<Row>& rows)>;
-    void observeWrites(WriteObserver observer);
 
     // What opening a file found.
     struct Health {
@@ -72,10 +79,11 @@ public:
         bool locked = false; // unavailable because another connection holds it
         std::string error;   // SQLite's words; empty when healthy
     };
-    // Opens the file the way a store does and checks its integrity, waiting for a lock held
-    // elsewhere at most `lockWait`. Only a damaged verdict says anything about the file itself.
-    static Health check(const Configuration& configuration,
-                        std::chrono::milliseconds lockWait = std::chrono::seconds(10));
+    // Opens the file the way a store does, on the store's thread, and checks its integrity,
+    // waiting for a lock held elsewhere at most `lockWait`. Only a damaged verdict says anything
+    // about the file itself.
+    static async::Future<Health> check(const Configuration& configuration,
+                                       std::chrono::milliseconds lockWait = std::chrono::seconds(10));
     // Closes the live store's connections to the file, then renames it and its journal files
     // beside it as "<file>.damaged-<date and time>" (with "-wal", "-shm"), never over an existing
     // file. The kept path; nothing, with the reason, when not everything could be moved, in which
@@ -92,5 +100,9 @@ private:
     std::shared_ptr<Private>
         d_; // shared with the store's thread, which may outlive a last release made on it
 };
+
+// SQLite's extended result code (with the system's error number behind it, when there is one) as
+// the one failure type.
+Error errorOf(int sqliteCode, std::string message, int systemError = 0);
 
 } // namespace vesperholm::daokit
