@@ -20,6 +20,7 @@
 #include <records/ArtifactsService.h>
 #include <records/MessagesService.h>
 #include <records/PlayedObjectService.h>
+#include <records/Records.h>
 #include <tallykit/Tracker.h>
 #include <utilities/WhileAlive.h>
 
@@ -134,6 +135,12 @@ void ChatPresenter::start() {
         self.tick();
     }));
     data->bind(whileAlive(weak, [](ChatPresenter& self, const Entries&) { self.scheduleScroll(); }));
+    // The store tells what it wrote: a file handed over marks the files button at once. The
+    // lines themselves are taken at the chat's pace, one a tick.
+    services.messages->records()->observe(weak, [weak](const RecordChanges& changes) {
+        if (changes.artefacts.empty() && !changes.wipe && !changes.deleteAfter) return;
+        async::dispatch(true, whileAlive(weak, [](ChatPresenter& self) { self.filesChanged(); }));
+    });
 
     // What was shown before, and whether Robert is offline.
     const bool offline = services.offline->offlineState(services.artifacts->getUnseen()).isOffline;
@@ -178,13 +185,18 @@ void ChatPresenter::tick() {
         currentState_ = State::offline;
         goneOffline = true;
     }
-    services.gameplay->isHasNewArtifact->setValue(filesServiceInteractor_->hasNewFiles(unseenArtefacts));
+    filesChanged();
     bool waiting = !unseenMessages.empty() || !unseenArtefacts.empty();
     if (!goneOffline && waiting && !messageProcessing->value()) {
         messageProcessing->setValue(true);
         takeNextBatch();
     }
     setState(currentState_);
+}
+
+void ChatPresenter::filesChanged() {
+    services.gameplay->isHasNewArtifact->setValue(
+        filesServiceInteractor_->hasNewFiles(services.artifacts->getUnseen()));
 }
 
 void ChatPresenter::batchFailed(const Error& error) {

@@ -119,6 +119,36 @@ Item {
         }
     }
 
+    // While saving waits on the storage: one quiet line under the top bar, gone when it goes on.
+    Rectangle {
+        id: storageBanner
+        objectName: "storageBanner"
+        visible: opacity > 0
+        opacity: screen.game && screen.game.storageStatus !== "" ? 1 : 0
+        Behavior on opacity { NumberAnimation { duration: 300 } }
+        anchors.top: upView.bottom
+        anchors.topMargin: 8
+        anchors.horizontalCenter: parent.horizontalCenter
+        width: Math.min(parent.width - 40, storageText.implicitWidth + 24)
+        height: storageText.implicitHeight + 12
+        radius: 2
+        color: Qt.rgba(0.09, 0.086, 0.078, 0.92)
+        Text {
+            id: storageText
+            anchors.centerIn: parent
+            width: parent.width - 24
+            text: screen.game ? screen.game.storageStatus : ""
+            color: Theme.warmWhite
+            opacity: 0.75
+            font.family: Theme.fontFamily
+            font.pixelSize: Theme.px(12)
+            horizontalAlignment: Text.AlignHCenter
+            wrapMode: Text.Wrap
+            Accessible.role: Accessible.StaticText
+            Accessible.name: text
+        }
+    }
+
     // While Robert is away: when he is back, so the player never wonders whether the game stopped.
     Rectangle {
         id: backAtBanner

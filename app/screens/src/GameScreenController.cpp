@@ -1,5 +1,7 @@
 #include "screens/GameScreenController.h"
 
+#include <alerts/StorageProblems.h>
+
 #include <async/Futures.h>
 #include <async/Scheduler.h>
 #include <audio/Audio.h>
@@ -43,6 +45,14 @@ void GameScreenController::viewDidLoad() {
             if (auto self = weak.lock()) emit self->noiseRequested(on);
         });
     });
+    // Set on the main queue already.
+    if (parts_.storageProblems)
+        parts_.storageProblems->waiting->bindAndFire([weak](const std::optional<QString>& status) {
+            auto self = weak.lock();
+            if (!self || self->storageStatus_ == status.value_or(QString())) return;
+            self->storageStatus_ = status.value_or(QString());
+            emit self->storageStatusChanged();
+        });
     parts_.gameplay->isHasNewArtifact->bind([weak](bool on) {
         async::dispatch(true, [weak, on] {
             auto self = weak.lock();

@@ -83,7 +83,8 @@ std::shared_ptr<GameSession> GameSession::make(std::shared_ptr<ServiceLocator> l
                                           std::make_shared<Router>(session));
     self.game_ = GameScreenController::make({self.locator_->gameplay, self.locator_->audioPlayer,
                                              self.locator_->defaultsSettings, options.timeScale,
-                                             self.locator_->roots.resources});
+                                             self.locator_->roots.resources,
+                                             self.locator_->storageProblems});
     self.files_ = FilesScreenController::make(self.locator_->artifactsService,
                                               self.locator_->defaultsSettings,
                                               self.locator_->roots.resources);

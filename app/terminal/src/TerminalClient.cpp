@@ -6,6 +6,7 @@
 #include "terminal/TerminalAlerts.h"
 #include "terminal/TerminalRouter.h"
 
+#include <alerts/StorageProblems.h>
 #include <async/Scheduler.h>
 #include <chat/ChatPresenter.h>
 #include <gameplay/GameplayService.h>
@@ -56,6 +57,11 @@ std::shared_ptr<TerminalClient> TerminalClient::make(std::shared_ptr<ServiceLoca
     client->presenter_->reachedEnd->bind([weak](const std::optional<std::string>& endId) {
         if (auto self = weak.lock()) self->endReached(endId);
     });
+    // While saving waits on the storage, one quiet line says so, and one more when it goes on.
+    if (auto problems = locator->storageProblems)
+        problems->waiting->bind([weak](const std::optional<QString>& status) {
+            if (auto self = weak.lock()) self->storageWaits(status);
+        });
     // A question still waiting when new choices come is put under them, next to the prompt.
     client->chat_->onChoicesShown([weak] {
         if (auto self = weak.lock()) self->alerts_->remind();
@@ -84,6 +90,16 @@ TerminalClient::TerminalClient(std::shared_ptr<ServiceLocator> locator, ClientOp
 }
 
 TerminalClient::~TerminalClient() = default;
+
+void TerminalClient::storageWaits(const std::optional<QString>& status) {
+    if (status == storageStatus_) return;
+    const bool wasWaiting = storageStatus_.has_value();
+    storageStatus_ = status;
+    if (status)
+        out_.say(QStringLiteral("      ⏸ ") + *status);
+    else if (wasWaiting)
+        out_.say(QStringLiteral("      ") + localized(QStringLiteral("storage.goingOn")));
+}
 
 void TerminalClient::onFinished(std::function<void(const std::string&)> finished) {
     finished_ = std::move(finished);

@@ -195,7 +195,7 @@ const char* const interfaceKeys[] = {
     // storage problems
     "storage.recordsDamaged", "storage.recordsFailing", "storage.endingNotSaved",
     "storage.endingsDamaged", "storage.alert.ok", "storage.locked", "storage.unavailable",
-    "storage.waiting.locked", "storage.waiting.full", "storage.waiting.unwritable",
+    "storage.waiting.locked", "storage.waiting.full", "storage.waiting.unwritable", "storage.goingOn",
     // the terminal client
     "terminal.help", "terminal.robert", "terminal.you", "terminal.typing", "terminal.fastReplay",
     "terminal.offlineUntil", "terminal.offline", "terminal.saidNothing", "terminal.hurry", "terminal.timedChoice", "terminal.files.openWhat", "file.title.mapfirst", "file.title.mapsecond", "file.title.hospitallist", "file.title.notebook1", "file.title.notebook2", "file.title.notebook3", "file.title.notebook4", "file.title.audiohenry", "file.title.audiostacy", "file.title.audiohelen",

@@ -171,7 +171,6 @@ struct Store::Private : std::enable_shared_from_this<Private> {
     std::unique_ptr<Connection> own;
     int tries = 0;                   // of the write waiting now
     std::optional<Error> waitingOn;  // what it waits on, as last told
-    std::chrono::milliseconds waited{0};
 
     bool onStoreThread() const { return std::this_thread::get_id() == thread.get_id(); }
 
@@ -248,7 +247,6 @@ struct Store::Private : std::enable_shared_from_this<Private> {
     void scheduleTry() {
         const auto pause = std::min<std::chrono::milliseconds>(
             longestPause, 100ms * (1LL << std::min(tries - 1, 10)));
-        waited += pause;
         std::weak_ptr<Private> weak = weak_from_this();
         async::Scheduler::shared().after(pause, std::weak_ptr<const void>(weak), [weak] {
             if (auto self = weak.lock()) self->tryAgain();
@@ -289,13 +287,11 @@ struct Store::Private : std::enable_shared_from_this<Private> {
     // On the store's thread: a write went through, or gave up on a failure that cannot clear.
     void stopWaiting() {
         if (!waitingOn) return;
-        qInfo().noquote() << QStringLiteral("daokit: %1: writes go on after %2 tries over %3 s")
+        qInfo().noquote() << QStringLiteral("daokit: %1: writes go on after %2 tries")
                                  .arg(configuration.path)
-                                 .arg(tries + 1)
-                                 .arg(double(waited.count()) / 1000.0, 0, 'f', 1);
+                                 .arg(tries + 1);
         waitingOn.reset();
         tries = 0;
-        waited = {};
         tell(&Private::healthObservers, std::optional<Error>());
     }
 

@@ -691,6 +691,11 @@ entire of itself.</translation>
         <extracomment>Printed when the game cannot start because its saved story cannot be opened; %1 is the file, %2 the system's reason.</extracomment>
         <translation>The game cannot open your saved story (%1): %2. Nothing was changed or deleted. Check that the disk is not full and that the game's folder can be written to, then start the game again.</translation>
     </message>
+    <message id="storage.goingOn">
+        <source>Saving works again; the story goes on.</source>
+        <extracomment>Said once when the game can write its records again after it had to wait.</extracomment>
+        <translation>Saving works again; the story goes on.</translation>
+    </message>
     <message id="storage.waiting.locked">
         <source>Saving is waiting: another program is using your saved story. Nothing is lost, and the story goes on by itself as soon as the file is free.</source>
         <extracomment>A quiet status, shown while the game cannot write its records because another program holds them; it goes when writing works again.</extracomment>

@@ -691,6 +691,11 @@ entire of itself.</source>
         <extracomment>Printed when the game cannot start because its saved story cannot be opened; %1 is the file, %2 the system's reason.</extracomment>
         <translation>Игре не удаётся открыть сохранённую историю (%1): %2. Ничего не изменено и не удалено. Проверьте, что на диске есть место и что в папку игры можно записывать, затем запустите игру снова.</translation>
     </message>
+    <message id="storage.goingOn">
+        <source>Saving works again; the story goes on.</source>
+        <extracomment>Said once when the game can write its records again after it had to wait.</extracomment>
+        <translation>Сохранение снова работает, история продолжается.</translation>
+    </message>
     <message id="storage.waiting.locked">
         <source>Saving is waiting: another program is using your saved story. Nothing is lost, and the story goes on by itself as soon as the file is free.</source>
         <extracomment>A quiet status, shown while the game cannot write its records because another program holds them; it goes when writing works again.</extracomment>

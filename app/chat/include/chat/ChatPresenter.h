@@ -81,6 +81,7 @@ private:
     void takeNextBatch();
     void show(const std::vector<Message>& next, const std::vector<Artifact>& all);
     void batchFailed(const Error& error);
+    void filesChanged();
     void restoreMusic();
     void scheduleScroll();
     void rewindButtonTapped(IndicatorCellViewModel::State status);

@@ -18,6 +18,7 @@ class AudioPlayerProtocol;
 class ChatPresenter;
 class DefaultsSettings;
 class GameplayService;
+class StorageProblems;
 
 // The game screen around the chat: passes the story's noise and new-file flags on to QML (which
 // draws the transitions), offers the chat the white flash, says when Robert is back while he is
@@ -31,6 +32,8 @@ class GameScreenController final : public QObject,
     Q_PROPERTY(bool reduceFlashing READ reduceFlashing WRITE setReduceFlashing NOTIFY reduceFlashingChanged)
     Q_PROPERTY(QString backAt READ backAt NOTIFY backAtChanged)
     Q_PROPERTY(bool newFiles READ newFiles NOTIFY newFilesChanged)
+    // While saving waits on the storage: the calm status saying so; else empty.
+    Q_PROPERTY(QString storageStatus READ storageStatus NOTIFY storageStatusChanged)
     // The white-noise animation; empty when the resource is missing.
     Q_PROPERTY(QUrl noiseImage READ noiseImage CONSTANT)
 
@@ -42,6 +45,7 @@ public:
         // How many times faster than the player's clock the story clock runs.
         double timeScale = 1.0;
         QString resourcesFolder;
+        std::shared_ptr<StorageProblems> storageProblems;
     };
     static std::shared_ptr<GameScreenController> make(Parts parts);
 
@@ -55,6 +59,7 @@ public:
     // "Robert is back at 21:40" while he is away, in the current language; else empty.
     QString backAt() const { return backAt_; }
     bool newFiles() const;
+    QString storageStatus() const { return storageStatus_; }
     QUrl noiseImage() const;
 
     // The menu button: its click, then the menu.
@@ -80,6 +85,7 @@ signals:
     void reduceFlashingChanged();
     void backAtChanged();
     void newFilesChanged();
+    void storageStatusChanged();
 
 private:
     explicit GameScreenController(Parts parts);
@@ -89,6 +95,7 @@ private:
     std::map<int, std::function<void(bool)>> flashes_;
     int nextFlash_ = 1;
     QString backAt_;
+    QString storageStatus_;
 };
 
 // "21:40": when Robert is back, on the player's clock and in the language's own time format.

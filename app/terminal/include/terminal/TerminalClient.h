@@ -55,6 +55,7 @@ private:
     TerminalClient(std::shared_ptr<ServiceLocator> locator, ClientOptions options, QTextStream& out);
 
     void endReached(const std::optional<std::string>& endId);
+    void storageWaits(const std::optional<QString>& status);
     void autopilotStep();
     void quit(int exitCode);
 
@@ -70,6 +71,7 @@ private:
     std::function<void(int)> quit_;
     std::optional<std::string> reachedEnd_;
     bool choicePending_ = false;
+    std::optional<QString> storageStatus_;
 };
 
 } // namespace vesperholm::terminal
