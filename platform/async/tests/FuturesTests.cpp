@@ -1,6 +1,7 @@
 #include "Waiting.h"
 
 #include <async/Futures.h>
+#include <async/Hops.h>
 #include <async/ThreadName.h>
 
 #include <QThread>
@@ -51,6 +52,76 @@ TEST(Futures, HandlerAttachedElsewhereRunsOnThePool) {
     ASSERT_TRUE(runMainQueueUntil([&] { return ranOn.load() != nullptr; }));
     EXPECT_NE(ranOn.load(), main);
     EXPECT_EQ(threadName.rfind("pool-", 0), 0u) << threadName << ": not named after its starter";
+}
+
+// A chain of results at hand runs on the calling thread before andThen returns, breadth first:
+// what each handler hands on waits behind what was handed before it, as on the main queue.
+TEST(Futures, AndThenWorksThroughResultsAtHandOnTheCallingThreadInQueueOrder) {
+    std::vector<std::string> order;
+    auto finished = ready(0).andThen([&](int) {
+        order.push_back("a");
+        ready(0).andThen([&](int) {
+            order.push_back("a1");
+            ready(0).andThen([&](int) { order.push_back("a11"); });
+        });
+        ready(0).andThen([&](int) { order.push_back("a2"); });
+        order.push_back("a done");
+    });
+    EXPECT_TRUE(finished.isFinished()) << "no hand-over";
+    EXPECT_EQ(order, (std::vector<std::string>{"a", "a done", "a1", "a2", "a11"}));
+    EXPECT_FALSE(runningInline());
+
+    // A result completed by work run that way is handled in the same run.
+    Promise<int> later;
+    std::vector<int> seen;
+    auto chained = later.future().andThen([&](int v) { seen.push_back(v); });
+    runInline([&] { later.resolve(7); });
+    EXPECT_TRUE(chained.isFinished());
+    EXPECT_EQ(seen, std::vector<int>{7});
+}
+
+// One that comes later from another thread is handled as then() would: here on the main queue.
+TEST(Futures, AndThenOnAResultFromElsewhereIsHandledAsThenWould) {
+    const Qt::HANDLE main = QThread::currentThreadId();
+    Promise<int> promise;
+    std::atomic<Qt::HANDLE> ranOn{nullptr};
+    auto next = promise.future().andThen([&](int value) {
+        ranOn = QThread::currentThreadId();
+        return value * 2;
+    });
+    vesperholm::async::dispatch(false, [promise] { promise.resolve(21); });
+    ASSERT_TRUE(runMainQueueUntil([&] { return next.isFinished(); }));
+    EXPECT_EQ(next.result(), 42);
+    EXPECT_EQ(ranOn.load(), main);
+
+    auto flattened = ready(1).andThenAsync([](int v) { return ready(v + 1); });
+    EXPECT_TRUE(flattened.isFinished());
+    EXPECT_EQ(flattened.result(), 2);
+}
+
+// A chain counts the thread hand-overs of the work that carries it; a hand-over to the thread the
+// work is on already counts nothing.
+TEST(Hops, AChainCountsEveryChangeOfThread) {
+    std::atomic<int> onPool{-1}, backOnMain{-1}, again{-1};
+    std::atomic<std::uint64_t> chainOnPool{0};
+    const auto chain = newChain();
+    {
+        HopScope scope(chain);
+        vesperholm::async::dispatch(false, [&] {
+            onPool = currentHop().hops;
+            chainOnPool = currentHop().chain;
+            vesperholm::async::dispatch(true, [&] {
+                backOnMain = currentHop().hops;
+                vesperholm::async::dispatch(true, [&] { again = currentHop().hops; });
+            });
+        });
+    }
+    EXPECT_EQ(currentHop().chain, 0u) << "the scope is over";
+    ASSERT_TRUE(runMainQueueUntil([&] { return again.load() >= 0; }));
+    EXPECT_EQ(onPool.load(), 1);
+    EXPECT_EQ(chainOnPool.load(), chain.chain);
+    EXPECT_EQ(backOnMain.load(), 2);
+    EXPECT_EQ(again.load(), 2) << "the main queue to itself";
 }
 
 TEST(Futures, WhenAllKeepsListOrderWhateverTheArrivalOrder) {
