@@ -8,6 +8,7 @@
 #include <alerts/AlertPresenter.h>
 #include <async/Hops.h>
 #include <async/Scheduler.h>
+#include <async/ThreadName.h>
 #include <chat/ChatCellViewModels.h>
 #include <chat/ChatPresenter.h>
 #include <daokit/Store.h>
@@ -84,6 +85,9 @@ struct Following {
     bool open = false;
     std::vector<int> hops;
     std::vector<double> micros;
+    // The threads the first followed answer went through, in order.
+    std::vector<std::string> trail;
+    bool tracing = false;
 };
 
 } // namespace
@@ -98,7 +102,8 @@ int main(int argc, char* argv[]) {
     parser.addHelpOption();
     QCommandLineOption seedOption("seed", "Seed of the answers' random choice.", "n", "1");
     QCommandLineOption resourcesOption("resources", "The shipped resources (else $VESPERHOLM_RESOURCES).", "dir");
-    parser.addOptions({seedOption, resourcesOption});
+    QCommandLineOption traceOption("trace", "Also print the threads the first answer went through.");
+    parser.addOptions({seedOption, resourcesOption, traceOption});
     parser.process(app);
     bool seedOk = false;
     const unsigned seed = parser.value(seedOption).toUInt(&seedOk);
@@ -147,6 +152,14 @@ int main(int argc, char* argv[]) {
     delegate->startServices();
 
     Following following;
+    following.tracing = parser.isSet(traceOption);
+    if (following.tracing)
+        async::observeHops([&following](std::uint64_t chain, int hops) {
+            std::lock_guard guard(following.lock);
+            if (!following.open || chain != following.chain || !following.hops.empty()) return;
+            following.trail.push_back(std::to_string(hops) + " " +
+                                      (async::onMainThread() ? std::string("main") : async::thisThreadName()));
+        });
     // Robert's next line is his first line stored unseen on the answer's chain.
     locator->store->observeWrites([&following](const daokit::Schema& schema, const std::vector<daokit::Row>& rows) {
         if (schema.table != MessageEntry::schema().table) return;
@@ -157,6 +170,8 @@ int main(int argc, char* argv[]) {
             const auto entry = MessageEntry::fromRow(row);
             if (entry.haveSeen || tellerTypeOf(entry.type) != TellerType::robert) continue;
             following.open = false;
+            if (following.tracing && following.hops.empty())
+                following.trail.push_back("stored, " + std::to_string(hop.hops) + " hand-overs");
             following.hops.push_back(hop.hops);
             following.micros.push_back(
                 std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - following.given)
@@ -230,6 +245,11 @@ int main(int argc, char* argv[]) {
         out << "pipeline: hand-overs per answer: median " << median(hops) << ", least "
             << *std::min_element(hops.begin(), hops.end()) << ", most "
             << *std::max_element(hops.begin(), hops.end()) << Qt::endl;
+    if (!following.trail.empty()) {
+        out << "pipeline: the first answer, from the main thread:";
+        for (const auto& step : following.trail) out << " → " << QString::fromStdString(step);
+        out << Qt::endl;
+    }
     out << "pipeline: SQLite steps " << (stepsAfter.all - stepsBefore.all) << ", off the store's thread "
         << (stepsAfter.offStoreThread - stepsBefore.offStoreThread) << Qt::endl;
     out << "figure hops_per_robert_line " << median(hops) << " hops target <= 6" << Qt::endl;

@@ -39,4 +39,9 @@ private:
 // The job, carrying the calling thread's hop to wherever it runs.
 std::function<void()> carryingHop(std::function<void()> job);
 
+// Told of every change of thread of every chain (its number, its hops so far, the thread now),
+// on that thread; for measuring only. None by default.
+using HopObserver = std::function<void(std::uint64_t chain, int hops)>;
+void observeHops(HopObserver observer);
+
 } // namespace vesperholm::async
