@@ -452,7 +452,8 @@ image_map1Floor() {
     # the pier side by side on the south shore.
     lab 375 684 24 "SITE|ПЛАН УЧАСТКА"
     pen 1.6 "fill none path 'M 120,820 C 112,752 176,706 270,700 C 372,694 470,690 560,704 C 650,718 690,770 676,826 C 664,878 600,902 520,904 C 470,905 445,906 420,918 C 392,930 350,926 300,916 C 214,900 128,884 120,820 Z'"
-    # The house, its front to the south: the footprint of the plan above at a quarter.
+    # The house, its front to the south: the footprint of the plan above, smaller. The key is not
+    # to scale (the pier is two hundred metres from the front door).
     pen 1 "fill black polygon 262,788 320,788 320,768 396,768 396,788 440,788 440,838 390,838 390,842 320,842 320,838 262,838"
     lab 351 862 18 "SANATORIUM|САНАТОРИЙ"
     lab 352 742 20 "YARD|ДВОР"
@@ -461,6 +462,7 @@ image_map1Floor() {
     dash 1 "2 3" "polyline 358,842 370,872 398,898 414,904"
     pen 1.4 "fill none rectangle 378,900 410,920"; pen 1.4 "line 414,904 414,962 line 424,904 424,962 line 414,962 424,962"
     lab 372 916 18 "BOATHOUSE|ЛОДОЧНЫЙ САРАЙ" end; lab 432 950 18 "PIER|ПИРС" start
+    lab 716 968 16 "NOT TO SCALE|БЕЗ МАСШТАБА" end
     plan_render map1Floor 1101
 }
 
@@ -553,12 +555,12 @@ image_paper() {
     if [ "$LNG" = ru ]; then
         # The typewriter has no Ё and no guillemets, as many had not.
         lines=("САНАТОРИЙ \"ВЕСПЕРХОЛЬМ\"|29|188" "Список пациентов на 28 сентября 1979 г.|19|226"
-               "Перевод по распоряжению Управления|19|258" "здравоохранения: 30 сентября|19|284"
+               "Перевод по распоряжению Управления|18|258" "здравоохранения: 30 сентября|18|284"
                "1. Альм, Карин, 61. ПЕРЕВЕДЕНА: РАВНХОЛЬТ|19|332" "2. Берг, Тура, 74. ПЕРЕВЕДЕНА: РАВНХОЛЬТ|19|362"
                "3. Даль, Эйнар, 58. ПЕРЕВЕДЕН: РАВНХОЛЬТ|19|392" "4. Эйде, Рагнхильд, 66. ПЕРЕВЕДЕНА: РАВНХОЛЬТ|19|422")
     else
         lines=("VESPERHOLM SANATORIUM|29|188" "Patient list as at 28 September 1979|19|226"
-               "Transfer by order of the Health Board: 30 September|19|264"
+               "Transfer by order of the Health Board: 30 September|18|264"
                "1. Alm, Karin, 61. TRANSFERRED: RAVNHOLT|19|332" "2. Berg, Tora, 74. TRANSFERRED: RAVNHOLT|19|362"
                "3. Dahl, Einar, 58. TRANSFERRED: RAVNHOLT|19|392" "4. Eide, Ragnhild, 66. TRANSFERRED: RAVNHOLT|19|422")
     fi
@@ -566,9 +568,9 @@ image_paper() {
     for line in "${lines[@]}"; do
         IFS='|' read -r text size y <<<"$line"
         if [ "$size" -ge 29 ]; then args+=(-gravity north -pointsize "$size" -annotate "+0+$((y - size))" "$text" -gravity northwest)
-        else args+=(-pointsize "$size" -annotate "+86+$((y - size))" "$text"); fi
+        else args+=(-pointsize "$size" -annotate "+100+$((y - size))" "$text"); fi
     done
-    convert -size 750x1100 xc:white "${args[@]}" -stroke '#2e2822' -strokewidth 1.4 -draw "line 86,300 664,301" \
+    convert -size 750x1100 xc:white "${args[@]}" -stroke '#2e2822' -strokewidth 1.4 -draw "line 100,300 650,301" \
         "$I/typed.miff"
     # A worn ribbon: some letters lighter than others.
     convert "$I/typed.miff" \( -size 150x220 xc: -seed 1305 +noise Random -colorspace Gray -blur 0x1 -auto-level \
@@ -599,7 +601,8 @@ notebook() {
         line=""
         for word in $para; do
             text_width "$font" "$size" "${line:+$line }$word"
-            if [ -n "$line" ] && [ "$REPLY" -gt 520 ]; then
+            # The width a phone shows of the page, past the margin.
+            if [ -n "$line" ] && [ "$REPLY" -gt 490 ]; then
                 lines+=("$line"); line=$word
                 [ ${#lines[@]} -lt 6 ] || break
             else
