@@ -1,15 +1,30 @@
 #!/usr/bin/env bash
 # The game's pictures, drawn with ImageMagick into resources/images/<name>.png: the two floor plans,
-# the hospital list's paper, four notebook pages, three cassette covers, the rating emoji, the
-# rewind icon and the logo. Randomness (paper grain, stains, wobble) comes from fixed seeds.
+# the patient list on its clipboard, four notebook pages, three cassettes, the rating emoji, the
+# rewind icon, the logo and the icon. A picture with lettering is drawn once per language, in
+# English as images/<name>.png and in Russian as images/ru/<name>.png (the game picks it by the
+# language in force, as it picks the string tables). Randomness (paper grain, stains, wobble)
+# comes from fixed seeds, the same in both languages.
 #
-#   tools/assets/images.sh [NAME…]    # all pictures, or only the named ones (map1Floor, Emoji3…)
+#   tools/assets/images.sh [NAME…]    # all pictures, or only the named ones (map1Floor, Emoji3…),
+#                                     # each in every language it has; ru/map1Floor for one
 set -euo pipefail
 HERE=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 source "$HERE/lib.sh"
 
 I="$WORK/images"
 mkdir -p "$I" "$IMAGES_OUT"
+
+# The pictures with lettering, drawn in each language; the rest are drawn once, in no language.
+LETTERED=(map1Floor map2Floor paper notebook1 notebook2 notebook3 notebook4 audioHenry audioStacy audioHelen)
+LANGS=(en ru)
+LNG=en   # the language being drawn
+
+# t EN RU: sets REPLY to the text in the language being drawn.
+t() { if [ "$LNG" = ru ]; then REPLY=$2; else REPLY=$1; fi; }
+# tt "EN|RU": the same, for a text written as one word with both languages in it; a text without
+# a bar is the same in both.
+tt() { if [[ $1 == *"|"* ]]; then t "${1%%|*}" "${1#*|}"; else REPLY=$1; fi; }
 
 # Options for every PNG written: no time stamps or other metadata, so reruns give equal files.
 PNG=(-strip -define 'png:exclude-chunks=date,time' -define png:compression-level=9)
@@ -90,8 +105,86 @@ graphite() {
         -compose lighten -composite -blur 0x0.5 "$img"
 }
 
-# save IMG NAME [alpha]: writes resources/images/NAME.png (RGB, or RGBA when asked).
-save() { local f=PNG24; [ "${3:-}" = alpha ] && f=PNG32; convert "$1" "${PNG[@]}" -depth 8 "$f:$IMAGES_OUT/$2.png"; log "image: $2"; }
+# save IMG NAME [alpha]: writes resources/images/NAME.png (RGB, or RGBA when asked), or
+# resources/images/ru/NAME.png for a picture with lettering drawn in Russian.
+save() {
+    local f=PNG24 dir=$IMAGES_OUT name=$2
+    [ "${3:-}" = alpha ] && f=PNG32
+    if [ "$LNG" = ru ]; then dir=$IMAGES_OUT/ru; name=ru/$2; fi
+    mkdir -p "$dir"
+    convert "$1" "${PNG[@]}" -depth 8 "$f:$dir/$2.png"
+    log "image: $name"
+}
+
+# ---- Handwriting -------------------------------------------------------------------------------
+
+# The doctor's hand: dkg's handwriting in English. It has no Cyrillic, so the Russian pages are
+# written in Seto's hand (fonts-seto), whose Cyrillic is drawn full-width, as Japanese fonts draw
+# it: a copy made here with fontTools (python3-fonttools) spaces those letters and the
+# punctuation by their own widths.
+FONT_SETO=/usr/share/fonts/truetype/seto/setofont.ttf
+hand_font() {
+    if [ "$LNG" != ru ]; then REPLY=$FONT_HAND; return; fi
+    REPLY="$I/hand-ru.ttf"
+    [ -f "$REPLY" ] && return
+    [ -f "$FONT_SETO" ] || { echo "images: $FONT_SETO is missing (Debian package fonts-seto)" >&2; exit 1; }
+    /usr/bin/python3 - "$FONT_SETO" "$REPLY" <<'PY'
+import sys
+from fontTools.ttLib import TTFont
+font = TTFont(sys.argv[1], recalcTimestamp=False)
+upm = font['head'].unitsPerEm
+pad = 0.05 * upm
+cmap, glyf, hmtx = font.getBestCmap(), font['glyf'], font['hmtx']
+punctuation = set(map(ord, '.,:;!?«»()"\'—–-№'))
+seen = set()
+for code, name in sorted(cmap.items()):
+    if name in seen or not (0x0400 <= code <= 0x04FF or code in punctuation):
+        continue
+    seen.add(name)
+    glyph = glyf[name]
+    if glyph.numberOfContours == 0:
+        continue
+    glyph.recalcBounds(glyf)
+    dx = int(round(pad - glyph.xMin))
+    if glyph.isComposite():
+        for component in glyph.components:
+            component.x += dx
+    else:
+        glyph.coordinates.translate((dx, 0))
+    glyph.recalcBounds(glyf)
+    hmtx[name] = (int(round(glyph.xMax - glyph.xMin + 2 * pad)), glyph.xMin)
+hmtx[cmap[0x20]] = (int(0.3 * upm), 0)
+font.save(sys.argv[2])
+PY
+}
+# How the hand leans: dkg leans by itself; Seto stands upright, so its lines are sheared forward.
+hand_slant() { if [ "$LNG" = ru ]; then REPLY=11; else REPLY=0; fi; }
+
+# transcript ID: the file's text in the language being drawn, as the game shows it (the message
+# ID of strings/<lang>/Localizable.ts; an empty translation falls back to the source), one line
+# per line, without the transcriber's notes in [brackets]. The pictures are written from it, so
+# a page and its text agree.
+transcript() {
+    LC_ALL=C.UTF-8 perl -CSD -e '
+        use strict; use warnings;
+        my ($file, $id) = @ARGV;
+        open my $fh, "<:encoding(UTF-8)", $file or die "$file: $!\n";
+        my $xml = do { local $/; <$fh> };
+        $xml =~ /<message\s+id="\Q$id\E"[^>]*>(.*?)<\/message>/s or die "$file: no message $id\n";
+        my $msg = $1;
+        my ($text) = $msg =~ /<translation[^>]*>(.*?)<\/translation>/s;
+        ($text) = $msg =~ /<source>(.*?)<\/source>/s if !defined $text || $text !~ /\S/;
+        for ($text) {
+            s/&lt;/</g; s/&gt;/>/g; s/&quot;/"/g; s/&apos;/\x27/g;
+            s/&#x([0-9a-fA-F]+);/chr hex $1/ge; s/&#(\d+);/chr $1/ge; s/&amp;/&/g;
+            s/\[[^\]]*\]//g; s/^[ \t]+|[ \t]+$//mg;
+        }
+        print $text, "\n";
+    ' "$RES/strings/$LNG/Localizable.ts" "$1"
+}
+
+# text_width FONT SIZE TEXT: sets REPLY to the width in pixels TEXT takes.
+text_width() { REPLY=$(convert -font "$1" -pointsize "$2" label:"$3" -format %w info:); }
 
 # ---- Floor plans -------------------------------------------------------------------------------
 
@@ -193,33 +286,45 @@ route() {
     RD+="fill black stroke none $heads $(tip "${a[n - 4]}" "${a[n - 3]}" "${a[n - 2]}" "${a[n - 1]}" 14 7) "
 }
 
-# lab X Y SIZE TEXT [start|middle|end [WIDTH]]: lettering, narrowed like a draughtsman's condensed
-# capitals (WIDTH 0.8 of the font's), each label a little off true.
+# lab X Y SIZE "EN|RU" [start|middle|end [WIDTH]]: lettering, narrowed like a draughtsman's
+# condensed capitals (WIDTH 0.8 of the font's), each label a little off true. Russian capitals run
+# wider, so a Russian label is narrowed a little more.
 lab() {
-    local t dy
-    rng 7; t=$((REPLY - 3)); rng 3; dy=$((REPLY - 1))
-    TX+="push graphic-context font-size $3 text-anchor ${5:-middle} translate $1,$(($2 + dy)) rotate ${t//[0-9]/}0.${t#-} "
-    TX+="scale ${6:-0.8},1 text 0,0 \"$4\" pop graphic-context "
+    local tilt dy w=${6:-0.8}
+    rng 7; tilt=$((REPLY - 3)); rng 3; dy=$((REPLY - 1))
+    tt "$4"
+    [ -n "$REPLY" ] || return 0
+    [ "$LNG" = ru ] && w=$(awk -v w="$w" 'BEGIN { printf "%.3f", w * 0.9 }')
+    TX+="push graphic-context font-size $3 text-anchor ${5:-middle} translate $1,$(($2 + dy)) rotate ${tilt//[0-9]/}0.${tilt#-} "
+    TX+="scale $w,1 text 0,0 \"$REPLY\" pop graphic-context "
 }
-# red X Y SIZE TEXT [ANCHOR]: lettering in red crayon.
-red() { RD+="push graphic-context fill black font '$FONT_PLAN' font-size $3 text-anchor ${5:-middle} stroke none translate $1,$2 scale 0.8,1 text 0,0 \"$4\" pop graphic-context "; }
+# red X Y SIZE "EN|RU" [ANCHOR]: lettering in red crayon.
+red() {
+    local w=0.8
+    tt "$4"; [ "$LNG" = ru ] && w=0.72
+    RD+="push graphic-context fill black font '$FONT_PLAN' font-size $3 text-anchor ${5:-middle} stroke none translate $1,$2 scale $w,1 text 0,0 \"$REPLY\" pop graphic-context "
+}
 
-# The sheet's furniture, the same on both floors: escape-route key, scale bar, north arrow, title block.
+# The sheet's furniture, the same on both floors: escape-route key, scale bar, north arrow, title
+# block. FLOOR is "EN|RU".
 plan_sheet() {
     local floor=$1 sheet=$2 x
-    route 22 462 74 462; lab 84 468 18 "ESCAPE ROUTE" start
+    route 22 462 74 462; lab 84 469 20 "ESCAPE ROUTE|ПУТЬ ЭВАКУАЦИИ" start
     # Scale bar: 20 m, alternate 5 m blocks filled.
     pen 1.2 "fill none rectangle 22,494 222,502 fill black rectangle 22,494 72,502 rectangle 122,494 172,502 fill none"
-    for x in 0 5 10 15 20; do lab $((22 + x * 10)) 489 15 "$x"; done
-    lab 232 503 15 M start; lab 122 522 15 "SCALE OF METRES"
+    for x in 0 5 10 15 20; do lab $((22 + x * 10)) 489 16 "$x"; done
+    lab 232 503 16 "M|М" start; lab 122 523 16 "SCALE OF METRES|МАСШТАБ В МЕТРАХ"
     # North arrow: a ringed needle, the north half solid.
     pen 1.4 "fill none circle 700,486 700,462 fill black polygon 700,450 692,486 708,486 fill none polygon 700,522 692,486 708,486"
-    lab 700 446 22 N
+    lab 700 445 24 "N|С"
     # Title block.
     pen 2 "fill none rectangle 18,532 732,614"; pen 1 "rectangle 22,536 728,610 line 600,536 600,610 line 600,574 728,574"
-    lab 310 565 30 "VESPERHOLM SANATORIUM"
-    lab 310 598 22 "FIRE ESCAPE PLAN — $floor — 1956"
-    lab 664 561 16 "SHEET"; lab 664 599 22 "$sheet OF 2"
+    lab 310 566 32 "VESPERHOLM SANATORIUM|САНАТОРИЙ «ВЕСПЕРХОЛЬМ»"
+    tt "$floor"
+    lab 310 599 23 "FIRE ESCAPE PLAN — $REPLY — 1956|ПЛАН ЭВАКУАЦИИ — $REPLY — 1956"
+    lab 664 562 17 "SHEET|ЛИСТ"; lab 664 600 24 "$sheet OF 2|$sheet ИЗ 2"
+    # The box under the title block: what each sheet adds below the plan.
+    pen 2 "fill none rectangle 18,650 732,982"; pen 1 "rectangle 22,654 728,978"
 }
 
 # plan_render NAME SEED: draws the collected layers over old paper into resources/images/NAME.png.
@@ -250,11 +355,13 @@ plan_render() {
         -compose lighten -composite -blur 0x0.5 +level-colors '#9c2f24',white "$s-red.miff"
     convert "$s-paper.miff" \( "$s-ink.miff" +level-colors '#302d2a',white \) -compose multiply -composite \
         "$s-red.miff" -compose multiply -composite "$s.miff"
-    crease "$s.miff" horizontal 655
+    crease "$s.miff" horizontal 632
     save "$s.miff" "$n"
 }
 
-# Ground floor: the fire-escape plan by the day room's door, with the basement and the site.
+# Ground floor: the fire-escape plan by the day room's door, with the basement and the site. The
+# basement ends where the building's drawings end: the passage from the boiler room's back door
+# stops at a blank wall (what lies beyond it is Robert's to find).
 image_map1Floor() {
     plan_reset 1101
     # Outer walls: west wing, kitchen block behind the hall, east wing, the entrance front.
@@ -269,79 +376,93 @@ image_map1Floor() {
     # Doors.
     gap_h 24 119 307                                         # the west stairs open onto the corridor
     door_h 140 162 307 l u; door_h 250 272 307 r u           # chapel, dining hall
+    door_h 129 151 230 l u                                   # the chapel's side door, by the harmonium
     door_h 22 44 340 l d; door_h 224 246 340 r d             # hydrotherapy hall, both ends
     double_v 290 311 337 r; double_v 480 311 337 l           # fire doors from the corridors
     door_h 294 314 230 l u; door_v 320 198 220 b r           # basement stairs
-    door_h 446 468 230 r u                                   # kitchen
+    door_h 446 468 230 r u; door_h 410 432 150 r u           # kitchen: from the hall, to the yard
     door_h 488 510 307 l u; door_h 600 622 307 l u; door_h 680 702 307 l u
     door_h 300 322 340 l d; door_h 448 470 340 r d           # porter's lodge, admissions
     double_h 365 405 340 d; double_h 365 405 448 d           # the hall's doors and the front door
     door_h 560 582 340 l d; door_h 636 656 432 r d           # day room: corridor, veranda
     door_h 694 716 340 l d
     # Windows.
-    win_h 48 98 230; win_h 145 178 230; win_h 205 240 230; win_v 250 168 202
-    win_h 360 400 150; win_h 440 480 150; win_h 500 540 150; win_h 595 628 230; win_h 676 712 230
+    win_h 48 98 230; win_h 160 188 230; win_h 205 240 230; win_v 250 168 202
+    win_h 360 400 150; win_h 446 480 150; win_h 500 540 150; win_h 595 628 230; win_h 676 712 230
     win_v 18 250 286; win_v 18 362 412; win_v 732 250 286; win_v 732 313 334; win_v 732 362 412
     win_h 40 70 432; win_h 95 125 432; win_h 150 180 432; win_h 200 230 432
     win_h 280 320 448; win_h 460 500 448; win_h 548 598 432; win_h 684 718 432
     win_v 350 385 412 $TI                                    # the porter's hatch
     # West stairs: fourteen treads up to the half landing, fourteen back.
     treads 24 70 300 251 14; treads 72 121 251 300 14; pen 1.2 "line 71,251 71,303"
-    arrow 47 298 47 243 96 243 96 288; lab 47 330 16 UP
-    lab 70 218 22 "WEST STAIRS"
-    lab 160 270 22 CHAPEL; pen 1.6 "line 160,241 160,255 line 154,246 166,246"
-    lab 243 266 22 DINING; lab 243 290 22 HALL
+    arrow 47 298 47 243 96 243 96 288; lab 47 331 17 "UP|ВВЕРХ"
+    lab 22 218 23 "WEST STAIRS|ЗАПАДНАЯ ЛЕСТНИЦА" start
+    # Chapel: the altar's cross, the harmonium by the side door.
+    if [ "$LNG" = ru ]; then lab 160 286 18 ЧАСОВНЯ; else lab 160 286 22 CHAPEL; fi; pen 1.6 "line 160,251 160,265 line 154,256 166,256"
+    pen 1.2 "fill none rectangle 131,237 151,245"
+    if [ "$LNG" = ru ]; then lab 243 279 20 "СТОЛОВАЯ"; else lab 243 266 23 DINING; lab 243 291 23 HALL; fi
     # Basement stairs: 22 treads down under the north wall.
     treads 270 300 224 158 17; dash 1.2 "4 3" "line 270,146 300,146 line 270,142 300,142 line 270,138 300,138 line 270,134 300,134"
     arrow 285 222 285 130
-    lab 243 176 22 "BASEMENT STAIRS" end; lab 240 198 18 "DN 22 — TO BOILER ROOM" end
-    # Basement, under the yard: the boiler room, the passage from its back door, the tunnel gate.
+    lab 243 163 23 "BASEMENT STAIRS|ЛЕСТНИЦА В ПОДВАЛ" end; lab 240 186 18 "DN 22 — TO BOILER ROOM|ВНИЗ 22 — В КОТЕЛЬНУЮ" end
+    # Basement, under the yard: the stairs' foot, the boiler room at the passage's end, and from its
+    # back door a passage that the drawing ends at a wall.
     dash 1.6 "7 5" "fill none polyline 308,110 262,110 262,134 470,134 470,42 308,42 308,50 line 308,66 308,112"
-    dash 1.6 "7 5" "line 130,50 308,50 line 130,66 308,66"
+    dash 1.6 "7 5" "line 176,50 308,50 line 176,66 308,66"
+    pen 3 "line 172,44 172,72"; pen 1 "line 166,46 172,52 line 166,54 172,60 line 166,62 172,68"
     pen 1.4 "fill none circle 438,104 438,90 rectangle 452,96 462,112"
-    lab 389 32 20 "BASEMENT (BELOW GROUND)"; lab 383 76 22 "BOILER ROOM"
-    lab 220 88 22 PASSAGE
-    pen 1.6 "line 122,48 122,68 line 126,48 126,68 line 130,48 130,68 line 118,48 134,48 line 118,68 134,68"
-    lab 126 40 20 "TUNNEL GATE"
-    dash 1.6 "10 6" "line 118,58 6,58"; pen 1.6 "fill black $(tip 30 58 2 58) fill none"
-    lab 8 90 20 "CABLE TUNNEL TO" start; lab 8 112 20 "KALVSKÆR LIGHT" start; lab 8 134 20 "(ONLY AT THE EBB)" start
+    lab 389 31 20 "BASEMENT (BELOW GROUND)|ПОДВАЛ (ПОД ЗЕМЛЁЙ)"; lab 383 77 24 "BOILER ROOM|КОТЕЛЬНАЯ"
+    lab 240 92 22 "PASSAGE|ПРОХОД"
     # Kitchen, and the duct from the day room that ends in it.
-    lab 440 196 22 KITCHEN; pen 1.2 "fill none rectangle 330,156 400,170"
+    lab 440 198 24 "KITCHEN|КУХНЯ"; pen 1.2 "fill none rectangle 330,156 400,170"
     dash 1.4 "2 4" "line 546,352 546,168"; pen 1.2 "fill none rectangle 538,344 554,358 line 542,344 542,358 line 546,344 546,358 line 550,344 550,358"
     pen 1.2 "fill none rectangle 540,162 552,174"
-    lab 512 254 18 HEATING; lab 512 273 18 DUCT
+    lab 524 254 18 "HEATING|ВОЗДУХОВОД"; lab 524 273 18 "DUCT|ОТОПЛЕНИЯ"
     # Main hall: the grand staircase to the half landing; above it the flights lie collapsed.
     pen 1.2 "fill none rectangle 300,234 404,256"
     treads 300 334 298 258 9; arrow 317 296 317 262
     treads 370 404 258 268 3; pen 1.4 "polyline 366,270 376,276 370,282 382,288 376,294 392,300 404,296"
     dash 1.2 "3 4" "line 372,276 400,276 line 380,286 402,286"
-    lab 352 251 16 COLLAPSED; lab 352 285 16 UP
-    lab 392 323 22 "MAIN HALL" end; lab 398 323 16 "19 × 11 M" start
-    dash 1.6 "8 5" "fill none rectangle 420,234 476,304"; lab 448 264 18 TOWER; lab 448 284 18 ABOVE
+    lab 352 251 17 "COLLAPSED|ОБРУШЕНА"; lab 352 286 17 "UP|ВВЕРХ"
+    if [ "$LNG" = ru ]; then lab 392 324 19 "ГЛАВНЫЙ ХОЛЛ" end; else lab 392 324 23 "MAIN HALL" end; fi
+    lab 398 324 17 "19 × 11 M|19 × 11 М" start
+    dash 1.6 "8 5" "fill none rectangle 420,234 476,304"; lab 448 264 18 "TOWER|БАШНЯ"; lab 448 284 18 "ABOVE|НАД НИМ"
     # Wings.
-    lab 134 364 22 "HYDROTHERAPY HALL"
+    lab 134 364 23 "HYDROTHERAPY HALL|ЗАЛ ГИДРОТЕРАПИИ"
     pen 1.2 "fill none rectangle 34,372 234,384 rectangle 34,391 234,403 rectangle 34,410 234,422"
-    lab 188 327 22 "WEST CORRIDOR"; lab 640 327 22 "EAST CORRIDOR"
-    lab 300 386 22 "PORTER'S"; lab 300 408 22 LODGE; lab 475 396 22 ADMISSIONS
-    lab 530 298 20 11; lab 610 274 22 12; lab 691 274 22 13; lab 701 396 22 15
-    lab 600 388 22 "14. DAY ROOM"
+    if [ "$LNG" = ru ]; then lab 162 328 21 "ЗАПАДНЫЙ КОРИДОР"; lab 636 328 20 "ВОСТОЧНЫЙ КОРИДОР"
+    else lab 190 328 23 "WEST CORRIDOR"; lab 640 328 23 "EAST CORRIDOR"; fi
+    if [ "$LNG" = ru ]; then
+        lab 300 398 22 "СТОРОЖКА"; lab 475 387 21 "ПРИЁМНОЕ"; lab 475 410 21 "ОТДЕЛЕНИЕ"
+        lab 608 376 21 "14. КОМНАТА"; lab 608 398 21 "ОТДЫХА"
+    else
+        lab 300 387 23 "PORTER'S"; lab 300 410 23 LODGE; lab 475 397 22 ADMISSIONS
+        lab 600 389 23 "14. DAY ROOM"
+    fi
+    lab 530 298 20 11; lab 610 275 24 12; lab 691 275 24 13; lab 701 397 24 15
     pen 1.2 "fill none polyline 540,432 540,474 660,474 660,432 rectangle 538,470 544,476 rectangle 598,470 604,476 rectangle 656,470 662,476"
-    lab 590 466 22 VERANDA
+    lab 590 466 22 "VERANDA|ВЕРАНДА"
     # The way out, and where the plan hangs.
     pen 1.2 "line 360,454 410,454 line 360,460 410,460 line 360,466 410,466"
     route 571 366 571 333 385 333 385 478; route 96 296 96 333 385 333
-    RD+="fill black stroke none circle 544,412 544,417 "; red 555 419 20 "YOU ARE HERE" start
-    lab 385 498 22 "MAIN ENTRANCE"; red 385 524 26 EXIT
-    # Site key: the island around the house, the pier to the south.
-    pen 1.4 "fill none rectangle 572,18 732,214"
-    lab 652 40 20 SITE; lab 652 64 18 "WATER TOWER"
-    pen 1.2 "fill none path 'M 590,118 C 586,86 612,70 652,70 C 694,70 716,92 714,120 C 712,148 690,162 658,164 C 624,166 594,150 590,118 Z'"
-    pen 1 "fill black rectangle 626,110 680,118 rectangle 646,102 660,110"
-    pen 1.4 "fill none circle 690,86 690,80 line 686,82 694,90 line 694,82 686,90"
-    pen 1.4 "fill none rectangle 606,148 624,160"; lab 614 184 18 BOATHOUSE
-    pen 1.4 "line 674,162 674,204 line 682,162 682,204"; lab 690 200 18 PIER start
-    dash 1 "2 3" "polyline 653,119 660,140 678,160"
-    plan_sheet "GROUND FLOOR" 1
+    RD+="fill black stroke none circle 544,416 544,421 "; red 555 424 20 "YOU ARE HERE|ВЫ ЗДЕСЬ" start
+    lab 385 499 23 "MAIN ENTRANCE|ГЛАВНЫЙ ВХОД"; red 385 526 28 "EXIT|ВЫХОД"
+    plan_sheet "GROUND FLOOR|ПЕРВЫЙ ЭТАЖ" 1
+    # Site plan: the island round the house, the yard and its water tower behind, the boathouse and
+    # the pier side by side on the south shore.
+    lab 375 684 24 "SITE|ПЛАН УЧАСТКА"
+    pen 1.6 "fill none path 'M 120,820 C 112,752 176,706 270,700 C 372,694 470,690 560,704 C 650,718 690,770 676,826 C 664,878 600,902 520,904 C 470,905 445,906 420,918 C 392,930 350,926 300,916 C 214,900 128,884 120,820 Z'"
+    # The house, its front to the south: the footprint of the plan above, smaller. The key is not
+    # to scale (the pier is two hundred metres from the front door).
+    pen 1 "fill black polygon 262,788 320,788 320,768 396,768 396,788 440,788 440,838 390,838 390,842 320,842 320,838 262,838"
+    lab 351 862 18 "SANATORIUM|САНАТОРИЙ"
+    lab 352 742 20 "YARD|ДВОР"
+    pen 1.4 "fill none circle 470,748 470,738 line 463,741 477,755 line 477,741 463,755"
+    lab 470 726 18 "WATER TOWER|ВОДОНАПОРНАЯ БАШНЯ"
+    dash 1 "2 3" "polyline 358,842 370,872 398,898 414,904"
+    pen 1.4 "fill none rectangle 378,900 410,920"; pen 1.4 "line 414,904 414,962 line 424,904 424,962 line 414,962 424,962"
+    lab 372 916 18 "BOATHOUSE|ЛОДОЧНЫЙ САРАЙ" end; lab 432 950 18 "PIER|ПИРС" start
+    lab 716 968 16 "NOT TO SCALE|БЕЗ МАСШТАБА" end
     plan_render map1Floor 1101
 }
 
@@ -359,7 +480,9 @@ image_map2Floor() {
     # Roofs of the one-storey parts, dashed.
     dash 1.2 "8 5" "fill none polyline 250,226 250,150 560,150 560,230 732,230 732,432 530,432"
     dash 1.2 "8 5" "polyline 540,432 540,474 660,474 660,432"
-    lab 258 172 18 "KITCHEN ROOF" start; lab 620 340 20 "ROOF OF EAST WING"
+    lab 258 172 18 "KITCHEN ROOF|КРЫША КУХНИ" start
+    if [ "$LNG" = ru ]; then lab 631 322 18 "КРЫША"; lab 631 344 18 "ВОСТОЧНОГО КРЫЛА"
+    else lab 631 332 19 "ROOF OF EAST WING"; fi
     # Doors.
     gap_h 24 119 307                                         # the west stairs open onto the landing
     door_h 135 157 307 l u; door_h 190 212 307 l u; door_h 245 267 307 l u
@@ -372,13 +495,13 @@ image_map2Floor() {
     win_h 440 500 448; win_v 530 372 412
     # West stairs: the same flights, seen from above.
     treads 24 70 300 251 14; treads 72 121 251 300 14; pen 1.2 "line 71,251 71,303"
-    arrow 96 298 96 243 47 243 47 288; lab 108 326 16 DN
-    lab 70 218 22 "WEST STAIRS"
-    lab 64 392 22 LANDING
+    arrow 96 298 96 243 47 243 47 288; lab 108 327 17 "DN|ВНИЗ"
+    lab 22 218 23 "WEST STAIRS|ЗАПАДНАЯ ЛЕСТНИЦА" start
+    lab 64 392 21 "LANDING|ПЛОЩАДКА"
     # The void over the hall where the grand staircase came up; a balustrade along the corridor.
     pen 1 "fill none line 296,236 340,262 line 414,236 372,262 line 296,302 340,280 line 414,302 372,280"
     pen 1.2 "line 290,305 420,305 line 290,309 420,309"
-    lab 356 278 22 "STAIR VOID"
+    lab 356 270 20 "STAIR|ПРОЁМ"; lab 356 292 20 "VOID|ЛЕСТНИЦЫ"
     # The tower: a spiral stair, 61 steps up to the radio room.
     pen 1.2 "fill none circle 450,266 450,238 circle 450,266 450,261"
     local a out=""
@@ -386,57 +509,112 @@ image_map2Floor() {
         out+="$(awk -v a=$a 'BEGIN { t = a * 3.14159265 / 180; printf "line %.1f,%.1f %.1f,%.1f ", 450 + 5 * cos(t), 266 + 5 * sin(t), 450 + 28 * cos(t), 266 + 28 * sin(t) }')"
     done
     pen 1 "$out"
-    lab 450 216 22 "TOWER STAIRS"; lab 408 194 20 "TOWER — 61 STEPS — RADIO ROOM"
-    # Rooms.
-    lab 152 258 24 20; lab 152 280 22 WARD middle 0.7; lab 207 258 24 22; lab 207 280 22 WARD middle 0.7
-    lab 262 258 24 24; lab 262 280 22 WARD middle 0.7
-    lab 140 384 24 23; lab 140 408 22 WARD middle 0.7; lab 200 384 24 25; lab 200 408 22 WARD middle 0.7
-    lab 275 388 24 26.; lab 275 412 22 CHILDREN; lab 365 388 24 27; lab 365 412 22 WARD
-    lab 470 388 24 21.; lab 470 412 22 "DR E. MARIS"
-    lab 250 327 22 CORRIDOR
+    lab 450 217 22 "TOWER STAIRS|ЛЕСТНИЦА В БАШНЮ"; lab 405 194 20 "TOWER — 61 STEPS — RADIO ROOM|БАШНЯ — 61 СТУПЕНЬКА — РАДИОРУБКА"
+    # Rooms: the wards, the children's ward, the doctor's office.
+    local ward=22; [ "$LNG" = ru ] && ward=17
+    lab 152 258 25 20; lab 152 281 $ward "WARD|ПАЛАТА" middle 0.7; lab 207 258 25 22; lab 207 281 $ward "WARD|ПАЛАТА" middle 0.7
+    lab 262 258 25 24; lab 262 281 $ward "WARD|ПАЛАТА" middle 0.7
+    lab 140 384 25 23; lab 140 408 $ward "WARD|ПАЛАТА" middle 0.7; lab 200 384 25 25; lab 200 408 $ward "WARD|ПАЛАТА" middle 0.7
+    lab 275 388 25 26.; lab 275 412 22 "CHILDREN|ДЕТСКАЯ"; lab 365 388 25 27; lab 365 412 22 "WARD|ПАЛАТА"
+    lab 470 388 25 21.; lab 470 412 21 "DR E. MARIS|Д-Р Э. МАРИС"
+    lab 250 328 23 "CORRIDOR|КОРИДОР"
     # The way out: along the corridor to the west stairs, down to the front door.
     route 460 333 84 333 84 310
-    # The notice beside the plan.
-    pen 1.4 "fill none rectangle 18,24 236,170"
-    lab 127 50 22 "IN CASE OF FIRE"; pen 1 "line 40,58 214,58"
-    lab 28 84 18 "1. RAISE THE ALARM" start; lab 28 108 18 "2. CLOSE ALL DOORS" start
-    lab 28 132 18 "3. LEAVE BY THE WEST STAIRS" start; lab 28 156 18 "4. GRAND STAIRCASE CLOSED" start
-    plan_sheet "UPPER FLOOR" 2
+    plan_sheet "UPPER FLOOR|ВТОРОЙ ЭТАЖ" 2
+    # The notice under the plan.
+    lab 375 700 32 "IN CASE OF FIRE|ПРИ ПОЖАРЕ"; pen 1.2 "line 210,712 540,712"
+    lab 70 770 27 "1. RAISE THE ALARM|1. ПОДНИМИТЕ ТРЕВОГУ" start; lab 70 822 27 "2. CLOSE ALL DOORS|2. ЗАКРОЙТЕ ВСЕ ДВЕРИ" start
+    lab 70 874 27 "3. LEAVE BY THE WEST STAIRS|3. ВЫХОДИТЕ ПО ЗАПАДНОЙ ЛЕСТНИЦЕ" start
+    lab 70 926 27 "4. THE GRAND STAIRCASE IS CLOSED|4. ПАРАДНАЯ ЛЕСТНИЦА ЗАКРЫТА" start
     plan_render map2Floor 1201
 }
 
-# ---- Paper of the hospital list ----------------------------------------------------------------
+# ---- The patient list on its clipboard ---------------------------------------------------------
 
+# The file pictures with a text keep their writing in their upper 40 %: the text viewer shows that
+# part clear and begins the file's text under it, so the two never lie over each other. Below it
+# a picture stays quiet: paper, stains, the table.
+
+# The list Robert photographs in admissions (VH0121): typed in 1979 and clipped to a board. Its
+# heading and first entries show; the rest of the list is the file's text.
 image_paper() {
-    paper "$I/paper.miff" 750 1100 1301 '#c9b58e' '#f4ebd7' 0.5
-    # A faint typed heading and ruled columns, the list itself comes from the game's text.
-    convert "$I/paper.miff" \( -size 750x1100 xc:none -font "$FONT_TYPE" -fill '#3a3128' \
-        -pointsize 30 -annotate +150+110 "VESPERHOLM SANATORIUM" \
-        -pointsize 22 -annotate +235+150 "Register of patients" \
-        -stroke '#3a3128' -strokewidth 1.5 -draw "line 70,180 680,182" -draw "line 70,186 680,188" \
-        -strokewidth 1 -draw "line 130,190 131,1040" -draw "line 470,191 471,1040" -draw "line 580,191 581,1040" \
-        -channel A -evaluate multiply 0.45 +channel \) -compose multiply -composite "$I/paper.miff"
-    local y rules=()
-    for ((y = 230; y < 1040; y += 42)); do rules+=(-draw "stroke-opacity 0.22 line 70,$y 680,$((y + 1))"); done
-    convert "$I/paper.miff" -stroke '#6d8aa8' -strokewidth 1 "${rules[@]}" "$I/paper.miff"
-    crease "$I/paper.miff" horizontal 370
-    crease "$I/paper.miff" horizontal 735
-    crease "$I/paper.miff" vertical 380
-    blotch "$I/paper.miff" 600 930 260 1302
-    ring "$I/paper.miff" 150 300 80 1303
-    save "$I/paper.miff" paper
+    local p="$I/paper.miff" y=0 line lines=()
+    # The board: brown hardboard, a little worn at the edges.
+    convert -size 750x1100 xc: -seed 1304 +noise Random -colorspace Gray -blur 0x1.2 -motion-blur 0x40+0 \
+        -auto-level -level 25%,75% -colorspace sRGB +level-colors '#4a3221','#7a5a3c' "$I/board.miff"
+    vignette "$I/vig.miff" 750 1100 0.6
+    convert "$I/board.miff" "$I/vig.miff" -compose multiply -composite "$I/board.miff"
+    # The sheet on it, its shadow on the board.
+    paper "$I/sheet.miff" 670 1030 1301 '#c9b58e' '#f4ebd7' 0.35
+    crease "$I/sheet.miff" horizontal 360
+    crease "$I/sheet.miff" horizontal 700
+    blotch "$I/sheet.miff" 500 860 240 1302
+    convert "$I/board.miff" \( -size 670x1030 xc:black -background none -shadow 60x10+6+10 \) -geometry +34+52 \
+        -compose over -composite "$I/sheet.miff" -geometry +40+56 -compose over -composite "$p"
+    # Typed: the heading and the first entries, in the typewriter's faded ribbon.
+    if [ "$LNG" = ru ]; then
+        # The typewriter has no Ё and no guillemets, as many had not.
+        lines=("САНАТОРИЙ \"ВЕСПЕРХОЛЬМ\"|29|188" "Список пациентов на 28 сентября 1979 г.|19|226"
+               "Перевод по распоряжению Управления|18|258" "здравоохранения: 30 сентября|18|284"
+               "1. Альм, Карин, 61. ПЕРЕВЕДЕНА: РАВНХОЛЬТ|19|332" "2. Берг, Тура, 74. ПЕРЕВЕДЕНА: РАВНХОЛЬТ|19|362"
+               "3. Даль, Эйнар, 58. ПЕРЕВЕДЕН: РАВНХОЛЬТ|19|392" "4. Эйде, Рагнхильд, 66. ПЕРЕВЕДЕНА: РАВНХОЛЬТ|19|422")
+    else
+        lines=("VESPERHOLM SANATORIUM|29|188" "Patient list as at 28 September 1979|19|226"
+               "Transfer by order of the Health Board: 30 September|18|264"
+               "1. Alm, Karin, 61. TRANSFERRED: RAVNHOLT|19|332" "2. Berg, Tora, 74. TRANSFERRED: RAVNHOLT|19|362"
+               "3. Dahl, Einar, 58. TRANSFERRED: RAVNHOLT|19|392" "4. Eide, Ragnhild, 66. TRANSFERRED: RAVNHOLT|19|422")
+    fi
+    local args=(-font "$FONT_TYPE" -fill '#2e2822' -stroke none)
+    for line in "${lines[@]}"; do
+        IFS='|' read -r text size y <<<"$line"
+        if [ "$size" -ge 29 ]; then args+=(-gravity north -pointsize "$size" -annotate "+0+$((y - size))" "$text" -gravity northwest)
+        else args+=(-pointsize "$size" -annotate "+100+$((y - size))" "$text"); fi
+    done
+    convert -size 750x1100 xc:white "${args[@]}" -stroke '#2e2822' -strokewidth 1.4 -draw "line 100,300 650,301" \
+        "$I/typed.miff"
+    # A worn ribbon: some letters lighter than others.
+    convert "$I/typed.miff" \( -size 150x220 xc: -seed 1305 +noise Random -colorspace Gray -blur 0x1 -auto-level \
+        -resize 750x1100! -evaluate multiply 0.45 \) -compose screen -composite -blur 0x0.5 "$I/typed.miff"
+    convert "$p" "$I/typed.miff" -compose multiply -composite "$p"
+    # The clip: a steel plate riveted to the board, its lever over the sheet's top.
+    convert "$p" -fill '#8f9196' -stroke '#4d4f53' -strokewidth 3 -draw "roundrectangle 250,18 500,92 14,14" \
+        -fill '#b5b7bb' -stroke '#5d5f63' -draw "roundrectangle 290,58 460,112 10,10" \
+        -fill '#3a3b3e' -stroke none -draw "circle 272,40 272,47" -draw "circle 478,40 478,47" \
+        -fill '#d8dadd' -draw "fill-opacity 0.5 roundrectangle 300,64 450,72 4,4" "$p"
+    convert "$p" \( -size 750x1100 xc:gray50 -seed 1306 -attenuate 0.08 +noise Gaussian -colorspace Gray \) \
+        -compose overlay -composite "$p"
+    save "$p" paper
 }
 
 # ---- Notebook pages ----------------------------------------------------------------------------
 
-# notebook NAME SEED INK LINE…: a lined page with a spiral binding and handwriting on the first
-# lines (the page's own text is shown by the game over the lower, emptier part).
+# notebook NAME SEED INK: a lined page with a spiral binding and, on its first six lines, the
+# doctor's handwriting: the start of the page's own text (its transcript, wrapped to the page; a
+# paragraph starts a line). The rest of the page is the file's text, shown by the game.
 notebook() {
-    local name=$1 seed=$2 ink=$3; shift 3
-    local y i args=() l
+    local name=$1 seed=$2 ink=$3
+    local y i l size=35 font slant lines=() line="" word para
+    hand_font; font=$REPLY; hand_slant; slant=$REPLY
+    [ "$LNG" = ru ] && size=34
+    while IFS= read -r para && [ ${#lines[@]} -lt 6 ]; do
+        [ -n "$para" ] || continue
+        line=""
+        for word in $para; do
+            text_width "$font" "$size" "${line:+$line }$word"
+            # The width a phone shows of the page, past the margin.
+            if [ -n "$line" ] && [ "$REPLY" -gt 490 ]; then
+                lines+=("$line"); line=$word
+                [ ${#lines[@]} -lt 6 ] || break
+            else
+                line=${line:+$line }$word
+            fi
+        done
+        [ ${#lines[@]} -lt 6 ] && lines+=("$line")
+    done < <(transcript "$name")
+    set -- "${lines[@]}"
     paper "$I/$name.miff" 750 1000 "$seed" '#dccfae' '#faf4e4' 0.35
     local rules=()
-    for ((y = 150; y < 980; y += 44)); do rules+=(-draw "line 40,$y 740,$((y + 1))"); done
+    for ((y = 110; y < 980; y += 42)); do rules+=(-draw "line 40,$y 740,$((y + 1))"); done
     convert "$I/$name.miff" -stroke '#7e9cc0' -strokewidth 1.5 "${rules[@]}" \
         -stroke '#c2635f' -strokewidth 1.5 -draw "line 110,0 111,1000" "$I/$name.miff"
     # Spiral holes and wire along the top edge.
@@ -446,11 +624,11 @@ notebook() {
         holes+=(-fill none -stroke '#8d8d8d' -strokewidth 4 -draw "arc $((i - 10)),6 $((i + 10)),40 200,340")
     done
     convert "$I/$name.miff" "${holes[@]}" "$I/$name.miff"
-    # Handwriting: each line sits on a rule, a little crooked.
-    i=0; args=(-font "$FONT_HAND" -fill "$ink" -stroke none -pointsize 36)
+    # Handwriting: each line sits on a rule, a little crooked; six lines, so it ends above the text.
+    i=0; local args=(-font "$font" -fill "$ink" -stroke "$ink" -strokewidth 0.6 -pointsize "$size")
     for l in "$@"; do
-        rng 5; local a=$((REPLY - 2)); rng 14
-        args+=(-annotate "${a}x${a}+$((125 + REPLY))+$((144 + i * 44))" "$l")
+        rng 3; local a=$((REPLY - 1)); rng 14
+        args+=(-annotate "${a}x$((a + slant))+$((124 + REPLY))+$((146 + i * 42))" "$l")
         i=$((i + 1))
     done
     convert -size 750x1000 xc:white "${args[@]}" "$I/$name-ink.miff"
@@ -460,36 +638,21 @@ notebook() {
 
 image_notebook1() {
     rng_seed 1401
-    notebook notebook1 1401 '#1d2f6b' "12 October" "The storm again. Third night." \
-        "The generator holds, barely." "Patients calm after the bell." "H. asks about the lighthouse." \
-        "Must write to the mainland."
+    notebook notebook1 1401 '#1d2f6b'
     ring "$I/notebook1.miff" 560 820 85 1402
     save "$I/notebook1.miff" notebook1
 }
 
 image_notebook2() {
     rng_seed 1501
-    notebook notebook2 1501 '#222a40' "14 October" "S. will not sleep. She says" \
-        "someone walks the second floor" "after lights out." "I checked. Nothing but the wind" \
-        "and the doors of Ward C."
-    # A small sketch of the lighthouse in the margin.
-    convert -size 750x1000 xc:white -fill none -stroke '#222a40' -strokewidth 2.5 \
-        -draw "polygon 600,700 640,700 632,560 608,560" -draw "rectangle 602,540 638,560" \
-        -draw "polygon 600,540 620,520 640,540" -draw "line 640,548 720,520" -draw "line 640,552 720,580" \
-        -draw "line 560,702 690,700" "$I/sketch.miff"
-    wobble "$I/sketch.miff" 1502 4
-    convert "$I/notebook2.miff" "$I/sketch.miff" -compose multiply -composite "$I/notebook2.miff"
+    notebook notebook2 1501 '#222a40'
     blotch "$I/notebook2.miff" 170 860 240 1503
     save "$I/notebook2.miff" notebook2
 }
 
 image_notebook3() {
     rng_seed 1601
-    notebook notebook3 1601 '#2a2a2a' "They moved the records" "to the archive upstairs." \
-        "Why lock it?" "Helen hums the same tune," "over and over." "The ferry is nine days late."
-    # Two words struck through, hard.
-    convert "$I/notebook3.miff" -stroke '#2a2a2a' -strokewidth 3 -draw "line 140,232 300,226" \
-        -draw "line 140,236 300,238" "$I/notebook3.miff"
+    notebook notebook3 1601 '#2a2a2a'
     ring "$I/notebook3.miff" 220 800 75 1602
     ring "$I/notebook3.miff" 300 760 72 1603
     save "$I/notebook3.miff" notebook3
@@ -497,9 +660,8 @@ image_notebook3() {
 
 image_notebook4() {
     rng_seed 1701
-    notebook notebook4 1701 '#3b1d1d' "If you are reading this" "I was right about the island." \
-        "Do not trust the lamps." "Count the doors." "Listen to the tapes" "before the water rises."
-    blotch "$I/notebook4.miff" 560 300 300 1702
+    notebook notebook4 1701 '#3b1d1d'
+    blotch "$I/notebook4.miff" 560 620 300 1702
     blotch "$I/notebook4.miff" 300 880 220 1703
     # The bottom corner is torn away.
     convert "$I/notebook4.miff" -fill '#14110e' -stroke none \
@@ -509,17 +671,23 @@ image_notebook4() {
 
 # ---- Recording covers --------------------------------------------------------------------------
 
-# cassette NAME SEED LABEL STRIPE ANGLE: a cassette with a handwritten label on a dark table.
+# cassette NAME SEED LABEL STRIPE ANGLE WORN "EN|RU" ["EN|RU"]: a cassette on a dark table, its
+# label written in the doctor's hand (and a second, smaller line under it), WORN from 0 (clean) to
+# 100 (rubbed almost through by the fingers that played it). The cassette lies in the picture's
+# upper part, the table goes on below.
 cassette() {
-    local name=$1 seed=$2 label=$3 stripe=$4 angle=$5 who
-    who=${name#audio}
+    local name=$1 seed=$2 label=$3 stripe=$4 angle=$5 worn=$6 who under="" font slant
+    tt "$7"; who=$REPLY
+    [ -n "${8:-}" ] && { tt "$8"; under=$REPLY; }
+    hand_font; font=$REPLY; [ "$LNG" = ru ] || font=$FONT_HAND_BOLD
+    hand_slant; slant=$REPLY
     # Table: dark wood grain.
     convert -size 750x1000 xc: -seed "$seed" +noise Random -colorspace Gray -blur 0x1 \
         -motion-blur 0x80+90 -auto-level -level 20%,80% -colorspace sRGB +level-colors '#120c08','#3b2a1c' \
         "$I/$name.miff"
     vignette "$I/vig.miff" 750 1000 0.8
     convert "$I/$name.miff" "$I/vig.miff" -compose multiply -composite "$I/$name.miff"
-    # The cassette, drawn flat, then turned and shadowed.
+    # The cassette, drawn flat: the shell, the label and its stripes, the window and reels.
     local teeth="" a
     for a in 0 60 120 180 240 300; do
         teeth+="rotate $a rectangle -4,-22 4,-15 rotate -$a "
@@ -528,6 +696,30 @@ cassette() {
         -fill '#222226' -stroke '#0c0c0e' -strokewidth 3 -draw "roundrectangle 8,8 632,392 20,20" \
         -fill "$label" -stroke none -draw "roundrectangle 40,34 600,262 10,10" \
         -fill "$stripe" -draw "rectangle 40,70 600,92" -draw "rectangle 40,226 600,240" \
+        "$I/$name-shell.miff"
+    # The writing on the label, in ink that has soaked into the paper.
+    local ink=(-font "$font" -fill '#1b2a66' -stroke '#1b2a66' -strokewidth 1.2 -pointsize 66
+               -annotate "-3x$((slant - 3))+64+146" "$who")
+    [ -n "$under" ] && ink+=(-pointsize 30 -strokewidth 0.6 -annotate "-2x$((slant - 2))+350+136" "$under")
+    convert -size 640x400 xc:none "${ink[@]}" "$I/$name-ink.miff"
+    convert "$I/$name-shell.miff" "$I/$name-ink.miff" -compose over -composite "$I/$name-shell.miff"
+    # Wear: where the thumb held it, the label is rubbed thin: the paper's face gone to grey, the
+    # ink with it, the shell showing through at the worst.
+    if [ "$worn" -gt 0 ]; then
+        convert -size 160x100 xc: -seed $((seed + 2)) +noise Random -colorspace Gray -blur 0x2.2 -auto-level \
+            -resize 640x400! -level "$((100 - worn))%,100%" \
+            \( -size 640x400 xc:black -fill white -draw "roundrectangle 40,34 600,262 10,10" \) \
+            -compose multiply -composite -blur 0x1.5 "$I/$name-wear.miff"
+        convert "$I/$name-shell.miff" \( -size 640x400 xc:'#9a8f78' "$I/$name-wear.miff" -alpha off \
+            -compose copy_opacity -composite \) -compose over -composite \
+            \( -size 640x400 xc:'#3a3630' \( "$I/$name-wear.miff" -level 55%,100% -evaluate multiply 0.85 \) -alpha off \
+            -compose copy_opacity -composite \) -compose over -composite "$I/$name-shell.miff"
+    fi
+    # Rubbed through: scratches across the label.
+    [ "$worn" -lt 50 ] || convert "$I/$name-shell.miff" -stroke '#cfc6ae' -strokewidth 2 \
+        -draw "stroke-opacity 0.5 line 60,120 330,112" -draw "stroke-opacity 0.4 line 120,160 520,150" \
+        -draw "stroke-opacity 0.35 line 90,200 400,208" "$I/$name-shell.miff"
+    convert "$I/$name-shell.miff" \
         -fill '#2e2522' -stroke '#151210' -strokewidth 3 -draw "roundrectangle 170,146 470,224 36,36" \
         -fill '#4a3022' -stroke none -draw "circle 232,185 232,147" -draw "circle 408,185 408,165" \
         -fill '#e6e2da' -draw "circle 232,185 232,161" -draw "circle 408,185 408,161" \
@@ -537,14 +729,13 @@ cassette() {
         -draw "rectangle 300,335 340,365" \
         -fill '#6a6a70' -draw "circle 24,24 24,30" -draw "circle 616,24 616,30" -draw "circle 24,376 24,382" \
         -draw "circle 616,376 616,382" -draw "circle 320,318 320,324" \
-        -font "$FONT_HAND_BOLD" -fill '#1b2a66' -pointsize 64 -annotate -3x-3+70+140 "$who" \
         -font "$FONT_TYPE" -fill '#2b2b2b' -pointsize 26 -annotate +560+130 "A" \
         -pointsize 18 -annotate +505+218 "C60" \
-        "$I/$name-tape.miff"
+        -resize 82% "$I/$name-tape.miff"
     convert "$I/$name-tape.miff" -background none -rotate "$angle" \
         \( +clone -background black -shadow 70x14+12+18 \) +swap -background none -layers merge +repage \
         "$I/$name-tape.miff"
-    convert "$I/$name.miff" "$I/$name-tape.miff" -gravity north -geometry +0+170 -compose over -composite \
+    convert "$I/$name.miff" "$I/$name-tape.miff" -gravity north -geometry +0+14 -compose over -composite \
         "$I/$name.miff"
     # Grain and a little dust over everything.
     convert "$I/$name.miff" \( -size 750x1000 xc:gray50 -seed $((seed + 1)) -attenuate 0.25 +noise Gaussian \
@@ -552,9 +743,10 @@ cassette() {
     save "$I/$name.miff" "$name"
 }
 
-image_audioHenry() { cassette audioHenry 1801 '#e9dfb4' '#c0533a' -4; }
-image_audioStacy() { cassette audioStacy 1802 '#efd9d6' '#7a4a8a' 3; }
-image_audioHelen() { cassette audioHelen 1803 '#d8e3ea' '#3f6e8c' -2; }
+# The three tapes, labelled by the doctor; Henry's has been played until the label is nearly gone.
+image_audioHenry() { cassette audioHenry 1801 '#e9dfb4' '#c0533a' -4 78 "HENRY|ГЕНРИ"; }
+image_audioStacy() { cassette audioStacy 1802 '#efd9d6' '#7a4a8a' 3 12 "STACY|СТЕЙСИ" "Sept. 1979|сент. 1979"; }
+image_audioHelen() { cassette audioHelen 1803 '#d8e3ea' '#3f6e8c' -2 20 "HELEN|ХЕЛЕН"; }
 
 # ---- Rating emoji ------------------------------------------------------------------------------
 
@@ -638,5 +830,24 @@ image_icon() {
 ALL=(map1Floor map2Floor paper notebook1 notebook2 notebook3 notebook4 audioHenry audioStacy audioHelen
      Emoji1 Emoji2 Emoji3 Emoji4 Emoji5 rewind logo icon)
 
+# draw LANG NAME: one picture in one language (a picture without lettering only in "en", which
+# stands for none).
+draw() {
+    local n known=0
+    declare -F "image_$2" >/dev/null || { echo "images: no picture $2 (${ALL[*]})" >&2; exit 2; }
+    for n in "${LETTERED[@]}"; do [ "$n" = "$2" ] && known=1; done
+    [ "$1" = en ] || [ $known = 1 ] || { echo "images: $2 has no lettering, so no $1/$2" >&2; exit 2; }
+    LNG=$1
+    "image_$2"
+}
+
 if [ $# -eq 0 ]; then set -- "${ALL[@]}"; fi
-for name in "$@"; do "image_$name"; done
+for arg in "$@"; do
+    case $arg in
+        */*) draw "${arg%%/*}" "${arg#*/}" ;;
+        *) for l in "${LANGS[@]}"; do
+               [ "$l" = en ] || [[ " ${LETTERED[*]} " == *" $arg "* ]] || continue
+               draw "$l" "$arg"
+           done ;;
+    esac
+done

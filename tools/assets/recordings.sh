@@ -20,7 +20,7 @@ declare -A PERSON=([audiohenry]=henry [audiostacy]=stacy [audiohelen]=helen)
 # Voices: espeak-ng variant, pitch (0-99), words per minute (espeak's default is 175).
 declare -A VOICE=(
     [doctor]="m3 40 150"  # a middle-aged man, tired and careful
-    [henry]="croak 22 125" # an old man's voice, rough from years unused
+    [henry]="croak 44 125" # a boy's voice that is nearly a man's, rough from years unused
     [stacy]="f2 88 155"    # a small child
     [helen]="f4 45 148"    # a woman, warm and a little low
 )

@@ -16,6 +16,8 @@
 #include <async/Scheduler.h>
 #include <chat/ChatPresenter.h>
 #include <endings/FeedbackService.h>
+#include <files/FileTable.h>
+#include <records/ArtifactsService.h>
 #include <preferences/DefaultsSettings.h>
 #include <dataroot/DataRoot.h>
 #include <gameplay/GameplayService.h>
@@ -210,6 +212,7 @@ public:
             }
         }
         if (wants("menu")) shootMenu();
+        if (wants("every-file")) shootEveryFile();
         if (wants("alert")) shootAlert();
         out() << "screenshots: " << byKey_ << " answers chosen by key, " << byMouse_ << " by mouse, "
               << missed_ << " missed" << Qt::endl;
@@ -262,10 +265,13 @@ private:
         while (!done() && timer.elapsed() < milliseconds) pass(20);
         return done();
     }
-    // The menu and the alert can be shown at any moment, so they come last.
+    // The menu, the alert and every file can be shown at any moment, so they come last (every
+    // file last of all, since holding them all would change the story's way).
     bool done() const {
         for (const auto& name : wanted_)
-            if (name != QStringLiteral("alert") && name != QStringLiteral("menu")) return false;
+            if (name != QStringLiteral("alert") && name != QStringLiteral("menu") &&
+                name != QStringLiteral("every-file"))
+                return false;
         return true;
     }
 
@@ -398,6 +404,38 @@ private:
         waitUntil([&] { return navigator->top() == QStringLiteral("game"); });
     }
 
+    // Every file of the table, each in its viewer: the pictures as a player of this language sees
+    // them. The files are handed over all at once, after the story is played.
+    void shootEveryFile() {
+        auto navigator = game_.session()->navigator();
+        if (navigator->top() == QStringLiteral("endings")) {
+            pressEscape();
+            waitUntil([&] { return navigator->top() == QStringLiteral("game"); });
+        }
+        std::vector<Artifact> all;
+        for (const auto& entry : fileTable)
+            all.push_back({"every-file", "every-file", std::string(entry.name), true, true, clock_.now()});
+        bool saved = false;
+        game_.session()->locator()->artifactsService->save(all).then([&saved](bool) { saved = true; });
+        waitUntil([&] { return saved; });
+        auto files = game_.session()->files();
+        auto* gameScreen = game_.window()->findChild<QQuickItem*>(QStringLiteral("gameScreen"));
+        if (!gameScreen) return;
+        QMetaObject::invokeMethod(gameScreen, "filesRequested");
+        waitUntil([&] { return files->model()->rowCount() == int(fileTable.size()); });
+        pass(800);
+        auto* model = files->model();
+        for (int row = 0; row < model->rowCount(); ++row) {
+            const QString name = model->data(model->index(row, 0), FilesScreenController::nameRole).toString();
+            files->tap(row);
+            settleFor(900);
+            shoot(QStringLiteral("file-") + name);
+            closeTop();
+        }
+        closeTop();
+        wanted_.erase(QStringLiteral("every-file"));
+    }
+
     void shootAlert() {
         auto alert = std::make_shared<AlertViewModel>(localized(QStringLiteral("alert.restartDescription")),
                                                       AlertButton(localized(QStringLiteral("alert.restartButton"))),
@@ -441,7 +479,7 @@ int main(int argc, char* argv[]) {
     QCommandLineOption size("size", "The window's size in points.", "WxH", "375x667");
     QCommandLineOption lines("lines", "Takes no pictures: plays until the chat holds this many lines, then says the resident memory.", "n");
     parser.addOptions({outFolder, language, seed, resources, size, lines});
-    parser.addPositionalArgument("points", "quotation start-menu settings-menu languages-menu authors gallery rating debug artefacts intro answers typing offline noise files text-viewer picture-viewer menu alert ending (all by default)");
+    parser.addPositionalArgument("points", "quotation start-menu settings-menu languages-menu authors gallery rating debug artefacts intro answers typing offline noise files text-viewer picture-viewer menu alert ending every-file (all by default)");
     parser.process(app);
 
     std::set<QString> wanted;
@@ -449,7 +487,7 @@ int main(int argc, char* argv[]) {
     if (wanted.empty())
         wanted = {"quotation", "start-menu", "settings-menu", "languages-menu", "authors", "gallery", "rating",
                   "debug", "artefacts", "intro", "answers", "typing", "offline", "noise", "files", "text-viewer",
-                  "picture-viewer", "menu", "alert", "ending"};
+                  "picture-viewer", "menu", "alert", "ending", "every-file"};
 
     QTemporaryDir data;
     ServiceLocator::Options services;

@@ -27,23 +27,51 @@ Rectangle {
         if (player.playbackState === MediaPlayer.PlayingState) player.pause(); else player.play()
     }
 
+    // A picture keeps its writing (the hand on a page, a tape's label, a typed heading) to its
+    // upper part. That part is shown clear and the text begins under it, so the file's text never
+    // lies over the writing. The picture fills the width, unless its writing would then take more
+    // than 45 % of the height: then it is smaller, and centred.
+    readonly property real writingPart: 0.4
+    readonly property real pictureScale: picture.implicitHeight > 0
+        ? Math.min(Math.max(width / picture.implicitWidth, height / picture.implicitHeight),
+                   0.45 * height / (writingPart * picture.implicitHeight))
+        : 0
+    readonly property real writingBottom: Math.max(56, pictureScale * writingPart * picture.implicitHeight)
+
     Image {
-        anchors.fill: parent
+        id: picture
+        objectName: "picture"
+        x: (viewer.width - width) / 2
+        width: implicitWidth * viewer.pictureScale
+        height: implicitHeight * viewer.pictureScale
         source: viewer.image
-        fillMode: Image.PreserveAspectCrop
-        opacity: 0.35
+        smooth: true
+        mipmap: true
+    }
+    // Dark behind the title, clear over the writing, dim behind the text.
+    Rectangle {
+        anchors.fill: parent
+        gradient: Gradient {
+            GradientStop { position: 0; color: Qt.rgba(0, 0, 0, 0.7) }
+            GradientStop { position: 56 / viewer.height; color: Qt.rgba(0, 0, 0, 0) }
+            GradientStop { position: Math.max(56, viewer.writingBottom - 36) / viewer.height; color: Qt.rgba(0, 0, 0, 0) }
+            GradientStop { position: viewer.writingBottom / viewer.height; color: Qt.rgba(0, 0, 0, 0.68) }
+            GradientStop { position: 1; color: Qt.rgba(0, 0, 0, 0.68) }
+        }
     }
     Flickable {
         id: textFlick
+        objectName: "textFlick"
         anchors.fill: parent
-        anchors.topMargin: 56
+        anchors.topMargin: viewer.writingBottom
         anchors.bottomMargin: viewer.recording != "" ? 64 : 0
-        contentHeight: body.implicitHeight + 40
+        contentHeight: body.y + body.implicitHeight + 40
         clip: true
         Text {
             id: body
             objectName: "body"
             x: 24
+            y: 12
             width: textFlick.width - 48
             text: viewer.text
             color: Theme.warmWhite

@@ -121,7 +121,9 @@ void FilesScreenController::viewerAppeared(const QString& name, bool photo) {
 
 QUrl FilesScreenController::imageUrl(const QString& asset) const {
     if (asset.isEmpty()) return {};
-    return QUrl::fromLocalFile(QDir(resources_).filePath(QStringLiteral("images/") + asset + QStringLiteral(".png")));
+    // A picture with lettering comes in each language, as the string tables do.
+    return QUrl::fromLocalFile(Language::resource(QDir(resources_).filePath(QStringLiteral("images")),
+                                                  asset + QStringLiteral(".png")));
 }
 
 QUrl FilesScreenController::recordingUrl(const QString& name) const {

@@ -81,7 +81,7 @@ void Menus::listOrOpen(const FileViewModels& files, const QString& open, const Q
         image = text->image;
         body = QStringLiteral("\n  ") + Output::indented(text->text, 2);
     }
-    const QString picture = QDir(images).filePath(image + QStringLiteral(".png"));
+    const QString picture = Language::resource(images, image + QStringLiteral(".png"));
     out.say(QStringLiteral("\n  ") + titleOf(*chosen) + body + QStringLiteral("\n  ") +
             localized(QStringLiteral("terminal.files.picture")).arg(picture) + QLatin1Char('\n'));
     markFileSeen(*locator_->defaultsSettings, chosen->name);

@@ -5,6 +5,7 @@
 #include <settings/DefaultsStore.h>
 
 #include <QDir>
+#include <QFileInfo>
 #include <QLocale>
 
 #include <atomic>
@@ -110,9 +111,15 @@ QString Language::bundle() {
         stringsFolder = hooks().stringsFolder;
     }
     if (stringsFolder.isEmpty()) return {};
-    const QDir strings(stringsFolder);
-    const QString folder = strings.filePath(current().rawValue());
-    return QDir(folder).exists() ? folder : strings.path();
+    return resource(stringsFolder);
+}
+
+QString Language::resource(const QString& folder, const QString& name) {
+    const QDir base(folder);
+    const QString code = current().rawValue();
+    const QString own = base.filePath(name.isEmpty() ? code : code + QLatin1Char('/') + name);
+    if (QFileInfo::exists(own)) return own;
+    return name.isEmpty() ? base.path() : base.filePath(name);
 }
 
 void Language::setPreferredLanguagesSource(std::function<QStringList()> source) {

@@ -133,6 +133,41 @@ TEST_F(LocalizedTest, WithoutALanguageFolderTheBaseFolderServes) {
     EXPECT_EQ(localized("on"), "on");
 }
 
+// Pictures are found as the tables are: the language's own copy when there is one (a picture
+// with lettering), else the one every language shares.
+TEST_F(LocalizedTest, AResourceInTheLanguagesFolderWinsAndTheSharedOneServesOtherwise) {
+    write("images/map1Floor.png", "base");
+    write("images/ru/map1Floor.png", "ru");
+    write("images/Emoji1.png", "shared");
+    write("images/en/onlyEnglish.png", "en");
+    const QString images = QDir(resources.path()).filePath("images");
+    struct Case {
+        Language language;
+        const char* name;
+        const char* expected; // under images/
+    };
+    const std::vector<Case> cases = {
+        {Language::russian, "map1Floor.png", "ru/map1Floor.png"},
+        {Language::english, "map1Floor.png", "map1Floor.png"},
+        {Language::russian, "Emoji1.png", "Emoji1.png"}, // no lettering: one for both
+        {Language::english, "Emoji1.png", "Emoji1.png"},
+        {Language::english, "onlyEnglish.png", "en/onlyEnglish.png"},
+        {Language::russian, "onlyEnglish.png", "onlyEnglish.png"}, // not the other language's
+        {Language::russian, "absent.png", "absent.png"},           // the shared path, even so
+        {Language::russian, "", "ru"},
+        {Language::english, "", "en"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.name) + " in " + c.language.rawValue().toStdString());
+        speak(c.language);
+        EXPECT_EQ(Language::resource(images, c.name), QDir(images).filePath(c.expected));
+    }
+    QDir(QDir(images).filePath("en")).removeRecursively();
+    speak(Language::english);
+    EXPECT_EQ(Language::resource(images), QDir(images).path()) << "no folder of its own";
+    EXPECT_EQ(Language::bundle(), QDir(resources.path()).filePath("strings/en")) << "the tables alike";
+}
+
 TEST_F(LocalizedTest, ATableIsReadOnce) {
     speak(Language::russian);
     EXPECT_EQ(localized("on"), "вкл");

@@ -865,7 +865,7 @@ entire of itself.</source>
     <message id="file.title.mapsecond">
         <source>upper floor plan</source>
         <extracomment>The file's title in the files list, as the chat calls it.</extracomment>
-        <translation>план верхнего этажа</translation>
+        <translation>план второго этажа</translation>
     </message>
     <message id="file.title.hospitallist">
         <source>patient list, September 1979</source>

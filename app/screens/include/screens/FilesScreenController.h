@@ -48,7 +48,7 @@ public:
     Q_INVOKABLE void tap(int row);
     // A viewer has appeared: the file counts as seen from the next opening on.
     Q_INVOKABLE void viewerAppeared(const QString& name, bool photo);
-    // Where a picture of the asset catalogue is.
+    // Where a picture of the asset catalogue is, in the language in force when it has lettering.
     Q_INVOKABLE QUrl imageUrl(const QString& asset) const;
     // The tape of a recording in the current language; empty when the file has none.
     Q_INVOKABLE QUrl recordingUrl(const QString& name) const;

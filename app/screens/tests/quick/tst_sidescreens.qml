@@ -52,9 +52,35 @@ Item {
         }
     }
 
+    Component {
+        id: textViewerComponent
+        TextViewer {
+            title: "notebook page 1"
+            text: "14 August 1979\n\nThe Health Board's letter came on the Tuesday boat."
+            image: Qt.resolvedUrl("../../../../resources/images/notebook1.png")
+        }
+    }
+
     TestCase {
         name: "SideScreens"
         when: windowShown
+
+        // A page's writing keeps to the picture's upper 40 %: whatever the window, the text begins
+        // under it and still has more than half the height.
+        function test_textViewerBeginsTheTextUnderThePicturesWriting() {
+            for (const [width, height] of [[375, 667], [320, 480], [800, 600], [1024, 1366]]) {
+                const viewer = createTemporaryObject(textViewerComponent, stage, { width: width, height: height })
+                const picture = findChild(viewer, "picture")
+                tryCompare(picture, "status", Image.Ready)
+                const text = findChild(viewer, "textFlick")
+                const writingBottom = picture.y + 0.4 * picture.height
+                verify(writingBottom <= text.y + 0.5, width + "x" + height + ": the writing ends above the text")
+                verify(writingBottom > text.y - 1, width + "x" + height + ": and the text begins right under it")
+                verify(text.height >= 0.55 * height - 1, width + "x" + height + ": room for the text")
+                compare(picture.x, (width - picture.width) / 2, "centred")
+                verify(picture.width >= Math.min(width, 0.45 * height / 0.4 * 0.75) - 1, "as wide as it may be")
+            }
+        }
 
         function test_menuDrawsItsItemsAndTapsReachTheController() {
             fakeMenu.tapped = []

@@ -47,6 +47,12 @@ public:
     // strings folder itself when that one is missing.
     static QString bundle();
 
+    // A shipped file in the current language, found as the string tables are: `<code>/<name>` in
+    // `folder` when that file is there, else `<name>` in `folder`, the one every language shares
+    // (a picture with lettering comes in each language, one without it once). An empty `name`
+    // asks for the folder itself.
+    static QString resource(const QString& folder, const QString& name = {});
+
     // Where the user's preferred languages come from, most preferred first; the system locale
     // settings unless replaced (tests replace it). An empty function restores the system's.
     static void setPreferredLanguagesSource(std::function<QStringList()> source);
