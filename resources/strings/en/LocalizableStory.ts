@@ -1975,11 +1975,11 @@ give me ten minutes. his handwriting is a war crime</translation>
             <extra-sourcehash>dbbe51b4</extra-sourcehash>
         </message>
         <message id="VH0404">
-            <source>back. sorry. it took longer than ten
+            <source>back. ten minutes on the dot, which is more than his handwriting deserves
 I had to hold the pages up to the window and wait for lightning</source>
-            <translation>back. sorry. it took longer than ten
+            <translation>back. ten minutes on the dot, which is more than his handwriting deserves
 I had to hold the pages up to the window and wait for lightning</translation>
-            <extra-sourcehash>db562601</extra-sourcehash>
+            <extra-sourcehash>eca564db</extra-sourcehash>
         </message>
         <message id="VH0406">
             <source>Robert sent a file: notebook page</source>
@@ -4038,11 +4038,11 @@ he put his hand on it as we passed. the way you'd put a hand on someone's should
             <extra-sourcehash>f689d51e</extra-sourcehash>
         </message>
         <message id="VH0832">
-            <source>we're at the light
-the radio works. Arvid's son runs the ferry now. he's already on his way</source>
-            <translation>we're at the light
-the radio works. Arvid's son runs the ferry now. he's already on his way</translation>
-            <extra-sourcehash>a97c3058</extra-sourcehash>
+            <source>we're at the light. the radio works. I called Ove
+Henry says it was Ove's father waiting here with the boat in 1979. Arvid. keeping quiet runs in that family</source>
+            <translation>we're at the light. the radio works. I called Ove
+Henry says it was Ove's father waiting here with the boat in 1979. Arvid. keeping quiet runs in that family</translation>
+            <extra-sourcehash>b391e2b1</extra-sourcehash>
         </message>
         <message id="VH0833">
             <source>Henry's looking at the mainland like it's the moon</source>
@@ -4065,10 +4065,10 @@ she's bringing a radio, she says. so he'll feel at home</translation>
         </message>
         <message id="VH0837">
             <source>it's light now
-we're on the ferry. Henry's holding my arm. he's shaking. so am I</source>
+we're on Ove's boat. Henry's holding my arm. he's shaking. so am I</source>
             <translation>it's light now
-we're on the ferry. Henry's holding my arm. he's shaking. so am I</translation>
-            <extra-sourcehash>e0d5f80e</extra-sourcehash>
+we're on Ove's boat. Henry's holding my arm. he's shaking. so am I</translation>
+            <extra-sourcehash>7d7e9ebc</extra-sourcehash>
         </message>
         <message id="VH0838">
             <source>I told Stacy on the phone how I found him. the number on the day room wall
@@ -4614,10 +4614,10 @@ don't tell them about Henry</translation>
         </message>
         <message id="VH0957">
             <source>they've answered!
-a lifeboat at dawn. the sea's dropping. they said somebody called them too</source>
+a lifeboat at first light. the sea's dropping. they said somebody called them too</source>
             <translation>they've answered!
-a lifeboat at dawn. the sea's dropping. they said somebody called them too</translation>
-            <extra-sourcehash>f1b91d94</extra-sourcehash>
+a lifeboat at first light. the sea's dropping. they said somebody called them too</translation>
+            <extra-sourcehash>6caa9dba</extra-sourcehash>
         </message>
         <message id="VH0958">
             <source>that was you
@@ -4644,11 +4644,11 @@ thirty metres of ladder. I didn't look down once. I'm learning</translation>
             <extra-sourcehash>3f9a0ab2</extra-sourcehash>
         </message>
         <message id="VH0962">
-            <source>I did
+            <source>I went and found him by the boiler. I told him a boat's coming at first light, and that I haven't told anyone about him
 he didn't say anything. he gave me a biscuit from his tin. I'm taking that as a hug</source>
-            <translation>I did
+            <translation>I went and found him by the boiler. I told him a boat's coming at first light, and that I haven't told anyone about him
 he didn't say anything. he gave me a biscuit from his tin. I'm taking that as a hug</translation>
-            <extra-sourcehash>cc89fc1c</extra-sourcehash>
+            <extra-sourcehash>6c50ff20</extra-sourcehash>
         </message>
         <message id="VH0963">
             <source>the lifeboat's here
@@ -4751,9 +4751,9 @@ the current took me five kilometres the wrong way. I landed on a beach by a farm
             <extra-sourcehash>5e9d64d1</extra-sourcehash>
         </message>
         <message id="VH0984">
-            <source>the farmer's wife gave me soup and called me an idiot in two languages</source>
-            <translation>the farmer's wife gave me soup and called me an idiot in two languages</translation>
-            <extra-sourcehash>391b16fe</extra-sourcehash>
+            <source>the farmer's wife got out of bed to give me soup, and called me an idiot in two languages</source>
+            <translation>the farmer's wife got out of bed to give me soup, and called me an idiot in two languages</translation>
+            <extra-sourcehash>c2c96c29</extra-sourcehash>
         </message>
         <message id="VH0985">
             <source>my hands are ruined. I lost the survey, my bag, a shoe
@@ -4763,11 +4763,11 @@ I kept the phone. obviously. priorities</translation>
             <extra-sourcehash>7c56e34b</extra-sourcehash>
         </message>
         <message id="VH0986">
-            <source>the farmer's driving me to the station in his tractor. I'm in his coat and one of his boots
+            <source>in the morning the farmer's driving me to the station in his tractor. I'm in his coat and one of his boots
 I told him I never want to see a boat again. he said &quot;good&quot;</source>
-            <translation>the farmer's driving me to the station in his tractor. I'm in his coat and one of his boots
+            <translation>in the morning the farmer's driving me to the station in his tractor. I'm in his coat and one of his boots
 I told him I never want to see a boat again. he said &quot;good&quot;</translation>
-            <extra-sourcehash>400e1e71</extra-sourcehash>
+            <extra-sourcehash>8f69a35d</extra-sourcehash>
         </message>
         <message id="VH1000">
             <source>I'm on Vesperholm. the island with the old sanatorium on it. closed since 1979
@@ -5699,10 +5699,10 @@ I thought I'd count the steps. I didn't. I just walked and listened to the water
         </message>
         <message id="VH1506">
             <source>the tower window went dark. once. twice. three times
-then it came back on, and it stayed on until the sky went grey</source>
+then it came back on</source>
             <translation>the tower window went dark. once. twice. three times
-then it came back on, and it stayed on until the sky went grey</translation>
-            <extra-sourcehash>a9b53e3b</extra-sourcehash>
+then it came back on</translation>
+            <extra-sourcehash>4cd714e5</extra-sourcehash>
         </message>
         <message id="VH1509">
             <source>and Helen's book from the chapel under his arm
@@ -5822,6 +5822,55 @@ I'll tell you the moment they answer</source>
             <translation>one bar won't last. I'm going to stop typing and just watch it
 I'll tell you the moment they answer</translation>
             <extra-sourcehash>889cd677</extra-sourcehash>
+        </message>
+        <message id="VH1615">
+            <source>I'm switching off till it's light. 11%
+I'll keep counting</source>
+            <translation>I'm switching off till it's light. 11%
+I'll keep counting</translation>
+            <extra-sourcehash>a3fc793d</extra-sourcehash>
+        </message>
+        <message id="VH1619">
+            <source>grey light. through the glass in the roof
+and voices. up at the top of the pool</source>
+            <translation>grey light. through the glass in the roof
+and voices. up at the top of the pool</translation>
+            <extra-sourcehash>2c0c57ab</extra-sourcehash>
+        </message>
+        <message id="VH1623">
+            <source>thank you for staying with me at the bottom of the pool
+I'd have gone mad down there without your number</source>
+            <translation>thank you for staying with me at the bottom of the pool
+I'd have gone mad down there without your number</translation>
+            <extra-sourcehash>6dfb0ce8</extra-sourcehash>
+        </message>
+        <message id="VH1607">
+            <source>I'm going to sit up here with her lantern till the lifeboat comes
+I'll text you when I can see it</source>
+            <translation>I'm going to sit up here with her lantern till the lifeboat comes
+I'll text you when I can see it</translation>
+            <extra-sourcehash>88fdec43</extra-sourcehash>
+        </message>
+        <message id="VH1610">
+            <source>the sky's gone grey. the lifeboat's coming round the point
+the tower window's still lit. he kept it on all night</source>
+            <translation>the sky's gone grey. the lifeboat's coming round the point
+the tower window's still lit. he kept it on all night</translation>
+            <extra-sourcehash>03e9906d</extra-sourcehash>
+        </message>
+        <message id="VH1612">
+            <source>Ove can't be here before it's light. so we're waiting in the lamp room
+Henry hasn't taken his eyes off the mainland. I'll text you when the boat comes</source>
+            <translation>Ove can't be here before it's light. so we're waiting in the lamp room
+Henry hasn't taken his eyes off the mainland. I'll text you when the boat comes</translation>
+            <extra-sourcehash>6c286a13</extra-sourcehash>
+        </message>
+        <message id="VH1604">
+            <source>I'm going to wait by the boiler till it's light. it's the only warm room on the island
+I'll text you when they're here</source>
+            <translation>I'm going to wait by the boiler till it's light. it's the only warm room on the island
+I'll text you when they're here</translation>
+            <extra-sourcehash>7dbc3e08</extra-sourcehash>
         </message>
     </context>
 </TS>

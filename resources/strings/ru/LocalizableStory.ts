@@ -1975,11 +1975,11 @@ give me ten minutes. his handwriting is a war crime</source>
             <extra-sourcehash>dbbe51b4</extra-sourcehash>
         </message>
         <message id="VH0404">
-            <source>back. sorry. it took longer than ten
+            <source>back. ten minutes on the dot, which is more than his handwriting deserves
 I had to hold the pages up to the window and wait for lightning</source>
-            <translation>я тут. прости. десятью минутами не обошлось
+            <translation>я тут. ровно десять минут, и это больше, чем заслуживает его почерк
 приходилось подносить листы к окну и ждать молнии</translation>
-            <extra-sourcehash>db562601</extra-sourcehash>
+            <extra-sourcehash>eca564db</extra-sourcehash>
         </message>
         <message id="VH0406">
             <source>Robert sent a file: notebook page</source>
@@ -4038,11 +4038,11 @@ he put his hand on it as we passed. the way you'd put a hand on someone's should
             <extra-sourcehash>f689d51e</extra-sourcehash>
         </message>
         <message id="VH0832">
-            <source>we're at the light
-the radio works. Arvid's son runs the ferry now. he's already on his way</source>
-            <translation>мы у маяка
-рация работает. паромом теперь заправляет сын Арвида. он уже в пути</translation>
-            <extra-sourcehash>a97c3058</extra-sourcehash>
+            <source>we're at the light. the radio works. I called Ove
+Henry says it was Ove's father waiting here with the boat in 1979. Arvid. keeping quiet runs in that family</source>
+            <translation>мы у маяка. рация работает. я вызвал Уве
+Генри говорит, в 1979-м здесь с лодкой ждал отец Уве. Арвид. молчать у них в семье умеют</translation>
+            <extra-sourcehash>b391e2b1</extra-sourcehash>
         </message>
         <message id="VH0833">
             <source>Henry's looking at the mainland like it's the moon</source>
@@ -4065,10 +4065,10 @@ she's bringing a radio, she says. so he'll feel at home</source>
         </message>
         <message id="VH0837">
             <source>it's light now
-we're on the ferry. Henry's holding my arm. he's shaking. so am I</source>
+we're on Ove's boat. Henry's holding my arm. he's shaking. so am I</source>
             <translation>уже светло
-мы на пароме. Генри держит меня под руку. он дрожит. я тоже</translation>
-            <extra-sourcehash>e0d5f80e</extra-sourcehash>
+мы в лодке у Уве. Генри держит меня под руку. он дрожит. я тоже</translation>
+            <extra-sourcehash>7d7e9ebc</extra-sourcehash>
         </message>
         <message id="VH0838">
             <source>I told Stacy on the phone how I found him. the number on the day room wall
@@ -4614,10 +4614,10 @@ don't tell them about Henry</source>
         </message>
         <message id="VH0957">
             <source>they've answered!
-a lifeboat at dawn. the sea's dropping. they said somebody called them too</source>
+a lifeboat at first light. the sea's dropping. they said somebody called them too</source>
             <translation>ответили!
 спасательный катер на рассвете. море стихает. сказали, им кто-то тоже звонил</translation>
-            <extra-sourcehash>f1b91d94</extra-sourcehash>
+            <extra-sourcehash>6caa9dba</extra-sourcehash>
         </message>
         <message id="VH0958">
             <source>that was you
@@ -4644,11 +4644,11 @@ thirty metres of ladder. I didn't look down once. I'm learning</source>
             <extra-sourcehash>3f9a0ab2</extra-sourcehash>
         </message>
         <message id="VH0962">
-            <source>I did
+            <source>I went and found him by the boiler. I told him a boat's coming at first light, and that I haven't told anyone about him
 he didn't say anything. he gave me a biscuit from his tin. I'm taking that as a hug</source>
-            <translation>попрощался
+            <translation>я нашёл его у котла. сказал, что на рассвете придёт катер и что про него я никому не говорил
 он ничего не сказал. дал мне печенье из своей жестянки. считаю, что это были объятия</translation>
-            <extra-sourcehash>cc89fc1c</extra-sourcehash>
+            <extra-sourcehash>6c50ff20</extra-sourcehash>
         </message>
         <message id="VH0963">
             <source>the lifeboat's here
@@ -4751,9 +4751,9 @@ the current took me five kilometres the wrong way. I landed on a beach by a farm
             <extra-sourcehash>5e9d64d1</extra-sourcehash>
         </message>
         <message id="VH0984">
-            <source>the farmer's wife gave me soup and called me an idiot in two languages</source>
-            <translation>жена фермера накормила меня супом и обозвала идиотом на двух языках</translation>
-            <extra-sourcehash>391b16fe</extra-sourcehash>
+            <source>the farmer's wife got out of bed to give me soup, and called me an idiot in two languages</source>
+            <translation>жена фермера встала с постели, чтобы накормить меня супом, и обозвала идиотом на двух языках</translation>
+            <extra-sourcehash>c2c96c29</extra-sourcehash>
         </message>
         <message id="VH0985">
             <source>my hands are ruined. I lost the survey, my bag, a shoe
@@ -4763,11 +4763,11 @@ I kept the phone. obviously. priorities</source>
             <extra-sourcehash>7c56e34b</extra-sourcehash>
         </message>
         <message id="VH0986">
-            <source>the farmer's driving me to the station in his tractor. I'm in his coat and one of his boots
+            <source>in the morning the farmer's driving me to the station in his tractor. I'm in his coat and one of his boots
 I told him I never want to see a boat again. he said &quot;good&quot;</source>
-            <translation>фермер везёт меня на станцию на тракторе. на мне его куртка и один его сапог
+            <translation>утром фермер отвезёт меня на станцию на тракторе. на мне его куртка и один его сапог
 я сказал ему, что больше никогда в жизни не хочу видеть лодку. он ответил: «вот и хорошо»</translation>
-            <extra-sourcehash>400e1e71</extra-sourcehash>
+            <extra-sourcehash>8f69a35d</extra-sourcehash>
         </message>
         <message id="VH1000">
             <source>I'm on Vesperholm. the island with the old sanatorium on it. closed since 1979
@@ -5699,10 +5699,10 @@ I thought I'd count the steps. I didn't. I just walked and listened to the water
         </message>
         <message id="VH1506">
             <source>the tower window went dark. once. twice. three times
-then it came back on, and it stayed on until the sky went grey</source>
+then it came back on</source>
             <translation>окно в башне погасло. раз. два. три
-потом зажглось снова и горело, пока не посерело небо</translation>
-            <extra-sourcehash>a9b53e3b</extra-sourcehash>
+потом зажглось снова</translation>
+            <extra-sourcehash>4cd714e5</extra-sourcehash>
         </message>
         <message id="VH1509">
             <source>and Helen's book from the chapel under his arm
@@ -5822,6 +5822,55 @@ I'll tell you the moment they answer</source>
             <translation>одной полоски надолго не хватит. перестану печатать и просто посмотрю
 напишу, как только они ответят</translation>
             <extra-sourcehash>889cd677</extra-sourcehash>
+        </message>
+        <message id="VH1615">
+            <source>I'm switching off till it's light. 11%
+I'll keep counting</source>
+            <translation>выключаюсь до рассвета. 11%
+считать буду дальше</translation>
+            <extra-sourcehash>a3fc793d</extra-sourcehash>
+        </message>
+        <message id="VH1619">
+            <source>grey light. through the glass in the roof
+and voices. up at the top of the pool</source>
+            <translation>серый свет. через стеклянную крышу
+и голоса. наверху, у края бассейна</translation>
+            <extra-sourcehash>2c0c57ab</extra-sourcehash>
+        </message>
+        <message id="VH1623">
+            <source>thank you for staying with me at the bottom of the pool
+I'd have gone mad down there without your number</source>
+            <translation>спасибо, что не бросил меня на дне бассейна
+без твоего номера я бы там сошёл с ума</translation>
+            <extra-sourcehash>6dfb0ce8</extra-sourcehash>
+        </message>
+        <message id="VH1607">
+            <source>I'm going to sit up here with her lantern till the lifeboat comes
+I'll text you when I can see it</source>
+            <translation>посижу тут с её фонарём, пока не придёт катер
+напишу, когда его увижу</translation>
+            <extra-sourcehash>88fdec43</extra-sourcehash>
+        </message>
+        <message id="VH1610">
+            <source>the sky's gone grey. the lifeboat's coming round the point
+the tower window's still lit. he kept it on all night</source>
+            <translation>небо посерело. катер огибает мыс
+а окно в башне всё горит. он не гасил его всю ночь</translation>
+            <extra-sourcehash>03e9906d</extra-sourcehash>
+        </message>
+        <message id="VH1612">
+            <source>Ove can't be here before it's light. so we're waiting in the lamp room
+Henry hasn't taken his eyes off the mainland. I'll text you when the boat comes</source>
+            <translation>раньше рассвета Уве сюда не доберётся. так что мы ждём наверху, у маячного фонаря
+Генри не сводит глаз с материка. напишу, когда придёт лодка</translation>
+            <extra-sourcehash>6c286a13</extra-sourcehash>
+        </message>
+        <message id="VH1604">
+            <source>I'm going to wait by the boiler till it's light. it's the only warm room on the island
+I'll text you when they're here</source>
+            <translation>подожду у котла, пока не рассветёт. это единственная тёплая комната на острове
+напишу, когда они будут здесь</translation>
+            <extra-sourcehash>7dbc3e08</extra-sourcehash>
         </message>
     </context>
 </TS>
