@@ -183,10 +183,10 @@ the corridor door is the one that's stuck</translation>
         </message>
         <message id="VH0041">
             <source>there's a second door out to the veranda, but it's boarded up from outside
-and the windows have bars</source>
+and the windows have bars. past them, nothing but rain and the next island. Kalvskær. the one with the old lighthouse</source>
             <translation>there's a second door out to the veranda, but it's boarded up from outside
-and the windows have bars</translation>
-            <extra-sourcehash>fca8d73e</extra-sourcehash>
+and the windows have bars. past them, nothing but rain and the next island. Kalvskær. the one with the old lighthouse</translation>
+            <extra-sourcehash>d3033da5</extra-sourcehash>
         </message>
         <message id="VH0042">
             <source>it was that kind of hospital</source>
@@ -1511,11 +1511,11 @@ it's people I'm bad at</translation>
             <extra-sourcehash>fa07e588</extra-sourcehash>
         </message>
         <message id="VH0307">
-            <source>that list in the porter's lodge. SISTER H. VIK (home)
-it was a nurse's number. a door stuck, you texted her, she came. that was the deal</source>
-            <translation>that list in the porter's lodge. SISTER H. VIK (home)
-it was a nurse's number. a door stuck, you texted her, she came. that was the deal</translation>
-            <extra-sourcehash>b1d4fc8a</extra-sourcehash>
+            <source>that last line on the lodge list. H. (home), and your number
+a door stuck, you texted H., and H. came. that must have been the deal, once. it isn't now</source>
+            <translation>that last line on the lodge list. H. (home), and your number
+a door stuck, you texted H., and H. came. that must have been the deal, once. it isn't now</translation>
+            <extra-sourcehash>8eff806f</extra-sourcehash>
         </message>
         <message id="VH0308">
             <source>wrong number after all
@@ -1802,9 +1802,9 @@ nobody lives here. the company checked. no power, no post, no boat</translation>
             <extra-sourcehash>24d5e1b0</extra-sourcehash>
         </message>
         <message id="VH0366">
-            <source>Lots of old men hum. Don't jump to conclusions.</source>
-            <translation>Lots of old men hum. Don't jump to conclusions.</translation>
-            <extra-sourcehash>7a6da584</extra-sourcehash>
+            <source>Lots of people hum. Don't jump to conclusions.</source>
+            <translation>Lots of people hum. Don't jump to conclusions.</translation>
+            <extra-sourcehash>420fa3d7</extra-sourcehash>
         </message>
         <message id="VH0367">
             <source>you're right. I'm a surveyor. I measure, I don't guess</source>
@@ -3142,23 +3142,25 @@ at the screen. at your number</translation>
             <extra-sourcehash>5f18bd6e</extra-sourcehash>
         </message>
         <message id="VH0641">
-            <source>he says it's on the day room wall because that door always sticks
-and he always got stuck in there</source>
-            <translation>he says it's on the day room wall because that door always sticks
-and he always got stuck in there</translation>
-            <extra-sourcehash>0d6bf138</extra-sourcehash>
+            <source>he says she wrote it on the day room wall because that door always sticks
+whoever got stuck in there would find it. he got stuck in there every winter</source>
+            <translation>he says she wrote it on the day room wall because that door always sticks
+whoever got stuck in there would find it. he got stuck in there every winter</translation>
+            <extra-sourcehash>8e626a8c</extra-sourcehash>
         </message>
         <message id="VH0642">
-            <source>and she used to laugh and say &quot;text me, and I'll come and rescue you from a door, Henry&quot;</source>
-            <translation>and she used to laugh and say &quot;text me, and I'll come and rescue you from a door, Henry&quot;</translation>
-            <extra-sourcehash>c5e5eb75</extra-sourcehash>
+            <source>&quot;text me, Henry,&quot; she used to say. he's never had a phone in his life
+that was the joke. she came anyway. every summer</source>
+            <translation>&quot;text me, Henry,&quot; she used to say. he's never had a phone in his life
+that was the joke. she came anyway. every summer</translation>
+            <extra-sourcehash>c6461a59</extra-sourcehash>
         </message>
         <message id="VH0643">
             <source>Helen
-Sister H. Vik. the name by your number on the lodge list. the nurse</source>
+he says her name the way you'd put down something that might break</source>
             <translation>Helen
-Sister H. Vik. the name by your number on the lodge list. the nurse</translation>
-            <extra-sourcehash>2cc3ade1</extra-sourcehash>
+he says her name the way you'd put down something that might break</translation>
+            <extra-sourcehash>5ee826e6</extra-sourcehash>
         </message>
         <message id="VH0644">
             <source>he wants to know why you have it
@@ -4371,11 +4373,11 @@ I could tell him about the man in the boiler room</translation>
             <extra-sourcehash>5f3b17ab</extra-sourcehash>
         </message>
         <message id="VH0907">
-            <source>I told Ove
-Ove told the police. the police told a doctor</source>
-            <translation>I told Ove
-Ove told the police. the police told a doctor</translation>
-            <extra-sourcehash>5e3d6380</extra-sourcehash>
+            <source>I told Ove. he didn't say a word all the way across
+on the quay he said &quot;she'd never have done that&quot;, and went home. so I told the police myself. the police told a doctor</source>
+            <translation>I told Ove. he didn't say a word all the way across
+on the quay he said &quot;she'd never have done that&quot;, and went home. so I told the police myself. the police told a doctor</translation>
+            <extra-sourcehash>1a47388c</extra-sourcehash>
         </message>
         <message id="VH0908">
             <source>they took him off the island two days later
@@ -4812,11 +4814,11 @@ typed. except the last line. that's in black marker. the same marker as the wall
             <extra-sourcehash>a7aacbc9</extra-sourcehash>
         </message>
         <message id="VH1011">
-            <source>SISTER H. VIK (home)
-and then your number</source>
-            <translation>SISTER H. VIK (home)
-and then your number</translation>
-            <extra-sourcehash>71684086</extra-sourcehash>
+            <source>just H. (home)
+and then your number. everybody else on the list has a surname</source>
+            <translation>just H. (home)
+and then your number. everybody else on the list has a surname</translation>
+            <extra-sourcehash>3fdcbd1a</extra-sourcehash>
         </message>
         <message id="VH1012">
             <source>the kettle's cold. I checked
@@ -4826,25 +4828,25 @@ I don't know what I'd have done if it wasn't</translation>
             <extra-sourcehash>7f093222</extra-sourcehash>
         </message>
         <message id="VH1020">
-            <source>in the boat I showed Ove your number, and the name it has on the list in the lodge
-he knew her. Helen Vik. she nursed out there, before it closed</source>
-            <translation>in the boat I showed Ove your number, and the name it has on the list in the lodge
-he knew her. Helen Vik. she nursed out there, before it closed</translation>
-            <extra-sourcehash>ff3fb88a</extra-sourcehash>
+            <source>in the boat I showed Ove your number
+he knew it. Helen Vik's. she nursed out there, before it closed</source>
+            <translation>in the boat I showed Ove your number
+he knew it. Helen Vik's. she nursed out there, before it closed</translation>
+            <extra-sourcehash>01d23cda</extra-sourcehash>
         </message>
         <message id="VH1021">
-            <source>he took her across every summer, he says. she'd spend the day on the island and come back quiet
-she died this year. he didn't think anybody had her number now</source>
-            <translation>he took her across every summer, he says. she'd spend the day on the island and come back quiet
-she died this year. he didn't think anybody had her number now</translation>
-            <extra-sourcehash>0975e95b</extra-sourcehash>
+            <source>he took her across every summer, he says. his father did before him
+she'd spend the day on the island and come back quiet. she died in the spring. he didn't think anybody had her number now</source>
+            <translation>he took her across every summer, he says. his father did before him
+she'd spend the day on the island and come back quiet. she died in the spring. he didn't think anybody had her number now</translation>
+            <extra-sourcehash>018f53a8</extra-sourcehash>
         </message>
         <message id="VH1040">
-            <source>she nursed out there, before it closed. he took her across every summer, but not this one
+            <source>she nursed out there, before it closed. he took her across every summer, and his father before him. every summer but this one
 &quot;she always said that door would be the death of somebody&quot;</source>
-            <translation>she nursed out there, before it closed. he took her across every summer, but not this one
+            <translation>she nursed out there, before it closed. he took her across every summer, and his father before him. every summer but this one
 &quot;she always said that door would be the death of somebody&quot;</translation>
-            <extra-sourcehash>f8800765</extra-sourcehash>
+            <extra-sourcehash>d6516de2</extra-sourcehash>
         </message>
         <message id="VH1114">
             <source>I went back the way I came. in the dark, to the foot of the west stairs
@@ -5144,16 +5146,16 @@ or did. until this summer, at least</translation>
             <extra-sourcehash>c6dfa85f</extra-sourcehash>
         </message>
         <message id="VH1161">
-            <source>H.V. Sister H. Vik? The name by my number in the lodge.</source>
-            <translation>H.V. Sister H. Vik? The name by my number in the lodge.</translation>
-            <extra-sourcehash>0ecc6955</extra-sourcehash>
+            <source>H.V. Like the H. by my number in the lodge?</source>
+            <translation>H.V. Like the H. by my number in the lodge?</translation>
+            <extra-sourcehash>713b1186</extra-sourcehash>
         </message>
         <message id="VH1162">
-            <source>…SISTER H. VIK (home)
-your number</source>
-            <translation>…SISTER H. VIK (home)
-your number</translation>
-            <extra-sourcehash>99ec570f</extra-sourcehash>
+            <source>…H. (home). and your number
+the same hand. I'd swear it</source>
+            <translation>…H. (home). and your number
+the same hand. I'd swear it</translation>
+            <extra-sourcehash>13aee589</extra-sourcehash>
         </message>
         <message id="VH1163">
             <source>so your number came out here every summer for forty-six years
@@ -5502,17 +5504,17 @@ so that's decided, then</translation>
         </message>
         <message id="VH1404">
             <source>old. the corners gone soft from being carried. black marker
-&quot;HENRY. IF A DOOR STICKS, TEXT ME. I'LL COME. H.&quot; and under it, your number</source>
+&quot;IF A DOOR STICKS, TEXT THIS. SOMEBODY WILL COME. H.&quot; and under it, your number</source>
             <translation>old. the corners gone soft from being carried. black marker
-&quot;HENRY. IF A DOOR STICKS, TEXT ME. I'LL COME. H.&quot; and under it, your number</translation>
-            <extra-sourcehash>b99ce47b</extra-sourcehash>
+&quot;IF A DOOR STICKS, TEXT THIS. SOMEBODY WILL COME. H.&quot; and under it, your number</translation>
+            <extra-sourcehash>619649c4</extra-sourcehash>
         </message>
         <message id="VH1405">
-            <source>H. for Sister H. Vik, I suppose. the list in the porter's lodge
-whoever locked me in gave me the only thing they had for a stuck door</source>
-            <translation>H. for Sister H. Vik, I suppose. the list in the porter's lodge
-whoever locked me in gave me the only thing they had for a stuck door</translation>
-            <extra-sourcehash>cc196bfd</extra-sourcehash>
+            <source>the same words as on the day room wall
+whoever locked me in kept this for a stuck door. and gave it to the one person on the island with a phone</source>
+            <translation>the same words as on the day room wall
+whoever locked me in kept this for a stuck door. and gave it to the one person on the island with a phone</translation>
+            <extra-sourcehash>1d552641</extra-sourcehash>
         </message>
         <message id="VH1407">
             <source>Ove saw it too. he throttled back
@@ -5523,15 +5525,15 @@ and flashed the boat's lamp at it. twice. he didn't explain</translation>
         </message>
         <message id="VH1408">
             <source>and lower down, on the gatepost, in black marker. the same hand as the day room wall
-HENRY, NOT ON YOUR OWN. TEXT ME FIRST. and your number</source>
+HENRY. NOT ON YOUR OWN. NOT ON A RISING TIDE. H.</source>
             <translation>and lower down, on the gatepost, in black marker. the same hand as the day room wall
-HENRY, NOT ON YOUR OWN. TEXT ME FIRST. and your number</translation>
-            <extra-sourcehash>d70709ca</extra-sourcehash>
+HENRY. NOT ON YOUR OWN. NOT ON A RISING TIDE. H.</translation>
+            <extra-sourcehash>81692c27</extra-sourcehash>
         </message>
         <message id="VH1409">
             <source>the number from the list in the porter's lodge. Sister H. Vik's
 she wrote it where he'd see it before he went in</source>
-            <translation>the number from the list in the porter's lodge. Sister H. Vik's
+            <translation type="vanished">the number from the list in the porter's lodge. Sister H. Vik's
 she wrote it where he'd see it before he went in</translation>
             <extra-sourcehash>9dd31db5</extra-sourcehash>
         </message>
@@ -5557,16 +5559,16 @@ a woman on a boat, laughing, holding her hat on</translation>
             <extra-sourcehash>8270981d</extra-sourcehash>
         </message>
         <message id="VH1413">
-            <source>on the back, in black marker: your number
-and under it, &quot;for when you're stuck. H.&quot;</source>
-            <translation>on the back, in black marker: your number
-and under it, &quot;for when you're stuck. H.&quot;</translation>
-            <extra-sourcehash>2c2ab44f</extra-sourcehash>
+            <source>on the back, in black marker: &quot;for when you're stuck. H.&quot; and your number
+he's never owned a phone. the nurse says he won't let go of it anyway. not even asleep</source>
+            <translation>on the back, in black marker: &quot;for when you're stuck. H.&quot; and your number
+he's never owned a phone. the nurse says he won't let go of it anyway. not even asleep</translation>
+            <extra-sourcehash>47f102c7</extra-sourcehash>
         </message>
         <message id="VH1414">
             <source>Sister H. Vik. it's her number on the list in the porter's lodge too
 the nurse says he won't let go of it. not even asleep</source>
-            <translation>Sister H. Vik. it's her number on the list in the porter's lodge too
+            <translation type="vanished">Sister H. Vik. it's her number on the list in the porter's lodge too
 the nurse says he won't let go of it. not even asleep</translation>
             <extra-sourcehash>6ea8e699</extra-sourcehash>
         </message>
@@ -5663,11 +5665,11 @@ the visitors' book in the chapel. it was hers</translation>
             <extra-sourcehash>42ef3016</extra-sourcehash>
         </message>
         <message id="VH1257">
-            <source>Helen's brother Arvid was waiting at the lighthouse on Kalvskær. a fisherman, with his boat
+            <source>a fisherman called Arvid was waiting at the lighthouse on Kalvskær, with his boat
 Stacy went to the mainland with Helen's sister. new name. new school</source>
-            <translation>Helen's brother Arvid was waiting at the lighthouse on Kalvskær. a fisherman, with his boat
+            <translation>a fisherman called Arvid was waiting at the lighthouse on Kalvskær, with his boat
 Stacy went to the mainland with Helen's sister. new name. new school</translation>
-            <extra-sourcehash>aaaeb2ac</extra-sourcehash>
+            <extra-sourcehash>4582fd97</extra-sourcehash>
         </message>
         <message id="VH1500">
             <source>the light's gone
@@ -5871,6 +5873,27 @@ I'll text you when they're here</source>
             <translation>I'm going to wait by the boiler till it's light. it's the only warm room on the island
 I'll text you when they're here</translation>
             <extra-sourcehash>7dbc3e08</extra-sourcehash>
+        </message>
+        <message id="VH1636">
+            <source>the visitors' book was still in my bag. I gave it to Ove
+he put it in the wheelhouse without a word. I think it'll be back on its lectern before I'm home</source>
+            <translation>the visitors' book was still in my bag. I gave it to Ove
+he put it in the wheelhouse without a word. I think it'll be back on its lectern before I'm home</translation>
+            <extra-sourcehash>430585ee</extra-sourcehash>
+        </message>
+        <message id="VH1632">
+            <source>my heart's going like a sewing machine again. the way it did on the west stairs
+when it gets like this, I stop deciding things. my arms decide</source>
+            <translation>my heart's going like a sewing machine again. the way it did on the west stairs
+when it gets like this, I stop deciding things. my arms decide</translation>
+            <extra-sourcehash>a8a945ae</extra-sourcehash>
+        </message>
+        <message id="VH1640">
+            <source>I took him the visitors' book from the chapel
+he held it on his knees all afternoon and didn't open it</source>
+            <translation>I took him the visitors' book from the chapel
+he held it on his knees all afternoon and didn't open it</translation>
+            <extra-sourcehash>68d86e9a</extra-sourcehash>
         </message>
     </context>
 </TS>

@@ -183,10 +183,10 @@ the corridor door is the one that's stuck</source>
         </message>
         <message id="VH0041">
             <source>there's a second door out to the veranda, but it's boarded up from outside
-and the windows have bars</source>
+and the windows have bars. past them, nothing but rain and the next island. Kalvskær. the one with the old lighthouse</source>
             <translation>есть вторая дверь, на веранду, но она заколочена снаружи
-а на окнах решётки</translation>
-            <extra-sourcehash>fca8d73e</extra-sourcehash>
+а на окнах решётки. за ними только дождь и соседний остров. Кальвскер. тот, что со старым маяком</translation>
+            <extra-sourcehash>d3033da5</extra-sourcehash>
         </message>
         <message id="VH0042">
             <source>it was that kind of hospital</source>
@@ -1511,11 +1511,11 @@ it's people I'm bad at</source>
             <extra-sourcehash>fa07e588</extra-sourcehash>
         </message>
         <message id="VH0307">
-            <source>that list in the porter's lodge. SISTER H. VIK (home)
-it was a nurse's number. a door stuck, you texted her, she came. that was the deal</source>
-            <translation>тот список в сторожке. СЕСТРА Х. ВИК (ДОМ.)
-это был номер медсестры. заело дверь — пишешь ей, и она приходит. такой был уговор</translation>
-            <extra-sourcehash>b1d4fc8a</extra-sourcehash>
+            <source>that last line on the lodge list. H. (home), and your number
+a door stuck, you texted H., and H. came. that must have been the deal, once. it isn't now</source>
+            <translation>та последняя строчка в списке в сторожке. Х. (ДОМ.) и твой номер
+заело дверь — пишешь Х., и Х. приходит. наверное, когда-то так и было. теперь нет</translation>
+            <extra-sourcehash>8eff806f</extra-sourcehash>
         </message>
         <message id="VH0308">
             <source>wrong number after all
@@ -1802,9 +1802,9 @@ nobody lives here. the company checked. no power, no post, no boat</source>
             <extra-sourcehash>24d5e1b0</extra-sourcehash>
         </message>
         <message id="VH0366">
-            <source>Lots of old men hum. Don't jump to conclusions.</source>
-            <translation>Все старики что-нибудь напевают. Не спеши с выводами.</translation>
-            <extra-sourcehash>7a6da584</extra-sourcehash>
+            <source>Lots of people hum. Don't jump to conclusions.</source>
+            <translation>Многие напевают. Не спеши с выводами.</translation>
+            <extra-sourcehash>420fa3d7</extra-sourcehash>
         </message>
         <message id="VH0367">
             <source>you're right. I'm a surveyor. I measure, I don't guess</source>
@@ -3142,23 +3142,25 @@ at the screen. at your number</source>
             <extra-sourcehash>5f18bd6e</extra-sourcehash>
         </message>
         <message id="VH0641">
-            <source>he says it's on the day room wall because that door always sticks
-and he always got stuck in there</source>
-            <translation>он говорит, номер написан на стене в комнате отдыха, потому что ту дверь вечно заедает
-а он вечно там застревал</translation>
-            <extra-sourcehash>0d6bf138</extra-sourcehash>
+            <source>he says she wrote it on the day room wall because that door always sticks
+whoever got stuck in there would find it. he got stuck in there every winter</source>
+            <translation>он говорит, это она написала номер на стене в комнате отдыха, потому что ту дверь вечно заедает
+кто бы там ни застрял, найдёт. сам он застревал там каждую зиму</translation>
+            <extra-sourcehash>8e626a8c</extra-sourcehash>
         </message>
         <message id="VH0642">
-            <source>and she used to laugh and say &quot;text me, and I'll come and rescue you from a door, Henry&quot;</source>
-            <translation>а она смеялась и говорила: «напиши мне, Генри, и я приду спасать тебя от двери»</translation>
-            <extra-sourcehash>c5e5eb75</extra-sourcehash>
+            <source>&quot;text me, Henry,&quot; she used to say. he's never had a phone in his life
+that was the joke. she came anyway. every summer</source>
+            <translation>«напиши мне, Генри», — говорила она. а у него в жизни не было телефона
+в этом и была шутка. приезжала она всё равно. каждое лето</translation>
+            <extra-sourcehash>c6461a59</extra-sourcehash>
         </message>
         <message id="VH0643">
             <source>Helen
-Sister H. Vik. the name by your number on the lodge list. the nurse</source>
+he says her name the way you'd put down something that might break</source>
             <translation>Хелен
-сестра Х. Вик. имя рядом с твоим номером в списке в сторожке. медсестра</translation>
-            <extra-sourcehash>2cc3ade1</extra-sourcehash>
+он произносит её имя так, будто ставит на стол что-то хрупкое</translation>
+            <extra-sourcehash>5ee826e6</extra-sourcehash>
         </message>
         <message id="VH0644">
             <source>he wants to know why you have it
@@ -4371,11 +4373,11 @@ I could tell him about the man in the boiler room</source>
             <extra-sourcehash>5f3b17ab</extra-sourcehash>
         </message>
         <message id="VH0907">
-            <source>I told Ove
-Ove told the police. the police told a doctor</source>
-            <translation>я рассказал Уве
-Уве рассказал полиции. полиция — врачу</translation>
-            <extra-sourcehash>5e3d6380</extra-sourcehash>
+            <source>I told Ove. he didn't say a word all the way across
+on the quay he said &quot;she'd never have done that&quot;, and went home. so I told the police myself. the police told a doctor</source>
+            <translation>я рассказал Уве. всю дорогу он молчал
+на причале сказал: «она бы так никогда не сделала» — и ушёл домой. тогда я сам пошёл в полицию. полиция — врачу</translation>
+            <extra-sourcehash>1a47388c</extra-sourcehash>
         </message>
         <message id="VH0908">
             <source>they took him off the island two days later
@@ -4812,11 +4814,11 @@ typed. except the last line. that's in black marker. the same marker as the wall
             <extra-sourcehash>a7aacbc9</extra-sourcehash>
         </message>
         <message id="VH1011">
-            <source>SISTER H. VIK (home)
-and then your number</source>
-            <translation>СЕСТРА Х. ВИК (ДОМ.)
-а дальше твой номер</translation>
-            <extra-sourcehash>71684086</extra-sourcehash>
+            <source>just H. (home)
+and then your number. everybody else on the list has a surname</source>
+            <translation>просто: Х. (ДОМ.)
+а дальше твой номер. у всех остальных в списке есть фамилии</translation>
+            <extra-sourcehash>3fdcbd1a</extra-sourcehash>
         </message>
         <message id="VH1012">
             <source>the kettle's cold. I checked
@@ -4826,25 +4828,25 @@ I don't know what I'd have done if it wasn't</source>
             <extra-sourcehash>7f093222</extra-sourcehash>
         </message>
         <message id="VH1020">
-            <source>in the boat I showed Ove your number, and the name it has on the list in the lodge
-he knew her. Helen Vik. she nursed out there, before it closed</source>
-            <translation>в лодке я показал Уве твой номер и назвал имя из списка в сторожке
-он её знал. Хелен Вик. она работала там медсестрой, пока больницу не закрыли</translation>
-            <extra-sourcehash>ff3fb88a</extra-sourcehash>
+            <source>in the boat I showed Ove your number
+he knew it. Helen Vik's. she nursed out there, before it closed</source>
+            <translation>в лодке я показал Уве твой номер
+он его узнал. номер Хелен Вик. она работала там медсестрой, пока больницу не закрыли</translation>
+            <extra-sourcehash>01d23cda</extra-sourcehash>
         </message>
         <message id="VH1021">
-            <source>he took her across every summer, he says. she'd spend the day on the island and come back quiet
-she died this year. he didn't think anybody had her number now</source>
-            <translation>он каждое лето возил её туда, говорит. она проводила на острове весь день и возвращалась притихшей
-в этом году она умерла. он не думал, что её номер теперь у кого-то есть</translation>
-            <extra-sourcehash>0975e95b</extra-sourcehash>
+            <source>he took her across every summer, he says. his father did before him
+she'd spend the day on the island and come back quiet. she died in the spring. he didn't think anybody had her number now</source>
+            <translation>он каждое лето возил её туда, говорит. а до него — его отец
+она проводила на острове весь день и возвращалась притихшей. весной она умерла. он не думал, что её номер теперь у кого-то есть</translation>
+            <extra-sourcehash>018f53a8</extra-sourcehash>
         </message>
         <message id="VH1040">
-            <source>she nursed out there, before it closed. he took her across every summer, but not this one
+            <source>she nursed out there, before it closed. he took her across every summer, and his father before him. every summer but this one
 &quot;she always said that door would be the death of somebody&quot;</source>
-            <translation>она работала там медсестрой, пока больницу не закрыли. он возил её туда каждое лето. кроме этого
+            <translation>она работала там медсестрой, пока больницу не закрыли. он возил её туда каждое лето, а до него — его отец. каждое лето, кроме нынешнего
 «она всегда говорила, что эта дверь кого-нибудь в могилу сведёт»</translation>
-            <extra-sourcehash>f8800765</extra-sourcehash>
+            <extra-sourcehash>d6516de2</extra-sourcehash>
         </message>
         <message id="VH1114">
             <source>I went back the way I came. in the dark, to the foot of the west stairs
@@ -5144,16 +5146,16 @@ or did. until this summer, at least</source>
             <extra-sourcehash>c6dfa85f</extra-sourcehash>
         </message>
         <message id="VH1161">
-            <source>H.V. Sister H. Vik? The name by my number in the lodge.</source>
-            <translation>Х.В. Сестра Х. Вик? Имя рядом с моим номером в сторожке.</translation>
-            <extra-sourcehash>0ecc6955</extra-sourcehash>
+            <source>H.V. Like the H. by my number in the lodge?</source>
+            <translation>Х.В. Та же «Х.», что рядом с моим номером в сторожке?</translation>
+            <extra-sourcehash>713b1186</extra-sourcehash>
         </message>
         <message id="VH1162">
-            <source>…SISTER H. VIK (home)
-your number</source>
-            <translation>…СЕСТРА Х. ВИК (ДОМ.)
-твой номер</translation>
-            <extra-sourcehash>99ec570f</extra-sourcehash>
+            <source>…H. (home). and your number
+the same hand. I'd swear it</source>
+            <translation>…Х. (ДОМ.). и твой номер
+тот же почерк. готов поклясться</translation>
+            <extra-sourcehash>13aee589</extra-sourcehash>
         </message>
         <message id="VH1163">
             <source>so your number came out here every summer for forty-six years
@@ -5502,17 +5504,17 @@ so that's decided, then</source>
         </message>
         <message id="VH1404">
             <source>old. the corners gone soft from being carried. black marker
-&quot;HENRY. IF A DOOR STICKS, TEXT ME. I'LL COME. H.&quot; and under it, your number</source>
+&quot;IF A DOOR STICKS, TEXT THIS. SOMEBODY WILL COME. H.&quot; and under it, your number</source>
             <translation>старая. уголки истрепались, её долго носили с собой. чёрный маркер
-«ГЕНРИ. ЕСЛИ ЗАЕЛО ДВЕРЬ, НАПИШИ МНЕ. Я ПРИДУ. Х.» а под этим твой номер</translation>
-            <extra-sourcehash>b99ce47b</extra-sourcehash>
+«ЕСЛИ ЗАЕЛО ДВЕРЬ, ПИШИ СЮДА. КТО-НИБУДЬ ПРИДЁТ. Х.» а под этим твой номер</translation>
+            <extra-sourcehash>619649c4</extra-sourcehash>
         </message>
         <message id="VH1405">
-            <source>H. for Sister H. Vik, I suppose. the list in the porter's lodge
-whoever locked me in gave me the only thing they had for a stuck door</source>
-            <translation>Х. — наверное, сестра Х. Вик из списка в сторожке
-тот, кто меня запер, отдал мне единственное, что у него было на случай, если заест дверь</translation>
-            <extra-sourcehash>cc196bfd</extra-sourcehash>
+            <source>the same words as on the day room wall
+whoever locked me in kept this for a stuck door. and gave it to the one person on the island with a phone</source>
+            <translation>те же слова, что на стене в комнате отдыха
+тот, кто меня запер, берёг эту карточку на случай, если заест дверь. и отдал её единственному на острове человеку с телефоном</translation>
+            <extra-sourcehash>1d552641</extra-sourcehash>
         </message>
         <message id="VH1407">
             <source>Ove saw it too. he throttled back
@@ -5523,15 +5525,15 @@ and flashed the boat's lamp at it. twice. he didn't explain</source>
         </message>
         <message id="VH1408">
             <source>and lower down, on the gatepost, in black marker. the same hand as the day room wall
-HENRY, NOT ON YOUR OWN. TEXT ME FIRST. and your number</source>
+HENRY. NOT ON YOUR OWN. NOT ON A RISING TIDE. H.</source>
             <translation>а ниже, на столбе решётки, чёрным маркером. тот же почерк, что на стене в комнате отдыха
-ГЕНРИ, ОДИН НЕ ХОДИ. СНАЧАЛА НАПИШИ МНЕ. и твой номер</translation>
-            <extra-sourcehash>d70709ca</extra-sourcehash>
+ГЕНРИ. ОДИН НЕ ХОДИ. В ПРИЛИВ НЕ ХОДИ. Х.</translation>
+            <extra-sourcehash>81692c27</extra-sourcehash>
         </message>
         <message id="VH1409">
             <source>the number from the list in the porter's lodge. Sister H. Vik's
 she wrote it where he'd see it before he went in</source>
-            <translation>тот самый номер из списка в сторожке. номер сестры Х. Вик
+            <translation type="vanished">тот самый номер из списка в сторожке. номер сестры Х. Вик
 она написала его там, где он увидит его, прежде чем войти</translation>
             <extra-sourcehash>9dd31db5</extra-sourcehash>
         </message>
@@ -5557,16 +5559,16 @@ a woman on a boat, laughing, holding her hat on</source>
             <extra-sourcehash>8270981d</extra-sourcehash>
         </message>
         <message id="VH1413">
-            <source>on the back, in black marker: your number
-and under it, &quot;for when you're stuck. H.&quot;</source>
-            <translation>на обороте чёрным маркером — твой номер
-а под ним: «на случай, если застрянешь. Х.»</translation>
-            <extra-sourcehash>2c2ab44f</extra-sourcehash>
+            <source>on the back, in black marker: &quot;for when you're stuck. H.&quot; and your number
+he's never owned a phone. the nurse says he won't let go of it anyway. not even asleep</source>
+            <translation>на обороте чёрным маркером: «на случай, если застрянешь. Х.» и твой номер
+телефона у него в жизни не было. но медсестра говорит, он всё равно не выпускает фотографию из рук. даже во сне</translation>
+            <extra-sourcehash>47f102c7</extra-sourcehash>
         </message>
         <message id="VH1414">
             <source>Sister H. Vik. it's her number on the list in the porter's lodge too
 the nurse says he won't let go of it. not even asleep</source>
-            <translation>сестра Х. Вик. её номер есть и в списке в сторожке
+            <translation type="vanished">сестра Х. Вик. её номер есть и в списке в сторожке
 медсестра говорит, он не выпускает фотографию из рук. даже во сне</translation>
             <extra-sourcehash>6ea8e699</extra-sourcehash>
         </message>
@@ -5663,11 +5665,11 @@ the visitors' book in the chapel. it was hers</source>
             <extra-sourcehash>42ef3016</extra-sourcehash>
         </message>
         <message id="VH1257">
-            <source>Helen's brother Arvid was waiting at the lighthouse on Kalvskær. a fisherman, with his boat
+            <source>a fisherman called Arvid was waiting at the lighthouse on Kalvskær, with his boat
 Stacy went to the mainland with Helen's sister. new name. new school</source>
-            <translation>у маяка на Кальвскере их ждал брат Хелен, Арвид. рыбак, со своей лодкой
+            <translation>у маяка на Кальвскере их ждал со своей лодкой рыбак по имени Арвид
 Стейси уехала на материк с сестрой Хелен. новое имя. новая школа</translation>
-            <extra-sourcehash>aaaeb2ac</extra-sourcehash>
+            <extra-sourcehash>4582fd97</extra-sourcehash>
         </message>
         <message id="VH1500">
             <source>the light's gone
@@ -5871,6 +5873,27 @@ I'll text you when they're here</source>
             <translation>подожду у котла, пока не рассветёт. это единственная тёплая комната на острове
 напишу, когда они будут здесь</translation>
             <extra-sourcehash>7dbc3e08</extra-sourcehash>
+        </message>
+        <message id="VH1636">
+            <source>the visitors' book was still in my bag. I gave it to Ove
+he put it in the wheelhouse without a word. I think it'll be back on its lectern before I'm home</source>
+            <translation>книга посетителей так и лежала у меня в сумке. я отдал её Уве
+он молча убрал её в рубку. по-моему, она вернётся на свой пюпитр раньше, чем я доберусь домой</translation>
+            <extra-sourcehash>430585ee</extra-sourcehash>
+        </message>
+        <message id="VH1632">
+            <source>my heart's going like a sewing machine again. the way it did on the west stairs
+when it gets like this, I stop deciding things. my arms decide</source>
+            <translation>сердце опять строчит, как швейная машинка. как тогда, у западной лестницы
+когда оно так стучит, решаю уже не я. решают руки</translation>
+            <extra-sourcehash>a8a945ae</extra-sourcehash>
+        </message>
+        <message id="VH1640">
+            <source>I took him the visitors' book from the chapel
+he held it on his knees all afternoon and didn't open it</source>
+            <translation>я отвёз ему книгу посетителей из часовни
+он весь день продержал её на коленях и так и не открыл</translation>
+            <extra-sourcehash>68d86e9a</extra-sourcehash>
         </message>
     </context>
 </TS>
