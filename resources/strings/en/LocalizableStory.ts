@@ -1928,32 +1928,32 @@ one word</translation>
         </message>
         <message id="VH0390">
             <source>He didn't want to leave the island.</source>
-            <translation>He didn't want to leave the island.</translation>
+            <translation type="vanished">He didn't want to leave the island.</translation>
             <extra-sourcehash>3e5e8f32</extra-sourcehash>
         </message>
         <message id="VH0391">
             <source>no
 and they were sending him to a locked ward on the mainland</source>
-            <translation>no
+            <translation type="vanished">no
 and they were sending him to a locked ward on the mainland</translation>
             <extra-sourcehash>952bc767</extra-sourcehash>
         </message>
         <message id="VH0392">
             <source>I'd have hummed too</source>
-            <translation>I'd have hummed too</translation>
+            <translation type="vanished">I'd have hummed too</translation>
             <extra-sourcehash>feea090d</extra-sourcehash>
         </message>
         <message id="VH0393">
             <source>Was that Henry? Or someone else?</source>
-            <translation>Was that Henry? Or someone else?</translation>
+            <translation type="vanished">Was that Henry? Or someone else?</translation>
             <extra-sourcehash>d359bd98</extra-sourcehash>
         </message>
         <message id="VH0394">
-            <source>I don't know
-a young voice. a boy's voice that's nearly a man's</source>
-            <translation>I don't know
-a young voice. a boy's voice that's nearly a man's</translation>
-            <extra-sourcehash>4dbdeab0</extra-sourcehash>
+            <source>a young voice. a boy's voice that's nearly a man's
+it has to be Henry. nineteen, and not a word since he was seven</source>
+            <translation>a young voice. a boy's voice that's nearly a man's
+it has to be Henry. nineteen, and not a word since he was seven</translation>
+            <extra-sourcehash>6b607f69</extra-sourcehash>
         </message>
         <message id="VH0395">
             <source>after it, the doctor says &quot;thank you, Henry&quot;
@@ -2007,49 +2007,49 @@ the old cable tunnel to the lighthouse on Kalvskær. dry for two hours either si
         </message>
         <message id="VH0410">
             <source>They didn't drown. They were smuggled out.</source>
-            <translation>They didn't drown. They were smuggled out.</translation>
+            <translation type="vanished">They didn't drown. They were smuggled out.</translation>
             <extra-sourcehash>87782faf</extra-sourcehash>
         </message>
         <message id="VH0411">
             <source>yes
 that's how I read it too</source>
-            <translation>yes
+            <translation type="vanished">yes
 that's how I read it too</translation>
             <extra-sourcehash>00d8ca40</extra-sourcehash>
         </message>
         <message id="VH0412">
-            <source>a doctor and a nurse walked two patients out under the sea, so the state couldn't lock them up
-and then wrote LOST in red pen</source>
-            <translation>a doctor and a nurse walked two patients out under the sea, so the state couldn't lock them up
-and then wrote LOST in red pen</translation>
-            <extra-sourcehash>808f60c9</extra-sourcehash>
+            <source>so nobody drowned
+a doctor and a nurse walked two patients out under the sea, so the state couldn't lock them up. and then wrote LOST in red pen</source>
+            <translation>so nobody drowned
+a doctor and a nurse walked two patients out under the sea, so the state couldn't lock them up. and then wrote LOST in red pen</translation>
+            <extra-sourcehash>47bc9bac</extra-sourcehash>
         </message>
         <message id="VH0413">
             <source>That's a lot to build on one page.</source>
-            <translation>That's a lot to build on one page.</translation>
+            <translation type="vanished">That's a lot to build on one page.</translation>
             <extra-sourcehash>90708343</extra-sourcehash>
         </message>
         <message id="VH0414">
             <source>it is
 but it's a very specific page</source>
-            <translation>it is
+            <translation type="vanished">it is
 but it's a very specific page</translation>
             <extra-sourcehash>5c39a68b</extra-sourcehash>
         </message>
         <message id="VH0415">
             <source>people don't write &quot;God forgive me the ink&quot; about a shopping list</source>
-            <translation>people don't write &quot;God forgive me the ink&quot; about a shopping list</translation>
+            <translation type="vanished">people don't write &quot;God forgive me the ink&quot; about a shopping list</translation>
             <extra-sourcehash>c56515be</extra-sourcehash>
         </message>
         <message id="VH0416">
             <source>Then where are they now?</source>
-            <translation>Then where are they now?</translation>
+            <translation type="vanished">Then where are they now?</translation>
             <extra-sourcehash>ee3350c8</extra-sourcehash>
         </message>
         <message id="VH0417">
             <source>that's the question, isn't it
 and who keeps the emergency light on</source>
-            <translation>that's the question, isn't it
+            <translation type="vanished">that's the question, isn't it
 and who keeps the emergency light on</translation>
             <extra-sourcehash>c6bf0c08</extra-sourcehash>
         </message>
@@ -2263,25 +2263,25 @@ the storm's gone. the door's still locked</translation>
         </message>
         <message id="VH0464">
             <source>Bang on the door. Somebody might hear.</source>
-            <translation>Bang on the door. Somebody might hear.</translation>
+            <translation type="vanished">Bang on the door. Somebody might hear.</translation>
             <extra-sourcehash>fd2c9117</extra-sourcehash>
         </message>
         <message id="VH0465">
-            <source>banging
+            <source>I banged on the door till my hands hurt
 nothing. then footsteps. then a voice: &quot;stand back from the door, lad&quot;</source>
-            <translation>banging
+            <translation>I banged on the door till my hands hurt
 nothing. then footsteps. then a voice: &quot;stand back from the door, lad&quot;</translation>
-            <extra-sourcehash>1d993ec7</extra-sourcehash>
+            <extra-sourcehash>b8fc0068</extra-sourcehash>
         </message>
         <message id="VH0466">
             <source>Shout from the window. Boats come to the pier.</source>
-            <translation>Shout from the window. Boats come to the pier.</translation>
+            <translation type="vanished">Shout from the window. Boats come to the pier.</translation>
             <extra-sourcehash>caccbf5c</extra-sourcehash>
         </message>
         <message id="VH0467">
             <source>shouting out of the window until my voice went
 a boat! at the pier. the man in it waved. he's coming up</source>
-            <translation>shouting out of the window until my voice went
+            <translation type="vanished">shouting out of the window until my voice went
 a boat! at the pier. the man in it waved. he's coming up</translation>
             <extra-sourcehash>88df9aab</extra-sourcehash>
         </message>
@@ -3164,44 +3164,44 @@ he says her name the way you'd put down something that might break</translation>
         </message>
         <message id="VH0644">
             <source>he wants to know why you have it
-can I ask you the same thing? how long have you had this number?</source>
+I don't think you know either. not really</source>
             <translation>he wants to know why you have it
-can I ask you the same thing? how long have you had this number?</translation>
-            <extra-sourcehash>56dc4f62</extra-sourcehash>
+I don't think you know either. not really</translation>
+            <extra-sourcehash>07060091</extra-sourcehash>
         </message>
         <message id="VH0645">
             <source>Since the spring. It was new to me.</source>
-            <translation>Since the spring. It was new to me.</translation>
+            <translation type="vanished">Since the spring. It was new to me.</translation>
             <extra-sourcehash>c47c7c64</extra-sourcehash>
         </message>
         <message id="VH0646">
             <source>since the spring
 ok</source>
-            <translation>since the spring
+            <translation type="vanished">since the spring
 ok</translation>
             <extra-sourcehash>e303f7de</extra-sourcehash>
         </message>
         <message id="VH0647">
             <source>A while. I never knew whose it was before.</source>
-            <translation>A while. I never knew whose it was before.</translation>
+            <translation type="vanished">A while. I never knew whose it was before.</translation>
             <extra-sourcehash>27ec3664</extra-sourcehash>
         </message>
         <message id="VH0648">
             <source>a while
 ok</source>
-            <translation>a while
+            <translation type="vanished">a while
 ok</translation>
             <extra-sourcehash>8704be07</extra-sourcehash>
         </message>
         <message id="VH0649">
             <source>I'd rather not say.</source>
-            <translation>I'd rather not say.</translation>
+            <translation type="vanished">I'd rather not say.</translation>
             <extra-sourcehash>75645586</extra-sourcehash>
         </message>
         <message id="VH0650">
             <source>that's fair
 it's not really your question to answer, is it. it's hers</source>
-            <translation>that's fair
+            <translation type="vanished">that's fair
 it's not really your question to answer, is it. it's hers</translation>
             <extra-sourcehash>60c866f0</extra-sourcehash>
         </message>
@@ -4516,25 +4516,25 @@ a helicopter. it's VERY loud. a man on a rope is coming down</translation>
         </message>
         <message id="VH0937">
             <source>Don't move until he tells you to.</source>
-            <translation>Don't move until he tells you to.</translation>
+            <translation type="vanished">Don't move until he tells you to.</translation>
             <extra-sourcehash>0e85a97a</extra-sourcehash>
         </message>
         <message id="VH0938">
-            <source>not moving
-he's called Jens. he's clipped me on. he says &quot;a WATER TOWER&quot; again</source>
-            <translation>not moving
-he's called Jens. he's clipped me on. he says &quot;a WATER TOWER&quot; again</translation>
-            <extra-sourcehash>81e6476a</extra-sourcehash>
+            <source>he's called Jens. he's clipped me on
+he says &quot;a WATER TOWER&quot; again. as if it might have changed in the night</source>
+            <translation>he's called Jens. he's clipped me on
+he says &quot;a WATER TOWER&quot; again. as if it might have changed in the night</translation>
+            <extra-sourcehash>1ac9206b</extra-sourcehash>
         </message>
         <message id="VH0939">
             <source>Wave!</source>
-            <translation>Wave!</translation>
+            <translation type="vanished">Wave!</translation>
             <extra-sourcehash>1abd1ea7</extra-sourcehash>
         </message>
         <message id="VH0940">
             <source>waving
 with both arms. which is how I nearly fell off a water tower twice in one night</source>
-            <translation>waving
+            <translation type="vanished">waving
 with both arms. which is how I nearly fell off a water tower twice in one night</translation>
             <extra-sourcehash>57377143</extra-sourcehash>
         </message>
@@ -4587,12 +4587,12 @@ texts get lost. you don't, apparently</translation>
         </message>
         <message id="VH0950">
             <source>I'll call them. What should I tell them?</source>
-            <translation>I'll call them. What should I tell them?</translation>
+            <translation type="vanished">I'll call them. What should I tell them?</translation>
             <extra-sourcehash>98d83d03</extra-sourcehash>
         </message>
         <message id="VH0951">
             <source>Already on it.</source>
-            <translation>Already on it.</translation>
+            <translation type="vanished">Already on it.</translation>
             <extra-sourcehash>5cf610b9</extra-sourcehash>
         </message>
         <message id="VH0952">
@@ -5894,6 +5894,95 @@ he held it on his knees all afternoon and didn't open it</source>
             <translation>I took him the visitors' book from the chapel
 he held it on his knees all afternoon and didn't open it</translation>
             <extra-sourcehash>68d86e9a</extra-sourcehash>
+        </message>
+        <message id="VH1658">
+            <source>we came into the harbour past the plaque for the Michaelmas storm. I read it this time
+eleven names. neither of them is on it</source>
+            <translation>we came into the harbour past the plaque for the Michaelmas storm. I read it this time
+eleven names. neither of them is on it</translation>
+            <extra-sourcehash>1637f32f</extra-sourcehash>
+        </message>
+        <message id="VH1705">
+            <source>and they were sending him to a locked ward on the mainland
+I'd have hummed too</source>
+            <translation>and they were sending him to a locked ward on the mainland
+I'd have hummed too</translation>
+            <extra-sourcehash>3ca56c34</extra-sourcehash>
+        </message>
+        <message id="VH1706">
+            <source>then where are they now?
+and who keeps the emergency light on?</source>
+            <translation>then where are they now?
+and who keeps the emergency light on?</translation>
+            <extra-sourcehash>5819f605</extra-sourcehash>
+        </message>
+        <message id="VH1683">
+            <source>breathing. asleep, I think
+he turned his face to the wall the moment I came back up. he hasn't turned it back</source>
+            <translation>breathing. asleep, I think
+he turned his face to the wall the moment I came back up. he hasn't turned it back</translation>
+            <extra-sourcehash>5fd1afa2</extra-sourcehash>
+        </message>
+        <message id="VH1668">
+            <source>in the doctor's office, when I read out &quot;hums&quot;, you said it was him
+I didn't believe you</source>
+            <translation>in the doctor's office, when I read out &quot;hums&quot;, you said it was him
+I didn't believe you</translation>
+            <extra-sourcehash>d8ce8308</extra-sourcehash>
+        </message>
+        <message id="VH1664">
+            <source>he's got builder's hands. like my dad's. cracked across every knuckle
+I told you about my dad. I keep thinking about him now</source>
+            <translation>he's got builder's hands. like my dad's. cracked across every knuckle
+I told you about my dad. I keep thinking about him now</translation>
+            <extra-sourcehash>337d8779</extra-sourcehash>
+        </message>
+        <message id="VH1677">
+            <source>I didn't need to ask. I'd called his name into a tunnel and he'd come back to it
+&quot;Henry,&quot; I said. he nodded. that was enough</source>
+            <translation>I didn't need to ask. I'd called his name into a tunnel and he'd come back to it
+&quot;Henry,&quot; I said. he nodded. that was enough</translation>
+            <extra-sourcehash>22152287</extra-sourcehash>
+        </message>
+        <message id="VH1673">
+            <source>H.V. you put it together in the chapel. the H. on the lodge list
+H. for Helen</source>
+            <translation>H.V. you put it together in the chapel. the H. on the lodge list
+H. for Helen</translation>
+            <extra-sourcehash>82a59d6d</extra-sourcehash>
+        </message>
+        <message id="VH1653">
+            <source>you said it hours ago, in the main hall
+numbers get passed on</source>
+            <translation>you said it hours ago, in the main hall
+numbers get passed on</translation>
+            <extra-sourcehash>eefc025c</extra-sourcehash>
+        </message>
+        <message id="VH1688">
+            <source>just me and her lantern down here
+I counted, like we said. 2,512 steps. counting kept the dark where it belonged</source>
+            <translation>just me and her lantern down here
+I counted, like we said. 2,512 steps. counting kept the dark where it belonged</translation>
+            <extra-sourcehash>b6cd623a</extra-sourcehash>
+        </message>
+        <message id="VH1691">
+            <source>and he put Helen's tape in my other hand
+he closed my fingers round it and held them shut for a while. then he let go</source>
+            <translation>and he put Helen's tape in my other hand
+he closed my fingers round it and held them shut for a while. then he let go</translation>
+            <extra-sourcehash>d6e570f9</extra-sourcehash>
+        </message>
+        <message id="VH1698">
+            <source>he says two calls came in about me. mine, and one from a stranger who wouldn't get off the line till they'd promised to come</source>
+            <translation>he says two calls came in about me. mine, and one from a stranger who wouldn't get off the line till they'd promised to come</translation>
+            <extra-sourcehash>698ec89b</extra-sourcehash>
+        </message>
+        <message id="VH1704">
+            <source>I waved
+he waved back. his whole arm, like a man stopping a bus. and out on Kalvskær the light switched itself off for the day</source>
+            <translation>I waved
+he waved back. his whole arm, like a man stopping a bus. and out on Kalvskær the light switched itself off for the day</translation>
+            <extra-sourcehash>6c66c3c0</extra-sourcehash>
         </message>
     </context>
 </TS>

@@ -1928,32 +1928,32 @@ one word</source>
         </message>
         <message id="VH0390">
             <source>He didn't want to leave the island.</source>
-            <translation>Он не хотел уезжать с острова.</translation>
+            <translation type="vanished">Он не хотел уезжать с острова.</translation>
             <extra-sourcehash>3e5e8f32</extra-sourcehash>
         </message>
         <message id="VH0391">
             <source>no
 and they were sending him to a locked ward on the mainland</source>
-            <translation>не хотел
+            <translation type="vanished">не хотел
 а его отправляли в закрытое отделение на материке</translation>
             <extra-sourcehash>952bc767</extra-sourcehash>
         </message>
         <message id="VH0392">
             <source>I'd have hummed too</source>
-            <translation>я бы тоже напевал</translation>
+            <translation type="vanished">я бы тоже напевал</translation>
             <extra-sourcehash>feea090d</extra-sourcehash>
         </message>
         <message id="VH0393">
             <source>Was that Henry? Or someone else?</source>
-            <translation>Это был Генри? Или кто-то другой?</translation>
+            <translation type="vanished">Это был Генри? Или кто-то другой?</translation>
             <extra-sourcehash>d359bd98</extra-sourcehash>
         </message>
         <message id="VH0394">
-            <source>I don't know
-a young voice. a boy's voice that's nearly a man's</source>
-            <translation>не знаю
-голос молодой. мальчишеский, но уже почти мужской</translation>
-            <extra-sourcehash>4dbdeab0</extra-sourcehash>
+            <source>a young voice. a boy's voice that's nearly a man's
+it has to be Henry. nineteen, and not a word since he was seven</source>
+            <translation>голос молодой. мальчишеский, но уже почти мужской
+это Генри, больше некому. девятнадцать лет — и ни слова с семи</translation>
+            <extra-sourcehash>6b607f69</extra-sourcehash>
         </message>
         <message id="VH0395">
             <source>after it, the doctor says &quot;thank you, Henry&quot;
@@ -2007,49 +2007,49 @@ the old cable tunnel to the lighthouse on Kalvskær. dry for two hours either si
         </message>
         <message id="VH0410">
             <source>They didn't drown. They were smuggled out.</source>
-            <translation>Они не утонули. Их тайком вывели.</translation>
+            <translation type="vanished">Они не утонули. Их тайком вывели.</translation>
             <extra-sourcehash>87782faf</extra-sourcehash>
         </message>
         <message id="VH0411">
             <source>yes
 that's how I read it too</source>
-            <translation>да
+            <translation type="vanished">да
 я тоже так понял</translation>
             <extra-sourcehash>00d8ca40</extra-sourcehash>
         </message>
         <message id="VH0412">
-            <source>a doctor and a nurse walked two patients out under the sea, so the state couldn't lock them up
-and then wrote LOST in red pen</source>
-            <translation>врач и медсестра увели двух пациентов под морем, чтобы государство не смогло их запереть
-а потом написали красной ручкой ПРОПАЛИ</translation>
-            <extra-sourcehash>808f60c9</extra-sourcehash>
+            <source>so nobody drowned
+a doctor and a nurse walked two patients out under the sea, so the state couldn't lock them up. and then wrote LOST in red pen</source>
+            <translation>значит, никто не утонул
+врач и медсестра увели двух пациентов под морем, чтобы государство не смогло их запереть. а потом написали красной ручкой ПРОПАЛИ</translation>
+            <extra-sourcehash>47bc9bac</extra-sourcehash>
         </message>
         <message id="VH0413">
             <source>That's a lot to build on one page.</source>
-            <translation>Многовато выводов из одной страницы.</translation>
+            <translation type="vanished">Многовато выводов из одной страницы.</translation>
             <extra-sourcehash>90708343</extra-sourcehash>
         </message>
         <message id="VH0414">
             <source>it is
 but it's a very specific page</source>
-            <translation>многовато
+            <translation type="vanished">многовато
 но страница уж очень конкретная</translation>
             <extra-sourcehash>5c39a68b</extra-sourcehash>
         </message>
         <message id="VH0415">
             <source>people don't write &quot;God forgive me the ink&quot; about a shopping list</source>
-            <translation>про список покупок не пишут «Господи, прости мне эти чернила»</translation>
+            <translation type="vanished">про список покупок не пишут «Господи, прости мне эти чернила»</translation>
             <extra-sourcehash>c56515be</extra-sourcehash>
         </message>
         <message id="VH0416">
             <source>Then where are they now?</source>
-            <translation>Тогда где они сейчас?</translation>
+            <translation type="vanished">Тогда где они сейчас?</translation>
             <extra-sourcehash>ee3350c8</extra-sourcehash>
         </message>
         <message id="VH0417">
             <source>that's the question, isn't it
 and who keeps the emergency light on</source>
-            <translation>вот в чём вопрос
+            <translation type="vanished">вот в чём вопрос
 и ещё — кто не даёт погаснуть аварийному свету</translation>
             <extra-sourcehash>c6bf0c08</extra-sourcehash>
         </message>
@@ -2263,25 +2263,25 @@ the storm's gone. the door's still locked</source>
         </message>
         <message id="VH0464">
             <source>Bang on the door. Somebody might hear.</source>
-            <translation>Стучи в дверь. Вдруг кто-нибудь услышит.</translation>
+            <translation type="vanished">Стучи в дверь. Вдруг кто-нибудь услышит.</translation>
             <extra-sourcehash>fd2c9117</extra-sourcehash>
         </message>
         <message id="VH0465">
-            <source>banging
+            <source>I banged on the door till my hands hurt
 nothing. then footsteps. then a voice: &quot;stand back from the door, lad&quot;</source>
-            <translation>стучу
+            <translation>я колотил в дверь, пока не заболели руки
 ничего. потом шаги. потом голос: «отойди от двери, парень»</translation>
-            <extra-sourcehash>1d993ec7</extra-sourcehash>
+            <extra-sourcehash>b8fc0068</extra-sourcehash>
         </message>
         <message id="VH0466">
             <source>Shout from the window. Boats come to the pier.</source>
-            <translation>Кричи из окна. К пирсу подходят лодки.</translation>
+            <translation type="vanished">Кричи из окна. К пирсу подходят лодки.</translation>
             <extra-sourcehash>caccbf5c</extra-sourcehash>
         </message>
         <message id="VH0467">
             <source>shouting out of the window until my voice went
 a boat! at the pier. the man in it waved. he's coming up</source>
-            <translation>кричу из окна, пока не сел голос
+            <translation type="vanished">кричу из окна, пока не сел голос
 лодка! у пирса. человек в ней помахал. идёт сюда</translation>
             <extra-sourcehash>88df9aab</extra-sourcehash>
         </message>
@@ -3164,44 +3164,44 @@ he says her name the way you'd put down something that might break</source>
         </message>
         <message id="VH0644">
             <source>he wants to know why you have it
-can I ask you the same thing? how long have you had this number?</source>
+I don't think you know either. not really</source>
             <translation>он хочет знать, откуда у тебя этот номер
-можно, я тоже спрошу? давно у тебя этот номер?</translation>
-            <extra-sourcehash>56dc4f62</extra-sourcehash>
+по-моему, этого не знаешь и ты. по-настоящему — нет</translation>
+            <extra-sourcehash>07060091</extra-sourcehash>
         </message>
         <message id="VH0645">
             <source>Since the spring. It was new to me.</source>
-            <translation>С весны. Он у меня новый.</translation>
+            <translation type="vanished">С весны. Он у меня новый.</translation>
             <extra-sourcehash>c47c7c64</extra-sourcehash>
         </message>
         <message id="VH0646">
             <source>since the spring
 ok</source>
-            <translation>с весны
+            <translation type="vanished">с весны
 ясно</translation>
             <extra-sourcehash>e303f7de</extra-sourcehash>
         </message>
         <message id="VH0647">
             <source>A while. I never knew whose it was before.</source>
-            <translation>Давно. Но чей он был раньше, не знаю.</translation>
+            <translation type="vanished">Давно. Но чей он был раньше, не знаю.</translation>
             <extra-sourcehash>27ec3664</extra-sourcehash>
         </message>
         <message id="VH0648">
             <source>a while
 ok</source>
-            <translation>давно
+            <translation type="vanished">давно
 ясно</translation>
             <extra-sourcehash>8704be07</extra-sourcehash>
         </message>
         <message id="VH0649">
             <source>I'd rather not say.</source>
-            <translation>Не хочу об этом говорить.</translation>
+            <translation type="vanished">Не хочу об этом говорить.</translation>
             <extra-sourcehash>75645586</extra-sourcehash>
         </message>
         <message id="VH0650">
             <source>that's fair
 it's not really your question to answer, is it. it's hers</source>
-            <translation>справедливо
+            <translation type="vanished">справедливо
 это ведь и не тебе отвечать. это вопрос к ней</translation>
             <extra-sourcehash>60c866f0</extra-sourcehash>
         </message>
@@ -4516,25 +4516,25 @@ a helicopter. it's VERY loud. a man on a rope is coming down</source>
         </message>
         <message id="VH0937">
             <source>Don't move until he tells you to.</source>
-            <translation>Не двигайся, пока он не скажет.</translation>
+            <translation type="vanished">Не двигайся, пока он не скажет.</translation>
             <extra-sourcehash>0e85a97a</extra-sourcehash>
         </message>
         <message id="VH0938">
-            <source>not moving
-he's called Jens. he's clipped me on. he says &quot;a WATER TOWER&quot; again</source>
-            <translation>не двигаюсь
-его зовут Йенс. он меня пристегнул. опять повторяет: «с ВОДОНАПОРНОЙ башни»</translation>
-            <extra-sourcehash>81e6476a</extra-sourcehash>
+            <source>he's called Jens. he's clipped me on
+he says &quot;a WATER TOWER&quot; again. as if it might have changed in the night</source>
+            <translation>его зовут Йенс. он меня пристегнул
+опять повторяет: «с ВОДОНАПОРНОЙ башни». как будто за ночь что-то могло измениться</translation>
+            <extra-sourcehash>1ac9206b</extra-sourcehash>
         </message>
         <message id="VH0939">
             <source>Wave!</source>
-            <translation>Помаши!</translation>
+            <translation type="vanished">Помаши!</translation>
             <extra-sourcehash>1abd1ea7</extra-sourcehash>
         </message>
         <message id="VH0940">
             <source>waving
 with both arms. which is how I nearly fell off a water tower twice in one night</source>
-            <translation>машу
+            <translation type="vanished">машу
 обеими руками. так я чуть не свалился с водонапорной башни второй раз за ночь</translation>
             <extra-sourcehash>57377143</extra-sourcehash>
         </message>
@@ -4587,12 +4587,12 @@ texts get lost. you don't, apparently</source>
         </message>
         <message id="VH0950">
             <source>I'll call them. What should I tell them?</source>
-            <translation>Позвоню. Что им сказать?</translation>
+            <translation type="vanished">Позвоню. Что им сказать?</translation>
             <extra-sourcehash>98d83d03</extra-sourcehash>
         </message>
         <message id="VH0951">
             <source>Already on it.</source>
-            <translation>Уже звоню.</translation>
+            <translation type="vanished">Уже звоню.</translation>
             <extra-sourcehash>5cf610b9</extra-sourcehash>
         </message>
         <message id="VH0952">
@@ -5894,6 +5894,95 @@ he held it on his knees all afternoon and didn't open it</source>
             <translation>я отвёз ему книгу посетителей из часовни
 он весь день продержал её на коленях и так и не открыл</translation>
             <extra-sourcehash>68d86e9a</extra-sourcehash>
+        </message>
+        <message id="VH1658">
+            <source>we came into the harbour past the plaque for the Michaelmas storm. I read it this time
+eleven names. neither of them is on it</source>
+            <translation>в гавани мы прошли мимо таблички про большой шторм семьдесят девятого. на этот раз я её прочитал
+одиннадцать имён. их двоих там нет</translation>
+            <extra-sourcehash>1637f32f</extra-sourcehash>
+        </message>
+        <message id="VH1705">
+            <source>and they were sending him to a locked ward on the mainland
+I'd have hummed too</source>
+            <translation>а его отправляли в закрытое отделение на материке
+я бы тоже напевал</translation>
+            <extra-sourcehash>3ca56c34</extra-sourcehash>
+        </message>
+        <message id="VH1706">
+            <source>then where are they now?
+and who keeps the emergency light on?</source>
+            <translation>тогда где они сейчас?
+и кто не даёт погаснуть аварийному свету?</translation>
+            <extra-sourcehash>5819f605</extra-sourcehash>
+        </message>
+        <message id="VH1683">
+            <source>breathing. asleep, I think
+he turned his face to the wall the moment I came back up. he hasn't turned it back</source>
+            <translation>дышит. кажется, спит
+отвернулся к стене, как только я вернулся наверх. так и лежит</translation>
+            <extra-sourcehash>5fd1afa2</extra-sourcehash>
+        </message>
+        <message id="VH1668">
+            <source>in the doctor's office, when I read out &quot;hums&quot;, you said it was him
+I didn't believe you</source>
+            <translation>в кабинете врача, когда я прочитал «напевает», у тебя сразу была эта мысль: что это он
+а я не поверил</translation>
+            <extra-sourcehash>d8ce8308</extra-sourcehash>
+        </message>
+        <message id="VH1664">
+            <source>he's got builder's hands. like my dad's. cracked across every knuckle
+I told you about my dad. I keep thinking about him now</source>
+            <translation>руки у него как у строителя. как у моего отца. каждая костяшка в трещинах
+я ведь рассказывал тебе про отца. всё время о нём думаю</translation>
+            <extra-sourcehash>337d8779</extra-sourcehash>
+        </message>
+        <message id="VH1677">
+            <source>I didn't need to ask. I'd called his name into a tunnel and he'd come back to it
+&quot;Henry,&quot; I said. he nodded. that was enough</source>
+            <translation>спрашивать было незачем. я выкрикнул его имя в туннель, и он вернулся на него
+«Генри», — сказал я. он кивнул. этого хватило</translation>
+            <extra-sourcehash>22152287</extra-sourcehash>
+        </message>
+        <message id="VH1673">
+            <source>H.V. you put it together in the chapel. the H. on the lodge list
+H. for Helen</source>
+            <translation>Х.В. догадка была твоя, ещё в часовне. та самая Х. из списка в сторожке
+Х. — это Хелен</translation>
+            <extra-sourcehash>82a59d6d</extra-sourcehash>
+        </message>
+        <message id="VH1653">
+            <source>you said it hours ago, in the main hall
+numbers get passed on</source>
+            <translation>это твои слова, ещё в главном холле
+номера переходят из рук в руки</translation>
+            <extra-sourcehash>eefc025c</extra-sourcehash>
+        </message>
+        <message id="VH1688">
+            <source>just me and her lantern down here
+I counted, like we said. 2,512 steps. counting kept the dark where it belonged</source>
+            <translation>здесь только я и её фонарь
+я считал, как договорились. 2512 шагов. счёт держал темноту на своём месте</translation>
+            <extra-sourcehash>b6cd623a</extra-sourcehash>
+        </message>
+        <message id="VH1691">
+            <source>and he put Helen's tape in my other hand
+he closed my fingers round it and held them shut for a while. then he let go</source>
+            <translation>и вложил мне в другую руку кассету Хелен
+сжал мои пальцы вокруг неё и долго не отпускал. потом отпустил</translation>
+            <extra-sourcehash>d6e570f9</extra-sourcehash>
+        </message>
+        <message id="VH1698">
+            <source>he says two calls came in about me. mine, and one from a stranger who wouldn't get off the line till they'd promised to come</source>
+            <translation>он говорит, про меня было два звонка. мой и ещё один — от незнакомца, который не клал трубку, пока они не пообещали прилететь</translation>
+            <extra-sourcehash>698ec89b</extra-sourcehash>
+        </message>
+        <message id="VH1704">
+            <source>I waved
+he waved back. his whole arm, like a man stopping a bus. and out on Kalvskær the light switched itself off for the day</source>
+            <translation>я помахал
+он помахал в ответ. всей рукой, как будто останавливает автобус. а там, на Кальвскере, маяк сам погас до вечера</translation>
+            <extra-sourcehash>6c66c3c0</extra-sourcehash>
         </message>
     </context>
 </TS>
