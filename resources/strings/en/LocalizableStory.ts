@@ -2307,11 +2307,11 @@ then he said &quot;then somebody wanted you safe&quot;</translation>
             <extra-sourcehash>a09c0df5</extra-sourcehash>
         </message>
         <message id="VH0471">
-            <source>I'm on the boat. the island's getting smaller
+            <source>the island's getting smaller behind Ove's boat
 there's a light in the tower window. in broad daylight</source>
-            <translation>I'm on the boat. the island's getting smaller
+            <translation>the island's getting smaller behind Ove's boat
 there's a light in the tower window. in broad daylight</translation>
-            <extra-sourcehash>4575dfbe</extra-sourcehash>
+            <extra-sourcehash>af038376</extra-sourcehash>
         </message>
         <message id="VH0472">
             <source>the card's in my pocket. I'm going to give it back
@@ -2751,7 +2751,7 @@ its ok hes got me</translation>
         </message>
         <message id="VH0560">
             <source>Connection lost</source>
-            <translation>Connection lost</translation>
+            <translation type="vanished">Connection lost</translation>
             <extra-sourcehash>62583769</extra-sourcehash>
         </message>
         <message id="VH0563">
@@ -4220,39 +4220,39 @@ you know the number. it's on the wall</translation>
             <extra-sourcehash>cb456e3e</extra-sourcehash>
         </message>
         <message id="VH0878">
-            <source>I'm on the boat
-Henry's on the rocks by the boathouse. he's waving. he's actually waving</source>
-            <translation>I'm on the boat
-Henry's on the rocks by the boathouse. he's waving. he's actually waving</translation>
-            <extra-sourcehash>da4a5ab0</extra-sourcehash>
-        </message>
-        <message id="VH0879">
-            <source>I've got Helen's tape in my pocket
-she says where Stacy lives. Skarvik. the blue house by the church</source>
-            <translation>I've got Helen's tape in my pocket
-she says where Stacy lives. Skarvik. the blue house by the church</translation>
-            <extra-sourcehash>8cd75255</extra-sourcehash>
-        </message>
-        <message id="VH0880">
             <source>Ove's taking me to Skarvik instead of home
 he didn't ask why. he knew which house before I said</source>
             <translation>Ove's taking me to Skarvik instead of home
 he didn't ask why. he knew which house before I said</translation>
             <extra-sourcehash>08414674</extra-sourcehash>
         </message>
+        <message id="VH0879">
+            <source>Helen's tape is in my inside pocket. I keep checking it's still there
+&quot;she'd come. if you let her.&quot; that's what it says. I think this is him letting her</source>
+            <translation>Helen's tape is in my inside pocket. I keep checking it's still there
+&quot;she'd come. if you let her.&quot; that's what it says. I think this is him letting her</translation>
+            <extra-sourcehash>39db4978</extra-sourcehash>
+        </message>
+        <message id="VH0880">
+            <source>Ove's taking me to Skarvik instead of home
+he didn't ask why. he knew which house before I said</source>
+            <translation type="vanished">Ove's taking me to Skarvik instead of home
+he didn't ask why. he knew which house before I said</translation>
+            <extra-sourcehash>08414674</extra-sourcehash>
+        </message>
         <message id="VH0881">
             <source>one day I'm going to bring her out to the island
 on a Sunday. in summer. with tea and batteries and newspapers</source>
-            <translation>one day I'm going to bring her out to the island
+            <translation type="vanished">one day I'm going to bring her out to the island
 on a Sunday. in summer. with tea and batteries and newspapers</translation>
             <extra-sourcehash>23b56591</extra-sourcehash>
         </message>
         <message id="VH0882">
-            <source>I'm at the gate of the blue house
-there's a radio on inside. not music. just the hum between stations</source>
-            <translation>I'm at the gate of the blue house
-there's a radio on inside. not music. just the hum between stations</translation>
-            <extra-sourcehash>46722a41</extra-sourcehash>
+            <source>I'm at the gate of the blue house by the church
+in the front window, taped to the glass, there's a drawing. a door under the waves. the sun's bleached it nearly white</source>
+            <translation>I'm at the gate of the blue house by the church
+in the front window, taped to the glass, there's a drawing. a door under the waves. the sun's bleached it nearly white</translation>
+            <extra-sourcehash>d96c5c4d</extra-sourcehash>
         </message>
         <message id="VH0883">
             <source>I knocked. she opened the door before I'd finished knocking
@@ -4262,11 +4262,11 @@ she saw the tape before she saw me. &quot;is Henry all right?&quot; she said. so
             <extra-sourcehash>f9961fd8</extra-sourcehash>
         </message>
         <message id="VH0886">
-            <source>I'm on the boat
-Ove's not asking anything. I'm not telling anything. it's a very quiet boat</source>
-            <translation>I'm on the boat
-Ove's not asking anything. I'm not telling anything. it's a very quiet boat</translation>
-            <extra-sourcehash>38c9591f</extra-sourcehash>
+            <source>Ove's not asking anything. I'm not telling anything
+it's a very quiet boat</source>
+            <translation>Ove's not asking anything. I'm not telling anything
+it's a very quiet boat</translation>
+            <extra-sourcehash>05936835</extra-sourcehash>
         </message>
         <message id="VH0887">
             <source>I'm writing the survey on my knee
@@ -4304,9 +4304,9 @@ I'm going to be very late and very happy about it</translation>
             <extra-sourcehash>6e1bf2d0</extra-sourcehash>
         </message>
         <message id="VH0894">
-            <source>I'm on the boat</source>
-            <translation>I'm on the boat</translation>
-            <extra-sourcehash>8febde17</extra-sourcehash>
+            <source>Ove's boat. I wrote the survey before we were round the point</source>
+            <translation>Ove's boat. I wrote the survey before we were round the point</translation>
+            <extra-sourcehash>ca799836</extra-sourcehash>
         </message>
         <message id="VH0895">
             <source>I didn't promise him anything. so I wrote the truth
@@ -4408,23 +4408,23 @@ I think Helen would have known</translation>
             <extra-sourcehash>bb19b936</extra-sourcehash>
         </message>
         <message id="VH0914">
-            <source>I said nothing
-Ove asked if I'd found anything. &quot;pipes,&quot; I said. &quot;very old pipes&quot;</source>
-            <translation>I said nothing
-Ove asked if I'd found anything. &quot;pipes,&quot; I said. &quot;very old pipes&quot;</translation>
-            <extra-sourcehash>84ef6652</extra-sourcehash>
+            <source>&quot;pipes,&quot; I said. &quot;very old pipes&quot;
+Ove nodded and looked at the water for a long time</source>
+            <translation>&quot;pipes,&quot; I said. &quot;very old pipes&quot;
+Ove nodded and looked at the water for a long time</translation>
+            <extra-sourcehash>c7b002e7</extra-sourcehash>
         </message>
         <message id="VH0915">
-            <source>the island's getting smaller
-there's smoke from the boiler room chimney</source>
-            <translation>the island's getting smaller
-there's smoke from the boiler room chimney</translation>
-            <extra-sourcehash>65de773a</extra-sourcehash>
+            <source>the island's a grey line behind us now
+I'm not going to tell anyone what I found there. I'm not even going to write it down</source>
+            <translation>the island's a grey line behind us now
+I'm not going to tell anyone what I found there. I'm not even going to write it down</translation>
+            <extra-sourcehash>0e087c5a</extra-sourcehash>
         </message>
         <message id="VH0916">
             <source>I'm going to Mia's birthday
 she'll want the whole story. she'll get a door that stuck</source>
-            <translation>I'm going to Mia's birthday
+            <translation type="vanished">I'm going to Mia's birthday
 she'll want the whole story. she'll get a door that stuck</translation>
             <extra-sourcehash>cd1f177b</extra-sourcehash>
         </message>
@@ -5763,11 +5763,11 @@ he listened to the end. then he turned back to the window</translation>
             <extra-sourcehash>22149a5d</extra-sourcehash>
         </message>
         <message id="VH1517">
-            <source>I rang the home on Sunday. I'm not family, so I can't visit
+            <source>I rang the home. I'm not family, so I can't visit
 the nurse said he sits by the door all day, watching people key in the code</source>
-            <translation>I rang the home on Sunday. I'm not family, so I can't visit
+            <translation>I rang the home. I'm not family, so I can't visit
 the nurse said he sits by the door all day, watching people key in the code</translation>
-            <extra-sourcehash>6770e603</extra-sourcehash>
+            <extra-sourcehash>8c65eb3a</extra-sourcehash>
         </message>
         <message id="VH1516">
             <source>it's a good door, she said. it never sticks
@@ -5983,6 +5983,72 @@ he waved back. his whole arm, like a man stopping a bus. and out on Kalvskær th
             <translation>I waved
 he waved back. his whole arm, like a man stopping a bus. and out on Kalvskær the light switched itself off for the day</translation>
             <extra-sourcehash>6c66c3c0</extra-sourcehash>
+        </message>
+        <message id="VH1726">
+            <source>I'm shaking. not the cold kind
+I'm going to stand very still until it stops</source>
+            <translation>I'm shaking. not the cold kind
+I'm going to stand very still until it stops</translation>
+            <extra-sourcehash>17bf1ef1</extra-sourcehash>
+        </message>
+        <message id="VH1714">
+            <source>Signal restored</source>
+            <translation>Signal restored</translation>
+            <extra-sourcehash>d1f5757f</extra-sourcehash>
+        </message>
+        <message id="VH1715">
+            <source>I'm by the boiler. on the floor. there's a blanket on me that smells of coal
+I don't know how long I was gone</source>
+            <translation>I'm by the boiler. on the floor. there's a blanket on me that smells of coal
+I don't know how long I was gone</translation>
+            <extra-sourcehash>4ec2deae</extra-sourcehash>
+        </message>
+        <message id="VH1716">
+            <source>he pulled me out and carried me up the steps. I never saw his face
+a lantern. a beard. a hand round my arm like a vice</source>
+            <translation>he pulled me out and carried me up the steps. I never saw his face
+a lantern. a beard. a hand round my arm like a vice</translation>
+            <extra-sourcehash>d476db8c</extra-sourcehash>
+        </message>
+        <message id="VH1719">
+            <source>my bag's beside me. everything's in it but the visitors' book
+he took it back. of course he did</source>
+            <translation>my bag's beside me. everything's in it but the visitors' book
+he took it back. of course he did</translation>
+            <extra-sourcehash>e131a480</extra-sourcehash>
+        </message>
+        <message id="VH1721">
+            <source>the phone's full of water. 4%. it thinks about every word I type for a long time</source>
+            <translation>the phone's full of water. 4%. it thinks about every word I type for a long time</translation>
+            <extra-sourcehash>6e64d78d</extra-sourcehash>
+        </message>
+        <message id="VH1722">
+            <source>he's gone back down. I can hear him through the wall, humming
+the boat and the moon</source>
+            <translation>he's gone back down. I can hear him through the wall, humming
+the boat and the moon</translation>
+            <extra-sourcehash>c2675d77</extra-sourcehash>
+        </message>
+        <message id="VH1723">
+            <source>I'm going to lie here and listen to him till the battery goes
+if the screen goes dark, it's the phone. not me</source>
+            <translation>I'm going to lie here and listen to him till the battery goes
+if the screen goes dark, it's the phone. not me</translation>
+            <extra-sourcehash>249f6ede</extra-sourcehash>
+        </message>
+        <message id="VH1707">
+            <source>I've still got Helen's lantern. he lent it. lent
+he's waited on that pier every Sunday since June. this Sunday somebody's coming, with her lantern</source>
+            <translation>I've still got Helen's lantern. he lent it. lent
+he's waited on that pier every Sunday since June. this Sunday somebody's coming, with her lantern</translation>
+            <extra-sourcehash>a525d965</extra-sourcehash>
+        </message>
+        <message id="VH1708">
+            <source>halfway across, Ove said &quot;they hum, old pipes. in a wind like last night's&quot;
+I never told him anything hummed</source>
+            <translation>halfway across, Ove said &quot;they hum, old pipes. in a wind like last night's&quot;
+I never told him anything hummed</translation>
+            <extra-sourcehash>63aaf00a</extra-sourcehash>
         </message>
     </context>
 </TS>

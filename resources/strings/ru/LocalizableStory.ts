@@ -2307,11 +2307,11 @@ then he said &quot;then somebody wanted you safe&quot;</source>
             <extra-sourcehash>a09c0df5</extra-sourcehash>
         </message>
         <message id="VH0471">
-            <source>I'm on the boat. the island's getting smaller
+            <source>the island's getting smaller behind Ove's boat
 there's a light in the tower window. in broad daylight</source>
-            <translation>я в лодке. остров становится всё меньше
+            <translation>остров за кормой лодки Уве становится всё меньше
 в окне башни горит свет. средь бела дня</translation>
-            <extra-sourcehash>4575dfbe</extra-sourcehash>
+            <extra-sourcehash>af038376</extra-sourcehash>
         </message>
         <message id="VH0472">
             <source>the card's in my pocket. I'm going to give it back
@@ -2751,7 +2751,7 @@ its ok hes got me</source>
         </message>
         <message id="VH0560">
             <source>Connection lost</source>
-            <translation>Связь потеряна</translation>
+            <translation type="vanished">Связь потеряна</translation>
             <extra-sourcehash>62583769</extra-sourcehash>
         </message>
         <message id="VH0563">
@@ -4220,39 +4220,39 @@ you know the number. it's on the wall</source>
             <extra-sourcehash>cb456e3e</extra-sourcehash>
         </message>
         <message id="VH0878">
-            <source>I'm on the boat
-Henry's on the rocks by the boathouse. he's waving. he's actually waving</source>
-            <translation>я в лодке
-Генри на камнях у сарая. машет. он правда машет</translation>
-            <extra-sourcehash>da4a5ab0</extra-sourcehash>
-        </message>
-        <message id="VH0879">
-            <source>I've got Helen's tape in my pocket
-she says where Stacy lives. Skarvik. the blue house by the church</source>
-            <translation>у меня в кармане кассета Хелен
-там сказано, где живёт Стейси. Скарвик. синий дом у церкви</translation>
-            <extra-sourcehash>8cd75255</extra-sourcehash>
-        </message>
-        <message id="VH0880">
             <source>Ove's taking me to Skarvik instead of home
 he didn't ask why. he knew which house before I said</source>
             <translation>Уве везёт меня не домой, а в Скарвик
 он не спросил зачем. он знал, какой дом, ещё до того, как я сказал</translation>
             <extra-sourcehash>08414674</extra-sourcehash>
         </message>
+        <message id="VH0879">
+            <source>Helen's tape is in my inside pocket. I keep checking it's still there
+&quot;she'd come. if you let her.&quot; that's what it says. I think this is him letting her</source>
+            <translation>кассета Хелен у меня во внутреннем кармане. я всё время проверяю, на месте ли она
+«она бы приехала. если ты позволишь». так там сказано. по-моему, это он и позволил</translation>
+            <extra-sourcehash>39db4978</extra-sourcehash>
+        </message>
+        <message id="VH0880">
+            <source>Ove's taking me to Skarvik instead of home
+he didn't ask why. he knew which house before I said</source>
+            <translation type="vanished">Уве везёт меня не домой, а в Скарвик
+он не спросил зачем. он знал, какой дом, ещё до того, как я сказал</translation>
+            <extra-sourcehash>08414674</extra-sourcehash>
+        </message>
         <message id="VH0881">
             <source>one day I'm going to bring her out to the island
 on a Sunday. in summer. with tea and batteries and newspapers</source>
-            <translation>когда-нибудь я привезу её на остров
+            <translation type="vanished">когда-нибудь я привезу её на остров
 в воскресенье. летом. с чаем, батарейками и газетами</translation>
             <extra-sourcehash>23b56591</extra-sourcehash>
         </message>
         <message id="VH0882">
-            <source>I'm at the gate of the blue house
-there's a radio on inside. not music. just the hum between stations</source>
-            <translation>я у калитки синего дома
-внутри включено радио. не музыка. просто гул между станциями</translation>
-            <extra-sourcehash>46722a41</extra-sourcehash>
+            <source>I'm at the gate of the blue house by the church
+in the front window, taped to the glass, there's a drawing. a door under the waves. the sun's bleached it nearly white</source>
+            <translation>я у калитки синего дома у церкви
+в окне на стекле приклеен рисунок. дверь под волнами. солнце почти совсем его выбелило</translation>
+            <extra-sourcehash>d96c5c4d</extra-sourcehash>
         </message>
         <message id="VH0883">
             <source>I knocked. she opened the door before I'd finished knocking
@@ -4262,11 +4262,11 @@ she saw the tape before she saw me. &quot;is Henry all right?&quot; she said. so
             <extra-sourcehash>f9961fd8</extra-sourcehash>
         </message>
         <message id="VH0886">
-            <source>I'm on the boat
-Ove's not asking anything. I'm not telling anything. it's a very quiet boat</source>
-            <translation>я в лодке
-Уве ни о чём не спрашивает. я ничего не рассказываю. очень тихая лодка</translation>
-            <extra-sourcehash>38c9591f</extra-sourcehash>
+            <source>Ove's not asking anything. I'm not telling anything
+it's a very quiet boat</source>
+            <translation>Уве ни о чём не спрашивает. я ничего не рассказываю
+очень тихая лодка</translation>
+            <extra-sourcehash>05936835</extra-sourcehash>
         </message>
         <message id="VH0887">
             <source>I'm writing the survey on my knee
@@ -4304,9 +4304,9 @@ I'm going to be very late and very happy about it</source>
             <extra-sourcehash>6e1bf2d0</extra-sourcehash>
         </message>
         <message id="VH0894">
-            <source>I'm on the boat</source>
-            <translation>я в лодке</translation>
-            <extra-sourcehash>8febde17</extra-sourcehash>
+            <source>Ove's boat. I wrote the survey before we were round the point</source>
+            <translation>лодка Уве. отчёт я дописал раньше, чем мы обогнули мыс</translation>
+            <extra-sourcehash>ca799836</extra-sourcehash>
         </message>
         <message id="VH0895">
             <source>I didn't promise him anything. so I wrote the truth
@@ -4408,23 +4408,23 @@ I think Helen would have known</source>
             <extra-sourcehash>bb19b936</extra-sourcehash>
         </message>
         <message id="VH0914">
-            <source>I said nothing
-Ove asked if I'd found anything. &quot;pipes,&quot; I said. &quot;very old pipes&quot;</source>
-            <translation>я ничего не сказал
-Уве спросил, нашёл ли я что-нибудь. «трубы, — сказал я. — очень старые трубы»</translation>
-            <extra-sourcehash>84ef6652</extra-sourcehash>
+            <source>&quot;pipes,&quot; I said. &quot;very old pipes&quot;
+Ove nodded and looked at the water for a long time</source>
+            <translation>«трубы, — сказал я. — очень старые трубы»
+Уве кивнул и долго смотрел на воду</translation>
+            <extra-sourcehash>c7b002e7</extra-sourcehash>
         </message>
         <message id="VH0915">
-            <source>the island's getting smaller
-there's smoke from the boiler room chimney</source>
-            <translation>остров становится всё меньше
-из трубы котельной идёт дым</translation>
-            <extra-sourcehash>65de773a</extra-sourcehash>
+            <source>the island's a grey line behind us now
+I'm not going to tell anyone what I found there. I'm not even going to write it down</source>
+            <translation>остров позади — уже только серая полоска
+я никому не расскажу, что там нашёл. даже записывать не стану</translation>
+            <extra-sourcehash>0e087c5a</extra-sourcehash>
         </message>
         <message id="VH0916">
             <source>I'm going to Mia's birthday
 she'll want the whole story. she'll get a door that stuck</source>
-            <translation>я еду к Мие на день рождения
+            <translation type="vanished">я еду к Мие на день рождения
 она захочет услышать всё. услышит про дверь, которую заело</translation>
             <extra-sourcehash>cd1f177b</extra-sourcehash>
         </message>
@@ -5763,11 +5763,11 @@ he listened to the end. then he turned back to the window</source>
             <extra-sourcehash>22149a5d</extra-sourcehash>
         </message>
         <message id="VH1517">
-            <source>I rang the home on Sunday. I'm not family, so I can't visit
+            <source>I rang the home. I'm not family, so I can't visit
 the nurse said he sits by the door all day, watching people key in the code</source>
-            <translation>в воскресенье я позвонил в это учреждение. я не родственник, навещать мне нельзя
+            <translation>я позвонил в это учреждение. я не родственник, навещать мне нельзя
 медсестра сказала, он целыми днями сидит у двери и смотрит, как люди набирают код</translation>
-            <extra-sourcehash>6770e603</extra-sourcehash>
+            <extra-sourcehash>8c65eb3a</extra-sourcehash>
         </message>
         <message id="VH1516">
             <source>it's a good door, she said. it never sticks
@@ -5983,6 +5983,72 @@ he waved back. his whole arm, like a man stopping a bus. and out on Kalvskær th
             <translation>я помахал
 он помахал в ответ. всей рукой, как будто останавливает автобус. а там, на Кальвскере, маяк сам погас до вечера</translation>
             <extra-sourcehash>6c66c3c0</extra-sourcehash>
+        </message>
+        <message id="VH1726">
+            <source>I'm shaking. not the cold kind
+I'm going to stand very still until it stops</source>
+            <translation>меня трясёт. и не от холода
+постою совсем тихо, пока не пройдёт</translation>
+            <extra-sourcehash>17bf1ef1</extra-sourcehash>
+        </message>
+        <message id="VH1714">
+            <source>Signal restored</source>
+            <translation>Сигнал восстановлен</translation>
+            <extra-sourcehash>d1f5757f</extra-sourcehash>
+        </message>
+        <message id="VH1715">
+            <source>I'm by the boiler. on the floor. there's a blanket on me that smells of coal
+I don't know how long I was gone</source>
+            <translation>я у котла. на полу. на мне одеяло, пахнет углём
+не знаю, сколько меня не было</translation>
+            <extra-sourcehash>4ec2deae</extra-sourcehash>
+        </message>
+        <message id="VH1716">
+            <source>he pulled me out and carried me up the steps. I never saw his face
+a lantern. a beard. a hand round my arm like a vice</source>
+            <translation>он вытащил меня и донёс вверх по ступенькам. лица я так и не увидел
+фонарь. борода. рука на моём локте, как тиски</translation>
+            <extra-sourcehash>d476db8c</extra-sourcehash>
+        </message>
+        <message id="VH1719">
+            <source>my bag's beside me. everything's in it but the visitors' book
+he took it back. of course he did</source>
+            <translation>сумка рядом. всё на месте, кроме книги посетителей
+он забрал её. ну конечно</translation>
+            <extra-sourcehash>e131a480</extra-sourcehash>
+        </message>
+        <message id="VH1721">
+            <source>the phone's full of water. 4%. it thinks about every word I type for a long time</source>
+            <translation>телефон полон воды. 4%. над каждым словом он думает очень долго</translation>
+            <extra-sourcehash>6e64d78d</extra-sourcehash>
+        </message>
+        <message id="VH1722">
+            <source>he's gone back down. I can hear him through the wall, humming
+the boat and the moon</source>
+            <translation>он ушёл обратно вниз. слышу через стену, как он напевает
+про лодку и луну</translation>
+            <extra-sourcehash>c2675d77</extra-sourcehash>
+        </message>
+        <message id="VH1723">
+            <source>I'm going to lie here and listen to him till the battery goes
+if the screen goes dark, it's the phone. not me</source>
+            <translation>полежу и послушаю его, пока не сядет батарея
+если экран погаснет, это телефон. не я</translation>
+            <extra-sourcehash>249f6ede</extra-sourcehash>
+        </message>
+        <message id="VH1707">
+            <source>I've still got Helen's lantern. he lent it. lent
+he's waited on that pier every Sunday since June. this Sunday somebody's coming, with her lantern</source>
+            <translation>фонарь Хелен до сих пор у меня. он дал его взаймы. взаймы
+с июня он каждое воскресенье ждёт на пирсе. в это воскресенье к нему приедут. с её фонарём</translation>
+            <extra-sourcehash>a525d965</extra-sourcehash>
+        </message>
+        <message id="VH1708">
+            <source>halfway across, Ove said &quot;they hum, old pipes. in a wind like last night's&quot;
+I never told him anything hummed</source>
+            <translation>на полпути Уве сказал: «поют они, старые трубы. в такой ветер, как этой ночью»
+а я ни словом ему не обмолвился, что там что-то пело</translation>
+            <extra-sourcehash>63aaf00a</extra-sourcehash>
         </message>
     </context>
 </TS>
