@@ -218,13 +218,13 @@ big enough for a cat. or a surveyor who has given up on dignity</source>
             <extra-sourcehash>f31426b6</extra-sourcehash>
         </message>
         <message id="VH0047">
-            <source>the veranda door. ok
+            <source>the veranda door. right
 I've never kicked a door in my life
 I once apologised to one for walking into it</source>
             <translation>дверь на веранду. ладно
 я в жизни не выбивал дверей
 однажды я извинился перед дверью, в которую врезался</translation>
-            <extra-sourcehash>db12cfce</extra-sourcehash>
+            <extra-sourcehash>cec60d63</extra-sourcehash>
         </message>
         <message id="VH0048">
             <source>here goes</source>
@@ -279,11 +279,11 @@ the top window. yellow. steady</source>
             <extra-sourcehash>13357570</extra-sourcehash>
         </message>
         <message id="VH0059">
-            <source>ok. main entrance. I'm in. I'm soaked to the bone and I've started seeing things
+            <source>main entrance. I'm in. I'm soaked to the bone and I've started seeing things
 excellent progress</source>
-            <translation>так. главный вход. я внутри. промок до костей, и мне начало мерещиться
+            <translation>главный вход. я внутри. промок до костей, и мне начало мерещиться
 прогресс налицо</translation>
-            <extra-sourcehash>0a21251a</extra-sourcehash>
+            <extra-sourcehash>eed867a9</extra-sourcehash>
         </message>
         <message id="VH0060">
             <source>the duct. fine
@@ -590,9 +590,9 @@ better heavy than dark</source>
             <extra-sourcehash>96c97be0</extra-sourcehash>
         </message>
         <message id="VH0117">
-            <source>right. I've seen what I needed to see down here, I think</source>
-            <translation>так. всё, что нужно было увидеть тут внизу, я, кажется, увидел</translation>
-            <extra-sourcehash>c88f805c</extra-sourcehash>
+            <source>right. I've seen what I needed to see down here</source>
+            <translation>так. всё, что нужно было увидеть тут внизу, я увидел</translation>
+            <extra-sourcehash>2cf321ca</extra-sourcehash>
         </message>
         <message id="VH0119">
             <source>admissions next. it's across the hall</source>
@@ -743,11 +743,11 @@ his name's on the board in the hall too</source>
             <extra-sourcehash>2db566ab</extra-sourcehash>
         </message>
         <message id="VH0146">
-            <source>ok. I've done the ground floor offices
+            <source>that's the ground floor offices done
 I feel like I know this place less than when I started</source>
-            <translation>так. кабинеты на первом этаже я обошёл
+            <translation>кабинеты на первом этаже я обошёл
 такое чувство, что теперь я знаю это место хуже, чем в начале</translation>
-            <extra-sourcehash>2764e20b</extra-sourcehash>
+            <extra-sourcehash>4cf5f6f8</extra-sourcehash>
         </message>
         <message id="VH0148">
             <source>I'll check the porter's lodge too. across the hall</source>
@@ -871,11 +871,11 @@ big tiled room, the pools are drained. the floor looks. optimistic</source>
             <extra-sourcehash>0fe92da9</extra-sourcehash>
         </message>
         <message id="VH0174">
-            <source>you'd trust me to choose? ok
+            <source>you'd trust me to choose?
 then I choose wet feet over broken legs</source>
-            <translation>доверяешь выбор мне? ладно
+            <translation>доверяешь выбор мне?
 тогда выбираю мокрые ноги, а не сломанные</translation>
-            <extra-sourcehash>783297ec</extra-sourcehash>
+            <extra-sourcehash>99217666</extra-sourcehash>
         </message>
         <message id="VH0176">
             <source>my call. right
@@ -939,9 +939,9 @@ testing every step with my heel</source>
             <extra-sourcehash>0d142f8c</extra-sourcehash>
         </message>
         <message id="VH0186">
-            <source>ok. a tile gave way. my foot went straight through to the ankle</source>
-            <translation>так. плитка провалилась. нога ушла по щиколотку</translation>
-            <extra-sourcehash>8c97a324</extra-sourcehash>
+            <source>a tile gave way. my foot went straight through to the ankle</source>
+            <translation>плитка провалилась. нога ушла по щиколотку</translation>
+            <extra-sourcehash>97a87962</extra-sourcehash>
         </message>
         <message id="VH0187">
             <source>I'm fine. I think
@@ -971,10 +971,10 @@ and the floor here sags. it creaks with every step</source>
         </message>
         <message id="VH0193">
             <source>going back
-yes. ok. the corridor. wet feet never killed anybody</source>
+yes. the corridor. wet feet never killed anybody</source>
             <translation>возвращаюсь
-да. хорошо. коридор. от мокрых ног ещё никто не умирал</translation>
-            <extra-sourcehash>60407d6c</extra-sourcehash>
+да. коридор. от мокрых ног ещё никто не умирал</translation>
+            <extra-sourcehash>cd9df0cc</extra-sourcehash>
         </message>
         <message id="VH0194">
             <source>don't answer that</source>
@@ -994,9 +994,9 @@ the water's colder than water has any right to be</source>
             <extra-sourcehash>6c01a6ba</extra-sourcehash>
         </message>
         <message id="VH0197">
-            <source>close to the wall. ok</source>
+            <source>close to the wall. right</source>
             <translation>ближе к стене. хорошо</translation>
-            <extra-sourcehash>5b218671</extra-sourcehash>
+            <extra-sourcehash>a404ed38</extra-sourcehash>
         </message>
         <message id="VH0198">
             <source>the wall's further away than it looked</source>
@@ -1071,9 +1071,9 @@ the water's stopped rising. I can't feel my foot</source>
             <extra-sourcehash>86eb1ec9</extra-sourcehash>
         </message>
         <message id="VH0214">
-            <source>what do I do?</source>
-            <translation>что мне делать?</translation>
-            <extra-sourcehash>20f1aa0a</extra-sourcehash>
+            <source>shout? or save what's left of my voice?</source>
+            <translation>кричать? или поберечь остатки голоса?</translation>
+            <extra-sourcehash>60b81369</extra-sourcehash>
         </message>
         <message id="VH0215">
             <source>Shout now. If it's a boat, they'll hear you.</source>
@@ -1164,11 +1164,11 @@ two words. &quot;floor unsound&quot;. the shortest survey I've ever written</sou
             <extra-sourcehash>37a855f4</extra-sourcehash>
         </message>
         <message id="VH0232">
-            <source>ok. foot of the west stairs
+            <source>foot of the west stairs
 the wind's louder now. the whole building is breathing in and out</source>
-            <translation>так. я внизу западной лестницы
+            <translation>я у подножия западной лестницы
 ветер стал громче. всё здание дышит: вдох, выдох</translation>
-            <extra-sourcehash>275c592c</extra-sourcehash>
+            <extra-sourcehash>6d582237</extra-sourcehash>
         </message>
         <message id="VH0233">
             <source>and there's a sound
@@ -1292,9 +1292,9 @@ it's rolling down the steps. it's out. gone</source>
             <extra-sourcehash>a15870ce</extra-sourcehash>
         </message>
         <message id="VH0260">
-            <source>what do I do?</source>
-            <translation>что мне делать?</translation>
-            <extra-sourcehash>20f1aa0a</extra-sourcehash>
+            <source>do I go? tell me. quickly</source>
+            <translation>бежать? скажи. быстрее</translation>
+            <extra-sourcehash>dbde0b99</extra-sourcehash>
         </message>
         <message id="VH0261">
             <source>Stop. There's no boat in this weather.</source>
@@ -1469,10 +1469,10 @@ that means more than it should</source>
         </message>
         <message id="VH0300">
             <source>right
-ok</source>
+fine</source>
             <translation>понял
 ладно</translation>
-            <extra-sourcehash>7b70a853</extra-sourcehash>
+            <extra-sourcehash>dc4023d7</extra-sourcehash>
         </message>
         <message id="VH0301">
             <source>can I just ask. is it me, or is it the situation?</source>
@@ -1891,9 +1891,9 @@ she says &quot;only of Ravnholt&quot;</source>
             <extra-sourcehash>df316e17</extra-sourcehash>
         </message>
         <message id="VH0383">
-            <source>ok. HENRY next</source>
-            <translation>так. теперь ГЕНРИ</translation>
-            <extra-sourcehash>e7654e95</extra-sourcehash>
+            <source>HENRY next</source>
+            <translation>теперь ГЕНРИ</translation>
+            <extra-sourcehash>815b2e52</extra-sourcehash>
         </message>
         <message id="VH0385">
             <source>Robert sent a file: recording, &quot;HENRY&quot;</source>
@@ -1957,10 +1957,10 @@ it has to be Henry. nineteen, and not a word since he was seven</source>
         </message>
         <message id="VH0395">
             <source>after it, the doctor says &quot;thank you, Henry&quot;
-very quietly. I think he was trying not to cry</source>
+very quietly. like a man trying not to cry</source>
             <translation>после этого доктор говорит: «спасибо, Генри»
-очень тихо. по-моему, он старался не заплакать</translation>
-            <extra-sourcehash>0090767d</extra-sourcehash>
+очень тихо. как человек, который старается не заплакать</translation>
+            <extra-sourcehash>914a789b</extra-sourcehash>
         </message>
         <message id="VH0400">
             <source>the rest of the notebook, then
@@ -2226,9 +2226,11 @@ the key. the door's opening</source>
             <extra-sourcehash>54bf4509</extra-sourcehash>
         </message>
         <message id="VH0456">
-            <source>it's a man. old. big white beard. holding a lantern</source>
-            <translation>это мужчина. старый. большая белая борода. в руке фонарь</translation>
-            <extra-sourcehash>ca11e9a7</extra-sourcehash>
+            <source>it's a man. old. stooping under the lintel
+he's holding a lantern up between us like a shield</source>
+            <translation>это мужчина. старый. пригнулся под притолокой
+фонарь держит между нами, как щит</translation>
+            <extra-sourcehash>b42e019e</extra-sourcehash>
         </message>
         <message id="VH0457">
             <source>he looks more scared than I am</source>
@@ -2368,9 +2370,9 @@ right there. behind the door</source>
             <extra-sourcehash>90b286a7</extra-sourcehash>
         </message>
         <message id="VH0484">
-            <source>what do I do?</source>
-            <translation>что мне делать?</translation>
-            <extra-sourcehash>20f1aa0a</extra-sourcehash>
+            <source>knock? or just go in?</source>
+            <translation>постучать? или просто войти?</translation>
+            <extra-sourcehash>8dceaa1d</extra-sourcehash>
         </message>
         <message id="VH0485">
             <source>Knock.</source>
@@ -2567,10 +2569,10 @@ and when I woke up there was a blanket over me</source>
         </message>
         <message id="VH0526">
             <source>and he's here
-sitting on the camp bed. watching me. old, big, white beard. a jumper that's more holes than jumper</source>
+sitting on the camp bed. watching me. a big man sitting small, as if he's afraid of taking up room</source>
             <translation>и он здесь
-сидит на раскладушке. смотрит на меня. старый, крупный, белая борода. свитер, в котором дыр больше, чем свитера</translation>
-            <extra-sourcehash>1b8efc2d</extra-sourcehash>
+сидит на раскладушке. смотрит на меня. крупный, а сидит сгорбившись, будто боится занять слишком много места</translation>
+            <extra-sourcehash>b8a00e32</extra-sourcehash>
         </message>
         <message id="VH0527">
             <source>he's made two cups of tea</source>
@@ -2696,17 +2698,17 @@ a lantern. a man holding it</source>
         </message>
         <message id="VH0549">
             <source>he's standing at the gate, dripping. looking at me
-I think I'm the first person who's said his name in a very long time</source>
+I might be the first person who's said his name in a very long time</source>
             <translation>он стоит у решётки, с него течёт. смотрит на меня
-кажется, я первый за очень долгое время, кто назвал его по имени</translation>
-            <extra-sourcehash>dbdd4a9e</extra-sourcehash>
+может быть, я первый за очень долгое время, кто назвал его по имени</translation>
+            <extra-sourcehash>0b92cc91</extra-sourcehash>
         </message>
         <message id="VH0550">
-            <source>ok. phone light on. one hand on the wall
+            <source>phone light on. one hand on the wall
 the wall's so cold it hurts</source>
-            <translation>так. фонарик включён. одна рука на стене
+            <translation>фонарик включён. одна рука на стене
 стена такая холодная, что больно</translation>
-            <extra-sourcehash>2530dfa2</extra-sourcehash>
+            <extra-sourcehash>bb95af26</extra-sourcehash>
         </message>
         <message id="VH0551">
             <source>water to my knees. it's pulling
@@ -2789,10 +2791,10 @@ I counted out loud. it seemed polite</source>
         </message>
         <message id="VH0570">
             <source>and a man
-old. big white beard. a jumper with more holes than jumper</source>
+old. sitting so still I took him for part of the chair</source>
             <translation>и человек
-старый. большая белая борода. свитер, в котором дыр больше, чем свитера</translation>
-            <extra-sourcehash>b1462ea7</extra-sourcehash>
+старый. сидит так неподвижно, что я принял его за часть стула</translation>
+            <extra-sourcehash>44316564</extra-sourcehash>
         </message>
         <message id="VH0571">
             <source>he's looking at me like I'm the ghost</source>
@@ -2818,10 +2820,10 @@ taking it. I feel ridiculous</source>
         </message>
         <message id="VH0575">
             <source>and a man
-old. big. white beard. holding a lantern</source>
+big. older than the radios. holding a lantern</source>
             <translation>и человек
-старый. крупный. белая борода. в руке фонарь</translation>
-            <extra-sourcehash>da354a08</extra-sourcehash>
+крупный. старше этих приёмников. в руке фонарь</translation>
+            <extra-sourcehash>8b9daf89</extra-sourcehash>
         </message>
         <message id="VH0576">
             <source>he's looking at the poker</source>
@@ -3017,10 +3019,10 @@ and then I walked in with a poker</source>
         </message>
         <message id="VH0614">
             <source>he's real
-I keep wanting to check. he's real</source>
+a white beard down to his chest and a jumper with more holes than jumper. I keep wanting to check. he's real</source>
             <translation>он настоящий
-мне всё хочется проверить. он настоящий</translation>
-            <extra-sourcehash>da704f61</extra-sourcehash>
+белая борода до груди и свитер, в котором дыр больше, чем свитера. мне всё хочется проверить. он настоящий</translation>
+            <extra-sourcehash>76bbc223</extra-sourcehash>
         </message>
         <message id="VH0615">
             <source>what do I say to him?
@@ -3056,11 +3058,11 @@ I didn't mention the spa. I don't know why</source>
             <extra-sourcehash>e6f09ed0</extra-sourcehash>
         </message>
         <message id="VH0623">
-            <source>I think I don't know you well enough yet to take your advice about strangers
+            <source>I don't know you well enough yet to take your advice about strangers
 sorry</source>
-            <translation>по-моему, я пока слишком мало тебя знаю, чтобы слушать твои советы насчёт незнакомцев
+            <translation>я пока слишком мало тебя знаю, чтобы слушать твои советы насчёт незнакомцев
 прости</translation>
-            <extra-sourcehash>6ed09338</extra-sourcehash>
+            <extra-sourcehash>628765d8</extra-sourcehash>
         </message>
         <message id="VH0624">
             <source>he nodded. he didn't believe me
@@ -3227,11 +3229,11 @@ and I think the phone company gave you her number afterwards</source>
             <extra-sourcehash>7a92932f</extra-sourcehash>
         </message>
         <message id="VH0655">
-            <source>and I think he's just understood that
+            <source>and he's just understood it
 from my face</source>
-            <translation>и, кажется, он только что это понял
+            <translation>и он только что это понял
 по моему лицу</translation>
-            <extra-sourcehash>00198200</extra-sourcehash>
+            <extra-sourcehash>50b865ac</extra-sourcehash>
         </message>
         <message id="VH0656">
             <source>he's sat down. he's taken a photograph out of his jumper
@@ -3306,10 +3308,10 @@ very quietly. the boat and the moon</source>
         </message>
         <message id="VH0669">
             <source>now?
-ok. gently</source>
+all right. gently</source>
             <translation>сейчас?
-ладно. осторожно</translation>
-            <extra-sourcehash>48faef10</extra-sourcehash>
+хорошо. осторожно</translation>
+            <extra-sourcehash>047627d1</extra-sourcehash>
         </message>
         <message id="VH0670">
             <source>Say nothing. Let him be.</source>
@@ -3515,10 +3517,10 @@ I've never broken a promise to a man with a beard that size. I'm not starting to
         </message>
         <message id="VH0716">
             <source>I said I couldn't promise
-he nodded. he'd expected it, I think</source>
+he nodded. he'd expected it</source>
             <translation>я сказал, что не могу обещать
-он кивнул. по-моему, он этого ждал</translation>
-            <extra-sourcehash>081c6268</extra-sourcehash>
+он кивнул. он этого ждал</translation>
+            <extra-sourcehash>7e6e35a6</extra-sourcehash>
         </message>
         <message id="VH0717">
             <source>I hope I'm right
@@ -3582,10 +3584,10 @@ and then she always did it anyway</source>
         </message>
         <message id="VH0728">
             <source>he's giving me something
-a folded page. from inside his jumper</source>
+a folded page, gone soft as cloth. he's carried it a long time</source>
             <translation>он что-то мне даёт
-сложенный листок. из-под свитера</translation>
-            <extra-sourcehash>eb4f0ac2</extra-sourcehash>
+сложенный листок, мягкий, как тряпочка. видно, он долго носил его с собой</translation>
+            <extra-sourcehash>9a00e02a</extra-sourcehash>
         </message>
         <message id="VH0729">
             <source>the last page of the doctor's notebook
@@ -3662,10 +3664,10 @@ he also says &quot;no.&quot; very firmly. so. three options</source>
         </message>
         <message id="VH0746">
             <source>Henry's listening. he hasn't said which he'd pick
-I think he wants to see what you pick</source>
+he wants to see what you pick</source>
             <translation>Генри слушает. он не сказал, что выбрал бы сам
-по-моему, он хочет посмотреть, что выберешь ты</translation>
-            <extra-sourcehash>1e6879e0</extra-sourcehash>
+хочет посмотреть, что выберешь ты</translation>
+            <extra-sourcehash>1cf797e4</extra-sourcehash>
         </message>
         <message id="VH0748">
             <source>Henry's by the door. he doesn't care what I pick
@@ -3789,10 +3791,10 @@ he doesn't. he makes tea instead. it's the same thing, for him</source>
         </message>
         <message id="VH0777">
             <source>Henry just nodded and went back to his boiler
-I think that was approval</source>
+from Henry, that's approval</source>
             <translation>Генри просто кивнул и вернулся к своему котлу
-по-моему, это было одобрение</translation>
-            <extra-sourcehash>85d4ac3c</extra-sourcehash>
+у Генри это означает одобрение</translation>
+            <extra-sourcehash>01c34f76</extra-sourcehash>
         </message>
         <message id="VH0778">
             <source>Keep going. Be quick.</source>
@@ -3917,10 +3919,10 @@ Henry touches each one as he passes. by number four I was doing it too</source>
         </message>
         <message id="VH0810">
             <source>the sea's right over our heads. you can hear it moving about up there
-when it gets loud, Henry hums louder. I think that's what the humming was always for</source>
+when it gets loud, Henry hums louder. maybe that's what the humming was always for</source>
             <translation>море прямо над головой. слышно, как оно там ворочается
-когда становится громко, Генри напевает громче. по-моему, напев всегда был для этого</translation>
-            <extra-sourcehash>e01067cc</extra-sourcehash>
+когда становится громко, Генри напевает громче. может, напев всегда был для этого</translation>
+            <extra-sourcehash>9de5a6ce</extra-sourcehash>
         </message>
         <message id="VH0811">
             <source>nineteen. then steps. then air
@@ -4001,10 +4003,10 @@ there's a light in the tower window</source>
         </message>
         <message id="VH0824">
             <source>he's watching too
-I think he's making sure I made it</source>
+making sure I made it</source>
             <translation>он тоже смотрит
-по-моему, проверяет, что я добрался</translation>
-            <extra-sourcehash>60226e7e</extra-sourcehash>
+проверяет, что я добрался</translation>
+            <extra-sourcehash>cae2d625</extra-sourcehash>
         </message>
         <message id="VH0825">
             <source>I held Helen's lantern up to the glass and covered it with my hand. three times</source>
@@ -4186,10 +4188,10 @@ but I'm coming back. I told him. he nodded. he'd known before I did</source>
         </message>
         <message id="VH0865">
             <source>I've told Ove to tell my boss the survey will take &quot;a while&quot;
-Ove looked at Henry. Henry looked at Ove. nobody said anything. I think they've met before</source>
+Ove looked at Henry. Henry looked at Ove. nobody said anything. they've met before. I'd bet my tape measure on it</source>
             <translation>я попросил Уве передать начальнику, что обследование займёт «какое-то время»
-Уве посмотрел на Генри. Генри посмотрел на Уве. никто ничего не сказал. по-моему, они уже встречались</translation>
-            <extra-sourcehash>6ff0adda</extra-sourcehash>
+Уве посмотрел на Генри. Генри посмотрел на Уве. никто ничего не сказал. они уже встречались. ставлю на это свою рулетку</translation>
+            <extra-sourcehash>086d19f7</extra-sourcehash>
         </message>
         <message id="VH0866">
             <source>I've rung Mia. from Ove's radio
@@ -4228,10 +4230,10 @@ he didn't ask why. he knew which house before I said</source>
         </message>
         <message id="VH0879">
             <source>Helen's tape is in my inside pocket. I keep checking it's still there
-&quot;she'd come. if you let her.&quot; that's what it says. I think this is him letting her</source>
+&quot;she'd come. if you let her.&quot; that's what it says. this is him letting her</source>
             <translation>кассета Хелен у меня во внутреннем кармане. я всё время проверяю, на месте ли она
-«она бы приехала. если ты позволишь». так там сказано. по-моему, это он и позволил</translation>
-            <extra-sourcehash>39db4978</extra-sourcehash>
+«она бы приехала. если ты позволишь». так там сказано. вот он и позволил</translation>
+            <extra-sourcehash>d1f6b2c4</extra-sourcehash>
         </message>
         <message id="VH0880">
             <source>Ove's taking me to Skarvik instead of home
@@ -4358,9 +4360,9 @@ I could tell him about the man in the boiler room</source>
             <extra-sourcehash>16dd8c89</extra-sourcehash>
         </message>
         <message id="VH0904">
-            <source>what do I do?</source>
-            <translation>что мне делать?</translation>
-            <extra-sourcehash>20f1aa0a</extra-sourcehash>
+            <source>do I tell him?</source>
+            <translation>сказать ему?</translation>
+            <extra-sourcehash>ab66a5cc</extra-sourcehash>
         </message>
         <message id="VH0905">
             <source>Report him. He's old and alone. He needs help.</source>
@@ -5187,11 +5189,11 @@ and this summer it didn't</source>
             <extra-sourcehash>6b3efda6</extra-sourcehash>
         </message>
         <message id="VH1167">
-            <source>I think I know who keeps them on
-not who. just that there's a who</source>
-            <translation>кажется, я знаю, кто не даёт им погаснуть
-то есть не знаю кто. знаю только, что кто-то есть</translation>
-            <extra-sourcehash>e0e8209c</extra-sourcehash>
+            <source>somebody keeps them on
+I don't know who. just that there's a who</source>
+            <translation>кто-то не даёт им погаснуть
+не знаю кто. знаю только, что кто-то есть</translation>
+            <extra-sourcehash>70252d60</extra-sourcehash>
         </message>
         <message id="VH1168">
             <source>and if he's still here, he's had a whole summer without tea</source>
@@ -5206,9 +5208,9 @@ and a blank page after the last entry</source>
             <extra-sourcehash>75e3f18f</extra-sourcehash>
         </message>
         <message id="VH1170">
-            <source>what do I do with it?</source>
-            <translation>что мне с ней делать?</translation>
-            <extra-sourcehash>0b552fa8</extra-sourcehash>
+            <source>I can't just walk past it</source>
+            <translation>просто пройти мимо я не могу</translation>
+            <extra-sourcehash>86c5fbee</extra-sourcehash>
         </message>
         <message id="VH1171">
             <source>Write in it. Tell them who you are.</source>
@@ -5329,9 +5331,9 @@ at me</source>
             <extra-sourcehash>10c4fda8</extra-sourcehash>
         </message>
         <message id="VH1194">
-            <source>what do I do?</source>
-            <translation>что мне делать?</translation>
-            <extra-sourcehash>20f1aa0a</extra-sourcehash>
+            <source>go after it? or get down?</source>
+            <translation>идти за ним? или пригнуться?</translation>
+            <extra-sourcehash>0cd889d7</extra-sourcehash>
         </message>
         <message id="VH1195">
             <source>Follow it. Find out who it is.</source>
@@ -5484,11 +5486,11 @@ slow. right on the other side of the door</source>
             <extra-sourcehash>7661d3df</extra-sourcehash>
         </message>
         <message id="VH1401">
-            <source>ok. staying
+            <source>staying
 I pulled the door to, and the lock I'd just broken snapped shut again</source>
-            <translation>ладно. остаюсь
+            <translation>остаюсь
 я прикрыл дверь, и замок, который я только что взломал, снова защёлкнулся</translation>
-            <extra-sourcehash>f44f92e9</extra-sourcehash>
+            <extra-sourcehash>fbc8806a</extra-sourcehash>
         </message>
         <message id="VH1402">
             <source>it won't move now. not even with the bar
@@ -5588,10 +5590,10 @@ he didn't say anything. he didn't have to</source>
         </message>
         <message id="VH1225">
             <source>I gave it back
-he wiped the cover with his sleeve and put it inside his jumper</source>
+he wiped the cover with his sleeve and held it against his chest with both arms</source>
             <translation>я отдал
-он вытер обложку рукавом и спрятал книгу под свитер</translation>
-            <extra-sourcehash>33ed3f83</extra-sourcehash>
+он вытер обложку рукавом и прижал книгу к груди обеими руками</translation>
+            <extra-sourcehash>ab6f676e</extra-sourcehash>
         </message>
         <message id="VH1226">
             <source>he won't look at me now</source>
@@ -5611,11 +5613,11 @@ he wiped the cover with his sleeve and put it inside his jumper</source>
             <extra-sourcehash>69afd2cb</extra-sourcehash>
         </message>
         <message id="VH1230">
-            <source>I think he's decided something about me
+            <source>he's decided something about me. I can see it
 I hope it's something good</source>
-            <translation>по-моему, он что-то про меня решил
+            <translation>он что-то про меня решил. это видно
 надеюсь, что-то хорошее</translation>
-            <extra-sourcehash>ae2a8a11</extra-sourcehash>
+            <extra-sourcehash>549fb187</extra-sourcehash>
         </message>
         <message id="VH1234">
             <source>and the book. that I took it because I wanted to know who &quot;he&quot; was
@@ -5638,24 +5640,24 @@ he'd read the book. everything I wrote in it was true, and he knew it</source>
         </message>
         <message id="VH1244">
             <source>he didn't nod. he didn't do anything
-he held his jumper shut over the book. that was all the answer I got</source>
+he held the book against his chest. that was all the answer I got</source>
             <translation>он не кивнул. вообще ничего не сделал
-только прижал свитер к груди, там, где книга. вот и весь ответ</translation>
-            <extra-sourcehash>b247a9c9</extra-sourcehash>
+только прижал книгу к груди. вот и весь ответ</translation>
+            <extra-sourcehash>8451ca0f</extra-sourcehash>
         </message>
         <message id="VH1246">
             <source>he nodded
-he'd read it in the book already. I think he just wanted to hear me say it</source>
+he'd read it in the book already. he just wanted to hear me say it</source>
             <translation>он кивнул
-он уже прочитал это в книге. по-моему, он просто хотел услышать это от меня</translation>
-            <extra-sourcehash>6a2c64d9</extra-sourcehash>
+он уже прочитал это в книге. просто хотел услышать это от меня</translation>
+            <extra-sourcehash>ec5f8a8c</extra-sourcehash>
         </message>
         <message id="VH1251">
             <source>H.V.
-the book inside his jumper was hers. no wonder he wanted it back</source>
+the book he took back from me was hers. no wonder he wanted it back</source>
             <translation>Х.В.
-книга у него под свитером — её. неудивительно, что он забрал её обратно</translation>
-            <extra-sourcehash>3d8bced0</extra-sourcehash>
+книга, которую он у меня забрал, — её. неудивительно, что он хотел её вернуть</translation>
+            <extra-sourcehash>3660fbe3</extra-sourcehash>
         </message>
         <message id="VH1253">
             <source>H.V.
@@ -5876,10 +5878,10 @@ I'll text you when they're here</source>
         </message>
         <message id="VH1636">
             <source>the visitors' book was still in my bag. I gave it to Ove
-he put it in the wheelhouse without a word. I think it'll be back on its lectern before I'm home</source>
+he put it in the wheelhouse without a word. I'd put money on it being back on its lectern before I'm home</source>
             <translation>книга посетителей так и лежала у меня в сумке. я отдал её Уве
-он молча убрал её в рубку. по-моему, она вернётся на свой пюпитр раньше, чем я доберусь домой</translation>
-            <extra-sourcehash>430585ee</extra-sourcehash>
+он молча убрал её в рубку. готов спорить, она вернётся на свой пюпитр раньше, чем я доберусь домой</translation>
+            <extra-sourcehash>d603adad</extra-sourcehash>
         </message>
         <message id="VH1632">
             <source>my heart's going like a sewing machine again. the way it did on the west stairs
