@@ -348,7 +348,7 @@ it's rusted half through. that's rather the point</source>
             <source>taking it. a man alone in the dark with an iron bar
 my mother would have questions</source>
             <translation>беру. мужчина один в темноте с железным прутом
-у мамы нашлись бы вопросы</translation>
+у мамы возникли бы вопросы</translation>
             <extra-sourcehash>2d2f52b6</extra-sourcehash>
         </message>
         <message id="VH0071">
@@ -1026,7 +1026,7 @@ I'm at the bottom of the deep end</source>
             <source>the floor went. I went with it. I think my leg's broken
 I can see it and it's the wrong shape</source>
             <translation>пол провалился. и я вместе с ним. кажется, нога сломана
-я её вижу, и у неё неправильная форма</translation>
+я её вижу, и она вывернута не туда</translation>
             <extra-sourcehash>41de1ede</extra-sourcehash>
         </message>
         <message id="VH0205">
@@ -1416,7 +1416,7 @@ he knew the number. &quot;Sister Vik's,&quot; he said</source>
             <source>I'm not finishing the survey. Brandt can measure it himself
 thank you for answering. I mean it</source>
             <translation>обследование я заканчивать не буду. пусть Брандт сам обмеряет
-спасибо за ответы. я серьёзно</translation>
+спасибо, что ты был на связи. я серьёзно</translation>
             <extra-sourcehash>2fcf0c44</extra-sourcehash>
         </message>
         <message id="VH0283">
@@ -1459,7 +1459,7 @@ you did earlier. I'd understand</source>
             <source>…thanks
 that means more than it should</source>
             <translation>…спасибо
-мне это важнее, чем следовало бы</translation>
+для меня это значит больше, чем должно бы</translation>
             <extra-sourcehash>bde4f6fb</extra-sourcehash>
         </message>
         <message id="VH0299">
@@ -1710,7 +1710,7 @@ cables need tunnels sometimes</source>
             <source>you're right
 I'm reading too much into pencil</source>
             <translation>верно
-это всего лишь рисунок карандашом. я накручиваю</translation>
+это всего лишь рисунок карандашом. я себя накручиваю</translation>
             <extra-sourcehash>c57baaf0</extra-sourcehash>
         </message>
         <message id="VH0351">
@@ -1917,7 +1917,7 @@ the same tune. the boat and the moon</source>
         <message id="VH0388">
             <source>and right at the end, a voice. hoarse. out of practice
 one word</source>
-            <translation>и в самом конце голос. хриплый, отвыкший от слов
+            <translation>и в самом конце голос. хриплый, будто им давно не пользовались
 одно слово</translation>
             <extra-sourcehash>db4b539a</extra-sourcehash>
         </message>
@@ -1966,7 +1966,7 @@ very quietly. like a man trying not to cry</source>
             <source>the rest of the notebook, then
 give me ten minutes. his handwriting is a war crime</source>
             <translation>значит, остальной блокнот
-дай мне минут десять. его почерк — военное преступление</translation>
+дай мне минут десять. его почерк — преступление против человечности</translation>
             <extra-sourcehash>d8507f7d</extra-sourcehash>
         </message>
         <message id="VH0401">
@@ -1994,7 +1994,7 @@ I had to hold the pages up to the window and wait for lightning</source>
         <message id="VH0408">
             <source>the spring tide on Michaelmas night
 the old cable tunnel to the lighthouse on Kalvskær. dry for two hours either side of low water</source>
-            <translation>большой отлив в ночь на двадцать девятое сентября
+            <translation>большой отлив в ночь двадцать девятого сентября
 старый кабельный туннель к маяку на Кальвскере. сухой по два часа до и после малой воды</translation>
             <extra-sourcehash>23a3d241</extra-sourcehash>
         </message>
@@ -2658,7 +2658,7 @@ he's soaking wet, and he's giving me the look you give the biggest idiot on the 
         <message id="VH0542">
             <source>it's black in there
 the phone light just disappears into it</source>
-            <translation>там черно
+            <translation>там хоть глаз выколи
 свет от телефона просто тонет</translation>
             <extra-sourcehash>6304fc2c</extra-sourcehash>
         </message>
@@ -2864,7 +2864,7 @@ he didn't move. he just looked at me, the way a tired old dog looks at a barking
         <message id="VH0584">
             <source>then he said, in a voice that hadn't been used for a long time
 &quot;you're in my house.&quot;</source>
-            <translation>а потом сказал голосом, которым давно не пользовались
+            <translation>а потом сказал голосом, отвыкшим от слов
 «ты у меня дома».</translation>
             <extra-sourcehash>fcec8d78</extra-sourcehash>
         </message>
@@ -3284,7 +3284,7 @@ it's because I couldn't come&quot;</source>
             <source>&quot;Stacy asks about you every year
 she's a grown woman and she still sleeps with the radio on, because it hums&quot;</source>
             <translation>«Стейси каждый год о тебе спрашивает
-она давно взрослая, а всё равно спит с включённым радио. чтобы рядом что-то напевало»</translation>
+она давно взрослая, а всё равно спит с включённым радио, потому что оно напевает»</translation>
             <extra-sourcehash>15c87ae1</extra-sourcehash>
         </message>
         <message id="VH0666">
@@ -3315,7 +3315,7 @@ all right. gently</source>
         </message>
         <message id="VH0670">
             <source>Say nothing. Let him be.</source>
-            <translation>Ничего не говори. Не трогай его.</translation>
+            <translation>Ничего не говори. Оставь его в покое.</translation>
             <extra-sourcehash>3d81b5cc</extra-sourcehash>
         </message>
         <message id="VH0672">
@@ -3512,7 +3512,7 @@ I've never broken a promise to a man with a beard that size. I'm not starting to
         </message>
         <message id="VH0715">
             <source>You can't promise that. He might need help one day.</source>
-            <translation>Ты не можешь такое обещать. Однажды ему может понадобиться помощь.</translation>
+            <translation>Ты не можешь такое обещать. Когда-нибудь ему может понадобиться помощь.</translation>
             <extra-sourcehash>c5ba49e1</extra-sourcehash>
         </message>
         <message id="VH0716">
@@ -3683,7 +3683,7 @@ as long as I pick it somewhere else</source>
         </message>
         <message id="VH0750">
             <source>Wait for the morning boat.</source>
-            <translation>Жди утреннюю лодку.</translation>
+            <translation>Дождись утренней лодки.</translation>
             <extra-sourcehash>6ae5c08e</extra-sourcehash>
         </message>
         <message id="VH0751">
@@ -3718,7 +3718,7 @@ Henry's shaking his head. but he's not stopping me</source>
         <message id="VH0760">
             <source>the page says two hours either side of low water, and not a minute longer
 that means waiting. hours of it</source>
-            <translation>на странице сказано: два часа до и после малой воды, и ни минутой больше
+            <translation>на странице сказано: по два часа до и после малой воды, и ни минутой дольше
 значит, ждать. ещё не один час</translation>
             <extra-sourcehash>c2487c53</extra-sourcehash>
         </message>
@@ -3731,7 +3731,7 @@ the storm's getting worse, not better</source>
         </message>
         <message id="VH0762">
             <source>Wait. Go when the page says it's safe.</source>
-            <translation>Подожди. Иди тогда, когда по записям безопасно.</translation>
+            <translation>Подожди. Иди, когда по записям будет безопасно.</translation>
             <extra-sourcehash>d0a4ba50</extra-sourcehash>
         </message>
         <message id="VH0763">
@@ -3748,7 +3748,7 @@ down to the gate</source>
         </message>
         <message id="VH0766">
             <source>the water's already up to my shins at the gate</source>
-            <translation>у решётки вода мне уже по голень</translation>
+            <translation>у решётки вода уже выше щиколоток</translation>
             <extra-sourcehash>f6e2552d</extra-sourcehash>
         </message>
         <message id="VH0768">
@@ -3838,7 +3838,7 @@ I'm holding the phone up over my head. typing with one thumb</source>
             <source>if this is the last thing I say
 tell Mia I'm sorry about the napkin. tell her I was on my way</source>
             <translation>если это последнее, что я скажу
-передай Мие, что мне стыдно за салфетку. передай, что я уже ехал к ней</translation>
+передай Мие: прости за салфетку. передай, что я уже был в пути</translation>
             <extra-sourcehash>04ed6cf5</extra-sourcehash>
         </message>
         <message id="VH0788">
@@ -4433,7 +4433,7 @@ she'll want the whole story. she'll get a door that stuck</source>
         <message id="VH0917">
             <source>I don't know who you are. you don't know who I am. it's better than most friendships I've had
 and you're the only one who knows where I really was last night</source>
-            <translation>я не знаю, кто ты. ты не знаешь, кто я. это лучше, чем почти любая моя дружба
+            <translation>я не знаю, кто ты. ты не знаешь, кто я. это лучше большинства моих дружб
 и только ты знаешь, где я на самом деле был этой ночью</translation>
             <extra-sourcehash>25d2a4bc</extra-sourcehash>
         </message>
@@ -4684,7 +4684,7 @@ and that I'm &quot;a town man&quot;</source>
         </message>
         <message id="VH0969">
             <source>He's right. Wait for the morning boat instead.</source>
-            <translation>Он прав. Лучше жди утреннюю лодку.</translation>
+            <translation>Он прав. Лучше дождись утренней лодки.</translation>
             <extra-sourcehash>6b724775</extra-sourcehash>
         </message>
         <message id="VH0970">
@@ -4805,7 +4805,7 @@ ground floor. 1956, judging by the typeface</source>
             <source>Brandt, my boss, has drawn a spa reception right where I'm standing
 with a fountain. Brandt draws a lot of fountains</source>
             <translation>Брандт, мой начальник, нарисовал стойку регистрации своего спа ровно там, где я стою
-с фонтаном. Брандт вообще много рисует фонтанов</translation>
+с фонтаном. Брандт очень любит рисовать фонтаны</translation>
             <extra-sourcehash>5df64569</extra-sourcehash>
         </message>
         <message id="VH1010">
@@ -5438,7 +5438,7 @@ upside down. still wet</source>
         <message id="VH1215">
             <source>I'm back at the foot of the west stairs. dripping
 leaving a trail, if anybody wants to follow me</source>
-            <translation>я снова внизу западной лестницы. с меня течёт
+            <translation>я снова у подножия западной лестницы. с меня течёт
 оставляю след. если кому-то захочется пойти за мной</translation>
             <extra-sourcehash>e435b120</extra-sourcehash>
         </message>
