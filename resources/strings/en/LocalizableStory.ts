@@ -183,15 +183,17 @@ the corridor door is the one that's stuck</translation>
         </message>
         <message id="VH0041">
             <source>there's a second door out to the veranda, but it's boarded up from outside
-and the windows have bars. past them, nothing but rain and the next island. Kalvskær. the one with the old lighthouse</source>
+and the windows have bars</source>
             <translation>there's a second door out to the veranda, but it's boarded up from outside
-and the windows have bars. past them, nothing but rain and the next island. Kalvskær. the one with the old lighthouse</translation>
-            <extra-sourcehash>d3033da5</extra-sourcehash>
+and the windows have bars</translation>
+            <extra-sourcehash>fca8d73e</extra-sourcehash>
         </message>
         <message id="VH0042">
-            <source>it was that kind of hospital</source>
-            <translation>it was that kind of hospital</translation>
-            <extra-sourcehash>3cf074d9</extra-sourcehash>
+            <source>it was that kind of hospital
+past the bars there's nothing but rain and the next island. Kalvskær. the one with the old lighthouse</source>
+            <translation>it was that kind of hospital
+past the bars there's nothing but rain and the next island. Kalvskær. the one with the old lighthouse</translation>
+            <extra-sourcehash>bbf758b2</extra-sourcehash>
         </message>
         <message id="VH0043">
             <source>there's also a grille low in the wall
@@ -3134,9 +3136,11 @@ at the screen. at your number</translation>
             <extra-sourcehash>39ff0a20</extra-sourcehash>
         </message>
         <message id="VH0639">
-            <source>&quot;Helen.&quot;</source>
-            <translation>&quot;Helen.&quot;</translation>
-            <extra-sourcehash>2ec7a8c9</extra-sourcehash>
+            <source>&quot;Helen.&quot;
+he says it the way you'd put down something that might break</source>
+            <translation>&quot;Helen.&quot;
+he says it the way you'd put down something that might break</translation>
+            <extra-sourcehash>710ace50</extra-sourcehash>
         </message>
         <message id="VH0640">
             <source>&quot;that's Helen's number.&quot;</source>
@@ -3160,16 +3164,16 @@ that was the joke. she came anyway. every summer</translation>
         <message id="VH0643">
             <source>Helen
 he says her name the way you'd put down something that might break</source>
-            <translation>Helen
+            <translation type="vanished">Helen
 he says her name the way you'd put down something that might break</translation>
             <extra-sourcehash>5ee826e6</extra-sourcehash>
         </message>
         <message id="VH0644">
             <source>he wants to know why you have it
-I don't think you know either. not really</source>
+I told him the truth. you're a stranger who answered. and stayed</source>
             <translation>he wants to know why you have it
-I don't think you know either. not really</translation>
-            <extra-sourcehash>07060091</extra-sourcehash>
+I told him the truth. you're a stranger who answered. and stayed</translation>
+            <extra-sourcehash>c4ac290d</extra-sourcehash>
         </message>
         <message id="VH0645">
             <source>Since the spring. It was new to me.</source>
@@ -4311,11 +4315,11 @@ I'm going to be very late and very happy about it</translation>
             <extra-sourcehash>ca799836</extra-sourcehash>
         </message>
         <message id="VH0895">
-            <source>I didn't promise him anything. so I wrote the truth
+            <source>I never promised him silence. so I wrote the truth
 the building's sound. it's beautiful, actually. they'll love it</source>
-            <translation>I didn't promise him anything. so I wrote the truth
+            <translation>I never promised him silence. so I wrote the truth
 the building's sound. it's beautiful, actually. they'll love it</translation>
-            <extra-sourcehash>0b361d18</extra-sourcehash>
+            <extra-sourcehash>94b327c8</extra-sourcehash>
         </message>
         <message id="VH0896">
             <source>I told them someone's living there too
@@ -4417,11 +4421,9 @@ Ove nodded and looked at the water for a long time</translation>
             <extra-sourcehash>c7b002e7</extra-sourcehash>
         </message>
         <message id="VH0915">
-            <source>the island's a grey line behind us now
-I'm not going to tell anyone what I found there. I'm not even going to write it down</source>
-            <translation>the island's a grey line behind us now
-I'm not going to tell anyone what I found there. I'm not even going to write it down</translation>
-            <extra-sourcehash>0e087c5a</extra-sourcehash>
+            <source>the island's a grey line behind us now</source>
+            <translation>the island's a grey line behind us now</translation>
+            <extra-sourcehash>0532fbe0</extra-sourcehash>
         </message>
         <message id="VH0916">
             <source>I'm going to Mia's birthday
@@ -5189,11 +5191,11 @@ and this summer it didn't</translation>
             <extra-sourcehash>6b3efda6</extra-sourcehash>
         </message>
         <message id="VH1167">
-            <source>somebody keeps them on
-I don't know who. just that there's a who</source>
-            <translation>somebody keeps them on
-I don't know who. just that there's a who</translation>
-            <extra-sourcehash>70252d60</extra-sourcehash>
+            <source>I know who keeps them on
+well. not who. just that there's a who</source>
+            <translation>I know who keeps them on
+well. not who. just that there's a who</translation>
+            <extra-sourcehash>7c15317c</extra-sourcehash>
         </message>
         <message id="VH1168">
             <source>and if he's still here, he's had a whole summer without tea</source>

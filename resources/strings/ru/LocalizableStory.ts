@@ -183,15 +183,17 @@ the corridor door is the one that's stuck</source>
         </message>
         <message id="VH0041">
             <source>there's a second door out to the veranda, but it's boarded up from outside
-and the windows have bars. past them, nothing but rain and the next island. Kalvskær. the one with the old lighthouse</source>
+and the windows have bars</source>
             <translation>есть вторая дверь, на веранду, но она заколочена снаружи
-а на окнах решётки. за ними только дождь и соседний остров. Кальвскер. тот, что со старым маяком</translation>
-            <extra-sourcehash>d3033da5</extra-sourcehash>
+а на окнах решётки</translation>
+            <extra-sourcehash>fca8d73e</extra-sourcehash>
         </message>
         <message id="VH0042">
-            <source>it was that kind of hospital</source>
-            <translation>такая уж это была больница</translation>
-            <extra-sourcehash>3cf074d9</extra-sourcehash>
+            <source>it was that kind of hospital
+past the bars there's nothing but rain and the next island. Kalvskær. the one with the old lighthouse</source>
+            <translation>такая уж это была больница
+за решётками только дождь и соседний остров. Кальвскер. тот, что со старым маяком</translation>
+            <extra-sourcehash>bbf758b2</extra-sourcehash>
         </message>
         <message id="VH0043">
             <source>there's also a grille low in the wall
@@ -3134,9 +3136,11 @@ at the screen. at your number</source>
             <extra-sourcehash>39ff0a20</extra-sourcehash>
         </message>
         <message id="VH0639">
-            <source>&quot;Helen.&quot;</source>
-            <translation>«Хелен».</translation>
-            <extra-sourcehash>2ec7a8c9</extra-sourcehash>
+            <source>&quot;Helen.&quot;
+he says it the way you'd put down something that might break</source>
+            <translation>«Хелен».
+он произносит это имя так, будто ставит на стол что-то хрупкое</translation>
+            <extra-sourcehash>710ace50</extra-sourcehash>
         </message>
         <message id="VH0640">
             <source>&quot;that's Helen's number.&quot;</source>
@@ -3160,16 +3164,16 @@ that was the joke. she came anyway. every summer</source>
         <message id="VH0643">
             <source>Helen
 he says her name the way you'd put down something that might break</source>
-            <translation>Хелен
+            <translation type="vanished">Хелен
 он произносит её имя так, будто ставит на стол что-то хрупкое</translation>
             <extra-sourcehash>5ee826e6</extra-sourcehash>
         </message>
         <message id="VH0644">
             <source>he wants to know why you have it
-I don't think you know either. not really</source>
+I told him the truth. you're a stranger who answered. and stayed</source>
             <translation>он хочет знать, откуда у тебя этот номер
-по-моему, этого не знаешь и ты. по-настоящему — нет</translation>
-            <extra-sourcehash>07060091</extra-sourcehash>
+я сказал правду: ты незнакомый человек, который ответил. и не ушёл</translation>
+            <extra-sourcehash>c4ac290d</extra-sourcehash>
         </message>
         <message id="VH0645">
             <source>Since the spring. It was new to me.</source>
@@ -4311,11 +4315,11 @@ I'm going to be very late and very happy about it</source>
             <extra-sourcehash>ca799836</extra-sourcehash>
         </message>
         <message id="VH0895">
-            <source>I didn't promise him anything. so I wrote the truth
+            <source>I never promised him silence. so I wrote the truth
 the building's sound. it's beautiful, actually. they'll love it</source>
-            <translation>я ничего ему не обещал. поэтому написал правду
+            <translation>молчать я ему не обещал. поэтому написал правду
 здание в хорошем состоянии. вообще-то, оно прекрасно. им понравится</translation>
-            <extra-sourcehash>0b361d18</extra-sourcehash>
+            <extra-sourcehash>94b327c8</extra-sourcehash>
         </message>
         <message id="VH0896">
             <source>I told them someone's living there too
@@ -4417,11 +4421,9 @@ Ove nodded and looked at the water for a long time</source>
             <extra-sourcehash>c7b002e7</extra-sourcehash>
         </message>
         <message id="VH0915">
-            <source>the island's a grey line behind us now
-I'm not going to tell anyone what I found there. I'm not even going to write it down</source>
-            <translation>остров позади — уже только серая полоска
-я никому не расскажу, что там нашёл. даже записывать не стану</translation>
-            <extra-sourcehash>0e087c5a</extra-sourcehash>
+            <source>the island's a grey line behind us now</source>
+            <translation>остров позади — уже только серая полоска</translation>
+            <extra-sourcehash>0532fbe0</extra-sourcehash>
         </message>
         <message id="VH0916">
             <source>I'm going to Mia's birthday
@@ -5189,11 +5191,11 @@ and this summer it didn't</source>
             <extra-sourcehash>6b3efda6</extra-sourcehash>
         </message>
         <message id="VH1167">
-            <source>somebody keeps them on
-I don't know who. just that there's a who</source>
-            <translation>кто-то не даёт им погаснуть
-не знаю кто. знаю только, что кто-то есть</translation>
-            <extra-sourcehash>70252d60</extra-sourcehash>
+            <source>I know who keeps them on
+well. not who. just that there's a who</source>
+            <translation>я знаю, кто не даёт им погаснуть
+ну. не кто. знаю только, что кто-то есть</translation>
+            <extra-sourcehash>7c15317c</extra-sourcehash>
         </message>
         <message id="VH1168">
             <source>and if he's still here, he's had a whole summer without tea</source>
