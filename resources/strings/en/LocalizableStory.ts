@@ -5886,11 +5886,11 @@ he put it in the wheelhouse without a word. I'd put money on it being back on it
             <extra-sourcehash>d603adad</extra-sourcehash>
         </message>
         <message id="VH1632">
-            <source>my heart's going like a sewing machine again. the way it did on the west stairs
+            <source>my heart's going like a sewing machine again. the way it did when the pipes started
 when it gets like this, I stop deciding things. my arms decide</source>
-            <translation>my heart's going like a sewing machine again. the way it did on the west stairs
+            <translation>my heart's going like a sewing machine again. the way it did when the pipes started
 when it gets like this, I stop deciding things. my arms decide</translation>
-            <extra-sourcehash>a8a945ae</extra-sourcehash>
+            <extra-sourcehash>44a7b8d3</extra-sourcehash>
         </message>
         <message id="VH1640">
             <source>I took him the visitors' book from the chapel
