@@ -189,9 +189,11 @@ and the windows have bars</translation>
             <extra-sourcehash>fca8d73e</extra-sourcehash>
         </message>
         <message id="VH0042">
-            <source>it was that kind of hospital</source>
-            <translation>it was that kind of hospital</translation>
-            <extra-sourcehash>3cf074d9</extra-sourcehash>
+            <source>it was that kind of hospital
+past the bars there's nothing but rain and the next island. Kalvskær. the one with the old lighthouse</source>
+            <translation>it was that kind of hospital
+past the bars there's nothing but rain and the next island. Kalvskær. the one with the old lighthouse</translation>
+            <extra-sourcehash>bbf758b2</extra-sourcehash>
         </message>
         <message id="VH0043">
             <source>there's also a grille low in the wall
@@ -218,13 +220,13 @@ big enough for a cat. or a surveyor who has given up on dignity</translation>
             <extra-sourcehash>f31426b6</extra-sourcehash>
         </message>
         <message id="VH0047">
-            <source>the veranda door. ok
+            <source>the veranda door. right
 I've never kicked a door in my life
 I once apologised to one for walking into it</source>
-            <translation>the veranda door. ok
+            <translation>the veranda door. right
 I've never kicked a door in my life
 I once apologised to one for walking into it</translation>
-            <extra-sourcehash>db12cfce</extra-sourcehash>
+            <extra-sourcehash>cec60d63</extra-sourcehash>
         </message>
         <message id="VH0048">
             <source>here goes</source>
@@ -279,11 +281,11 @@ the top window. yellow. steady</translation>
             <extra-sourcehash>13357570</extra-sourcehash>
         </message>
         <message id="VH0059">
-            <source>ok. main entrance. I'm in. I'm soaked to the bone and I've started seeing things
+            <source>main entrance. I'm in. I'm soaked to the bone and I've started seeing things
 excellent progress</source>
-            <translation>ok. main entrance. I'm in. I'm soaked to the bone and I've started seeing things
+            <translation>main entrance. I'm in. I'm soaked to the bone and I've started seeing things
 excellent progress</translation>
-            <extra-sourcehash>0a21251a</extra-sourcehash>
+            <extra-sourcehash>eed867a9</extra-sourcehash>
         </message>
         <message id="VH0060">
             <source>the duct. fine
@@ -590,9 +592,9 @@ better heavy than dark</translation>
             <extra-sourcehash>96c97be0</extra-sourcehash>
         </message>
         <message id="VH0117">
-            <source>right. I've seen what I needed to see down here, I think</source>
-            <translation>right. I've seen what I needed to see down here, I think</translation>
-            <extra-sourcehash>c88f805c</extra-sourcehash>
+            <source>right. I've seen what I needed to see down here</source>
+            <translation>right. I've seen what I needed to see down here</translation>
+            <extra-sourcehash>2cf321ca</extra-sourcehash>
         </message>
         <message id="VH0119">
             <source>admissions next. it's across the hall</source>
@@ -743,11 +745,11 @@ his name's on the board in the hall too</translation>
             <extra-sourcehash>2db566ab</extra-sourcehash>
         </message>
         <message id="VH0146">
-            <source>ok. I've done the ground floor offices
+            <source>that's the ground floor offices done
 I feel like I know this place less than when I started</source>
-            <translation>ok. I've done the ground floor offices
+            <translation>that's the ground floor offices done
 I feel like I know this place less than when I started</translation>
-            <extra-sourcehash>2764e20b</extra-sourcehash>
+            <extra-sourcehash>4cf5f6f8</extra-sourcehash>
         </message>
         <message id="VH0148">
             <source>I'll check the porter's lodge too. across the hall</source>
@@ -871,11 +873,11 @@ big tiled room, the pools are drained. the floor looks. optimistic</translation>
             <extra-sourcehash>0fe92da9</extra-sourcehash>
         </message>
         <message id="VH0174">
-            <source>you'd trust me to choose? ok
+            <source>you'd trust me to choose?
 then I choose wet feet over broken legs</source>
-            <translation>you'd trust me to choose? ok
+            <translation>you'd trust me to choose?
 then I choose wet feet over broken legs</translation>
-            <extra-sourcehash>783297ec</extra-sourcehash>
+            <extra-sourcehash>99217666</extra-sourcehash>
         </message>
         <message id="VH0176">
             <source>my call. right
@@ -939,9 +941,9 @@ testing every step with my heel</translation>
             <extra-sourcehash>0d142f8c</extra-sourcehash>
         </message>
         <message id="VH0186">
-            <source>ok. a tile gave way. my foot went straight through to the ankle</source>
-            <translation>ok. a tile gave way. my foot went straight through to the ankle</translation>
-            <extra-sourcehash>8c97a324</extra-sourcehash>
+            <source>a tile gave way. my foot went straight through to the ankle</source>
+            <translation>a tile gave way. my foot went straight through to the ankle</translation>
+            <extra-sourcehash>97a87962</extra-sourcehash>
         </message>
         <message id="VH0187">
             <source>I'm fine. I think
@@ -971,10 +973,10 @@ and the floor here sags. it creaks with every step</translation>
         </message>
         <message id="VH0193">
             <source>going back
-yes. ok. the corridor. wet feet never killed anybody</source>
+yes. the corridor. wet feet never killed anybody</source>
             <translation>going back
-yes. ok. the corridor. wet feet never killed anybody</translation>
-            <extra-sourcehash>60407d6c</extra-sourcehash>
+yes. the corridor. wet feet never killed anybody</translation>
+            <extra-sourcehash>cd9df0cc</extra-sourcehash>
         </message>
         <message id="VH0194">
             <source>don't answer that</source>
@@ -994,9 +996,9 @@ the water's colder than water has any right to be</translation>
             <extra-sourcehash>6c01a6ba</extra-sourcehash>
         </message>
         <message id="VH0197">
-            <source>close to the wall. ok</source>
-            <translation>close to the wall. ok</translation>
-            <extra-sourcehash>5b218671</extra-sourcehash>
+            <source>close to the wall. right</source>
+            <translation>close to the wall. right</translation>
+            <extra-sourcehash>a404ed38</extra-sourcehash>
         </message>
         <message id="VH0198">
             <source>the wall's further away than it looked</source>
@@ -1071,9 +1073,9 @@ the water's stopped rising. I can't feel my foot</translation>
             <extra-sourcehash>86eb1ec9</extra-sourcehash>
         </message>
         <message id="VH0214">
-            <source>what do I do?</source>
-            <translation>what do I do?</translation>
-            <extra-sourcehash>20f1aa0a</extra-sourcehash>
+            <source>shout? or save what's left of my voice?</source>
+            <translation>shout? or save what's left of my voice?</translation>
+            <extra-sourcehash>60b81369</extra-sourcehash>
         </message>
         <message id="VH0215">
             <source>Shout now. If it's a boat, they'll hear you.</source>
@@ -1164,11 +1166,11 @@ two words. &quot;floor unsound&quot;. the shortest survey I've ever written</tra
             <extra-sourcehash>37a855f4</extra-sourcehash>
         </message>
         <message id="VH0232">
-            <source>ok. foot of the west stairs
+            <source>foot of the west stairs
 the wind's louder now. the whole building is breathing in and out</source>
-            <translation>ok. foot of the west stairs
+            <translation>foot of the west stairs
 the wind's louder now. the whole building is breathing in and out</translation>
-            <extra-sourcehash>275c592c</extra-sourcehash>
+            <extra-sourcehash>6d582237</extra-sourcehash>
         </message>
         <message id="VH0233">
             <source>and there's a sound
@@ -1292,9 +1294,9 @@ it's rolling down the steps. it's out. gone</translation>
             <extra-sourcehash>a15870ce</extra-sourcehash>
         </message>
         <message id="VH0260">
-            <source>what do I do?</source>
-            <translation>what do I do?</translation>
-            <extra-sourcehash>20f1aa0a</extra-sourcehash>
+            <source>do I go? tell me. quickly</source>
+            <translation>do I go? tell me. quickly</translation>
+            <extra-sourcehash>dbde0b99</extra-sourcehash>
         </message>
         <message id="VH0261">
             <source>Stop. There's no boat in this weather.</source>
@@ -1469,10 +1471,10 @@ that means more than it should</translation>
         </message>
         <message id="VH0300">
             <source>right
-ok</source>
+fine</source>
             <translation>right
-ok</translation>
-            <extra-sourcehash>7b70a853</extra-sourcehash>
+fine</translation>
+            <extra-sourcehash>dc4023d7</extra-sourcehash>
         </message>
         <message id="VH0301">
             <source>can I just ask. is it me, or is it the situation?</source>
@@ -1511,11 +1513,11 @@ it's people I'm bad at</translation>
             <extra-sourcehash>fa07e588</extra-sourcehash>
         </message>
         <message id="VH0307">
-            <source>that list in the porter's lodge. SISTER H. VIK (home)
-it was a nurse's number. a door stuck, you texted her, she came. that was the deal</source>
-            <translation>that list in the porter's lodge. SISTER H. VIK (home)
-it was a nurse's number. a door stuck, you texted her, she came. that was the deal</translation>
-            <extra-sourcehash>b1d4fc8a</extra-sourcehash>
+            <source>that last line on the lodge list. H. (home), and your number
+a door stuck, you texted H., and H. came. that must have been the deal, once. it isn't now</source>
+            <translation>that last line on the lodge list. H. (home), and your number
+a door stuck, you texted H., and H. came. that must have been the deal, once. it isn't now</translation>
+            <extra-sourcehash>8eff806f</extra-sourcehash>
         </message>
         <message id="VH0308">
             <source>wrong number after all
@@ -1802,9 +1804,9 @@ nobody lives here. the company checked. no power, no post, no boat</translation>
             <extra-sourcehash>24d5e1b0</extra-sourcehash>
         </message>
         <message id="VH0366">
-            <source>Lots of old men hum. Don't jump to conclusions.</source>
-            <translation>Lots of old men hum. Don't jump to conclusions.</translation>
-            <extra-sourcehash>7a6da584</extra-sourcehash>
+            <source>Lots of people hum. Don't jump to conclusions.</source>
+            <translation>Lots of people hum. Don't jump to conclusions.</translation>
+            <extra-sourcehash>420fa3d7</extra-sourcehash>
         </message>
         <message id="VH0367">
             <source>you're right. I'm a surveyor. I measure, I don't guess</source>
@@ -1891,9 +1893,9 @@ she says &quot;only of Ravnholt&quot;</translation>
             <extra-sourcehash>df316e17</extra-sourcehash>
         </message>
         <message id="VH0383">
-            <source>ok. HENRY next</source>
-            <translation>ok. HENRY next</translation>
-            <extra-sourcehash>e7654e95</extra-sourcehash>
+            <source>HENRY next</source>
+            <translation>HENRY next</translation>
+            <extra-sourcehash>815b2e52</extra-sourcehash>
         </message>
         <message id="VH0385">
             <source>Robert sent a file: recording, &quot;HENRY&quot;</source>
@@ -1928,39 +1930,39 @@ one word</translation>
         </message>
         <message id="VH0390">
             <source>He didn't want to leave the island.</source>
-            <translation>He didn't want to leave the island.</translation>
+            <translation type="vanished">He didn't want to leave the island.</translation>
             <extra-sourcehash>3e5e8f32</extra-sourcehash>
         </message>
         <message id="VH0391">
             <source>no
 and they were sending him to a locked ward on the mainland</source>
-            <translation>no
+            <translation type="vanished">no
 and they were sending him to a locked ward on the mainland</translation>
             <extra-sourcehash>952bc767</extra-sourcehash>
         </message>
         <message id="VH0392">
             <source>I'd have hummed too</source>
-            <translation>I'd have hummed too</translation>
+            <translation type="vanished">I'd have hummed too</translation>
             <extra-sourcehash>feea090d</extra-sourcehash>
         </message>
         <message id="VH0393">
             <source>Was that Henry? Or someone else?</source>
-            <translation>Was that Henry? Or someone else?</translation>
+            <translation type="vanished">Was that Henry? Or someone else?</translation>
             <extra-sourcehash>d359bd98</extra-sourcehash>
         </message>
         <message id="VH0394">
-            <source>I don't know
-a young voice. a boy's voice that's nearly a man's</source>
-            <translation>I don't know
-a young voice. a boy's voice that's nearly a man's</translation>
-            <extra-sourcehash>4dbdeab0</extra-sourcehash>
+            <source>a young voice. a boy's voice that's nearly a man's
+it has to be Henry. nineteen, and not a word since he was seven</source>
+            <translation>a young voice. a boy's voice that's nearly a man's
+it has to be Henry. nineteen, and not a word since he was seven</translation>
+            <extra-sourcehash>6b607f69</extra-sourcehash>
         </message>
         <message id="VH0395">
             <source>after it, the doctor says &quot;thank you, Henry&quot;
-very quietly. I think he was trying not to cry</source>
+very quietly. like a man trying not to cry</source>
             <translation>after it, the doctor says &quot;thank you, Henry&quot;
-very quietly. I think he was trying not to cry</translation>
-            <extra-sourcehash>0090767d</extra-sourcehash>
+very quietly. like a man trying not to cry</translation>
+            <extra-sourcehash>914a789b</extra-sourcehash>
         </message>
         <message id="VH0400">
             <source>the rest of the notebook, then
@@ -1975,11 +1977,11 @@ give me ten minutes. his handwriting is a war crime</translation>
             <extra-sourcehash>dbbe51b4</extra-sourcehash>
         </message>
         <message id="VH0404">
-            <source>back. sorry. it took longer than ten
+            <source>back. ten minutes on the dot, which is more than his handwriting deserves
 I had to hold the pages up to the window and wait for lightning</source>
-            <translation>back. sorry. it took longer than ten
+            <translation>back. ten minutes on the dot, which is more than his handwriting deserves
 I had to hold the pages up to the window and wait for lightning</translation>
-            <extra-sourcehash>db562601</extra-sourcehash>
+            <extra-sourcehash>eca564db</extra-sourcehash>
         </message>
         <message id="VH0406">
             <source>Robert sent a file: notebook page</source>
@@ -2007,49 +2009,49 @@ the old cable tunnel to the lighthouse on Kalvskær. dry for two hours either si
         </message>
         <message id="VH0410">
             <source>They didn't drown. They were smuggled out.</source>
-            <translation>They didn't drown. They were smuggled out.</translation>
+            <translation type="vanished">They didn't drown. They were smuggled out.</translation>
             <extra-sourcehash>87782faf</extra-sourcehash>
         </message>
         <message id="VH0411">
             <source>yes
 that's how I read it too</source>
-            <translation>yes
+            <translation type="vanished">yes
 that's how I read it too</translation>
             <extra-sourcehash>00d8ca40</extra-sourcehash>
         </message>
         <message id="VH0412">
-            <source>a doctor and a nurse walked two patients out under the sea, so the state couldn't lock them up
-and then wrote LOST in red pen</source>
-            <translation>a doctor and a nurse walked two patients out under the sea, so the state couldn't lock them up
-and then wrote LOST in red pen</translation>
-            <extra-sourcehash>808f60c9</extra-sourcehash>
+            <source>so nobody drowned
+a doctor and a nurse walked two patients out under the sea, so the state couldn't lock them up. and then wrote LOST in red pen</source>
+            <translation>so nobody drowned
+a doctor and a nurse walked two patients out under the sea, so the state couldn't lock them up. and then wrote LOST in red pen</translation>
+            <extra-sourcehash>47bc9bac</extra-sourcehash>
         </message>
         <message id="VH0413">
             <source>That's a lot to build on one page.</source>
-            <translation>That's a lot to build on one page.</translation>
+            <translation type="vanished">That's a lot to build on one page.</translation>
             <extra-sourcehash>90708343</extra-sourcehash>
         </message>
         <message id="VH0414">
             <source>it is
 but it's a very specific page</source>
-            <translation>it is
+            <translation type="vanished">it is
 but it's a very specific page</translation>
             <extra-sourcehash>5c39a68b</extra-sourcehash>
         </message>
         <message id="VH0415">
             <source>people don't write &quot;God forgive me the ink&quot; about a shopping list</source>
-            <translation>people don't write &quot;God forgive me the ink&quot; about a shopping list</translation>
+            <translation type="vanished">people don't write &quot;God forgive me the ink&quot; about a shopping list</translation>
             <extra-sourcehash>c56515be</extra-sourcehash>
         </message>
         <message id="VH0416">
             <source>Then where are they now?</source>
-            <translation>Then where are they now?</translation>
+            <translation type="vanished">Then where are they now?</translation>
             <extra-sourcehash>ee3350c8</extra-sourcehash>
         </message>
         <message id="VH0417">
             <source>that's the question, isn't it
 and who keeps the emergency light on</source>
-            <translation>that's the question, isn't it
+            <translation type="vanished">that's the question, isn't it
 and who keeps the emergency light on</translation>
             <extra-sourcehash>c6bf0c08</extra-sourcehash>
         </message>
@@ -2226,9 +2228,11 @@ the key. the door's opening</translation>
             <extra-sourcehash>54bf4509</extra-sourcehash>
         </message>
         <message id="VH0456">
-            <source>it's a man. old. big white beard. holding a lantern</source>
-            <translation>it's a man. old. big white beard. holding a lantern</translation>
-            <extra-sourcehash>ca11e9a7</extra-sourcehash>
+            <source>it's a man. old. stooping under the lintel
+he's holding a lantern up between us like a shield</source>
+            <translation>it's a man. old. stooping under the lintel
+he's holding a lantern up between us like a shield</translation>
+            <extra-sourcehash>b42e019e</extra-sourcehash>
         </message>
         <message id="VH0457">
             <source>he looks more scared than I am</source>
@@ -2263,25 +2267,25 @@ the storm's gone. the door's still locked</translation>
         </message>
         <message id="VH0464">
             <source>Bang on the door. Somebody might hear.</source>
-            <translation>Bang on the door. Somebody might hear.</translation>
+            <translation type="vanished">Bang on the door. Somebody might hear.</translation>
             <extra-sourcehash>fd2c9117</extra-sourcehash>
         </message>
         <message id="VH0465">
-            <source>banging
+            <source>I banged on the door till my hands hurt
 nothing. then footsteps. then a voice: &quot;stand back from the door, lad&quot;</source>
-            <translation>banging
+            <translation>I banged on the door till my hands hurt
 nothing. then footsteps. then a voice: &quot;stand back from the door, lad&quot;</translation>
-            <extra-sourcehash>1d993ec7</extra-sourcehash>
+            <extra-sourcehash>b8fc0068</extra-sourcehash>
         </message>
         <message id="VH0466">
             <source>Shout from the window. Boats come to the pier.</source>
-            <translation>Shout from the window. Boats come to the pier.</translation>
+            <translation type="vanished">Shout from the window. Boats come to the pier.</translation>
             <extra-sourcehash>caccbf5c</extra-sourcehash>
         </message>
         <message id="VH0467">
             <source>shouting out of the window until my voice went
 a boat! at the pier. the man in it waved. he's coming up</source>
-            <translation>shouting out of the window until my voice went
+            <translation type="vanished">shouting out of the window until my voice went
 a boat! at the pier. the man in it waved. he's coming up</translation>
             <extra-sourcehash>88df9aab</extra-sourcehash>
         </message>
@@ -2307,11 +2311,11 @@ then he said &quot;then somebody wanted you safe&quot;</translation>
             <extra-sourcehash>a09c0df5</extra-sourcehash>
         </message>
         <message id="VH0471">
-            <source>I'm on the boat. the island's getting smaller
+            <source>the island's getting smaller behind Ove's boat
 there's a light in the tower window. in broad daylight</source>
-            <translation>I'm on the boat. the island's getting smaller
+            <translation>the island's getting smaller behind Ove's boat
 there's a light in the tower window. in broad daylight</translation>
-            <extra-sourcehash>4575dfbe</extra-sourcehash>
+            <extra-sourcehash>af038376</extra-sourcehash>
         </message>
         <message id="VH0472">
             <source>the card's in my pocket. I'm going to give it back
@@ -2368,9 +2372,9 @@ right there. behind the door</translation>
             <extra-sourcehash>90b286a7</extra-sourcehash>
         </message>
         <message id="VH0484">
-            <source>what do I do?</source>
-            <translation>what do I do?</translation>
-            <extra-sourcehash>20f1aa0a</extra-sourcehash>
+            <source>knock? or just go in?</source>
+            <translation>knock? or just go in?</translation>
+            <extra-sourcehash>8dceaa1d</extra-sourcehash>
         </message>
         <message id="VH0485">
             <source>Knock.</source>
@@ -2567,10 +2571,10 @@ and when I woke up there was a blanket over me</translation>
         </message>
         <message id="VH0526">
             <source>and he's here
-sitting on the camp bed. watching me. old, big, white beard. a jumper that's more holes than jumper</source>
+sitting on the camp bed. watching me. a big man sitting small, as if he's afraid of taking up room</source>
             <translation>and he's here
-sitting on the camp bed. watching me. old, big, white beard. a jumper that's more holes than jumper</translation>
-            <extra-sourcehash>1b8efc2d</extra-sourcehash>
+sitting on the camp bed. watching me. a big man sitting small, as if he's afraid of taking up room</translation>
+            <extra-sourcehash>b8a00e32</extra-sourcehash>
         </message>
         <message id="VH0527">
             <source>he's made two cups of tea</source>
@@ -2696,17 +2700,17 @@ a lantern. a man holding it</translation>
         </message>
         <message id="VH0549">
             <source>he's standing at the gate, dripping. looking at me
-I think I'm the first person who's said his name in a very long time</source>
+I might be the first person who's said his name in a very long time</source>
             <translation>he's standing at the gate, dripping. looking at me
-I think I'm the first person who's said his name in a very long time</translation>
-            <extra-sourcehash>dbdd4a9e</extra-sourcehash>
+I might be the first person who's said his name in a very long time</translation>
+            <extra-sourcehash>0b92cc91</extra-sourcehash>
         </message>
         <message id="VH0550">
-            <source>ok. phone light on. one hand on the wall
+            <source>phone light on. one hand on the wall
 the wall's so cold it hurts</source>
-            <translation>ok. phone light on. one hand on the wall
+            <translation>phone light on. one hand on the wall
 the wall's so cold it hurts</translation>
-            <extra-sourcehash>2530dfa2</extra-sourcehash>
+            <extra-sourcehash>bb95af26</extra-sourcehash>
         </message>
         <message id="VH0551">
             <source>water to my knees. it's pulling
@@ -2751,7 +2755,7 @@ its ok hes got me</translation>
         </message>
         <message id="VH0560">
             <source>Connection lost</source>
-            <translation>Connection lost</translation>
+            <translation type="vanished">Connection lost</translation>
             <extra-sourcehash>62583769</extra-sourcehash>
         </message>
         <message id="VH0563">
@@ -2789,10 +2793,10 @@ I counted out loud. it seemed polite</translation>
         </message>
         <message id="VH0570">
             <source>and a man
-old. big white beard. a jumper with more holes than jumper</source>
+old. sitting so still I took him for part of the chair</source>
             <translation>and a man
-old. big white beard. a jumper with more holes than jumper</translation>
-            <extra-sourcehash>b1462ea7</extra-sourcehash>
+old. sitting so still I took him for part of the chair</translation>
+            <extra-sourcehash>44316564</extra-sourcehash>
         </message>
         <message id="VH0571">
             <source>he's looking at me like I'm the ghost</source>
@@ -2818,10 +2822,10 @@ taking it. I feel ridiculous</translation>
         </message>
         <message id="VH0575">
             <source>and a man
-old. big. white beard. holding a lantern</source>
+big. older than the radios. holding a lantern</source>
             <translation>and a man
-old. big. white beard. holding a lantern</translation>
-            <extra-sourcehash>da354a08</extra-sourcehash>
+big. older than the radios. holding a lantern</translation>
+            <extra-sourcehash>8b9daf89</extra-sourcehash>
         </message>
         <message id="VH0576">
             <source>he's looking at the poker</source>
@@ -3017,10 +3021,10 @@ and then I walked in with a poker</translation>
         </message>
         <message id="VH0614">
             <source>he's real
-I keep wanting to check. he's real</source>
+a white beard down to his chest and a jumper with more holes than jumper. I keep wanting to check. he's real</source>
             <translation>he's real
-I keep wanting to check. he's real</translation>
-            <extra-sourcehash>da704f61</extra-sourcehash>
+a white beard down to his chest and a jumper with more holes than jumper. I keep wanting to check. he's real</translation>
+            <extra-sourcehash>76bbc223</extra-sourcehash>
         </message>
         <message id="VH0615">
             <source>what do I say to him?
@@ -3056,11 +3060,11 @@ I didn't mention the spa. I don't know why</translation>
             <extra-sourcehash>e6f09ed0</extra-sourcehash>
         </message>
         <message id="VH0623">
-            <source>I think I don't know you well enough yet to take your advice about strangers
+            <source>I don't know you well enough yet to take your advice about strangers
 sorry</source>
-            <translation>I think I don't know you well enough yet to take your advice about strangers
+            <translation>I don't know you well enough yet to take your advice about strangers
 sorry</translation>
-            <extra-sourcehash>6ed09338</extra-sourcehash>
+            <extra-sourcehash>628765d8</extra-sourcehash>
         </message>
         <message id="VH0624">
             <source>he nodded. he didn't believe me
@@ -3132,9 +3136,11 @@ at the screen. at your number</translation>
             <extra-sourcehash>39ff0a20</extra-sourcehash>
         </message>
         <message id="VH0639">
-            <source>&quot;Helen.&quot;</source>
-            <translation>&quot;Helen.&quot;</translation>
-            <extra-sourcehash>2ec7a8c9</extra-sourcehash>
+            <source>&quot;Helen.&quot;
+he says it the way you'd put down something that might break</source>
+            <translation>&quot;Helen.&quot;
+he says it the way you'd put down something that might break</translation>
+            <extra-sourcehash>710ace50</extra-sourcehash>
         </message>
         <message id="VH0640">
             <source>&quot;that's Helen's number.&quot;</source>
@@ -3142,64 +3148,66 @@ at the screen. at your number</translation>
             <extra-sourcehash>5f18bd6e</extra-sourcehash>
         </message>
         <message id="VH0641">
-            <source>he says it's on the day room wall because that door always sticks
-and he always got stuck in there</source>
-            <translation>he says it's on the day room wall because that door always sticks
-and he always got stuck in there</translation>
-            <extra-sourcehash>0d6bf138</extra-sourcehash>
+            <source>he says she wrote it on the day room wall because that door always sticks
+whoever got stuck in there would find it. he got stuck in there every winter</source>
+            <translation>he says she wrote it on the day room wall because that door always sticks
+whoever got stuck in there would find it. he got stuck in there every winter</translation>
+            <extra-sourcehash>8e626a8c</extra-sourcehash>
         </message>
         <message id="VH0642">
-            <source>and she used to laugh and say &quot;text me, and I'll come and rescue you from a door, Henry&quot;</source>
-            <translation>and she used to laugh and say &quot;text me, and I'll come and rescue you from a door, Henry&quot;</translation>
-            <extra-sourcehash>c5e5eb75</extra-sourcehash>
+            <source>&quot;text me, Henry,&quot; she used to say. he's never had a phone in his life
+that was the joke. she came anyway. every summer</source>
+            <translation>&quot;text me, Henry,&quot; she used to say. he's never had a phone in his life
+that was the joke. she came anyway. every summer</translation>
+            <extra-sourcehash>c6461a59</extra-sourcehash>
         </message>
         <message id="VH0643">
             <source>Helen
-Sister H. Vik. the name by your number on the lodge list. the nurse</source>
-            <translation>Helen
-Sister H. Vik. the name by your number on the lodge list. the nurse</translation>
-            <extra-sourcehash>2cc3ade1</extra-sourcehash>
+he says her name the way you'd put down something that might break</source>
+            <translation type="vanished">Helen
+he says her name the way you'd put down something that might break</translation>
+            <extra-sourcehash>5ee826e6</extra-sourcehash>
         </message>
         <message id="VH0644">
             <source>he wants to know why you have it
-can I ask you the same thing? how long have you had this number?</source>
+I told him the truth. you're a stranger who answered. and stayed</source>
             <translation>he wants to know why you have it
-can I ask you the same thing? how long have you had this number?</translation>
-            <extra-sourcehash>56dc4f62</extra-sourcehash>
+I told him the truth. you're a stranger who answered. and stayed</translation>
+            <extra-sourcehash>c4ac290d</extra-sourcehash>
         </message>
         <message id="VH0645">
             <source>Since the spring. It was new to me.</source>
-            <translation>Since the spring. It was new to me.</translation>
+            <translation type="vanished">Since the spring. It was new to me.</translation>
             <extra-sourcehash>c47c7c64</extra-sourcehash>
         </message>
         <message id="VH0646">
             <source>since the spring
 ok</source>
-            <translation>since the spring
+            <translation type="vanished">since the spring
 ok</translation>
             <extra-sourcehash>e303f7de</extra-sourcehash>
         </message>
         <message id="VH0647">
             <source>A while. I never knew whose it was before.</source>
-            <translation>A while. I never knew whose it was before.</translation>
+            <translation type="vanished">A while. I never knew whose it was before.</translation>
             <extra-sourcehash>27ec3664</extra-sourcehash>
         </message>
         <message id="VH0648">
             <source>a while
 ok</source>
-            <translation>a while
+            <translation type="vanished">a while
 ok</translation>
             <extra-sourcehash>8704be07</extra-sourcehash>
         </message>
         <message id="VH0649">
             <source>I'd rather not say.</source>
-            <translation>I'd rather not say.</translation>
+            <translation type="vanished">I'd rather not say.</translation>
             <extra-sourcehash>75645586</extra-sourcehash>
         </message>
         <message id="VH0650">
             <source>that's fair
 it's not really your question to answer, is it. it's hers</source>
-            <translation>that's fair
+            <translation type="vanished">that's fair
 it's not really your question to answer, is it. it's hers</translation>
             <extra-sourcehash>60c866f0</extra-sourcehash>
         </message>
@@ -3225,11 +3233,11 @@ and I think the phone company gave you her number afterwards</translation>
             <extra-sourcehash>7a92932f</extra-sourcehash>
         </message>
         <message id="VH0655">
-            <source>and I think he's just understood that
+            <source>and he's just understood it
 from my face</source>
-            <translation>and I think he's just understood that
+            <translation>and he's just understood it
 from my face</translation>
-            <extra-sourcehash>00198200</extra-sourcehash>
+            <extra-sourcehash>50b865ac</extra-sourcehash>
         </message>
         <message id="VH0656">
             <source>he's sat down. he's taken a photograph out of his jumper
@@ -3304,10 +3312,10 @@ very quietly. the boat and the moon</translation>
         </message>
         <message id="VH0669">
             <source>now?
-ok. gently</source>
+all right. gently</source>
             <translation>now?
-ok. gently</translation>
-            <extra-sourcehash>48faef10</extra-sourcehash>
+all right. gently</translation>
+            <extra-sourcehash>047627d1</extra-sourcehash>
         </message>
         <message id="VH0670">
             <source>Say nothing. Let him be.</source>
@@ -3513,10 +3521,10 @@ I've never broken a promise to a man with a beard that size. I'm not starting to
         </message>
         <message id="VH0716">
             <source>I said I couldn't promise
-he nodded. he'd expected it, I think</source>
+he nodded. he'd expected it</source>
             <translation>I said I couldn't promise
-he nodded. he'd expected it, I think</translation>
-            <extra-sourcehash>081c6268</extra-sourcehash>
+he nodded. he'd expected it</translation>
+            <extra-sourcehash>7e6e35a6</extra-sourcehash>
         </message>
         <message id="VH0717">
             <source>I hope I'm right
@@ -3580,10 +3588,10 @@ and then she always did it anyway</translation>
         </message>
         <message id="VH0728">
             <source>he's giving me something
-a folded page. from inside his jumper</source>
+a folded page, gone soft as cloth. he's carried it a long time</source>
             <translation>he's giving me something
-a folded page. from inside his jumper</translation>
-            <extra-sourcehash>eb4f0ac2</extra-sourcehash>
+a folded page, gone soft as cloth. he's carried it a long time</translation>
+            <extra-sourcehash>9a00e02a</extra-sourcehash>
         </message>
         <message id="VH0729">
             <source>the last page of the doctor's notebook
@@ -3660,10 +3668,10 @@ he also says &quot;no.&quot; very firmly. so. three options</translation>
         </message>
         <message id="VH0746">
             <source>Henry's listening. he hasn't said which he'd pick
-I think he wants to see what you pick</source>
+he wants to see what you pick</source>
             <translation>Henry's listening. he hasn't said which he'd pick
-I think he wants to see what you pick</translation>
-            <extra-sourcehash>1e6879e0</extra-sourcehash>
+he wants to see what you pick</translation>
+            <extra-sourcehash>1cf797e4</extra-sourcehash>
         </message>
         <message id="VH0748">
             <source>Henry's by the door. he doesn't care what I pick
@@ -3787,10 +3795,10 @@ he doesn't. he makes tea instead. it's the same thing, for him</translation>
         </message>
         <message id="VH0777">
             <source>Henry just nodded and went back to his boiler
-I think that was approval</source>
+from Henry, that's approval</source>
             <translation>Henry just nodded and went back to his boiler
-I think that was approval</translation>
-            <extra-sourcehash>85d4ac3c</extra-sourcehash>
+from Henry, that's approval</translation>
+            <extra-sourcehash>01c34f76</extra-sourcehash>
         </message>
         <message id="VH0778">
             <source>Keep going. Be quick.</source>
@@ -3915,10 +3923,10 @@ Henry touches each one as he passes. by number four I was doing it too</translat
         </message>
         <message id="VH0810">
             <source>the sea's right over our heads. you can hear it moving about up there
-when it gets loud, Henry hums louder. I think that's what the humming was always for</source>
+when it gets loud, Henry hums louder. maybe that's what the humming was always for</source>
             <translation>the sea's right over our heads. you can hear it moving about up there
-when it gets loud, Henry hums louder. I think that's what the humming was always for</translation>
-            <extra-sourcehash>e01067cc</extra-sourcehash>
+when it gets loud, Henry hums louder. maybe that's what the humming was always for</translation>
+            <extra-sourcehash>9de5a6ce</extra-sourcehash>
         </message>
         <message id="VH0811">
             <source>nineteen. then steps. then air
@@ -3999,10 +4007,10 @@ there's a light in the tower window</translation>
         </message>
         <message id="VH0824">
             <source>he's watching too
-I think he's making sure I made it</source>
+making sure I made it</source>
             <translation>he's watching too
-I think he's making sure I made it</translation>
-            <extra-sourcehash>60226e7e</extra-sourcehash>
+making sure I made it</translation>
+            <extra-sourcehash>cae2d625</extra-sourcehash>
         </message>
         <message id="VH0825">
             <source>I held Helen's lantern up to the glass and covered it with my hand. three times</source>
@@ -4038,11 +4046,11 @@ he put his hand on it as we passed. the way you'd put a hand on someone's should
             <extra-sourcehash>f689d51e</extra-sourcehash>
         </message>
         <message id="VH0832">
-            <source>we're at the light
-the radio works. Arvid's son runs the ferry now. he's already on his way</source>
-            <translation>we're at the light
-the radio works. Arvid's son runs the ferry now. he's already on his way</translation>
-            <extra-sourcehash>a97c3058</extra-sourcehash>
+            <source>we're at the light. the radio works. I called Ove
+Henry says it was Ove's father waiting here with the boat in 1979. Arvid. keeping quiet runs in that family</source>
+            <translation>we're at the light. the radio works. I called Ove
+Henry says it was Ove's father waiting here with the boat in 1979. Arvid. keeping quiet runs in that family</translation>
+            <extra-sourcehash>b391e2b1</extra-sourcehash>
         </message>
         <message id="VH0833">
             <source>Henry's looking at the mainland like it's the moon</source>
@@ -4065,10 +4073,10 @@ she's bringing a radio, she says. so he'll feel at home</translation>
         </message>
         <message id="VH0837">
             <source>it's light now
-we're on the ferry. Henry's holding my arm. he's shaking. so am I</source>
+we're on Ove's boat. Henry's holding my arm. he's shaking. so am I</source>
             <translation>it's light now
-we're on the ferry. Henry's holding my arm. he's shaking. so am I</translation>
-            <extra-sourcehash>e0d5f80e</extra-sourcehash>
+we're on Ove's boat. Henry's holding my arm. he's shaking. so am I</translation>
+            <extra-sourcehash>7d7e9ebc</extra-sourcehash>
         </message>
         <message id="VH0838">
             <source>I told Stacy on the phone how I found him. the number on the day room wall
@@ -4184,10 +4192,10 @@ but I'm coming back. I told him. he nodded. he'd known before I did</translation
         </message>
         <message id="VH0865">
             <source>I've told Ove to tell my boss the survey will take &quot;a while&quot;
-Ove looked at Henry. Henry looked at Ove. nobody said anything. I think they've met before</source>
+Ove looked at Henry. Henry looked at Ove. nobody said anything. they've met before. I'd bet my tape measure on it</source>
             <translation>I've told Ove to tell my boss the survey will take &quot;a while&quot;
-Ove looked at Henry. Henry looked at Ove. nobody said anything. I think they've met before</translation>
-            <extra-sourcehash>6ff0adda</extra-sourcehash>
+Ove looked at Henry. Henry looked at Ove. nobody said anything. they've met before. I'd bet my tape measure on it</translation>
+            <extra-sourcehash>086d19f7</extra-sourcehash>
         </message>
         <message id="VH0866">
             <source>I've rung Mia. from Ove's radio
@@ -4218,39 +4226,39 @@ you know the number. it's on the wall</translation>
             <extra-sourcehash>cb456e3e</extra-sourcehash>
         </message>
         <message id="VH0878">
-            <source>I'm on the boat
-Henry's on the rocks by the boathouse. he's waving. he's actually waving</source>
-            <translation>I'm on the boat
-Henry's on the rocks by the boathouse. he's waving. he's actually waving</translation>
-            <extra-sourcehash>da4a5ab0</extra-sourcehash>
-        </message>
-        <message id="VH0879">
-            <source>I've got Helen's tape in my pocket
-she says where Stacy lives. Skarvik. the blue house by the church</source>
-            <translation>I've got Helen's tape in my pocket
-she says where Stacy lives. Skarvik. the blue house by the church</translation>
-            <extra-sourcehash>8cd75255</extra-sourcehash>
-        </message>
-        <message id="VH0880">
             <source>Ove's taking me to Skarvik instead of home
 he didn't ask why. he knew which house before I said</source>
             <translation>Ove's taking me to Skarvik instead of home
 he didn't ask why. he knew which house before I said</translation>
             <extra-sourcehash>08414674</extra-sourcehash>
         </message>
+        <message id="VH0879">
+            <source>Helen's tape is in my inside pocket. I keep checking it's still there
+&quot;she'd come. if you let her.&quot; that's what it says. this is him letting her</source>
+            <translation>Helen's tape is in my inside pocket. I keep checking it's still there
+&quot;she'd come. if you let her.&quot; that's what it says. this is him letting her</translation>
+            <extra-sourcehash>d1f6b2c4</extra-sourcehash>
+        </message>
+        <message id="VH0880">
+            <source>Ove's taking me to Skarvik instead of home
+he didn't ask why. he knew which house before I said</source>
+            <translation type="vanished">Ove's taking me to Skarvik instead of home
+he didn't ask why. he knew which house before I said</translation>
+            <extra-sourcehash>08414674</extra-sourcehash>
+        </message>
         <message id="VH0881">
             <source>one day I'm going to bring her out to the island
 on a Sunday. in summer. with tea and batteries and newspapers</source>
-            <translation>one day I'm going to bring her out to the island
+            <translation type="vanished">one day I'm going to bring her out to the island
 on a Sunday. in summer. with tea and batteries and newspapers</translation>
             <extra-sourcehash>23b56591</extra-sourcehash>
         </message>
         <message id="VH0882">
-            <source>I'm at the gate of the blue house
-there's a radio on inside. not music. just the hum between stations</source>
-            <translation>I'm at the gate of the blue house
-there's a radio on inside. not music. just the hum between stations</translation>
-            <extra-sourcehash>46722a41</extra-sourcehash>
+            <source>I'm at the gate of the blue house by the church
+in the front window, taped to the glass, there's a drawing. a door under the waves. the sun's bleached it nearly white</source>
+            <translation>I'm at the gate of the blue house by the church
+in the front window, taped to the glass, there's a drawing. a door under the waves. the sun's bleached it nearly white</translation>
+            <extra-sourcehash>d96c5c4d</extra-sourcehash>
         </message>
         <message id="VH0883">
             <source>I knocked. she opened the door before I'd finished knocking
@@ -4260,11 +4268,11 @@ she saw the tape before she saw me. &quot;is Henry all right?&quot; she said. so
             <extra-sourcehash>f9961fd8</extra-sourcehash>
         </message>
         <message id="VH0886">
-            <source>I'm on the boat
-Ove's not asking anything. I'm not telling anything. it's a very quiet boat</source>
-            <translation>I'm on the boat
-Ove's not asking anything. I'm not telling anything. it's a very quiet boat</translation>
-            <extra-sourcehash>38c9591f</extra-sourcehash>
+            <source>Ove's not asking anything. I'm not telling anything
+it's a very quiet boat</source>
+            <translation>Ove's not asking anything. I'm not telling anything
+it's a very quiet boat</translation>
+            <extra-sourcehash>05936835</extra-sourcehash>
         </message>
         <message id="VH0887">
             <source>I'm writing the survey on my knee
@@ -4302,16 +4310,16 @@ I'm going to be very late and very happy about it</translation>
             <extra-sourcehash>6e1bf2d0</extra-sourcehash>
         </message>
         <message id="VH0894">
-            <source>I'm on the boat</source>
-            <translation>I'm on the boat</translation>
-            <extra-sourcehash>8febde17</extra-sourcehash>
+            <source>Ove's boat. I wrote the survey before we were round the point</source>
+            <translation>Ove's boat. I wrote the survey before we were round the point</translation>
+            <extra-sourcehash>ca799836</extra-sourcehash>
         </message>
         <message id="VH0895">
-            <source>I didn't promise him anything. so I wrote the truth
+            <source>I never promised him silence. so I wrote the truth
 the building's sound. it's beautiful, actually. they'll love it</source>
-            <translation>I didn't promise him anything. so I wrote the truth
+            <translation>I never promised him silence. so I wrote the truth
 the building's sound. it's beautiful, actually. they'll love it</translation>
-            <extra-sourcehash>0b361d18</extra-sourcehash>
+            <extra-sourcehash>94b327c8</extra-sourcehash>
         </message>
         <message id="VH0896">
             <source>I told them someone's living there too
@@ -4356,9 +4364,9 @@ I could tell him about the man in the boiler room</translation>
             <extra-sourcehash>16dd8c89</extra-sourcehash>
         </message>
         <message id="VH0904">
-            <source>what do I do?</source>
-            <translation>what do I do?</translation>
-            <extra-sourcehash>20f1aa0a</extra-sourcehash>
+            <source>do I tell him?</source>
+            <translation>do I tell him?</translation>
+            <extra-sourcehash>ab66a5cc</extra-sourcehash>
         </message>
         <message id="VH0905">
             <source>Report him. He's old and alone. He needs help.</source>
@@ -4371,11 +4379,11 @@ I could tell him about the man in the boiler room</translation>
             <extra-sourcehash>5f3b17ab</extra-sourcehash>
         </message>
         <message id="VH0907">
-            <source>I told Ove
-Ove told the police. the police told a doctor</source>
-            <translation>I told Ove
-Ove told the police. the police told a doctor</translation>
-            <extra-sourcehash>5e3d6380</extra-sourcehash>
+            <source>I told Ove. he didn't say a word all the way across
+on the quay he said &quot;she'd never have done that&quot;, and went home. so I told the police myself. the police told a doctor</source>
+            <translation>I told Ove. he didn't say a word all the way across
+on the quay he said &quot;she'd never have done that&quot;, and went home. so I told the police myself. the police told a doctor</translation>
+            <extra-sourcehash>1a47388c</extra-sourcehash>
         </message>
         <message id="VH0908">
             <source>they took him off the island two days later
@@ -4406,23 +4414,21 @@ I think Helen would have known</translation>
             <extra-sourcehash>bb19b936</extra-sourcehash>
         </message>
         <message id="VH0914">
-            <source>I said nothing
-Ove asked if I'd found anything. &quot;pipes,&quot; I said. &quot;very old pipes&quot;</source>
-            <translation>I said nothing
-Ove asked if I'd found anything. &quot;pipes,&quot; I said. &quot;very old pipes&quot;</translation>
-            <extra-sourcehash>84ef6652</extra-sourcehash>
+            <source>&quot;pipes,&quot; I said. &quot;very old pipes&quot;
+Ove nodded and looked at the water for a long time</source>
+            <translation>&quot;pipes,&quot; I said. &quot;very old pipes&quot;
+Ove nodded and looked at the water for a long time</translation>
+            <extra-sourcehash>c7b002e7</extra-sourcehash>
         </message>
         <message id="VH0915">
-            <source>the island's getting smaller
-there's smoke from the boiler room chimney</source>
-            <translation>the island's getting smaller
-there's smoke from the boiler room chimney</translation>
-            <extra-sourcehash>65de773a</extra-sourcehash>
+            <source>the island's a grey line behind us now</source>
+            <translation>the island's a grey line behind us now</translation>
+            <extra-sourcehash>0532fbe0</extra-sourcehash>
         </message>
         <message id="VH0916">
             <source>I'm going to Mia's birthday
 she'll want the whole story. she'll get a door that stuck</source>
-            <translation>I'm going to Mia's birthday
+            <translation type="vanished">I'm going to Mia's birthday
 she'll want the whole story. she'll get a door that stuck</translation>
             <extra-sourcehash>cd1f177b</extra-sourcehash>
         </message>
@@ -4514,25 +4520,25 @@ a helicopter. it's VERY loud. a man on a rope is coming down</translation>
         </message>
         <message id="VH0937">
             <source>Don't move until he tells you to.</source>
-            <translation>Don't move until he tells you to.</translation>
+            <translation type="vanished">Don't move until he tells you to.</translation>
             <extra-sourcehash>0e85a97a</extra-sourcehash>
         </message>
         <message id="VH0938">
-            <source>not moving
-he's called Jens. he's clipped me on. he says &quot;a WATER TOWER&quot; again</source>
-            <translation>not moving
-he's called Jens. he's clipped me on. he says &quot;a WATER TOWER&quot; again</translation>
-            <extra-sourcehash>81e6476a</extra-sourcehash>
+            <source>he's called Jens. he's clipped me on
+he says &quot;a WATER TOWER&quot; again. as if it might have changed in the night</source>
+            <translation>he's called Jens. he's clipped me on
+he says &quot;a WATER TOWER&quot; again. as if it might have changed in the night</translation>
+            <extra-sourcehash>1ac9206b</extra-sourcehash>
         </message>
         <message id="VH0939">
             <source>Wave!</source>
-            <translation>Wave!</translation>
+            <translation type="vanished">Wave!</translation>
             <extra-sourcehash>1abd1ea7</extra-sourcehash>
         </message>
         <message id="VH0940">
             <source>waving
 with both arms. which is how I nearly fell off a water tower twice in one night</source>
-            <translation>waving
+            <translation type="vanished">waving
 with both arms. which is how I nearly fell off a water tower twice in one night</translation>
             <extra-sourcehash>57377143</extra-sourcehash>
         </message>
@@ -4585,12 +4591,12 @@ texts get lost. you don't, apparently</translation>
         </message>
         <message id="VH0950">
             <source>I'll call them. What should I tell them?</source>
-            <translation>I'll call them. What should I tell them?</translation>
+            <translation type="vanished">I'll call them. What should I tell them?</translation>
             <extra-sourcehash>98d83d03</extra-sourcehash>
         </message>
         <message id="VH0951">
             <source>Already on it.</source>
-            <translation>Already on it.</translation>
+            <translation type="vanished">Already on it.</translation>
             <extra-sourcehash>5cf610b9</extra-sourcehash>
         </message>
         <message id="VH0952">
@@ -4614,10 +4620,10 @@ don't tell them about Henry</translation>
         </message>
         <message id="VH0957">
             <source>they've answered!
-a lifeboat at dawn. the sea's dropping. they said somebody called them too</source>
+a lifeboat at first light. the sea's dropping. they said somebody called them too</source>
             <translation>they've answered!
-a lifeboat at dawn. the sea's dropping. they said somebody called them too</translation>
-            <extra-sourcehash>f1b91d94</extra-sourcehash>
+a lifeboat at first light. the sea's dropping. they said somebody called them too</translation>
+            <extra-sourcehash>6caa9dba</extra-sourcehash>
         </message>
         <message id="VH0958">
             <source>that was you
@@ -4644,11 +4650,11 @@ thirty metres of ladder. I didn't look down once. I'm learning</translation>
             <extra-sourcehash>3f9a0ab2</extra-sourcehash>
         </message>
         <message id="VH0962">
-            <source>I did
+            <source>I went and found him by the boiler. I told him a boat's coming at first light, and that I haven't told anyone about him
 he didn't say anything. he gave me a biscuit from his tin. I'm taking that as a hug</source>
-            <translation>I did
+            <translation>I went and found him by the boiler. I told him a boat's coming at first light, and that I haven't told anyone about him
 he didn't say anything. he gave me a biscuit from his tin. I'm taking that as a hug</translation>
-            <extra-sourcehash>cc89fc1c</extra-sourcehash>
+            <extra-sourcehash>6c50ff20</extra-sourcehash>
         </message>
         <message id="VH0963">
             <source>the lifeboat's here
@@ -4751,9 +4757,9 @@ the current took me five kilometres the wrong way. I landed on a beach by a farm
             <extra-sourcehash>5e9d64d1</extra-sourcehash>
         </message>
         <message id="VH0984">
-            <source>the farmer's wife gave me soup and called me an idiot in two languages</source>
-            <translation>the farmer's wife gave me soup and called me an idiot in two languages</translation>
-            <extra-sourcehash>391b16fe</extra-sourcehash>
+            <source>the farmer's wife got out of bed to give me soup, and called me an idiot in two languages</source>
+            <translation>the farmer's wife got out of bed to give me soup, and called me an idiot in two languages</translation>
+            <extra-sourcehash>c2c96c29</extra-sourcehash>
         </message>
         <message id="VH0985">
             <source>my hands are ruined. I lost the survey, my bag, a shoe
@@ -4763,11 +4769,11 @@ I kept the phone. obviously. priorities</translation>
             <extra-sourcehash>7c56e34b</extra-sourcehash>
         </message>
         <message id="VH0986">
-            <source>the farmer's driving me to the station in his tractor. I'm in his coat and one of his boots
+            <source>in the morning the farmer's driving me to the station in his tractor. I'm in his coat and one of his boots
 I told him I never want to see a boat again. he said &quot;good&quot;</source>
-            <translation>the farmer's driving me to the station in his tractor. I'm in his coat and one of his boots
+            <translation>in the morning the farmer's driving me to the station in his tractor. I'm in his coat and one of his boots
 I told him I never want to see a boat again. he said &quot;good&quot;</translation>
-            <extra-sourcehash>400e1e71</extra-sourcehash>
+            <extra-sourcehash>8f69a35d</extra-sourcehash>
         </message>
         <message id="VH1000">
             <source>I'm on Vesperholm. the island with the old sanatorium on it. closed since 1979
@@ -4812,11 +4818,11 @@ typed. except the last line. that's in black marker. the same marker as the wall
             <extra-sourcehash>a7aacbc9</extra-sourcehash>
         </message>
         <message id="VH1011">
-            <source>SISTER H. VIK (home)
-and then your number</source>
-            <translation>SISTER H. VIK (home)
-and then your number</translation>
-            <extra-sourcehash>71684086</extra-sourcehash>
+            <source>just H. (home)
+and then your number. everybody else on the list has a surname</source>
+            <translation>just H. (home)
+and then your number. everybody else on the list has a surname</translation>
+            <extra-sourcehash>3fdcbd1a</extra-sourcehash>
         </message>
         <message id="VH1012">
             <source>the kettle's cold. I checked
@@ -4826,25 +4832,25 @@ I don't know what I'd have done if it wasn't</translation>
             <extra-sourcehash>7f093222</extra-sourcehash>
         </message>
         <message id="VH1020">
-            <source>in the boat I showed Ove your number, and the name it has on the list in the lodge
-he knew her. Helen Vik. she nursed out there, before it closed</source>
-            <translation>in the boat I showed Ove your number, and the name it has on the list in the lodge
-he knew her. Helen Vik. she nursed out there, before it closed</translation>
-            <extra-sourcehash>ff3fb88a</extra-sourcehash>
+            <source>in the boat I showed Ove your number
+he knew it. Helen Vik's. she nursed out there, before it closed</source>
+            <translation>in the boat I showed Ove your number
+he knew it. Helen Vik's. she nursed out there, before it closed</translation>
+            <extra-sourcehash>01d23cda</extra-sourcehash>
         </message>
         <message id="VH1021">
-            <source>he took her across every summer, he says. she'd spend the day on the island and come back quiet
-she died this year. he didn't think anybody had her number now</source>
-            <translation>he took her across every summer, he says. she'd spend the day on the island and come back quiet
-she died this year. he didn't think anybody had her number now</translation>
-            <extra-sourcehash>0975e95b</extra-sourcehash>
+            <source>he took her across every summer, he says. his father did before him
+she'd spend the day on the island and come back quiet. she died in the spring. he didn't think anybody had her number now</source>
+            <translation>he took her across every summer, he says. his father did before him
+she'd spend the day on the island and come back quiet. she died in the spring. he didn't think anybody had her number now</translation>
+            <extra-sourcehash>018f53a8</extra-sourcehash>
         </message>
         <message id="VH1040">
-            <source>she nursed out there, before it closed. he took her across every summer, but not this one
+            <source>she nursed out there, before it closed. he took her across every summer, and his father before him. every summer but this one
 &quot;she always said that door would be the death of somebody&quot;</source>
-            <translation>she nursed out there, before it closed. he took her across every summer, but not this one
+            <translation>she nursed out there, before it closed. he took her across every summer, and his father before him. every summer but this one
 &quot;she always said that door would be the death of somebody&quot;</translation>
-            <extra-sourcehash>f8800765</extra-sourcehash>
+            <extra-sourcehash>d6516de2</extra-sourcehash>
         </message>
         <message id="VH1114">
             <source>I went back the way I came. in the dark, to the foot of the west stairs
@@ -5144,16 +5150,16 @@ or did. until this summer, at least</translation>
             <extra-sourcehash>c6dfa85f</extra-sourcehash>
         </message>
         <message id="VH1161">
-            <source>H.V. Sister H. Vik? The name by my number in the lodge.</source>
-            <translation>H.V. Sister H. Vik? The name by my number in the lodge.</translation>
-            <extra-sourcehash>0ecc6955</extra-sourcehash>
+            <source>H.V. Like the H. by my number in the lodge?</source>
+            <translation>H.V. Like the H. by my number in the lodge?</translation>
+            <extra-sourcehash>713b1186</extra-sourcehash>
         </message>
         <message id="VH1162">
-            <source>…SISTER H. VIK (home)
-your number</source>
-            <translation>…SISTER H. VIK (home)
-your number</translation>
-            <extra-sourcehash>99ec570f</extra-sourcehash>
+            <source>…H. (home). and your number
+the same hand. I'd swear it</source>
+            <translation>…H. (home). and your number
+the same hand. I'd swear it</translation>
+            <extra-sourcehash>13aee589</extra-sourcehash>
         </message>
         <message id="VH1163">
             <source>so your number came out here every summer for forty-six years
@@ -5185,11 +5191,11 @@ and this summer it didn't</translation>
             <extra-sourcehash>6b3efda6</extra-sourcehash>
         </message>
         <message id="VH1167">
-            <source>I think I know who keeps them on
-not who. just that there's a who</source>
-            <translation>I think I know who keeps them on
-not who. just that there's a who</translation>
-            <extra-sourcehash>e0e8209c</extra-sourcehash>
+            <source>I know who keeps them on
+well. not who. just that there's a who</source>
+            <translation>I know who keeps them on
+well. not who. just that there's a who</translation>
+            <extra-sourcehash>7c15317c</extra-sourcehash>
         </message>
         <message id="VH1168">
             <source>and if he's still here, he's had a whole summer without tea</source>
@@ -5204,9 +5210,9 @@ and a blank page after the last entry</translation>
             <extra-sourcehash>75e3f18f</extra-sourcehash>
         </message>
         <message id="VH1170">
-            <source>what do I do with it?</source>
-            <translation>what do I do with it?</translation>
-            <extra-sourcehash>0b552fa8</extra-sourcehash>
+            <source>I can't just walk past it</source>
+            <translation>I can't just walk past it</translation>
+            <extra-sourcehash>86c5fbee</extra-sourcehash>
         </message>
         <message id="VH1171">
             <source>Write in it. Tell them who you are.</source>
@@ -5327,9 +5333,9 @@ at me</translation>
             <extra-sourcehash>10c4fda8</extra-sourcehash>
         </message>
         <message id="VH1194">
-            <source>what do I do?</source>
-            <translation>what do I do?</translation>
-            <extra-sourcehash>20f1aa0a</extra-sourcehash>
+            <source>go after it? or get down?</source>
+            <translation>go after it? or get down?</translation>
+            <extra-sourcehash>0cd889d7</extra-sourcehash>
         </message>
         <message id="VH1195">
             <source>Follow it. Find out who it is.</source>
@@ -5482,11 +5488,11 @@ slow. right on the other side of the door</translation>
             <extra-sourcehash>7661d3df</extra-sourcehash>
         </message>
         <message id="VH1401">
-            <source>ok. staying
+            <source>staying
 I pulled the door to, and the lock I'd just broken snapped shut again</source>
-            <translation>ok. staying
+            <translation>staying
 I pulled the door to, and the lock I'd just broken snapped shut again</translation>
-            <extra-sourcehash>f44f92e9</extra-sourcehash>
+            <extra-sourcehash>fbc8806a</extra-sourcehash>
         </message>
         <message id="VH1402">
             <source>it won't move now. not even with the bar
@@ -5502,17 +5508,17 @@ so that's decided, then</translation>
         </message>
         <message id="VH1404">
             <source>old. the corners gone soft from being carried. black marker
-&quot;HENRY. IF A DOOR STICKS, TEXT ME. I'LL COME. H.&quot; and under it, your number</source>
+&quot;IF A DOOR STICKS, TEXT THIS. SOMEBODY WILL COME. H.&quot; and under it, your number</source>
             <translation>old. the corners gone soft from being carried. black marker
-&quot;HENRY. IF A DOOR STICKS, TEXT ME. I'LL COME. H.&quot; and under it, your number</translation>
-            <extra-sourcehash>b99ce47b</extra-sourcehash>
+&quot;IF A DOOR STICKS, TEXT THIS. SOMEBODY WILL COME. H.&quot; and under it, your number</translation>
+            <extra-sourcehash>619649c4</extra-sourcehash>
         </message>
         <message id="VH1405">
-            <source>H. for Sister H. Vik, I suppose. the list in the porter's lodge
-whoever locked me in gave me the only thing they had for a stuck door</source>
-            <translation>H. for Sister H. Vik, I suppose. the list in the porter's lodge
-whoever locked me in gave me the only thing they had for a stuck door</translation>
-            <extra-sourcehash>cc196bfd</extra-sourcehash>
+            <source>the same words as on the day room wall
+whoever locked me in kept this for a stuck door. and gave it to the one person on the island with a phone</source>
+            <translation>the same words as on the day room wall
+whoever locked me in kept this for a stuck door. and gave it to the one person on the island with a phone</translation>
+            <extra-sourcehash>1d552641</extra-sourcehash>
         </message>
         <message id="VH1407">
             <source>Ove saw it too. he throttled back
@@ -5523,15 +5529,15 @@ and flashed the boat's lamp at it. twice. he didn't explain</translation>
         </message>
         <message id="VH1408">
             <source>and lower down, on the gatepost, in black marker. the same hand as the day room wall
-HENRY, NOT ON YOUR OWN. TEXT ME FIRST. and your number</source>
+HENRY. NOT ON YOUR OWN. NOT ON A RISING TIDE. H.</source>
             <translation>and lower down, on the gatepost, in black marker. the same hand as the day room wall
-HENRY, NOT ON YOUR OWN. TEXT ME FIRST. and your number</translation>
-            <extra-sourcehash>d70709ca</extra-sourcehash>
+HENRY. NOT ON YOUR OWN. NOT ON A RISING TIDE. H.</translation>
+            <extra-sourcehash>81692c27</extra-sourcehash>
         </message>
         <message id="VH1409">
             <source>the number from the list in the porter's lodge. Sister H. Vik's
 she wrote it where he'd see it before he went in</source>
-            <translation>the number from the list in the porter's lodge. Sister H. Vik's
+            <translation type="vanished">the number from the list in the porter's lodge. Sister H. Vik's
 she wrote it where he'd see it before he went in</translation>
             <extra-sourcehash>9dd31db5</extra-sourcehash>
         </message>
@@ -5557,16 +5563,16 @@ a woman on a boat, laughing, holding her hat on</translation>
             <extra-sourcehash>8270981d</extra-sourcehash>
         </message>
         <message id="VH1413">
-            <source>on the back, in black marker: your number
-and under it, &quot;for when you're stuck. H.&quot;</source>
-            <translation>on the back, in black marker: your number
-and under it, &quot;for when you're stuck. H.&quot;</translation>
-            <extra-sourcehash>2c2ab44f</extra-sourcehash>
+            <source>on the back, in black marker: &quot;for when you're stuck. H.&quot; and your number
+he's never owned a phone. the nurse says he won't let go of it anyway. not even asleep</source>
+            <translation>on the back, in black marker: &quot;for when you're stuck. H.&quot; and your number
+he's never owned a phone. the nurse says he won't let go of it anyway. not even asleep</translation>
+            <extra-sourcehash>47f102c7</extra-sourcehash>
         </message>
         <message id="VH1414">
             <source>Sister H. Vik. it's her number on the list in the porter's lodge too
 the nurse says he won't let go of it. not even asleep</source>
-            <translation>Sister H. Vik. it's her number on the list in the porter's lodge too
+            <translation type="vanished">Sister H. Vik. it's her number on the list in the porter's lodge too
 the nurse says he won't let go of it. not even asleep</translation>
             <extra-sourcehash>6ea8e699</extra-sourcehash>
         </message>
@@ -5586,10 +5592,10 @@ he didn't say anything. he didn't have to</translation>
         </message>
         <message id="VH1225">
             <source>I gave it back
-he wiped the cover with his sleeve and put it inside his jumper</source>
+he wiped the cover with his sleeve and held it against his chest with both arms</source>
             <translation>I gave it back
-he wiped the cover with his sleeve and put it inside his jumper</translation>
-            <extra-sourcehash>33ed3f83</extra-sourcehash>
+he wiped the cover with his sleeve and held it against his chest with both arms</translation>
+            <extra-sourcehash>ab6f676e</extra-sourcehash>
         </message>
         <message id="VH1226">
             <source>he won't look at me now</source>
@@ -5609,11 +5615,11 @@ he wiped the cover with his sleeve and put it inside his jumper</translation>
             <extra-sourcehash>69afd2cb</extra-sourcehash>
         </message>
         <message id="VH1230">
-            <source>I think he's decided something about me
+            <source>he's decided something about me. I can see it
 I hope it's something good</source>
-            <translation>I think he's decided something about me
+            <translation>he's decided something about me. I can see it
 I hope it's something good</translation>
-            <extra-sourcehash>ae2a8a11</extra-sourcehash>
+            <extra-sourcehash>549fb187</extra-sourcehash>
         </message>
         <message id="VH1234">
             <source>and the book. that I took it because I wanted to know who &quot;he&quot; was
@@ -5636,24 +5642,24 @@ he'd read the book. everything I wrote in it was true, and he knew it</translati
         </message>
         <message id="VH1244">
             <source>he didn't nod. he didn't do anything
-he held his jumper shut over the book. that was all the answer I got</source>
+he held the book against his chest. that was all the answer I got</source>
             <translation>he didn't nod. he didn't do anything
-he held his jumper shut over the book. that was all the answer I got</translation>
-            <extra-sourcehash>b247a9c9</extra-sourcehash>
+he held the book against his chest. that was all the answer I got</translation>
+            <extra-sourcehash>8451ca0f</extra-sourcehash>
         </message>
         <message id="VH1246">
             <source>he nodded
-he'd read it in the book already. I think he just wanted to hear me say it</source>
+he'd read it in the book already. he just wanted to hear me say it</source>
             <translation>he nodded
-he'd read it in the book already. I think he just wanted to hear me say it</translation>
-            <extra-sourcehash>6a2c64d9</extra-sourcehash>
+he'd read it in the book already. he just wanted to hear me say it</translation>
+            <extra-sourcehash>ec5f8a8c</extra-sourcehash>
         </message>
         <message id="VH1251">
             <source>H.V.
-the book inside his jumper was hers. no wonder he wanted it back</source>
+the book he took back from me was hers. no wonder he wanted it back</source>
             <translation>H.V.
-the book inside his jumper was hers. no wonder he wanted it back</translation>
-            <extra-sourcehash>3d8bced0</extra-sourcehash>
+the book he took back from me was hers. no wonder he wanted it back</translation>
+            <extra-sourcehash>3660fbe3</extra-sourcehash>
         </message>
         <message id="VH1253">
             <source>H.V.
@@ -5663,11 +5669,11 @@ the visitors' book in the chapel. it was hers</translation>
             <extra-sourcehash>42ef3016</extra-sourcehash>
         </message>
         <message id="VH1257">
-            <source>Helen's brother Arvid was waiting at the lighthouse on Kalvskær. a fisherman, with his boat
+            <source>a fisherman called Arvid was waiting at the lighthouse on Kalvskær, with his boat
 Stacy went to the mainland with Helen's sister. new name. new school</source>
-            <translation>Helen's brother Arvid was waiting at the lighthouse on Kalvskær. a fisherman, with his boat
+            <translation>a fisherman called Arvid was waiting at the lighthouse on Kalvskær, with his boat
 Stacy went to the mainland with Helen's sister. new name. new school</translation>
-            <extra-sourcehash>aaaeb2ac</extra-sourcehash>
+            <extra-sourcehash>4582fd97</extra-sourcehash>
         </message>
         <message id="VH1500">
             <source>the light's gone
@@ -5699,10 +5705,10 @@ I thought I'd count the steps. I didn't. I just walked and listened to the water
         </message>
         <message id="VH1506">
             <source>the tower window went dark. once. twice. three times
-then it came back on, and it stayed on until the sky went grey</source>
+then it came back on</source>
             <translation>the tower window went dark. once. twice. three times
-then it came back on, and it stayed on until the sky went grey</translation>
-            <extra-sourcehash>a9b53e3b</extra-sourcehash>
+then it came back on</translation>
+            <extra-sourcehash>4cd714e5</extra-sourcehash>
         </message>
         <message id="VH1509">
             <source>and Helen's book from the chapel under his arm
@@ -5761,11 +5767,11 @@ he listened to the end. then he turned back to the window</translation>
             <extra-sourcehash>22149a5d</extra-sourcehash>
         </message>
         <message id="VH1517">
-            <source>I rang the home on Sunday. I'm not family, so I can't visit
+            <source>I rang the home. I'm not family, so I can't visit
 the nurse said he sits by the door all day, watching people key in the code</source>
-            <translation>I rang the home on Sunday. I'm not family, so I can't visit
+            <translation>I rang the home. I'm not family, so I can't visit
 the nurse said he sits by the door all day, watching people key in the code</translation>
-            <extra-sourcehash>6770e603</extra-sourcehash>
+            <extra-sourcehash>8c65eb3a</extra-sourcehash>
         </message>
         <message id="VH1516">
             <source>it's a good door, she said. it never sticks
@@ -5822,6 +5828,231 @@ I'll tell you the moment they answer</source>
             <translation>one bar won't last. I'm going to stop typing and just watch it
 I'll tell you the moment they answer</translation>
             <extra-sourcehash>889cd677</extra-sourcehash>
+        </message>
+        <message id="VH1615">
+            <source>I'm switching off till it's light. 11%
+I'll keep counting</source>
+            <translation>I'm switching off till it's light. 11%
+I'll keep counting</translation>
+            <extra-sourcehash>a3fc793d</extra-sourcehash>
+        </message>
+        <message id="VH1619">
+            <source>grey light. through the glass in the roof
+and voices. up at the top of the pool</source>
+            <translation>grey light. through the glass in the roof
+and voices. up at the top of the pool</translation>
+            <extra-sourcehash>2c0c57ab</extra-sourcehash>
+        </message>
+        <message id="VH1623">
+            <source>thank you for staying with me at the bottom of the pool
+I'd have gone mad down there without your number</source>
+            <translation>thank you for staying with me at the bottom of the pool
+I'd have gone mad down there without your number</translation>
+            <extra-sourcehash>6dfb0ce8</extra-sourcehash>
+        </message>
+        <message id="VH1607">
+            <source>I'm going to sit up here with her lantern till the lifeboat comes
+I'll text you when I can see it</source>
+            <translation>I'm going to sit up here with her lantern till the lifeboat comes
+I'll text you when I can see it</translation>
+            <extra-sourcehash>88fdec43</extra-sourcehash>
+        </message>
+        <message id="VH1610">
+            <source>the sky's gone grey. the lifeboat's coming round the point
+the tower window's still lit. he kept it on all night</source>
+            <translation>the sky's gone grey. the lifeboat's coming round the point
+the tower window's still lit. he kept it on all night</translation>
+            <extra-sourcehash>03e9906d</extra-sourcehash>
+        </message>
+        <message id="VH1612">
+            <source>Ove can't be here before it's light. so we're waiting in the lamp room
+Henry hasn't taken his eyes off the mainland. I'll text you when the boat comes</source>
+            <translation>Ove can't be here before it's light. so we're waiting in the lamp room
+Henry hasn't taken his eyes off the mainland. I'll text you when the boat comes</translation>
+            <extra-sourcehash>6c286a13</extra-sourcehash>
+        </message>
+        <message id="VH1604">
+            <source>I'm going to wait by the boiler till it's light. it's the only warm room on the island
+I'll text you when they're here</source>
+            <translation>I'm going to wait by the boiler till it's light. it's the only warm room on the island
+I'll text you when they're here</translation>
+            <extra-sourcehash>7dbc3e08</extra-sourcehash>
+        </message>
+        <message id="VH1636">
+            <source>the visitors' book was still in my bag. I gave it to Ove
+he put it in the wheelhouse without a word. I'd put money on it being back on its lectern before I'm home</source>
+            <translation>the visitors' book was still in my bag. I gave it to Ove
+he put it in the wheelhouse without a word. I'd put money on it being back on its lectern before I'm home</translation>
+            <extra-sourcehash>d603adad</extra-sourcehash>
+        </message>
+        <message id="VH1632">
+            <source>my heart's going like a sewing machine again. the way it did when the pipes started
+when it gets like this, I stop deciding things. my arms decide</source>
+            <translation>my heart's going like a sewing machine again. the way it did when the pipes started
+when it gets like this, I stop deciding things. my arms decide</translation>
+            <extra-sourcehash>44a7b8d3</extra-sourcehash>
+        </message>
+        <message id="VH1640">
+            <source>I took him the visitors' book from the chapel
+he held it on his knees all afternoon and didn't open it</source>
+            <translation>I took him the visitors' book from the chapel
+he held it on his knees all afternoon and didn't open it</translation>
+            <extra-sourcehash>68d86e9a</extra-sourcehash>
+        </message>
+        <message id="VH1658">
+            <source>we came into the harbour past the plaque for the Michaelmas storm. I read it this time
+eleven names. neither of them is on it</source>
+            <translation>we came into the harbour past the plaque for the Michaelmas storm. I read it this time
+eleven names. neither of them is on it</translation>
+            <extra-sourcehash>1637f32f</extra-sourcehash>
+        </message>
+        <message id="VH1705">
+            <source>and they were sending him to a locked ward on the mainland
+I'd have hummed too</source>
+            <translation>and they were sending him to a locked ward on the mainland
+I'd have hummed too</translation>
+            <extra-sourcehash>3ca56c34</extra-sourcehash>
+        </message>
+        <message id="VH1706">
+            <source>then where are they now?
+and who keeps the emergency light on?</source>
+            <translation>then where are they now?
+and who keeps the emergency light on?</translation>
+            <extra-sourcehash>5819f605</extra-sourcehash>
+        </message>
+        <message id="VH1683">
+            <source>breathing. asleep, I think
+he turned his face to the wall the moment I came back up. he hasn't turned it back</source>
+            <translation>breathing. asleep, I think
+he turned his face to the wall the moment I came back up. he hasn't turned it back</translation>
+            <extra-sourcehash>5fd1afa2</extra-sourcehash>
+        </message>
+        <message id="VH1668">
+            <source>in the doctor's office, when I read out &quot;hums&quot;, you said it was him
+I didn't believe you</source>
+            <translation>in the doctor's office, when I read out &quot;hums&quot;, you said it was him
+I didn't believe you</translation>
+            <extra-sourcehash>d8ce8308</extra-sourcehash>
+        </message>
+        <message id="VH1664">
+            <source>he's got builder's hands. like my dad's. cracked across every knuckle
+I told you about my dad. I keep thinking about him now</source>
+            <translation>he's got builder's hands. like my dad's. cracked across every knuckle
+I told you about my dad. I keep thinking about him now</translation>
+            <extra-sourcehash>337d8779</extra-sourcehash>
+        </message>
+        <message id="VH1677">
+            <source>I didn't need to ask. I'd called his name into a tunnel and he'd come back to it
+&quot;Henry,&quot; I said. he nodded. that was enough</source>
+            <translation>I didn't need to ask. I'd called his name into a tunnel and he'd come back to it
+&quot;Henry,&quot; I said. he nodded. that was enough</translation>
+            <extra-sourcehash>22152287</extra-sourcehash>
+        </message>
+        <message id="VH1673">
+            <source>H.V. you put it together in the chapel. the H. on the lodge list
+H. for Helen</source>
+            <translation>H.V. you put it together in the chapel. the H. on the lodge list
+H. for Helen</translation>
+            <extra-sourcehash>82a59d6d</extra-sourcehash>
+        </message>
+        <message id="VH1653">
+            <source>you said it hours ago, in the main hall
+numbers get passed on</source>
+            <translation>you said it hours ago, in the main hall
+numbers get passed on</translation>
+            <extra-sourcehash>eefc025c</extra-sourcehash>
+        </message>
+        <message id="VH1688">
+            <source>just me and her lantern down here
+I counted, like we said. 2,512 steps. counting kept the dark where it belonged</source>
+            <translation>just me and her lantern down here
+I counted, like we said. 2,512 steps. counting kept the dark where it belonged</translation>
+            <extra-sourcehash>b6cd623a</extra-sourcehash>
+        </message>
+        <message id="VH1691">
+            <source>and he put Helen's tape in my other hand
+he closed my fingers round it and held them shut for a while. then he let go</source>
+            <translation>and he put Helen's tape in my other hand
+he closed my fingers round it and held them shut for a while. then he let go</translation>
+            <extra-sourcehash>d6e570f9</extra-sourcehash>
+        </message>
+        <message id="VH1698">
+            <source>he says two calls came in about me. mine, and one from a stranger who wouldn't get off the line till they'd promised to come</source>
+            <translation>he says two calls came in about me. mine, and one from a stranger who wouldn't get off the line till they'd promised to come</translation>
+            <extra-sourcehash>698ec89b</extra-sourcehash>
+        </message>
+        <message id="VH1704">
+            <source>I waved
+he waved back. his whole arm, like a man stopping a bus. and out on Kalvskær the light switched itself off for the day</source>
+            <translation>I waved
+he waved back. his whole arm, like a man stopping a bus. and out on Kalvskær the light switched itself off for the day</translation>
+            <extra-sourcehash>6c66c3c0</extra-sourcehash>
+        </message>
+        <message id="VH1726">
+            <source>I'm shaking. not the cold kind
+I'm going to stand very still until it stops</source>
+            <translation>I'm shaking. not the cold kind
+I'm going to stand very still until it stops</translation>
+            <extra-sourcehash>17bf1ef1</extra-sourcehash>
+        </message>
+        <message id="VH1714">
+            <source>Signal restored</source>
+            <translation>Signal restored</translation>
+            <extra-sourcehash>d1f5757f</extra-sourcehash>
+        </message>
+        <message id="VH1715">
+            <source>I'm by the boiler. on the floor. there's a blanket on me that smells of coal
+I don't know how long I was gone</source>
+            <translation>I'm by the boiler. on the floor. there's a blanket on me that smells of coal
+I don't know how long I was gone</translation>
+            <extra-sourcehash>4ec2deae</extra-sourcehash>
+        </message>
+        <message id="VH1716">
+            <source>he pulled me out and carried me up the steps. I never saw his face
+a lantern. a beard. a hand round my arm like a vice</source>
+            <translation>he pulled me out and carried me up the steps. I never saw his face
+a lantern. a beard. a hand round my arm like a vice</translation>
+            <extra-sourcehash>d476db8c</extra-sourcehash>
+        </message>
+        <message id="VH1719">
+            <source>my bag's beside me. everything's in it but the visitors' book
+he took it back. of course he did</source>
+            <translation>my bag's beside me. everything's in it but the visitors' book
+he took it back. of course he did</translation>
+            <extra-sourcehash>e131a480</extra-sourcehash>
+        </message>
+        <message id="VH1721">
+            <source>the phone's full of water. 4%. it thinks about every word I type for a long time</source>
+            <translation>the phone's full of water. 4%. it thinks about every word I type for a long time</translation>
+            <extra-sourcehash>6e64d78d</extra-sourcehash>
+        </message>
+        <message id="VH1722">
+            <source>he's gone back down. I can hear him through the wall, humming
+the boat and the moon</source>
+            <translation>he's gone back down. I can hear him through the wall, humming
+the boat and the moon</translation>
+            <extra-sourcehash>c2675d77</extra-sourcehash>
+        </message>
+        <message id="VH1723">
+            <source>I'm going to lie here and listen to him till the battery goes
+if the screen goes dark, it's the phone. not me</source>
+            <translation>I'm going to lie here and listen to him till the battery goes
+if the screen goes dark, it's the phone. not me</translation>
+            <extra-sourcehash>249f6ede</extra-sourcehash>
+        </message>
+        <message id="VH1707">
+            <source>I've still got Helen's lantern. he lent it. lent
+he's waited on that pier every Sunday since June. this Sunday somebody's coming, with her lantern</source>
+            <translation>I've still got Helen's lantern. he lent it. lent
+he's waited on that pier every Sunday since June. this Sunday somebody's coming, with her lantern</translation>
+            <extra-sourcehash>a525d965</extra-sourcehash>
+        </message>
+        <message id="VH1708">
+            <source>halfway across, Ove said &quot;they hum, old pipes. in a wind like last night's&quot;
+I never told him anything hummed</source>
+            <translation>halfway across, Ove said &quot;they hum, old pipes. in a wind like last night's&quot;
+I never told him anything hummed</translation>
+            <extra-sourcehash>63aaf00a</extra-sourcehash>
         </message>
     </context>
 </TS>

@@ -101,7 +101,7 @@ Robert went down hours before low water, while the sea was still leaving the tun
         <extracomment>Shown over the picture of the last notebook page, after ending 11.</extracomment>
         <translation>В туннеле ещё стояло море. На последней странице блокнота доктора Мариса сказано прямо: путь на Кальвскер сухой только два часа до и после малой воды. Если у решётки вода выше сапог или на полпути звонит колокол — уже поздно.
 
-Роберт спустился к воротам за много часов до малой воды, когда море ещё уходило из туннеля. Откройте в файлах последнюю страницу блокнота и вернитесь к моменту, когда Роберт спросил, идти сейчас или подождать.</translation>
+Роберт спустился к решётке за много часов до малой воды, когда море ещё уходило из туннеля. Откройте в файлах последнюю страницу блокнота и вернитесь к моменту, когда Роберт спросил, идти сейчас или подождать.</translation>
     </message>
     <message id="alert.restartDescription">
         <source>You are about to turn back time. Everything after that moment will disappear from the chat, and Robert won't remember any of it: he will simply be there again, waiting for your answer.

@@ -189,9 +189,11 @@ and the windows have bars</source>
             <extra-sourcehash>fca8d73e</extra-sourcehash>
         </message>
         <message id="VH0042">
-            <source>it was that kind of hospital</source>
-            <translation>такая уж это была больница</translation>
-            <extra-sourcehash>3cf074d9</extra-sourcehash>
+            <source>it was that kind of hospital
+past the bars there's nothing but rain and the next island. Kalvskær. the one with the old lighthouse</source>
+            <translation>такая уж это была больница
+за решётками только дождь и соседний остров. Кальвскер. тот, что со старым маяком</translation>
+            <extra-sourcehash>bbf758b2</extra-sourcehash>
         </message>
         <message id="VH0043">
             <source>there's also a grille low in the wall
@@ -218,13 +220,13 @@ big enough for a cat. or a surveyor who has given up on dignity</source>
             <extra-sourcehash>f31426b6</extra-sourcehash>
         </message>
         <message id="VH0047">
-            <source>the veranda door. ok
+            <source>the veranda door. right
 I've never kicked a door in my life
 I once apologised to one for walking into it</source>
             <translation>дверь на веранду. ладно
 я в жизни не выбивал дверей
 однажды я извинился перед дверью, в которую врезался</translation>
-            <extra-sourcehash>db12cfce</extra-sourcehash>
+            <extra-sourcehash>cec60d63</extra-sourcehash>
         </message>
         <message id="VH0048">
             <source>here goes</source>
@@ -279,11 +281,11 @@ the top window. yellow. steady</source>
             <extra-sourcehash>13357570</extra-sourcehash>
         </message>
         <message id="VH0059">
-            <source>ok. main entrance. I'm in. I'm soaked to the bone and I've started seeing things
+            <source>main entrance. I'm in. I'm soaked to the bone and I've started seeing things
 excellent progress</source>
-            <translation>так. главный вход. я внутри. промок до костей, и мне начало мерещиться
+            <translation>главный вход. я внутри. промок до костей, и мне начало мерещиться
 прогресс налицо</translation>
-            <extra-sourcehash>0a21251a</extra-sourcehash>
+            <extra-sourcehash>eed867a9</extra-sourcehash>
         </message>
         <message id="VH0060">
             <source>the duct. fine
@@ -348,7 +350,7 @@ it's rusted half through. that's rather the point</source>
             <source>taking it. a man alone in the dark with an iron bar
 my mother would have questions</source>
             <translation>беру. мужчина один в темноте с железным прутом
-у мамы нашлись бы вопросы</translation>
+у мамы возникли бы вопросы</translation>
             <extra-sourcehash>2d2f52b6</extra-sourcehash>
         </message>
         <message id="VH0071">
@@ -590,9 +592,9 @@ better heavy than dark</source>
             <extra-sourcehash>96c97be0</extra-sourcehash>
         </message>
         <message id="VH0117">
-            <source>right. I've seen what I needed to see down here, I think</source>
-            <translation>так. всё, что нужно было увидеть тут внизу, я, кажется, увидел</translation>
-            <extra-sourcehash>c88f805c</extra-sourcehash>
+            <source>right. I've seen what I needed to see down here</source>
+            <translation>так. всё, что нужно было увидеть тут внизу, я увидел</translation>
+            <extra-sourcehash>2cf321ca</extra-sourcehash>
         </message>
         <message id="VH0119">
             <source>admissions next. it's across the hall</source>
@@ -743,11 +745,11 @@ his name's on the board in the hall too</source>
             <extra-sourcehash>2db566ab</extra-sourcehash>
         </message>
         <message id="VH0146">
-            <source>ok. I've done the ground floor offices
+            <source>that's the ground floor offices done
 I feel like I know this place less than when I started</source>
-            <translation>так. кабинеты на первом этаже я обошёл
+            <translation>кабинеты на первом этаже я обошёл
 такое чувство, что теперь я знаю это место хуже, чем в начале</translation>
-            <extra-sourcehash>2764e20b</extra-sourcehash>
+            <extra-sourcehash>4cf5f6f8</extra-sourcehash>
         </message>
         <message id="VH0148">
             <source>I'll check the porter's lodge too. across the hall</source>
@@ -871,11 +873,11 @@ big tiled room, the pools are drained. the floor looks. optimistic</source>
             <extra-sourcehash>0fe92da9</extra-sourcehash>
         </message>
         <message id="VH0174">
-            <source>you'd trust me to choose? ok
+            <source>you'd trust me to choose?
 then I choose wet feet over broken legs</source>
-            <translation>доверяешь выбор мне? ладно
+            <translation>доверяешь выбор мне?
 тогда выбираю мокрые ноги, а не сломанные</translation>
-            <extra-sourcehash>783297ec</extra-sourcehash>
+            <extra-sourcehash>99217666</extra-sourcehash>
         </message>
         <message id="VH0176">
             <source>my call. right
@@ -939,9 +941,9 @@ testing every step with my heel</source>
             <extra-sourcehash>0d142f8c</extra-sourcehash>
         </message>
         <message id="VH0186">
-            <source>ok. a tile gave way. my foot went straight through to the ankle</source>
-            <translation>так. плитка провалилась. нога ушла по щиколотку</translation>
-            <extra-sourcehash>8c97a324</extra-sourcehash>
+            <source>a tile gave way. my foot went straight through to the ankle</source>
+            <translation>плитка провалилась. нога ушла по щиколотку</translation>
+            <extra-sourcehash>97a87962</extra-sourcehash>
         </message>
         <message id="VH0187">
             <source>I'm fine. I think
@@ -971,10 +973,10 @@ and the floor here sags. it creaks with every step</source>
         </message>
         <message id="VH0193">
             <source>going back
-yes. ok. the corridor. wet feet never killed anybody</source>
+yes. the corridor. wet feet never killed anybody</source>
             <translation>возвращаюсь
-да. хорошо. коридор. от мокрых ног ещё никто не умирал</translation>
-            <extra-sourcehash>60407d6c</extra-sourcehash>
+да. коридор. от мокрых ног ещё никто не умирал</translation>
+            <extra-sourcehash>cd9df0cc</extra-sourcehash>
         </message>
         <message id="VH0194">
             <source>don't answer that</source>
@@ -994,9 +996,9 @@ the water's colder than water has any right to be</source>
             <extra-sourcehash>6c01a6ba</extra-sourcehash>
         </message>
         <message id="VH0197">
-            <source>close to the wall. ok</source>
+            <source>close to the wall. right</source>
             <translation>ближе к стене. хорошо</translation>
-            <extra-sourcehash>5b218671</extra-sourcehash>
+            <extra-sourcehash>a404ed38</extra-sourcehash>
         </message>
         <message id="VH0198">
             <source>the wall's further away than it looked</source>
@@ -1026,7 +1028,7 @@ I'm at the bottom of the deep end</source>
             <source>the floor went. I went with it. I think my leg's broken
 I can see it and it's the wrong shape</source>
             <translation>пол провалился. и я вместе с ним. кажется, нога сломана
-я её вижу, и у неё неправильная форма</translation>
+я её вижу, и она вывернута не туда</translation>
             <extra-sourcehash>41de1ede</extra-sourcehash>
         </message>
         <message id="VH0205">
@@ -1071,9 +1073,9 @@ the water's stopped rising. I can't feel my foot</source>
             <extra-sourcehash>86eb1ec9</extra-sourcehash>
         </message>
         <message id="VH0214">
-            <source>what do I do?</source>
-            <translation>что мне делать?</translation>
-            <extra-sourcehash>20f1aa0a</extra-sourcehash>
+            <source>shout? or save what's left of my voice?</source>
+            <translation>кричать? или поберечь остатки голоса?</translation>
+            <extra-sourcehash>60b81369</extra-sourcehash>
         </message>
         <message id="VH0215">
             <source>Shout now. If it's a boat, they'll hear you.</source>
@@ -1164,11 +1166,11 @@ two words. &quot;floor unsound&quot;. the shortest survey I've ever written</sou
             <extra-sourcehash>37a855f4</extra-sourcehash>
         </message>
         <message id="VH0232">
-            <source>ok. foot of the west stairs
+            <source>foot of the west stairs
 the wind's louder now. the whole building is breathing in and out</source>
-            <translation>так. я внизу западной лестницы
+            <translation>я у подножия западной лестницы
 ветер стал громче. всё здание дышит: вдох, выдох</translation>
-            <extra-sourcehash>275c592c</extra-sourcehash>
+            <extra-sourcehash>6d582237</extra-sourcehash>
         </message>
         <message id="VH0233">
             <source>and there's a sound
@@ -1292,9 +1294,9 @@ it's rolling down the steps. it's out. gone</source>
             <extra-sourcehash>a15870ce</extra-sourcehash>
         </message>
         <message id="VH0260">
-            <source>what do I do?</source>
-            <translation>что мне делать?</translation>
-            <extra-sourcehash>20f1aa0a</extra-sourcehash>
+            <source>do I go? tell me. quickly</source>
+            <translation>бежать? скажи. быстрее</translation>
+            <extra-sourcehash>dbde0b99</extra-sourcehash>
         </message>
         <message id="VH0261">
             <source>Stop. There's no boat in this weather.</source>
@@ -1416,7 +1418,7 @@ he knew the number. &quot;Sister Vik's,&quot; he said</source>
             <source>I'm not finishing the survey. Brandt can measure it himself
 thank you for answering. I mean it</source>
             <translation>обследование я заканчивать не буду. пусть Брандт сам обмеряет
-спасибо за ответы. я серьёзно</translation>
+спасибо, что ты был на связи. я серьёзно</translation>
             <extra-sourcehash>2fcf0c44</extra-sourcehash>
         </message>
         <message id="VH0283">
@@ -1459,7 +1461,7 @@ you did earlier. I'd understand</source>
             <source>…thanks
 that means more than it should</source>
             <translation>…спасибо
-мне это важнее, чем следовало бы</translation>
+для меня это значит больше, чем должно бы</translation>
             <extra-sourcehash>bde4f6fb</extra-sourcehash>
         </message>
         <message id="VH0299">
@@ -1469,10 +1471,10 @@ that means more than it should</source>
         </message>
         <message id="VH0300">
             <source>right
-ok</source>
+fine</source>
             <translation>понял
 ладно</translation>
-            <extra-sourcehash>7b70a853</extra-sourcehash>
+            <extra-sourcehash>dc4023d7</extra-sourcehash>
         </message>
         <message id="VH0301">
             <source>can I just ask. is it me, or is it the situation?</source>
@@ -1511,11 +1513,11 @@ it's people I'm bad at</source>
             <extra-sourcehash>fa07e588</extra-sourcehash>
         </message>
         <message id="VH0307">
-            <source>that list in the porter's lodge. SISTER H. VIK (home)
-it was a nurse's number. a door stuck, you texted her, she came. that was the deal</source>
-            <translation>тот список в сторожке. СЕСТРА Х. ВИК (ДОМ.)
-это был номер медсестры. заело дверь — пишешь ей, и она приходит. такой был уговор</translation>
-            <extra-sourcehash>b1d4fc8a</extra-sourcehash>
+            <source>that last line on the lodge list. H. (home), and your number
+a door stuck, you texted H., and H. came. that must have been the deal, once. it isn't now</source>
+            <translation>та последняя строчка в списке в сторожке. Х. (ДОМ.) и твой номер
+заело дверь — пишешь Х., и Х. приходит. наверное, когда-то так и было. теперь нет</translation>
+            <extra-sourcehash>8eff806f</extra-sourcehash>
         </message>
         <message id="VH0308">
             <source>wrong number after all
@@ -1710,7 +1712,7 @@ cables need tunnels sometimes</source>
             <source>you're right
 I'm reading too much into pencil</source>
             <translation>верно
-это всего лишь рисунок карандашом. я накручиваю</translation>
+это всего лишь рисунок карандашом. я себя накручиваю</translation>
             <extra-sourcehash>c57baaf0</extra-sourcehash>
         </message>
         <message id="VH0351">
@@ -1802,9 +1804,9 @@ nobody lives here. the company checked. no power, no post, no boat</source>
             <extra-sourcehash>24d5e1b0</extra-sourcehash>
         </message>
         <message id="VH0366">
-            <source>Lots of old men hum. Don't jump to conclusions.</source>
-            <translation>Все старики что-нибудь напевают. Не спеши с выводами.</translation>
-            <extra-sourcehash>7a6da584</extra-sourcehash>
+            <source>Lots of people hum. Don't jump to conclusions.</source>
+            <translation>Многие напевают. Не спеши с выводами.</translation>
+            <extra-sourcehash>420fa3d7</extra-sourcehash>
         </message>
         <message id="VH0367">
             <source>you're right. I'm a surveyor. I measure, I don't guess</source>
@@ -1891,9 +1893,9 @@ she says &quot;only of Ravnholt&quot;</source>
             <extra-sourcehash>df316e17</extra-sourcehash>
         </message>
         <message id="VH0383">
-            <source>ok. HENRY next</source>
-            <translation>так. теперь ГЕНРИ</translation>
-            <extra-sourcehash>e7654e95</extra-sourcehash>
+            <source>HENRY next</source>
+            <translation>теперь ГЕНРИ</translation>
+            <extra-sourcehash>815b2e52</extra-sourcehash>
         </message>
         <message id="VH0385">
             <source>Robert sent a file: recording, &quot;HENRY&quot;</source>
@@ -1917,7 +1919,7 @@ the same tune. the boat and the moon</source>
         <message id="VH0388">
             <source>and right at the end, a voice. hoarse. out of practice
 one word</source>
-            <translation>и в самом конце голос. хриплый, отвыкший от слов
+            <translation>и в самом конце голос. хриплый, будто им давно не пользовались
 одно слово</translation>
             <extra-sourcehash>db4b539a</extra-sourcehash>
         </message>
@@ -1928,45 +1930,45 @@ one word</source>
         </message>
         <message id="VH0390">
             <source>He didn't want to leave the island.</source>
-            <translation>Он не хотел уезжать с острова.</translation>
+            <translation type="vanished">Он не хотел уезжать с острова.</translation>
             <extra-sourcehash>3e5e8f32</extra-sourcehash>
         </message>
         <message id="VH0391">
             <source>no
 and they were sending him to a locked ward on the mainland</source>
-            <translation>не хотел
+            <translation type="vanished">не хотел
 а его отправляли в закрытое отделение на материке</translation>
             <extra-sourcehash>952bc767</extra-sourcehash>
         </message>
         <message id="VH0392">
             <source>I'd have hummed too</source>
-            <translation>я бы тоже напевал</translation>
+            <translation type="vanished">я бы тоже напевал</translation>
             <extra-sourcehash>feea090d</extra-sourcehash>
         </message>
         <message id="VH0393">
             <source>Was that Henry? Or someone else?</source>
-            <translation>Это был Генри? Или кто-то другой?</translation>
+            <translation type="vanished">Это был Генри? Или кто-то другой?</translation>
             <extra-sourcehash>d359bd98</extra-sourcehash>
         </message>
         <message id="VH0394">
-            <source>I don't know
-a young voice. a boy's voice that's nearly a man's</source>
-            <translation>не знаю
-голос молодой. мальчишеский, но уже почти мужской</translation>
-            <extra-sourcehash>4dbdeab0</extra-sourcehash>
+            <source>a young voice. a boy's voice that's nearly a man's
+it has to be Henry. nineteen, and not a word since he was seven</source>
+            <translation>голос молодой. мальчишеский, но уже почти мужской
+это Генри, больше некому. девятнадцать лет — и ни слова с семи</translation>
+            <extra-sourcehash>6b607f69</extra-sourcehash>
         </message>
         <message id="VH0395">
             <source>after it, the doctor says &quot;thank you, Henry&quot;
-very quietly. I think he was trying not to cry</source>
+very quietly. like a man trying not to cry</source>
             <translation>после этого доктор говорит: «спасибо, Генри»
-очень тихо. по-моему, он старался не заплакать</translation>
-            <extra-sourcehash>0090767d</extra-sourcehash>
+очень тихо. как человек, который старается не заплакать</translation>
+            <extra-sourcehash>914a789b</extra-sourcehash>
         </message>
         <message id="VH0400">
             <source>the rest of the notebook, then
 give me ten minutes. his handwriting is a war crime</source>
             <translation>значит, остальной блокнот
-дай мне минут десять. его почерк — военное преступление</translation>
+дай мне минут десять. его почерк — преступление против человечности</translation>
             <extra-sourcehash>d8507f7d</extra-sourcehash>
         </message>
         <message id="VH0401">
@@ -1975,11 +1977,11 @@ give me ten minutes. his handwriting is a war crime</source>
             <extra-sourcehash>dbbe51b4</extra-sourcehash>
         </message>
         <message id="VH0404">
-            <source>back. sorry. it took longer than ten
+            <source>back. ten minutes on the dot, which is more than his handwriting deserves
 I had to hold the pages up to the window and wait for lightning</source>
-            <translation>я тут. прости. десятью минутами не обошлось
+            <translation>я тут. ровно десять минут, и это больше, чем заслуживает его почерк
 приходилось подносить листы к окну и ждать молнии</translation>
-            <extra-sourcehash>db562601</extra-sourcehash>
+            <extra-sourcehash>eca564db</extra-sourcehash>
         </message>
         <message id="VH0406">
             <source>Robert sent a file: notebook page</source>
@@ -1994,7 +1996,7 @@ I had to hold the pages up to the window and wait for lightning</source>
         <message id="VH0408">
             <source>the spring tide on Michaelmas night
 the old cable tunnel to the lighthouse on Kalvskær. dry for two hours either side of low water</source>
-            <translation>большой отлив в ночь на двадцать девятое сентября
+            <translation>большой отлив в ночь двадцать девятого сентября
 старый кабельный туннель к маяку на Кальвскере. сухой по два часа до и после малой воды</translation>
             <extra-sourcehash>23a3d241</extra-sourcehash>
         </message>
@@ -2007,49 +2009,49 @@ the old cable tunnel to the lighthouse on Kalvskær. dry for two hours either si
         </message>
         <message id="VH0410">
             <source>They didn't drown. They were smuggled out.</source>
-            <translation>Они не утонули. Их тайком вывели.</translation>
+            <translation type="vanished">Они не утонули. Их тайком вывели.</translation>
             <extra-sourcehash>87782faf</extra-sourcehash>
         </message>
         <message id="VH0411">
             <source>yes
 that's how I read it too</source>
-            <translation>да
+            <translation type="vanished">да
 я тоже так понял</translation>
             <extra-sourcehash>00d8ca40</extra-sourcehash>
         </message>
         <message id="VH0412">
-            <source>a doctor and a nurse walked two patients out under the sea, so the state couldn't lock them up
-and then wrote LOST in red pen</source>
-            <translation>врач и медсестра увели двух пациентов под морем, чтобы государство не смогло их запереть
-а потом написали красной ручкой ПРОПАЛИ</translation>
-            <extra-sourcehash>808f60c9</extra-sourcehash>
+            <source>so nobody drowned
+a doctor and a nurse walked two patients out under the sea, so the state couldn't lock them up. and then wrote LOST in red pen</source>
+            <translation>значит, никто не утонул
+врач и медсестра увели двух пациентов под морем, чтобы государство не смогло их запереть. а потом написали красной ручкой ПРОПАЛИ</translation>
+            <extra-sourcehash>47bc9bac</extra-sourcehash>
         </message>
         <message id="VH0413">
             <source>That's a lot to build on one page.</source>
-            <translation>Многовато выводов из одной страницы.</translation>
+            <translation type="vanished">Многовато выводов из одной страницы.</translation>
             <extra-sourcehash>90708343</extra-sourcehash>
         </message>
         <message id="VH0414">
             <source>it is
 but it's a very specific page</source>
-            <translation>многовато
+            <translation type="vanished">многовато
 но страница уж очень конкретная</translation>
             <extra-sourcehash>5c39a68b</extra-sourcehash>
         </message>
         <message id="VH0415">
             <source>people don't write &quot;God forgive me the ink&quot; about a shopping list</source>
-            <translation>про список покупок не пишут «Господи, прости мне эти чернила»</translation>
+            <translation type="vanished">про список покупок не пишут «Господи, прости мне эти чернила»</translation>
             <extra-sourcehash>c56515be</extra-sourcehash>
         </message>
         <message id="VH0416">
             <source>Then where are they now?</source>
-            <translation>Тогда где они сейчас?</translation>
+            <translation type="vanished">Тогда где они сейчас?</translation>
             <extra-sourcehash>ee3350c8</extra-sourcehash>
         </message>
         <message id="VH0417">
             <source>that's the question, isn't it
 and who keeps the emergency light on</source>
-            <translation>вот в чём вопрос
+            <translation type="vanished">вот в чём вопрос
 и ещё — кто не даёт погаснуть аварийному свету</translation>
             <extra-sourcehash>c6bf0c08</extra-sourcehash>
         </message>
@@ -2226,9 +2228,11 @@ the key. the door's opening</source>
             <extra-sourcehash>54bf4509</extra-sourcehash>
         </message>
         <message id="VH0456">
-            <source>it's a man. old. big white beard. holding a lantern</source>
-            <translation>это мужчина. старый. большая белая борода. в руке фонарь</translation>
-            <extra-sourcehash>ca11e9a7</extra-sourcehash>
+            <source>it's a man. old. stooping under the lintel
+he's holding a lantern up between us like a shield</source>
+            <translation>это мужчина. старый. пригнулся под притолокой
+фонарь держит между нами, как щит</translation>
+            <extra-sourcehash>b42e019e</extra-sourcehash>
         </message>
         <message id="VH0457">
             <source>he looks more scared than I am</source>
@@ -2263,25 +2267,25 @@ the storm's gone. the door's still locked</source>
         </message>
         <message id="VH0464">
             <source>Bang on the door. Somebody might hear.</source>
-            <translation>Стучи в дверь. Вдруг кто-нибудь услышит.</translation>
+            <translation type="vanished">Стучи в дверь. Вдруг кто-нибудь услышит.</translation>
             <extra-sourcehash>fd2c9117</extra-sourcehash>
         </message>
         <message id="VH0465">
-            <source>banging
+            <source>I banged on the door till my hands hurt
 nothing. then footsteps. then a voice: &quot;stand back from the door, lad&quot;</source>
-            <translation>стучу
+            <translation>я колотил в дверь, пока не заболели руки
 ничего. потом шаги. потом голос: «отойди от двери, парень»</translation>
-            <extra-sourcehash>1d993ec7</extra-sourcehash>
+            <extra-sourcehash>b8fc0068</extra-sourcehash>
         </message>
         <message id="VH0466">
             <source>Shout from the window. Boats come to the pier.</source>
-            <translation>Кричи из окна. К пирсу подходят лодки.</translation>
+            <translation type="vanished">Кричи из окна. К пирсу подходят лодки.</translation>
             <extra-sourcehash>caccbf5c</extra-sourcehash>
         </message>
         <message id="VH0467">
             <source>shouting out of the window until my voice went
 a boat! at the pier. the man in it waved. he's coming up</source>
-            <translation>кричу из окна, пока не сел голос
+            <translation type="vanished">кричу из окна, пока не сел голос
 лодка! у пирса. человек в ней помахал. идёт сюда</translation>
             <extra-sourcehash>88df9aab</extra-sourcehash>
         </message>
@@ -2307,11 +2311,11 @@ then he said &quot;then somebody wanted you safe&quot;</source>
             <extra-sourcehash>a09c0df5</extra-sourcehash>
         </message>
         <message id="VH0471">
-            <source>I'm on the boat. the island's getting smaller
+            <source>the island's getting smaller behind Ove's boat
 there's a light in the tower window. in broad daylight</source>
-            <translation>я в лодке. остров становится всё меньше
+            <translation>остров за кормой лодки Уве становится всё меньше
 в окне башни горит свет. средь бела дня</translation>
-            <extra-sourcehash>4575dfbe</extra-sourcehash>
+            <extra-sourcehash>af038376</extra-sourcehash>
         </message>
         <message id="VH0472">
             <source>the card's in my pocket. I'm going to give it back
@@ -2368,9 +2372,9 @@ right there. behind the door</source>
             <extra-sourcehash>90b286a7</extra-sourcehash>
         </message>
         <message id="VH0484">
-            <source>what do I do?</source>
-            <translation>что мне делать?</translation>
-            <extra-sourcehash>20f1aa0a</extra-sourcehash>
+            <source>knock? or just go in?</source>
+            <translation>постучать? или просто войти?</translation>
+            <extra-sourcehash>8dceaa1d</extra-sourcehash>
         </message>
         <message id="VH0485">
             <source>Knock.</source>
@@ -2567,10 +2571,10 @@ and when I woke up there was a blanket over me</source>
         </message>
         <message id="VH0526">
             <source>and he's here
-sitting on the camp bed. watching me. old, big, white beard. a jumper that's more holes than jumper</source>
+sitting on the camp bed. watching me. a big man sitting small, as if he's afraid of taking up room</source>
             <translation>и он здесь
-сидит на раскладушке. смотрит на меня. старый, крупный, белая борода. свитер, в котором дыр больше, чем свитера</translation>
-            <extra-sourcehash>1b8efc2d</extra-sourcehash>
+сидит на раскладушке. смотрит на меня. крупный, а сидит сгорбившись, будто боится занять слишком много места</translation>
+            <extra-sourcehash>b8a00e32</extra-sourcehash>
         </message>
         <message id="VH0527">
             <source>he's made two cups of tea</source>
@@ -2656,7 +2660,7 @@ he's soaking wet, and he's giving me the look you give the biggest idiot on the 
         <message id="VH0542">
             <source>it's black in there
 the phone light just disappears into it</source>
-            <translation>там черно
+            <translation>там хоть глаз выколи
 свет от телефона просто тонет</translation>
             <extra-sourcehash>6304fc2c</extra-sourcehash>
         </message>
@@ -2696,17 +2700,17 @@ a lantern. a man holding it</source>
         </message>
         <message id="VH0549">
             <source>he's standing at the gate, dripping. looking at me
-I think I'm the first person who's said his name in a very long time</source>
+I might be the first person who's said his name in a very long time</source>
             <translation>он стоит у решётки, с него течёт. смотрит на меня
-кажется, я первый за очень долгое время, кто назвал его по имени</translation>
-            <extra-sourcehash>dbdd4a9e</extra-sourcehash>
+может быть, я первый за очень долгое время, кто назвал его по имени</translation>
+            <extra-sourcehash>0b92cc91</extra-sourcehash>
         </message>
         <message id="VH0550">
-            <source>ok. phone light on. one hand on the wall
+            <source>phone light on. one hand on the wall
 the wall's so cold it hurts</source>
-            <translation>так. фонарик включён. одна рука на стене
+            <translation>фонарик включён. одна рука на стене
 стена такая холодная, что больно</translation>
-            <extra-sourcehash>2530dfa2</extra-sourcehash>
+            <extra-sourcehash>bb95af26</extra-sourcehash>
         </message>
         <message id="VH0551">
             <source>water to my knees. it's pulling
@@ -2751,7 +2755,7 @@ its ok hes got me</source>
         </message>
         <message id="VH0560">
             <source>Connection lost</source>
-            <translation>Связь потеряна</translation>
+            <translation type="vanished">Связь потеряна</translation>
             <extra-sourcehash>62583769</extra-sourcehash>
         </message>
         <message id="VH0563">
@@ -2789,10 +2793,10 @@ I counted out loud. it seemed polite</source>
         </message>
         <message id="VH0570">
             <source>and a man
-old. big white beard. a jumper with more holes than jumper</source>
+old. sitting so still I took him for part of the chair</source>
             <translation>и человек
-старый. большая белая борода. свитер, в котором дыр больше, чем свитера</translation>
-            <extra-sourcehash>b1462ea7</extra-sourcehash>
+старый. сидит так неподвижно, что я принял его за часть стула</translation>
+            <extra-sourcehash>44316564</extra-sourcehash>
         </message>
         <message id="VH0571">
             <source>he's looking at me like I'm the ghost</source>
@@ -2818,10 +2822,10 @@ taking it. I feel ridiculous</source>
         </message>
         <message id="VH0575">
             <source>and a man
-old. big. white beard. holding a lantern</source>
+big. older than the radios. holding a lantern</source>
             <translation>и человек
-старый. крупный. белая борода. в руке фонарь</translation>
-            <extra-sourcehash>da354a08</extra-sourcehash>
+крупный. старше этих приёмников. в руке фонарь</translation>
+            <extra-sourcehash>8b9daf89</extra-sourcehash>
         </message>
         <message id="VH0576">
             <source>he's looking at the poker</source>
@@ -2862,7 +2866,7 @@ he didn't move. he just looked at me, the way a tired old dog looks at a barking
         <message id="VH0584">
             <source>then he said, in a voice that hadn't been used for a long time
 &quot;you're in my house.&quot;</source>
-            <translation>а потом сказал голосом, которым давно не пользовались
+            <translation>а потом сказал голосом, отвыкшим от слов
 «ты у меня дома».</translation>
             <extra-sourcehash>fcec8d78</extra-sourcehash>
         </message>
@@ -3017,10 +3021,10 @@ and then I walked in with a poker</source>
         </message>
         <message id="VH0614">
             <source>he's real
-I keep wanting to check. he's real</source>
+a white beard down to his chest and a jumper with more holes than jumper. I keep wanting to check. he's real</source>
             <translation>он настоящий
-мне всё хочется проверить. он настоящий</translation>
-            <extra-sourcehash>da704f61</extra-sourcehash>
+белая борода до груди и свитер, в котором дыр больше, чем свитера. мне всё хочется проверить. он настоящий</translation>
+            <extra-sourcehash>76bbc223</extra-sourcehash>
         </message>
         <message id="VH0615">
             <source>what do I say to him?
@@ -3056,11 +3060,11 @@ I didn't mention the spa. I don't know why</source>
             <extra-sourcehash>e6f09ed0</extra-sourcehash>
         </message>
         <message id="VH0623">
-            <source>I think I don't know you well enough yet to take your advice about strangers
+            <source>I don't know you well enough yet to take your advice about strangers
 sorry</source>
-            <translation>по-моему, я пока слишком мало тебя знаю, чтобы слушать твои советы насчёт незнакомцев
+            <translation>я пока слишком мало тебя знаю, чтобы слушать твои советы насчёт незнакомцев
 прости</translation>
-            <extra-sourcehash>6ed09338</extra-sourcehash>
+            <extra-sourcehash>628765d8</extra-sourcehash>
         </message>
         <message id="VH0624">
             <source>he nodded. he didn't believe me
@@ -3132,9 +3136,11 @@ at the screen. at your number</source>
             <extra-sourcehash>39ff0a20</extra-sourcehash>
         </message>
         <message id="VH0639">
-            <source>&quot;Helen.&quot;</source>
-            <translation>«Хелен».</translation>
-            <extra-sourcehash>2ec7a8c9</extra-sourcehash>
+            <source>&quot;Helen.&quot;
+he says it the way you'd put down something that might break</source>
+            <translation>«Хелен».
+он произносит это имя так, будто ставит на стол что-то хрупкое</translation>
+            <extra-sourcehash>710ace50</extra-sourcehash>
         </message>
         <message id="VH0640">
             <source>&quot;that's Helen's number.&quot;</source>
@@ -3142,64 +3148,66 @@ at the screen. at your number</source>
             <extra-sourcehash>5f18bd6e</extra-sourcehash>
         </message>
         <message id="VH0641">
-            <source>he says it's on the day room wall because that door always sticks
-and he always got stuck in there</source>
-            <translation>он говорит, номер написан на стене в комнате отдыха, потому что ту дверь вечно заедает
-а он вечно там застревал</translation>
-            <extra-sourcehash>0d6bf138</extra-sourcehash>
+            <source>he says she wrote it on the day room wall because that door always sticks
+whoever got stuck in there would find it. he got stuck in there every winter</source>
+            <translation>он говорит, это она написала номер на стене в комнате отдыха, потому что ту дверь вечно заедает
+кто бы там ни застрял, найдёт. сам он застревал там каждую зиму</translation>
+            <extra-sourcehash>8e626a8c</extra-sourcehash>
         </message>
         <message id="VH0642">
-            <source>and she used to laugh and say &quot;text me, and I'll come and rescue you from a door, Henry&quot;</source>
-            <translation>а она смеялась и говорила: «напиши мне, Генри, и я приду спасать тебя от двери»</translation>
-            <extra-sourcehash>c5e5eb75</extra-sourcehash>
+            <source>&quot;text me, Henry,&quot; she used to say. he's never had a phone in his life
+that was the joke. she came anyway. every summer</source>
+            <translation>«напиши мне, Генри», — говорила она. а у него в жизни не было телефона
+в этом и была шутка. приезжала она всё равно. каждое лето</translation>
+            <extra-sourcehash>c6461a59</extra-sourcehash>
         </message>
         <message id="VH0643">
             <source>Helen
-Sister H. Vik. the name by your number on the lodge list. the nurse</source>
-            <translation>Хелен
-сестра Х. Вик. имя рядом с твоим номером в списке в сторожке. медсестра</translation>
-            <extra-sourcehash>2cc3ade1</extra-sourcehash>
+he says her name the way you'd put down something that might break</source>
+            <translation type="vanished">Хелен
+он произносит её имя так, будто ставит на стол что-то хрупкое</translation>
+            <extra-sourcehash>5ee826e6</extra-sourcehash>
         </message>
         <message id="VH0644">
             <source>he wants to know why you have it
-can I ask you the same thing? how long have you had this number?</source>
+I told him the truth. you're a stranger who answered. and stayed</source>
             <translation>он хочет знать, откуда у тебя этот номер
-можно, я тоже спрошу? давно у тебя этот номер?</translation>
-            <extra-sourcehash>56dc4f62</extra-sourcehash>
+я сказал правду: ты незнакомый человек, который ответил. и не ушёл</translation>
+            <extra-sourcehash>c4ac290d</extra-sourcehash>
         </message>
         <message id="VH0645">
             <source>Since the spring. It was new to me.</source>
-            <translation>С весны. Он у меня новый.</translation>
+            <translation type="vanished">С весны. Он у меня новый.</translation>
             <extra-sourcehash>c47c7c64</extra-sourcehash>
         </message>
         <message id="VH0646">
             <source>since the spring
 ok</source>
-            <translation>с весны
+            <translation type="vanished">с весны
 ясно</translation>
             <extra-sourcehash>e303f7de</extra-sourcehash>
         </message>
         <message id="VH0647">
             <source>A while. I never knew whose it was before.</source>
-            <translation>Давно. Но чей он был раньше, не знаю.</translation>
+            <translation type="vanished">Давно. Но чей он был раньше, не знаю.</translation>
             <extra-sourcehash>27ec3664</extra-sourcehash>
         </message>
         <message id="VH0648">
             <source>a while
 ok</source>
-            <translation>давно
+            <translation type="vanished">давно
 ясно</translation>
             <extra-sourcehash>8704be07</extra-sourcehash>
         </message>
         <message id="VH0649">
             <source>I'd rather not say.</source>
-            <translation>Не хочу об этом говорить.</translation>
+            <translation type="vanished">Не хочу об этом говорить.</translation>
             <extra-sourcehash>75645586</extra-sourcehash>
         </message>
         <message id="VH0650">
             <source>that's fair
 it's not really your question to answer, is it. it's hers</source>
-            <translation>справедливо
+            <translation type="vanished">справедливо
 это ведь и не тебе отвечать. это вопрос к ней</translation>
             <extra-sourcehash>60c866f0</extra-sourcehash>
         </message>
@@ -3225,11 +3233,11 @@ and I think the phone company gave you her number afterwards</source>
             <extra-sourcehash>7a92932f</extra-sourcehash>
         </message>
         <message id="VH0655">
-            <source>and I think he's just understood that
+            <source>and he's just understood it
 from my face</source>
-            <translation>и, кажется, он только что это понял
+            <translation>и он только что это понял
 по моему лицу</translation>
-            <extra-sourcehash>00198200</extra-sourcehash>
+            <extra-sourcehash>50b865ac</extra-sourcehash>
         </message>
         <message id="VH0656">
             <source>he's sat down. he's taken a photograph out of his jumper
@@ -3280,7 +3288,7 @@ it's because I couldn't come&quot;</source>
             <source>&quot;Stacy asks about you every year
 she's a grown woman and she still sleeps with the radio on, because it hums&quot;</source>
             <translation>«Стейси каждый год о тебе спрашивает
-она давно взрослая, а всё равно спит с включённым радио. чтобы рядом что-то напевало»</translation>
+она давно взрослая, а всё равно спит с включённым радио, потому что оно напевает»</translation>
             <extra-sourcehash>15c87ae1</extra-sourcehash>
         </message>
         <message id="VH0666">
@@ -3304,14 +3312,14 @@ very quietly. the boat and the moon</source>
         </message>
         <message id="VH0669">
             <source>now?
-ok. gently</source>
+all right. gently</source>
             <translation>сейчас?
-ладно. осторожно</translation>
-            <extra-sourcehash>48faef10</extra-sourcehash>
+хорошо. осторожно</translation>
+            <extra-sourcehash>047627d1</extra-sourcehash>
         </message>
         <message id="VH0670">
             <source>Say nothing. Let him be.</source>
-            <translation>Ничего не говори. Не трогай его.</translation>
+            <translation>Ничего не говори. Оставь его в покое.</translation>
             <extra-sourcehash>3d81b5cc</extra-sourcehash>
         </message>
         <message id="VH0672">
@@ -3508,15 +3516,15 @@ I've never broken a promise to a man with a beard that size. I'm not starting to
         </message>
         <message id="VH0715">
             <source>You can't promise that. He might need help one day.</source>
-            <translation>Ты не можешь такое обещать. Однажды ему может понадобиться помощь.</translation>
+            <translation>Ты не можешь такое обещать. Когда-нибудь ему может понадобиться помощь.</translation>
             <extra-sourcehash>c5ba49e1</extra-sourcehash>
         </message>
         <message id="VH0716">
             <source>I said I couldn't promise
-he nodded. he'd expected it, I think</source>
+he nodded. he'd expected it</source>
             <translation>я сказал, что не могу обещать
-он кивнул. по-моему, он этого ждал</translation>
-            <extra-sourcehash>081c6268</extra-sourcehash>
+он кивнул. он этого ждал</translation>
+            <extra-sourcehash>7e6e35a6</extra-sourcehash>
         </message>
         <message id="VH0717">
             <source>I hope I'm right
@@ -3580,10 +3588,10 @@ and then she always did it anyway</source>
         </message>
         <message id="VH0728">
             <source>he's giving me something
-a folded page. from inside his jumper</source>
+a folded page, gone soft as cloth. he's carried it a long time</source>
             <translation>он что-то мне даёт
-сложенный листок. из-под свитера</translation>
-            <extra-sourcehash>eb4f0ac2</extra-sourcehash>
+сложенный листок, мягкий, как тряпочка. видно, он долго носил его с собой</translation>
+            <extra-sourcehash>9a00e02a</extra-sourcehash>
         </message>
         <message id="VH0729">
             <source>the last page of the doctor's notebook
@@ -3660,10 +3668,10 @@ he also says &quot;no.&quot; very firmly. so. three options</source>
         </message>
         <message id="VH0746">
             <source>Henry's listening. he hasn't said which he'd pick
-I think he wants to see what you pick</source>
+he wants to see what you pick</source>
             <translation>Генри слушает. он не сказал, что выбрал бы сам
-по-моему, он хочет посмотреть, что выберешь ты</translation>
-            <extra-sourcehash>1e6879e0</extra-sourcehash>
+хочет посмотреть, что выберешь ты</translation>
+            <extra-sourcehash>1cf797e4</extra-sourcehash>
         </message>
         <message id="VH0748">
             <source>Henry's by the door. he doesn't care what I pick
@@ -3679,7 +3687,7 @@ as long as I pick it somewhere else</source>
         </message>
         <message id="VH0750">
             <source>Wait for the morning boat.</source>
-            <translation>Жди утреннюю лодку.</translation>
+            <translation>Дождись утренней лодки.</translation>
             <extra-sourcehash>6ae5c08e</extra-sourcehash>
         </message>
         <message id="VH0751">
@@ -3714,7 +3722,7 @@ Henry's shaking his head. but he's not stopping me</source>
         <message id="VH0760">
             <source>the page says two hours either side of low water, and not a minute longer
 that means waiting. hours of it</source>
-            <translation>на странице сказано: два часа до и после малой воды, и ни минутой больше
+            <translation>на странице сказано: по два часа до и после малой воды, и ни минутой дольше
 значит, ждать. ещё не один час</translation>
             <extra-sourcehash>c2487c53</extra-sourcehash>
         </message>
@@ -3727,7 +3735,7 @@ the storm's getting worse, not better</source>
         </message>
         <message id="VH0762">
             <source>Wait. Go when the page says it's safe.</source>
-            <translation>Подожди. Иди тогда, когда по записям безопасно.</translation>
+            <translation>Подожди. Иди, когда по записям будет безопасно.</translation>
             <extra-sourcehash>d0a4ba50</extra-sourcehash>
         </message>
         <message id="VH0763">
@@ -3744,7 +3752,7 @@ down to the gate</source>
         </message>
         <message id="VH0766">
             <source>the water's already up to my shins at the gate</source>
-            <translation>у решётки вода мне уже по голень</translation>
+            <translation>у решётки вода уже выше щиколоток</translation>
             <extra-sourcehash>f6e2552d</extra-sourcehash>
         </message>
         <message id="VH0768">
@@ -3787,10 +3795,10 @@ he doesn't. he makes tea instead. it's the same thing, for him</source>
         </message>
         <message id="VH0777">
             <source>Henry just nodded and went back to his boiler
-I think that was approval</source>
+from Henry, that's approval</source>
             <translation>Генри просто кивнул и вернулся к своему котлу
-по-моему, это было одобрение</translation>
-            <extra-sourcehash>85d4ac3c</extra-sourcehash>
+у Генри это означает одобрение</translation>
+            <extra-sourcehash>01c34f76</extra-sourcehash>
         </message>
         <message id="VH0778">
             <source>Keep going. Be quick.</source>
@@ -3834,7 +3842,7 @@ I'm holding the phone up over my head. typing with one thumb</source>
             <source>if this is the last thing I say
 tell Mia I'm sorry about the napkin. tell her I was on my way</source>
             <translation>если это последнее, что я скажу
-передай Мие, что мне стыдно за салфетку. передай, что я уже ехал к ней</translation>
+передай Мие: прости за салфетку. передай, что я уже был в пути</translation>
             <extra-sourcehash>04ed6cf5</extra-sourcehash>
         </message>
         <message id="VH0788">
@@ -3915,10 +3923,10 @@ Henry touches each one as he passes. by number four I was doing it too</source>
         </message>
         <message id="VH0810">
             <source>the sea's right over our heads. you can hear it moving about up there
-when it gets loud, Henry hums louder. I think that's what the humming was always for</source>
+when it gets loud, Henry hums louder. maybe that's what the humming was always for</source>
             <translation>море прямо над головой. слышно, как оно там ворочается
-когда становится громко, Генри напевает громче. по-моему, напев всегда был для этого</translation>
-            <extra-sourcehash>e01067cc</extra-sourcehash>
+когда становится громко, Генри напевает громче. может, напев всегда был для этого</translation>
+            <extra-sourcehash>9de5a6ce</extra-sourcehash>
         </message>
         <message id="VH0811">
             <source>nineteen. then steps. then air
@@ -3999,10 +4007,10 @@ there's a light in the tower window</source>
         </message>
         <message id="VH0824">
             <source>he's watching too
-I think he's making sure I made it</source>
+making sure I made it</source>
             <translation>он тоже смотрит
-по-моему, проверяет, что я добрался</translation>
-            <extra-sourcehash>60226e7e</extra-sourcehash>
+проверяет, что я добрался</translation>
+            <extra-sourcehash>cae2d625</extra-sourcehash>
         </message>
         <message id="VH0825">
             <source>I held Helen's lantern up to the glass and covered it with my hand. three times</source>
@@ -4038,11 +4046,11 @@ he put his hand on it as we passed. the way you'd put a hand on someone's should
             <extra-sourcehash>f689d51e</extra-sourcehash>
         </message>
         <message id="VH0832">
-            <source>we're at the light
-the radio works. Arvid's son runs the ferry now. he's already on his way</source>
-            <translation>мы у маяка
-рация работает. паромом теперь заправляет сын Арвида. он уже в пути</translation>
-            <extra-sourcehash>a97c3058</extra-sourcehash>
+            <source>we're at the light. the radio works. I called Ove
+Henry says it was Ove's father waiting here with the boat in 1979. Arvid. keeping quiet runs in that family</source>
+            <translation>мы у маяка. рация работает. я вызвал Уве
+Генри говорит, в 1979-м здесь с лодкой ждал отец Уве. Арвид. молчать у них в семье умеют</translation>
+            <extra-sourcehash>b391e2b1</extra-sourcehash>
         </message>
         <message id="VH0833">
             <source>Henry's looking at the mainland like it's the moon</source>
@@ -4065,10 +4073,10 @@ she's bringing a radio, she says. so he'll feel at home</source>
         </message>
         <message id="VH0837">
             <source>it's light now
-we're on the ferry. Henry's holding my arm. he's shaking. so am I</source>
+we're on Ove's boat. Henry's holding my arm. he's shaking. so am I</source>
             <translation>уже светло
-мы на пароме. Генри держит меня под руку. он дрожит. я тоже</translation>
-            <extra-sourcehash>e0d5f80e</extra-sourcehash>
+мы в лодке у Уве. Генри держит меня под руку. он дрожит. я тоже</translation>
+            <extra-sourcehash>7d7e9ebc</extra-sourcehash>
         </message>
         <message id="VH0838">
             <source>I told Stacy on the phone how I found him. the number on the day room wall
@@ -4184,10 +4192,10 @@ but I'm coming back. I told him. he nodded. he'd known before I did</source>
         </message>
         <message id="VH0865">
             <source>I've told Ove to tell my boss the survey will take &quot;a while&quot;
-Ove looked at Henry. Henry looked at Ove. nobody said anything. I think they've met before</source>
+Ove looked at Henry. Henry looked at Ove. nobody said anything. they've met before. I'd bet my tape measure on it</source>
             <translation>я попросил Уве передать начальнику, что обследование займёт «какое-то время»
-Уве посмотрел на Генри. Генри посмотрел на Уве. никто ничего не сказал. по-моему, они уже встречались</translation>
-            <extra-sourcehash>6ff0adda</extra-sourcehash>
+Уве посмотрел на Генри. Генри посмотрел на Уве. никто ничего не сказал. они уже встречались. ставлю на это свою рулетку</translation>
+            <extra-sourcehash>086d19f7</extra-sourcehash>
         </message>
         <message id="VH0866">
             <source>I've rung Mia. from Ove's radio
@@ -4218,39 +4226,39 @@ you know the number. it's on the wall</source>
             <extra-sourcehash>cb456e3e</extra-sourcehash>
         </message>
         <message id="VH0878">
-            <source>I'm on the boat
-Henry's on the rocks by the boathouse. he's waving. he's actually waving</source>
-            <translation>я в лодке
-Генри на камнях у сарая. машет. он правда машет</translation>
-            <extra-sourcehash>da4a5ab0</extra-sourcehash>
-        </message>
-        <message id="VH0879">
-            <source>I've got Helen's tape in my pocket
-she says where Stacy lives. Skarvik. the blue house by the church</source>
-            <translation>у меня в кармане кассета Хелен
-там сказано, где живёт Стейси. Скарвик. синий дом у церкви</translation>
-            <extra-sourcehash>8cd75255</extra-sourcehash>
-        </message>
-        <message id="VH0880">
             <source>Ove's taking me to Skarvik instead of home
 he didn't ask why. he knew which house before I said</source>
             <translation>Уве везёт меня не домой, а в Скарвик
 он не спросил зачем. он знал, какой дом, ещё до того, как я сказал</translation>
             <extra-sourcehash>08414674</extra-sourcehash>
         </message>
+        <message id="VH0879">
+            <source>Helen's tape is in my inside pocket. I keep checking it's still there
+&quot;she'd come. if you let her.&quot; that's what it says. this is him letting her</source>
+            <translation>кассета Хелен у меня во внутреннем кармане. я всё время проверяю, на месте ли она
+«она бы приехала. если ты позволишь». так там сказано. вот он и позволил</translation>
+            <extra-sourcehash>d1f6b2c4</extra-sourcehash>
+        </message>
+        <message id="VH0880">
+            <source>Ove's taking me to Skarvik instead of home
+he didn't ask why. he knew which house before I said</source>
+            <translation type="vanished">Уве везёт меня не домой, а в Скарвик
+он не спросил зачем. он знал, какой дом, ещё до того, как я сказал</translation>
+            <extra-sourcehash>08414674</extra-sourcehash>
+        </message>
         <message id="VH0881">
             <source>one day I'm going to bring her out to the island
 on a Sunday. in summer. with tea and batteries and newspapers</source>
-            <translation>когда-нибудь я привезу её на остров
+            <translation type="vanished">когда-нибудь я привезу её на остров
 в воскресенье. летом. с чаем, батарейками и газетами</translation>
             <extra-sourcehash>23b56591</extra-sourcehash>
         </message>
         <message id="VH0882">
-            <source>I'm at the gate of the blue house
-there's a radio on inside. not music. just the hum between stations</source>
-            <translation>я у калитки синего дома
-внутри включено радио. не музыка. просто гул между станциями</translation>
-            <extra-sourcehash>46722a41</extra-sourcehash>
+            <source>I'm at the gate of the blue house by the church
+in the front window, taped to the glass, there's a drawing. a door under the waves. the sun's bleached it nearly white</source>
+            <translation>я у калитки синего дома у церкви
+в окне на стекле приклеен рисунок. дверь под волнами. солнце почти совсем его выбелило</translation>
+            <extra-sourcehash>d96c5c4d</extra-sourcehash>
         </message>
         <message id="VH0883">
             <source>I knocked. she opened the door before I'd finished knocking
@@ -4260,11 +4268,11 @@ she saw the tape before she saw me. &quot;is Henry all right?&quot; she said. so
             <extra-sourcehash>f9961fd8</extra-sourcehash>
         </message>
         <message id="VH0886">
-            <source>I'm on the boat
-Ove's not asking anything. I'm not telling anything. it's a very quiet boat</source>
-            <translation>я в лодке
-Уве ни о чём не спрашивает. я ничего не рассказываю. очень тихая лодка</translation>
-            <extra-sourcehash>38c9591f</extra-sourcehash>
+            <source>Ove's not asking anything. I'm not telling anything
+it's a very quiet boat</source>
+            <translation>Уве ни о чём не спрашивает. я ничего не рассказываю
+очень тихая лодка</translation>
+            <extra-sourcehash>05936835</extra-sourcehash>
         </message>
         <message id="VH0887">
             <source>I'm writing the survey on my knee
@@ -4302,16 +4310,16 @@ I'm going to be very late and very happy about it</source>
             <extra-sourcehash>6e1bf2d0</extra-sourcehash>
         </message>
         <message id="VH0894">
-            <source>I'm on the boat</source>
-            <translation>я в лодке</translation>
-            <extra-sourcehash>8febde17</extra-sourcehash>
+            <source>Ove's boat. I wrote the survey before we were round the point</source>
+            <translation>лодка Уве. отчёт я дописал раньше, чем мы обогнули мыс</translation>
+            <extra-sourcehash>ca799836</extra-sourcehash>
         </message>
         <message id="VH0895">
-            <source>I didn't promise him anything. so I wrote the truth
+            <source>I never promised him silence. so I wrote the truth
 the building's sound. it's beautiful, actually. they'll love it</source>
-            <translation>я ничего ему не обещал. поэтому написал правду
+            <translation>молчать я ему не обещал. поэтому написал правду
 здание в хорошем состоянии. вообще-то, оно прекрасно. им понравится</translation>
-            <extra-sourcehash>0b361d18</extra-sourcehash>
+            <extra-sourcehash>94b327c8</extra-sourcehash>
         </message>
         <message id="VH0896">
             <source>I told them someone's living there too
@@ -4356,9 +4364,9 @@ I could tell him about the man in the boiler room</source>
             <extra-sourcehash>16dd8c89</extra-sourcehash>
         </message>
         <message id="VH0904">
-            <source>what do I do?</source>
-            <translation>что мне делать?</translation>
-            <extra-sourcehash>20f1aa0a</extra-sourcehash>
+            <source>do I tell him?</source>
+            <translation>сказать ему?</translation>
+            <extra-sourcehash>ab66a5cc</extra-sourcehash>
         </message>
         <message id="VH0905">
             <source>Report him. He's old and alone. He needs help.</source>
@@ -4371,11 +4379,11 @@ I could tell him about the man in the boiler room</source>
             <extra-sourcehash>5f3b17ab</extra-sourcehash>
         </message>
         <message id="VH0907">
-            <source>I told Ove
-Ove told the police. the police told a doctor</source>
-            <translation>я рассказал Уве
-Уве рассказал полиции. полиция — врачу</translation>
-            <extra-sourcehash>5e3d6380</extra-sourcehash>
+            <source>I told Ove. he didn't say a word all the way across
+on the quay he said &quot;she'd never have done that&quot;, and went home. so I told the police myself. the police told a doctor</source>
+            <translation>я рассказал Уве. всю дорогу он молчал
+на причале сказал: «она бы так никогда не сделала» — и ушёл домой. тогда я сам пошёл в полицию. полиция — врачу</translation>
+            <extra-sourcehash>1a47388c</extra-sourcehash>
         </message>
         <message id="VH0908">
             <source>they took him off the island two days later
@@ -4406,30 +4414,28 @@ I think Helen would have known</source>
             <extra-sourcehash>bb19b936</extra-sourcehash>
         </message>
         <message id="VH0914">
-            <source>I said nothing
-Ove asked if I'd found anything. &quot;pipes,&quot; I said. &quot;very old pipes&quot;</source>
-            <translation>я ничего не сказал
-Уве спросил, нашёл ли я что-нибудь. «трубы, — сказал я. — очень старые трубы»</translation>
-            <extra-sourcehash>84ef6652</extra-sourcehash>
+            <source>&quot;pipes,&quot; I said. &quot;very old pipes&quot;
+Ove nodded and looked at the water for a long time</source>
+            <translation>«трубы, — сказал я. — очень старые трубы»
+Уве кивнул и долго смотрел на воду</translation>
+            <extra-sourcehash>c7b002e7</extra-sourcehash>
         </message>
         <message id="VH0915">
-            <source>the island's getting smaller
-there's smoke from the boiler room chimney</source>
-            <translation>остров становится всё меньше
-из трубы котельной идёт дым</translation>
-            <extra-sourcehash>65de773a</extra-sourcehash>
+            <source>the island's a grey line behind us now</source>
+            <translation>остров позади — уже только серая полоска</translation>
+            <extra-sourcehash>0532fbe0</extra-sourcehash>
         </message>
         <message id="VH0916">
             <source>I'm going to Mia's birthday
 she'll want the whole story. she'll get a door that stuck</source>
-            <translation>я еду к Мие на день рождения
+            <translation type="vanished">я еду к Мие на день рождения
 она захочет услышать всё. услышит про дверь, которую заело</translation>
             <extra-sourcehash>cd1f177b</extra-sourcehash>
         </message>
         <message id="VH0917">
             <source>I don't know who you are. you don't know who I am. it's better than most friendships I've had
 and you're the only one who knows where I really was last night</source>
-            <translation>я не знаю, кто ты. ты не знаешь, кто я. это лучше, чем почти любая моя дружба
+            <translation>я не знаю, кто ты. ты не знаешь, кто я. это лучше большинства моих дружб
 и только ты знаешь, где я на самом деле был этой ночью</translation>
             <extra-sourcehash>25d2a4bc</extra-sourcehash>
         </message>
@@ -4514,25 +4520,25 @@ a helicopter. it's VERY loud. a man on a rope is coming down</source>
         </message>
         <message id="VH0937">
             <source>Don't move until he tells you to.</source>
-            <translation>Не двигайся, пока он не скажет.</translation>
+            <translation type="vanished">Не двигайся, пока он не скажет.</translation>
             <extra-sourcehash>0e85a97a</extra-sourcehash>
         </message>
         <message id="VH0938">
-            <source>not moving
-he's called Jens. he's clipped me on. he says &quot;a WATER TOWER&quot; again</source>
-            <translation>не двигаюсь
-его зовут Йенс. он меня пристегнул. опять повторяет: «с ВОДОНАПОРНОЙ башни»</translation>
-            <extra-sourcehash>81e6476a</extra-sourcehash>
+            <source>he's called Jens. he's clipped me on
+he says &quot;a WATER TOWER&quot; again. as if it might have changed in the night</source>
+            <translation>его зовут Йенс. он меня пристегнул
+опять повторяет: «с ВОДОНАПОРНОЙ башни». как будто за ночь что-то могло измениться</translation>
+            <extra-sourcehash>1ac9206b</extra-sourcehash>
         </message>
         <message id="VH0939">
             <source>Wave!</source>
-            <translation>Помаши!</translation>
+            <translation type="vanished">Помаши!</translation>
             <extra-sourcehash>1abd1ea7</extra-sourcehash>
         </message>
         <message id="VH0940">
             <source>waving
 with both arms. which is how I nearly fell off a water tower twice in one night</source>
-            <translation>машу
+            <translation type="vanished">машу
 обеими руками. так я чуть не свалился с водонапорной башни второй раз за ночь</translation>
             <extra-sourcehash>57377143</extra-sourcehash>
         </message>
@@ -4585,12 +4591,12 @@ texts get lost. you don't, apparently</source>
         </message>
         <message id="VH0950">
             <source>I'll call them. What should I tell them?</source>
-            <translation>Позвоню. Что им сказать?</translation>
+            <translation type="vanished">Позвоню. Что им сказать?</translation>
             <extra-sourcehash>98d83d03</extra-sourcehash>
         </message>
         <message id="VH0951">
             <source>Already on it.</source>
-            <translation>Уже звоню.</translation>
+            <translation type="vanished">Уже звоню.</translation>
             <extra-sourcehash>5cf610b9</extra-sourcehash>
         </message>
         <message id="VH0952">
@@ -4614,10 +4620,10 @@ don't tell them about Henry</source>
         </message>
         <message id="VH0957">
             <source>they've answered!
-a lifeboat at dawn. the sea's dropping. they said somebody called them too</source>
+a lifeboat at first light. the sea's dropping. they said somebody called them too</source>
             <translation>ответили!
 спасательный катер на рассвете. море стихает. сказали, им кто-то тоже звонил</translation>
-            <extra-sourcehash>f1b91d94</extra-sourcehash>
+            <extra-sourcehash>6caa9dba</extra-sourcehash>
         </message>
         <message id="VH0958">
             <source>that was you
@@ -4644,11 +4650,11 @@ thirty metres of ladder. I didn't look down once. I'm learning</source>
             <extra-sourcehash>3f9a0ab2</extra-sourcehash>
         </message>
         <message id="VH0962">
-            <source>I did
+            <source>I went and found him by the boiler. I told him a boat's coming at first light, and that I haven't told anyone about him
 he didn't say anything. he gave me a biscuit from his tin. I'm taking that as a hug</source>
-            <translation>попрощался
+            <translation>я нашёл его у котла. сказал, что на рассвете придёт катер и что про него я никому не говорил
 он ничего не сказал. дал мне печенье из своей жестянки. считаю, что это были объятия</translation>
-            <extra-sourcehash>cc89fc1c</extra-sourcehash>
+            <extra-sourcehash>6c50ff20</extra-sourcehash>
         </message>
         <message id="VH0963">
             <source>the lifeboat's here
@@ -4680,7 +4686,7 @@ and that I'm &quot;a town man&quot;</source>
         </message>
         <message id="VH0969">
             <source>He's right. Wait for the morning boat instead.</source>
-            <translation>Он прав. Лучше жди утреннюю лодку.</translation>
+            <translation>Он прав. Лучше дождись утренней лодки.</translation>
             <extra-sourcehash>6b724775</extra-sourcehash>
         </message>
         <message id="VH0970">
@@ -4751,9 +4757,9 @@ the current took me five kilometres the wrong way. I landed on a beach by a farm
             <extra-sourcehash>5e9d64d1</extra-sourcehash>
         </message>
         <message id="VH0984">
-            <source>the farmer's wife gave me soup and called me an idiot in two languages</source>
-            <translation>жена фермера накормила меня супом и обозвала идиотом на двух языках</translation>
-            <extra-sourcehash>391b16fe</extra-sourcehash>
+            <source>the farmer's wife got out of bed to give me soup, and called me an idiot in two languages</source>
+            <translation>жена фермера встала с постели, чтобы накормить меня супом, и обозвала идиотом на двух языках</translation>
+            <extra-sourcehash>c2c96c29</extra-sourcehash>
         </message>
         <message id="VH0985">
             <source>my hands are ruined. I lost the survey, my bag, a shoe
@@ -4763,11 +4769,11 @@ I kept the phone. obviously. priorities</source>
             <extra-sourcehash>7c56e34b</extra-sourcehash>
         </message>
         <message id="VH0986">
-            <source>the farmer's driving me to the station in his tractor. I'm in his coat and one of his boots
+            <source>in the morning the farmer's driving me to the station in his tractor. I'm in his coat and one of his boots
 I told him I never want to see a boat again. he said &quot;good&quot;</source>
-            <translation>фермер везёт меня на станцию на тракторе. на мне его куртка и один его сапог
+            <translation>утром фермер отвезёт меня на станцию на тракторе. на мне его куртка и один его сапог
 я сказал ему, что больше никогда в жизни не хочу видеть лодку. он ответил: «вот и хорошо»</translation>
-            <extra-sourcehash>400e1e71</extra-sourcehash>
+            <extra-sourcehash>8f69a35d</extra-sourcehash>
         </message>
         <message id="VH1000">
             <source>I'm on Vesperholm. the island with the old sanatorium on it. closed since 1979
@@ -4801,7 +4807,7 @@ ground floor. 1956, judging by the typeface</source>
             <source>Brandt, my boss, has drawn a spa reception right where I'm standing
 with a fountain. Brandt draws a lot of fountains</source>
             <translation>Брандт, мой начальник, нарисовал стойку регистрации своего спа ровно там, где я стою
-с фонтаном. Брандт вообще много рисует фонтанов</translation>
+с фонтаном. Брандт очень любит рисовать фонтаны</translation>
             <extra-sourcehash>5df64569</extra-sourcehash>
         </message>
         <message id="VH1010">
@@ -4812,11 +4818,11 @@ typed. except the last line. that's in black marker. the same marker as the wall
             <extra-sourcehash>a7aacbc9</extra-sourcehash>
         </message>
         <message id="VH1011">
-            <source>SISTER H. VIK (home)
-and then your number</source>
-            <translation>СЕСТРА Х. ВИК (ДОМ.)
-а дальше твой номер</translation>
-            <extra-sourcehash>71684086</extra-sourcehash>
+            <source>just H. (home)
+and then your number. everybody else on the list has a surname</source>
+            <translation>просто: Х. (ДОМ.)
+а дальше твой номер. у всех остальных в списке есть фамилии</translation>
+            <extra-sourcehash>3fdcbd1a</extra-sourcehash>
         </message>
         <message id="VH1012">
             <source>the kettle's cold. I checked
@@ -4826,25 +4832,25 @@ I don't know what I'd have done if it wasn't</source>
             <extra-sourcehash>7f093222</extra-sourcehash>
         </message>
         <message id="VH1020">
-            <source>in the boat I showed Ove your number, and the name it has on the list in the lodge
-he knew her. Helen Vik. she nursed out there, before it closed</source>
-            <translation>в лодке я показал Уве твой номер и назвал имя из списка в сторожке
-он её знал. Хелен Вик. она работала там медсестрой, пока больницу не закрыли</translation>
-            <extra-sourcehash>ff3fb88a</extra-sourcehash>
+            <source>in the boat I showed Ove your number
+he knew it. Helen Vik's. she nursed out there, before it closed</source>
+            <translation>в лодке я показал Уве твой номер
+он его узнал. номер Хелен Вик. она работала там медсестрой, пока больницу не закрыли</translation>
+            <extra-sourcehash>01d23cda</extra-sourcehash>
         </message>
         <message id="VH1021">
-            <source>he took her across every summer, he says. she'd spend the day on the island and come back quiet
-she died this year. he didn't think anybody had her number now</source>
-            <translation>он каждое лето возил её туда, говорит. она проводила на острове весь день и возвращалась притихшей
-в этом году она умерла. он не думал, что её номер теперь у кого-то есть</translation>
-            <extra-sourcehash>0975e95b</extra-sourcehash>
+            <source>he took her across every summer, he says. his father did before him
+she'd spend the day on the island and come back quiet. she died in the spring. he didn't think anybody had her number now</source>
+            <translation>он каждое лето возил её туда, говорит. а до него — его отец
+она проводила на острове весь день и возвращалась притихшей. весной она умерла. он не думал, что её номер теперь у кого-то есть</translation>
+            <extra-sourcehash>018f53a8</extra-sourcehash>
         </message>
         <message id="VH1040">
-            <source>she nursed out there, before it closed. he took her across every summer, but not this one
+            <source>she nursed out there, before it closed. he took her across every summer, and his father before him. every summer but this one
 &quot;she always said that door would be the death of somebody&quot;</source>
-            <translation>она работала там медсестрой, пока больницу не закрыли. он возил её туда каждое лето. кроме этого
+            <translation>она работала там медсестрой, пока больницу не закрыли. он возил её туда каждое лето, а до него — его отец. каждое лето, кроме нынешнего
 «она всегда говорила, что эта дверь кого-нибудь в могилу сведёт»</translation>
-            <extra-sourcehash>f8800765</extra-sourcehash>
+            <extra-sourcehash>d6516de2</extra-sourcehash>
         </message>
         <message id="VH1114">
             <source>I went back the way I came. in the dark, to the foot of the west stairs
@@ -5144,16 +5150,16 @@ or did. until this summer, at least</source>
             <extra-sourcehash>c6dfa85f</extra-sourcehash>
         </message>
         <message id="VH1161">
-            <source>H.V. Sister H. Vik? The name by my number in the lodge.</source>
-            <translation>Х.В. Сестра Х. Вик? Имя рядом с моим номером в сторожке.</translation>
-            <extra-sourcehash>0ecc6955</extra-sourcehash>
+            <source>H.V. Like the H. by my number in the lodge?</source>
+            <translation>Х.В. Та же «Х.», что рядом с моим номером в сторожке?</translation>
+            <extra-sourcehash>713b1186</extra-sourcehash>
         </message>
         <message id="VH1162">
-            <source>…SISTER H. VIK (home)
-your number</source>
-            <translation>…СЕСТРА Х. ВИК (ДОМ.)
-твой номер</translation>
-            <extra-sourcehash>99ec570f</extra-sourcehash>
+            <source>…H. (home). and your number
+the same hand. I'd swear it</source>
+            <translation>…Х. (ДОМ.). и твой номер
+тот же почерк. готов поклясться</translation>
+            <extra-sourcehash>13aee589</extra-sourcehash>
         </message>
         <message id="VH1163">
             <source>so your number came out here every summer for forty-six years
@@ -5185,11 +5191,11 @@ and this summer it didn't</source>
             <extra-sourcehash>6b3efda6</extra-sourcehash>
         </message>
         <message id="VH1167">
-            <source>I think I know who keeps them on
-not who. just that there's a who</source>
-            <translation>кажется, я знаю, кто не даёт им погаснуть
-то есть не знаю кто. знаю только, что кто-то есть</translation>
-            <extra-sourcehash>e0e8209c</extra-sourcehash>
+            <source>I know who keeps them on
+well. not who. just that there's a who</source>
+            <translation>я знаю, кто не даёт им погаснуть
+ну. не кто. знаю только, что кто-то есть</translation>
+            <extra-sourcehash>7c15317c</extra-sourcehash>
         </message>
         <message id="VH1168">
             <source>and if he's still here, he's had a whole summer without tea</source>
@@ -5204,9 +5210,9 @@ and a blank page after the last entry</source>
             <extra-sourcehash>75e3f18f</extra-sourcehash>
         </message>
         <message id="VH1170">
-            <source>what do I do with it?</source>
-            <translation>что мне с ней делать?</translation>
-            <extra-sourcehash>0b552fa8</extra-sourcehash>
+            <source>I can't just walk past it</source>
+            <translation>просто пройти мимо я не могу</translation>
+            <extra-sourcehash>86c5fbee</extra-sourcehash>
         </message>
         <message id="VH1171">
             <source>Write in it. Tell them who you are.</source>
@@ -5327,9 +5333,9 @@ at me</source>
             <extra-sourcehash>10c4fda8</extra-sourcehash>
         </message>
         <message id="VH1194">
-            <source>what do I do?</source>
-            <translation>что мне делать?</translation>
-            <extra-sourcehash>20f1aa0a</extra-sourcehash>
+            <source>go after it? or get down?</source>
+            <translation>идти за ним? или пригнуться?</translation>
+            <extra-sourcehash>0cd889d7</extra-sourcehash>
         </message>
         <message id="VH1195">
             <source>Follow it. Find out who it is.</source>
@@ -5434,7 +5440,7 @@ upside down. still wet</source>
         <message id="VH1215">
             <source>I'm back at the foot of the west stairs. dripping
 leaving a trail, if anybody wants to follow me</source>
-            <translation>я снова внизу западной лестницы. с меня течёт
+            <translation>я снова у подножия западной лестницы. с меня течёт
 оставляю след. если кому-то захочется пойти за мной</translation>
             <extra-sourcehash>e435b120</extra-sourcehash>
         </message>
@@ -5482,11 +5488,11 @@ slow. right on the other side of the door</source>
             <extra-sourcehash>7661d3df</extra-sourcehash>
         </message>
         <message id="VH1401">
-            <source>ok. staying
+            <source>staying
 I pulled the door to, and the lock I'd just broken snapped shut again</source>
-            <translation>ладно. остаюсь
+            <translation>остаюсь
 я прикрыл дверь, и замок, который я только что взломал, снова защёлкнулся</translation>
-            <extra-sourcehash>f44f92e9</extra-sourcehash>
+            <extra-sourcehash>fbc8806a</extra-sourcehash>
         </message>
         <message id="VH1402">
             <source>it won't move now. not even with the bar
@@ -5502,17 +5508,17 @@ so that's decided, then</source>
         </message>
         <message id="VH1404">
             <source>old. the corners gone soft from being carried. black marker
-&quot;HENRY. IF A DOOR STICKS, TEXT ME. I'LL COME. H.&quot; and under it, your number</source>
+&quot;IF A DOOR STICKS, TEXT THIS. SOMEBODY WILL COME. H.&quot; and under it, your number</source>
             <translation>старая. уголки истрепались, её долго носили с собой. чёрный маркер
-«ГЕНРИ. ЕСЛИ ЗАЕЛО ДВЕРЬ, НАПИШИ МНЕ. Я ПРИДУ. Х.» а под этим твой номер</translation>
-            <extra-sourcehash>b99ce47b</extra-sourcehash>
+«ЕСЛИ ЗАЕЛО ДВЕРЬ, ПИШИ СЮДА. КТО-НИБУДЬ ПРИДЁТ. Х.» а под этим твой номер</translation>
+            <extra-sourcehash>619649c4</extra-sourcehash>
         </message>
         <message id="VH1405">
-            <source>H. for Sister H. Vik, I suppose. the list in the porter's lodge
-whoever locked me in gave me the only thing they had for a stuck door</source>
-            <translation>Х. — наверное, сестра Х. Вик из списка в сторожке
-тот, кто меня запер, отдал мне единственное, что у него было на случай, если заест дверь</translation>
-            <extra-sourcehash>cc196bfd</extra-sourcehash>
+            <source>the same words as on the day room wall
+whoever locked me in kept this for a stuck door. and gave it to the one person on the island with a phone</source>
+            <translation>те же слова, что на стене в комнате отдыха
+тот, кто меня запер, берёг эту карточку на случай, если заест дверь. и отдал её единственному на острове человеку с телефоном</translation>
+            <extra-sourcehash>1d552641</extra-sourcehash>
         </message>
         <message id="VH1407">
             <source>Ove saw it too. he throttled back
@@ -5523,15 +5529,15 @@ and flashed the boat's lamp at it. twice. he didn't explain</source>
         </message>
         <message id="VH1408">
             <source>and lower down, on the gatepost, in black marker. the same hand as the day room wall
-HENRY, NOT ON YOUR OWN. TEXT ME FIRST. and your number</source>
+HENRY. NOT ON YOUR OWN. NOT ON A RISING TIDE. H.</source>
             <translation>а ниже, на столбе решётки, чёрным маркером. тот же почерк, что на стене в комнате отдыха
-ГЕНРИ, ОДИН НЕ ХОДИ. СНАЧАЛА НАПИШИ МНЕ. и твой номер</translation>
-            <extra-sourcehash>d70709ca</extra-sourcehash>
+ГЕНРИ. ОДИН НЕ ХОДИ. В ПРИЛИВ НЕ ХОДИ. Х.</translation>
+            <extra-sourcehash>81692c27</extra-sourcehash>
         </message>
         <message id="VH1409">
             <source>the number from the list in the porter's lodge. Sister H. Vik's
 she wrote it where he'd see it before he went in</source>
-            <translation>тот самый номер из списка в сторожке. номер сестры Х. Вик
+            <translation type="vanished">тот самый номер из списка в сторожке. номер сестры Х. Вик
 она написала его там, где он увидит его, прежде чем войти</translation>
             <extra-sourcehash>9dd31db5</extra-sourcehash>
         </message>
@@ -5557,16 +5563,16 @@ a woman on a boat, laughing, holding her hat on</source>
             <extra-sourcehash>8270981d</extra-sourcehash>
         </message>
         <message id="VH1413">
-            <source>on the back, in black marker: your number
-and under it, &quot;for when you're stuck. H.&quot;</source>
-            <translation>на обороте чёрным маркером — твой номер
-а под ним: «на случай, если застрянешь. Х.»</translation>
-            <extra-sourcehash>2c2ab44f</extra-sourcehash>
+            <source>on the back, in black marker: &quot;for when you're stuck. H.&quot; and your number
+he's never owned a phone. the nurse says he won't let go of it anyway. not even asleep</source>
+            <translation>на обороте чёрным маркером: «на случай, если застрянешь. Х.» и твой номер
+телефона у него в жизни не было. но медсестра говорит, он всё равно не выпускает фотографию из рук. даже во сне</translation>
+            <extra-sourcehash>47f102c7</extra-sourcehash>
         </message>
         <message id="VH1414">
             <source>Sister H. Vik. it's her number on the list in the porter's lodge too
 the nurse says he won't let go of it. not even asleep</source>
-            <translation>сестра Х. Вик. её номер есть и в списке в сторожке
+            <translation type="vanished">сестра Х. Вик. её номер есть и в списке в сторожке
 медсестра говорит, он не выпускает фотографию из рук. даже во сне</translation>
             <extra-sourcehash>6ea8e699</extra-sourcehash>
         </message>
@@ -5586,10 +5592,10 @@ he didn't say anything. he didn't have to</source>
         </message>
         <message id="VH1225">
             <source>I gave it back
-he wiped the cover with his sleeve and put it inside his jumper</source>
+he wiped the cover with his sleeve and held it against his chest with both arms</source>
             <translation>я отдал
-он вытер обложку рукавом и спрятал книгу под свитер</translation>
-            <extra-sourcehash>33ed3f83</extra-sourcehash>
+он вытер обложку рукавом и прижал книгу к груди обеими руками</translation>
+            <extra-sourcehash>ab6f676e</extra-sourcehash>
         </message>
         <message id="VH1226">
             <source>he won't look at me now</source>
@@ -5609,11 +5615,11 @@ he wiped the cover with his sleeve and put it inside his jumper</source>
             <extra-sourcehash>69afd2cb</extra-sourcehash>
         </message>
         <message id="VH1230">
-            <source>I think he's decided something about me
+            <source>he's decided something about me. I can see it
 I hope it's something good</source>
-            <translation>по-моему, он что-то про меня решил
+            <translation>он что-то про меня решил. это видно
 надеюсь, что-то хорошее</translation>
-            <extra-sourcehash>ae2a8a11</extra-sourcehash>
+            <extra-sourcehash>549fb187</extra-sourcehash>
         </message>
         <message id="VH1234">
             <source>and the book. that I took it because I wanted to know who &quot;he&quot; was
@@ -5636,24 +5642,24 @@ he'd read the book. everything I wrote in it was true, and he knew it</source>
         </message>
         <message id="VH1244">
             <source>he didn't nod. he didn't do anything
-he held his jumper shut over the book. that was all the answer I got</source>
+he held the book against his chest. that was all the answer I got</source>
             <translation>он не кивнул. вообще ничего не сделал
-только прижал свитер к груди, там, где книга. вот и весь ответ</translation>
-            <extra-sourcehash>b247a9c9</extra-sourcehash>
+только прижал книгу к груди. вот и весь ответ</translation>
+            <extra-sourcehash>8451ca0f</extra-sourcehash>
         </message>
         <message id="VH1246">
             <source>he nodded
-he'd read it in the book already. I think he just wanted to hear me say it</source>
+he'd read it in the book already. he just wanted to hear me say it</source>
             <translation>он кивнул
-он уже прочитал это в книге. по-моему, он просто хотел услышать это от меня</translation>
-            <extra-sourcehash>6a2c64d9</extra-sourcehash>
+он уже прочитал это в книге. просто хотел услышать это от меня</translation>
+            <extra-sourcehash>ec5f8a8c</extra-sourcehash>
         </message>
         <message id="VH1251">
             <source>H.V.
-the book inside his jumper was hers. no wonder he wanted it back</source>
+the book he took back from me was hers. no wonder he wanted it back</source>
             <translation>Х.В.
-книга у него под свитером — её. неудивительно, что он забрал её обратно</translation>
-            <extra-sourcehash>3d8bced0</extra-sourcehash>
+книга, которую он у меня забрал, — её. неудивительно, что он хотел её вернуть</translation>
+            <extra-sourcehash>3660fbe3</extra-sourcehash>
         </message>
         <message id="VH1253">
             <source>H.V.
@@ -5663,11 +5669,11 @@ the visitors' book in the chapel. it was hers</source>
             <extra-sourcehash>42ef3016</extra-sourcehash>
         </message>
         <message id="VH1257">
-            <source>Helen's brother Arvid was waiting at the lighthouse on Kalvskær. a fisherman, with his boat
+            <source>a fisherman called Arvid was waiting at the lighthouse on Kalvskær, with his boat
 Stacy went to the mainland with Helen's sister. new name. new school</source>
-            <translation>у маяка на Кальвскере их ждал брат Хелен, Арвид. рыбак, со своей лодкой
+            <translation>у маяка на Кальвскере их ждал со своей лодкой рыбак по имени Арвид
 Стейси уехала на материк с сестрой Хелен. новое имя. новая школа</translation>
-            <extra-sourcehash>aaaeb2ac</extra-sourcehash>
+            <extra-sourcehash>4582fd97</extra-sourcehash>
         </message>
         <message id="VH1500">
             <source>the light's gone
@@ -5699,10 +5705,10 @@ I thought I'd count the steps. I didn't. I just walked and listened to the water
         </message>
         <message id="VH1506">
             <source>the tower window went dark. once. twice. three times
-then it came back on, and it stayed on until the sky went grey</source>
+then it came back on</source>
             <translation>окно в башне погасло. раз. два. три
-потом зажглось снова и горело, пока не посерело небо</translation>
-            <extra-sourcehash>a9b53e3b</extra-sourcehash>
+потом зажглось снова</translation>
+            <extra-sourcehash>4cd714e5</extra-sourcehash>
         </message>
         <message id="VH1509">
             <source>and Helen's book from the chapel under his arm
@@ -5761,11 +5767,11 @@ he listened to the end. then he turned back to the window</source>
             <extra-sourcehash>22149a5d</extra-sourcehash>
         </message>
         <message id="VH1517">
-            <source>I rang the home on Sunday. I'm not family, so I can't visit
+            <source>I rang the home. I'm not family, so I can't visit
 the nurse said he sits by the door all day, watching people key in the code</source>
-            <translation>в воскресенье я позвонил в это учреждение. я не родственник, навещать мне нельзя
+            <translation>я позвонил в это учреждение. я не родственник, навещать мне нельзя
 медсестра сказала, он целыми днями сидит у двери и смотрит, как люди набирают код</translation>
-            <extra-sourcehash>6770e603</extra-sourcehash>
+            <extra-sourcehash>8c65eb3a</extra-sourcehash>
         </message>
         <message id="VH1516">
             <source>it's a good door, she said. it never sticks
@@ -5822,6 +5828,231 @@ I'll tell you the moment they answer</source>
             <translation>одной полоски надолго не хватит. перестану печатать и просто посмотрю
 напишу, как только они ответят</translation>
             <extra-sourcehash>889cd677</extra-sourcehash>
+        </message>
+        <message id="VH1615">
+            <source>I'm switching off till it's light. 11%
+I'll keep counting</source>
+            <translation>выключаюсь до рассвета. 11%
+считать буду дальше</translation>
+            <extra-sourcehash>a3fc793d</extra-sourcehash>
+        </message>
+        <message id="VH1619">
+            <source>grey light. through the glass in the roof
+and voices. up at the top of the pool</source>
+            <translation>серый свет. через стеклянную крышу
+и голоса. наверху, у края бассейна</translation>
+            <extra-sourcehash>2c0c57ab</extra-sourcehash>
+        </message>
+        <message id="VH1623">
+            <source>thank you for staying with me at the bottom of the pool
+I'd have gone mad down there without your number</source>
+            <translation>спасибо, что не бросил меня на дне бассейна
+без твоего номера я бы там сошёл с ума</translation>
+            <extra-sourcehash>6dfb0ce8</extra-sourcehash>
+        </message>
+        <message id="VH1607">
+            <source>I'm going to sit up here with her lantern till the lifeboat comes
+I'll text you when I can see it</source>
+            <translation>посижу тут с её фонарём, пока не придёт катер
+напишу, когда его увижу</translation>
+            <extra-sourcehash>88fdec43</extra-sourcehash>
+        </message>
+        <message id="VH1610">
+            <source>the sky's gone grey. the lifeboat's coming round the point
+the tower window's still lit. he kept it on all night</source>
+            <translation>небо посерело. катер огибает мыс
+а окно в башне всё горит. он не гасил его всю ночь</translation>
+            <extra-sourcehash>03e9906d</extra-sourcehash>
+        </message>
+        <message id="VH1612">
+            <source>Ove can't be here before it's light. so we're waiting in the lamp room
+Henry hasn't taken his eyes off the mainland. I'll text you when the boat comes</source>
+            <translation>раньше рассвета Уве сюда не доберётся. так что мы ждём наверху, у маячного фонаря
+Генри не сводит глаз с материка. напишу, когда придёт лодка</translation>
+            <extra-sourcehash>6c286a13</extra-sourcehash>
+        </message>
+        <message id="VH1604">
+            <source>I'm going to wait by the boiler till it's light. it's the only warm room on the island
+I'll text you when they're here</source>
+            <translation>подожду у котла, пока не рассветёт. это единственная тёплая комната на острове
+напишу, когда они будут здесь</translation>
+            <extra-sourcehash>7dbc3e08</extra-sourcehash>
+        </message>
+        <message id="VH1636">
+            <source>the visitors' book was still in my bag. I gave it to Ove
+he put it in the wheelhouse without a word. I'd put money on it being back on its lectern before I'm home</source>
+            <translation>книга посетителей так и лежала у меня в сумке. я отдал её Уве
+он молча убрал её в рубку. готов спорить, она вернётся на свой пюпитр раньше, чем я доберусь домой</translation>
+            <extra-sourcehash>d603adad</extra-sourcehash>
+        </message>
+        <message id="VH1632">
+            <source>my heart's going like a sewing machine again. the way it did when the pipes started
+when it gets like this, I stop deciding things. my arms decide</source>
+            <translation>сердце опять строчит, как швейная машинка. как тогда, когда запели трубы
+когда оно так стучит, решаю уже не я. решают руки</translation>
+            <extra-sourcehash>44a7b8d3</extra-sourcehash>
+        </message>
+        <message id="VH1640">
+            <source>I took him the visitors' book from the chapel
+he held it on his knees all afternoon and didn't open it</source>
+            <translation>я отвёз ему книгу посетителей из часовни
+он весь день продержал её на коленях и так и не открыл</translation>
+            <extra-sourcehash>68d86e9a</extra-sourcehash>
+        </message>
+        <message id="VH1658">
+            <source>we came into the harbour past the plaque for the Michaelmas storm. I read it this time
+eleven names. neither of them is on it</source>
+            <translation>в гавани мы прошли мимо таблички про большой шторм семьдесят девятого. на этот раз я её прочитал
+одиннадцать имён. их двоих там нет</translation>
+            <extra-sourcehash>1637f32f</extra-sourcehash>
+        </message>
+        <message id="VH1705">
+            <source>and they were sending him to a locked ward on the mainland
+I'd have hummed too</source>
+            <translation>а его отправляли в закрытое отделение на материке
+я бы тоже напевал</translation>
+            <extra-sourcehash>3ca56c34</extra-sourcehash>
+        </message>
+        <message id="VH1706">
+            <source>then where are they now?
+and who keeps the emergency light on?</source>
+            <translation>тогда где они сейчас?
+и кто не даёт погаснуть аварийному свету?</translation>
+            <extra-sourcehash>5819f605</extra-sourcehash>
+        </message>
+        <message id="VH1683">
+            <source>breathing. asleep, I think
+he turned his face to the wall the moment I came back up. he hasn't turned it back</source>
+            <translation>дышит. кажется, спит
+отвернулся к стене, как только я вернулся наверх. так и лежит</translation>
+            <extra-sourcehash>5fd1afa2</extra-sourcehash>
+        </message>
+        <message id="VH1668">
+            <source>in the doctor's office, when I read out &quot;hums&quot;, you said it was him
+I didn't believe you</source>
+            <translation>в кабинете врача, когда я прочитал «напевает», у тебя сразу была эта мысль: что это он
+а я не поверил</translation>
+            <extra-sourcehash>d8ce8308</extra-sourcehash>
+        </message>
+        <message id="VH1664">
+            <source>he's got builder's hands. like my dad's. cracked across every knuckle
+I told you about my dad. I keep thinking about him now</source>
+            <translation>руки у него как у строителя. как у моего отца. каждая костяшка в трещинах
+я ведь рассказывал тебе про отца. всё время о нём думаю</translation>
+            <extra-sourcehash>337d8779</extra-sourcehash>
+        </message>
+        <message id="VH1677">
+            <source>I didn't need to ask. I'd called his name into a tunnel and he'd come back to it
+&quot;Henry,&quot; I said. he nodded. that was enough</source>
+            <translation>спрашивать было незачем. я выкрикнул его имя в туннель, и он вернулся на него
+«Генри», — сказал я. он кивнул. этого хватило</translation>
+            <extra-sourcehash>22152287</extra-sourcehash>
+        </message>
+        <message id="VH1673">
+            <source>H.V. you put it together in the chapel. the H. on the lodge list
+H. for Helen</source>
+            <translation>Х.В. догадка была твоя, ещё в часовне. та самая Х. из списка в сторожке
+Х. — это Хелен</translation>
+            <extra-sourcehash>82a59d6d</extra-sourcehash>
+        </message>
+        <message id="VH1653">
+            <source>you said it hours ago, in the main hall
+numbers get passed on</source>
+            <translation>это твои слова, ещё в главном холле
+номера переходят из рук в руки</translation>
+            <extra-sourcehash>eefc025c</extra-sourcehash>
+        </message>
+        <message id="VH1688">
+            <source>just me and her lantern down here
+I counted, like we said. 2,512 steps. counting kept the dark where it belonged</source>
+            <translation>здесь только я и её фонарь
+я считал, как договорились. 2512 шагов. счёт держал темноту на своём месте</translation>
+            <extra-sourcehash>b6cd623a</extra-sourcehash>
+        </message>
+        <message id="VH1691">
+            <source>and he put Helen's tape in my other hand
+he closed my fingers round it and held them shut for a while. then he let go</source>
+            <translation>и вложил мне в другую руку кассету Хелен
+сжал мои пальцы вокруг неё и долго не отпускал. потом отпустил</translation>
+            <extra-sourcehash>d6e570f9</extra-sourcehash>
+        </message>
+        <message id="VH1698">
+            <source>he says two calls came in about me. mine, and one from a stranger who wouldn't get off the line till they'd promised to come</source>
+            <translation>он говорит, про меня было два звонка. мой и ещё один — от незнакомца, который не клал трубку, пока они не пообещали прилететь</translation>
+            <extra-sourcehash>698ec89b</extra-sourcehash>
+        </message>
+        <message id="VH1704">
+            <source>I waved
+he waved back. his whole arm, like a man stopping a bus. and out on Kalvskær the light switched itself off for the day</source>
+            <translation>я помахал
+он помахал в ответ. всей рукой, как будто останавливает автобус. а там, на Кальвскере, маяк сам погас до вечера</translation>
+            <extra-sourcehash>6c66c3c0</extra-sourcehash>
+        </message>
+        <message id="VH1726">
+            <source>I'm shaking. not the cold kind
+I'm going to stand very still until it stops</source>
+            <translation>меня трясёт. и не от холода
+постою совсем тихо, пока не пройдёт</translation>
+            <extra-sourcehash>17bf1ef1</extra-sourcehash>
+        </message>
+        <message id="VH1714">
+            <source>Signal restored</source>
+            <translation>Сигнал восстановлен</translation>
+            <extra-sourcehash>d1f5757f</extra-sourcehash>
+        </message>
+        <message id="VH1715">
+            <source>I'm by the boiler. on the floor. there's a blanket on me that smells of coal
+I don't know how long I was gone</source>
+            <translation>я у котла. на полу. на мне одеяло, пахнет углём
+не знаю, сколько меня не было</translation>
+            <extra-sourcehash>4ec2deae</extra-sourcehash>
+        </message>
+        <message id="VH1716">
+            <source>he pulled me out and carried me up the steps. I never saw his face
+a lantern. a beard. a hand round my arm like a vice</source>
+            <translation>он вытащил меня и донёс вверх по ступенькам. лица я так и не увидел
+фонарь. борода. рука на моём локте, как тиски</translation>
+            <extra-sourcehash>d476db8c</extra-sourcehash>
+        </message>
+        <message id="VH1719">
+            <source>my bag's beside me. everything's in it but the visitors' book
+he took it back. of course he did</source>
+            <translation>сумка рядом. всё на месте, кроме книги посетителей
+он забрал её. ну конечно</translation>
+            <extra-sourcehash>e131a480</extra-sourcehash>
+        </message>
+        <message id="VH1721">
+            <source>the phone's full of water. 4%. it thinks about every word I type for a long time</source>
+            <translation>телефон полон воды. 4%. над каждым словом он думает очень долго</translation>
+            <extra-sourcehash>6e64d78d</extra-sourcehash>
+        </message>
+        <message id="VH1722">
+            <source>he's gone back down. I can hear him through the wall, humming
+the boat and the moon</source>
+            <translation>он ушёл обратно вниз. слышу через стену, как он напевает
+про лодку и луну</translation>
+            <extra-sourcehash>c2675d77</extra-sourcehash>
+        </message>
+        <message id="VH1723">
+            <source>I'm going to lie here and listen to him till the battery goes
+if the screen goes dark, it's the phone. not me</source>
+            <translation>полежу и послушаю его, пока не сядет батарея
+если экран погаснет, это телефон. не я</translation>
+            <extra-sourcehash>249f6ede</extra-sourcehash>
+        </message>
+        <message id="VH1707">
+            <source>I've still got Helen's lantern. he lent it. lent
+he's waited on that pier every Sunday since June. this Sunday somebody's coming, with her lantern</source>
+            <translation>фонарь Хелен до сих пор у меня. он дал его взаймы. взаймы
+с июня он каждое воскресенье ждёт на пирсе. в это воскресенье к нему приедут. с её фонарём</translation>
+            <extra-sourcehash>a525d965</extra-sourcehash>
+        </message>
+        <message id="VH1708">
+            <source>halfway across, Ove said &quot;they hum, old pipes. in a wind like last night's&quot;
+I never told him anything hummed</source>
+            <translation>на полпути Уве сказал: «поют они, старые трубы. в такой ветер, как этой ночью»
+а я ни словом ему не обмолвился, что там что-то пело</translation>
+            <extra-sourcehash>63aaf00a</extra-sourcehash>
         </message>
     </context>
 </TS>

@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <map>
+#include <set>
 #include <unordered_map>
 #include <unordered_set>
 
@@ -106,6 +107,9 @@ private:
     std::vector<int> stepTargets(int from, int nesting);
     void traverse();
     std::string unreachableReason(int node);
+    void idleChoices();
+    std::vector<int> onward(int node);
+    const std::set<int>& mustReach(int node, int steps);
 
     const StoryModel& m_;
     Report& report_;
@@ -120,6 +124,9 @@ private:
     std::vector<std::vector<int>> targets_;
     std::vector<int> onStack_;
     bool flowDone_ = false;
+    // Idle choices: what every way on from a node passes through, by node and steps left.
+    std::map<std::pair<int, int>, std::set<int>> must_;
+    std::set<std::pair<int, int>> mustInProgress_;
 };
 
 void Checker::ids() {
@@ -556,6 +563,107 @@ void Checker::flow() {
         f.code = "endings-absent";
         f.message = "no node marks endings " + absent;
         report_.add(std::move(f));
+    }
+
+    idleChoices();
+}
+
+// Where the story can go after a node is delivered, keeping the condition nodes on the way so
+// that answers linking to one switch meet there: the first plain node that stands alone, else
+// every answer and every condition that may hold.
+std::vector<int> Checker::onward(int node) {
+    if (kind(node) == Kind::answer) {
+        node = m_.findWithId(m_.nodes[std::size_t(node)].id); // the game steps on from its ID
+        if (node < 0) return {};
+    }
+    std::vector<int> out;
+    for (int s : m_.nodes[std::size_t(node)].successors) {
+        if (kind(s) == Kind::condition) {
+            if (canHold(s)) out.push_back(s);
+        } else if (kind(s) != Kind::answer) {
+            return {s};
+        } else {
+            out.push_back(s);
+        }
+    }
+    return out;
+}
+
+// The nodes that every way on from `node` passes through within `steps` delivered nodes, before
+// a record that a condition reads is written, the node itself included. A node that writes such
+// a record, an ending or a dead end ends the way; condition nodes cost no step.
+const std::set<int>& Checker::mustReach(int node, int steps) {
+    const auto key = std::make_pair(node, steps);
+    if (auto found = must_.find(key); found != must_.end()) return found->second;
+    static const std::set<int> none;
+    if (!mustInProgress_.insert(key).second) return none; // round a loop: meets nothing new
+    const bool condition = kind(node) == Kind::condition;
+    const int left = condition ? steps : steps - 1;
+    std::set<int> common;
+    bool writes = false;
+    for (const auto& item : items_[std::size_t(node)])
+        writes = writes || (kind(node) == Kind::artefact && tested_.count(item.name));
+    if (!writes && !isEnding(node) && (condition || left > 0)) {
+        bool first = true;
+        for (int next : onward(node)) {
+            const std::set<int>& there = mustReach(next, left);
+            if (first) {
+                common = there;
+                first = false;
+            } else {
+                std::set<int> both;
+                std::set_intersection(common.begin(), common.end(), there.begin(), there.end(),
+                                      std::inserter(both, both.end()));
+                common.swap(both);
+            }
+            if (common.empty()) break;
+        }
+    }
+    common.insert(node);
+    mustInProgress_.erase(key);
+    return must_[key] = std::move(common);
+}
+
+// Choice points whose answers all meet again soon with nothing remembered on the way: whichever
+// the player picks, the story goes on the same.
+void Checker::idleChoices() {
+    constexpr int fewSteps = 8;
+    for (int s = 0; s < int(m_.nodes.size()); ++s) {
+        if (!stepped_[std::size_t(s)] || !beforeEnd_[std::size_t(s)]) continue;
+        const auto& answers = targets_[std::size_t(s)];
+        if (answers.size() < 2 || std::any_of(answers.begin(), answers.end(),
+                                              [&](int a) { return kind(a) != Kind::answer; }))
+            continue;
+        std::set<int> common;
+        for (std::size_t i = 0; i < answers.size(); ++i) {
+            const std::set<int>& there = mustReach(answers[i], fewSteps + 1);
+            if (i == 0) {
+                common = there;
+                continue;
+            }
+            std::set<int> both;
+            std::set_intersection(common.begin(), common.end(), there.begin(), there.end(),
+                                  std::inserter(both, both.end()));
+            common.swap(both);
+        }
+        // The nearest meeting place: the one the most other meeting places pass through.
+        int meeting = -1;
+        std::size_t best = 0;
+        for (int m : common) {
+            std::size_t after = 0;
+            for (int other : common)
+                after += other != m && mustReach(m, fewSteps + 1).count(other);
+            if (meeting < 0 || after > best) {
+                meeting = m;
+                best = after;
+            }
+        }
+        if (meeting < 0) continue;
+        add(s, Severity::note, "idle-choice",
+            "the " + std::to_string(answers.size()) + " answers all meet again at " +
+                name(meeting) + " within " + std::to_string(fewSteps) +
+                " lines, and none writes a record that a condition reads: the choice changes "
+                "nothing");
     }
 }
 

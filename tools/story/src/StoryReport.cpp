@@ -169,6 +169,15 @@ std::string walkReportHtml(const WalkResult& result, const WalkOptions& options)
         std::sort(times.begin(), times.end());
         html += figure(clockTime(times[times.size() / 2]), "median story time to an ending");
     }
+    if (!result.endings.empty()) {
+        // A rare ending is one few players will ever find: under one playthrough in a hundred.
+        auto rarest = std::min_element(
+            result.endings.begin(), result.endings.end(),
+            [](const auto& a, const auto& b) { return a.second.count < b.second.count; });
+        html += figure(percentOf(rarest->second.count, result.playthroughs),
+                       "the rarest ending, ending " + std::to_string(rarest->first),
+                       rarest->second.count * 100 < result.playthroughs);
+    }
     html += figure(std::to_string(result.deadEnds.size()), "dead ends", !result.deadEnds.empty());
     if (result.cutOff > 0)
         html += figure(std::to_string(result.cutOff), "playthroughs cut off at the choice limit",

@@ -18,6 +18,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <cstdio>
 #include <memory>
 #include <mutex>
 #include <random>
@@ -871,6 +872,11 @@ double quantile(std::vector<double> seconds, double share) {
     return seconds[std::min(seconds.size(), std::max<std::size_t>(rank, 1)) - 1];
 }
 
+// The part of all playthroughs, from 0 to 1.
+double shareOf(int count, int playthroughs) {
+    return playthroughs > 0 ? double(count) / playthroughs : 0.0;
+}
+
 std::string describe(const PathSummary& path) {
     std::string out = std::to_string(path.choices) + " choice" + (path.choices == 1 ? "" : "s") +
                       ", " + std::to_string(path.lines) + " lines, " + minutes(path.storySeconds);
@@ -931,6 +937,7 @@ QJsonObject WalkResult::toJson(const WalkOptions& options) const {
     for (const auto& [id, stats] : endings)
         endingsJson.insert(QString::number(id),
                            QJsonObject{{"count", stats.count},
+                                       {"share", shareOf(stats.count, playthroughs)},
                                        {"id", QString::fromStdString(stats.nodeId)},
                                        {"text", QString::fromStdString(textStart(stats.nodeText))},
                                        {"shortest", pathJson(stats.shortest)},
@@ -985,11 +992,14 @@ std::string WalkResult::summary(const WalkOptions& options) const {
            " (" + share + "%)\n";
     out += "endings reached: " + std::to_string(endings.size()) + " of " +
            std::to_string(endingCount) + "\n";
-    for (const auto& [id, stats] : endings)
+    for (const auto& [id, stats] : endings) {
+        char part[32];
+        std::snprintf(part, sizeof part, "%.1f", 100.0 * shareOf(stats.count, playthroughs));
         out += "  ending " + std::to_string(id) + " (" + stats.nodeId +
                "): " + std::to_string(stats.count) + " playthrough" +
-               (stats.count == 1 ? "" : "s") + "; shortest " + describe(stats.shortest) +
-               "; longest " + describe(stats.longest) + "\n";
+               (stats.count == 1 ? "" : "s") + " (" + part + "%); shortest " +
+               describe(stats.shortest) + "; longest " + describe(stats.longest) + "\n";
+    }
     if (!endingSeconds.empty())
         out += "story time to an ending: median " + minutes(quantile(endingSeconds, 0.5)) +
                ", middle half " + minutes(quantile(endingSeconds, 0.25)) + " to " +

@@ -1,7 +1,8 @@
 // Each story in fixtures/check breaks one rule and names, in "<!-- expect: SEVERITY CODE ID -->"
-// lines, the errors and warnings the check must give for it, no more and no fewer ("-" for no
-// node, "clean" for none). A folder NAME.strings beside a story holds its tables; without one the
-// translations are not checked.
+// lines, the findings the check must give for it, no more and no fewer ("-" for no node, "clean"
+// for none). The note that a story marks only some of the nineteen endings is left out: nearly
+// every fixture marks one or two. A folder NAME.strings beside a story holds its tables; without
+// one the translations are not checked.
 #include "ToolRun.h"
 
 #include <QDir>
@@ -58,7 +59,7 @@ TEST_P(CheckFixture, GivesExactlyItsFindings) {
     for (const auto& value : run.json.value("findings").toArray()) {
         auto finding = value.toObject();
         QString severity = finding.value("severity").toString();
-        if (severity == "note") continue;
+        if (finding.value("code").toString() == "endings-absent") continue;
         QString id = finding.value("id").toString();
         found.insert({severity.toStdString(), finding.value("code").toString().toStdString(),
                       id.isEmpty() ? "-" : id.toStdString()});

@@ -82,6 +82,20 @@ TEST(WalkReport, IsWrittenByTheWalkCommand) {
     EXPECT_FALSE(run.output.isEmpty()); // the summary still goes to the terminal
 }
 
+TEST(WalkReport, MarksTheRarestEndingWhenFewerThanOneInAHundredReachIt) {
+    storytool::WalkResult result;
+    result.report.file = "story.xml";
+    result.playthroughs = 1000;
+    result.endings[1].count = 995;
+    result.endings[2].count = 5;
+    EXPECT_TRUE(has(storytool::walkReportHtml(result, {}),
+                    "<div class=\"figure bad\"><b>0.5%</b>the rarest ending, ending 2</div>"));
+
+    result.endings[2].count = 10;
+    EXPECT_TRUE(has(storytool::walkReportHtml(result, {}),
+                    "<div class=\"figure\"><b>1.0%</b>the rarest ending, ending 2</div>"));
+}
+
 struct Clock {
     double seconds;
     const char* shown;

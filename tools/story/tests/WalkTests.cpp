@@ -37,8 +37,20 @@ TEST(Walk, EveryBranchFindsExactlyTheEndingsAndDeadEnds) {
     EXPECT_EQ(keysOf(endings), QStringList({"3", "7"}));
     EXPECT_EQ(endings.value("3").toObject().value("count").toInt(), 2);
     EXPECT_EQ(endings.value("7").toObject().value("count").toInt(), 1);
+    EXPECT_EQ(endings.value("3").toObject().value("share").toDouble(), 0.5);
+    EXPECT_EQ(endings.value("7").toObject().value("share").toDouble(), 0.25);
     EXPECT_EQ(deadEndIds(run), QStringList{"r3"});
     EXPECT_EQ(run.json.value("nodes").toObject().value("notDelivered").toArray().size(), 0);
+}
+
+TEST(Walk, SummaryGivesEachEndingItsShareOfThePlaythroughs) {
+    ToolRun run =
+        runTool({"walk", fixture("walk.xml"), "--strings", fixture("no-tables"), "--every-branch"});
+
+    EXPECT_TRUE(run.output.contains("ending 3 (e3): 2 playthroughs (50.0%); shortest"))
+        << run.output.toStdString();
+    EXPECT_TRUE(run.output.contains("ending 7 (e7): 1 playthrough (25.0%); shortest"))
+        << run.output.toStdString();
 }
 
 TEST(Walk, PathsTakeTheTimeOfRealPlay) {
