@@ -416,7 +416,7 @@ private:
         for (const auto& entry : fileTable)
             all.push_back({"every-file", "every-file", std::string(entry.name), true, true, clock_.now()});
         bool saved = false;
-        game_.session()->locator()->artifactsService->save(all).then([&saved](bool) { saved = true; });
+        game_.session()->locator()->artifactsService->save(all).then([&saved](const Result<Done>&) { saved = true; });
         waitUntil([&] { return saved; });
         auto files = game_.session()->files();
         auto* gameScreen = game_.window()->findChild<QQuickItem*>(QStringLiteral("gameScreen"));
