@@ -91,11 +91,16 @@ async::Future<Result<std::shared_ptr<Records>>> Records::open(std::shared_ptr<da
     MessageDAO messages(std::make_shared<MessageTranslator>(), store);
     ArtifactDAO artefacts(std::make_shared<ArtifactTranslator>(), store);
     PlayedDAO played(std::make_shared<PlayedObjectTranslator>(), store);
-    // Asked together: the store answers them one after the other, before anything asked later.
+    // Asked together: the store answers them one after the other, before anything asked later. A
+    // file whose tables are not what the game keeps is damaged, not a game to play on.
+    auto verified = store->verify({MessageEntry::schema(), ArtifactEntry::schema(),
+                                   PlayedObjectEntry::schema(), DeliveryPlanEntry::schema()});
     auto read = async::zip(async::zip(messages.fetch(), artefacts.fetch()),
                            async::zip(played.fetch(), store->fetch(DeliveryPlanEntry::schema())));
     async::Promise<Result<std::shared_ptr<Records>>> opened;
-    read.onResult([opened, store](const auto& all) {
+    async::zip(verified, read).onResult([opened, store](const auto& checked) {
+        const auto& [layout, all] = checked;
+        if (!layout) return opened.resolve(layout.error());
         const auto& [chat, rest] = all;
         const auto& [messageRows, artefactRows] = chat;
         const auto& [playedRows, planRows] = rest;
