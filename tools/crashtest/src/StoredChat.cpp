@@ -104,8 +104,9 @@ std::optional<StoredChat> readStoredChat(const QString& dataRoot, const QString&
             for (const QString& piece : pieces) {
                 const std::string text = piece.trimmed().toStdString();
                 if (text.empty()) continue;
-                chat.lines.push_back(
-                    {type + '\x1f' + text, id, speaker(type) + ": " + text + " [" + id + "]"});
+                chat.lines.push_back({type + '\x1f' + text, id,
+                                      speaker(type) + ": " + text + " [" + id + "]",
+                                      speaker(type) + ": " + text});
             }
         },
         error);
@@ -118,7 +119,8 @@ std::optional<StoredChat> readStoredChat(const QString& dataRoot, const QString&
                 const bool state = sqlite3_column_int(row, 2);
                 if (!sqlite3_column_int(row, 3)) ++chat.unseenArtefacts;
                 const std::string item = (state ? "" : "!") + name;
-                chat.artefacts.push_back({id + '\x1f' + item, id, "<" + item + "> [" + id + "]"});
+                chat.artefacts.push_back(
+                    {id + '\x1f' + item, id, "<" + item + "> [" + id + "]", "<" + item + ">"});
             },
             error);
     if (!read) return std::nullopt;
