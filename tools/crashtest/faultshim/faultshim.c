@@ -168,9 +168,16 @@ static int failWith(int error) {
     return -1;
 }
 
-#define REAL(name, type)                                                                           \
-    static type real_##name;                                                                       \
-    if (!real_##name) real_##name = (type)dlsym(RTLD_NEXT, #name)
+// The definition the call would have reached without the shim: the C library's, or a
+// sanitizer's in front of it.
+#define REAL(name)                                                                                 \
+    static __typeof__(&name) real_##name;                                                          \
+    if (!real_##name) real_##name = (__typeof__(&name))dlsym(RTLD_NEXT, #name)
+
+int __open_2(const char* path, int flags);
+int __open64_2(const char* path, int flags);
+int __openat_2(int dirfd, const char* path, int flags);
+int __openat64_2(int dirfd, const char* path, int flags);
 
 // --- writes and growth ---
 
@@ -182,21 +189,21 @@ static int writeFault(int fd, size_t amount) {
 }
 
 ssize_t write(int fd, const void* data, size_t amount) {
-    REAL(write, ssize_t (*)(int, const void*, size_t));
+    REAL(write);
     int error = writeFault(fd, amount);
     if (error) return failWith(error);
     return real_write(fd, data, amount);
 }
 
 ssize_t pwrite(int fd, const void* data, size_t amount, off_t offset) {
-    REAL(pwrite, ssize_t (*)(int, const void*, size_t, off_t));
+    REAL(pwrite);
     int error = writeFault(fd, amount);
     if (error) return failWith(error);
     return real_pwrite(fd, data, amount, offset);
 }
 
 ssize_t pwrite64(int fd, const void* data, size_t amount, off_t offset) {
-    REAL(pwrite64, ssize_t (*)(int, const void*, size_t, off_t));
+    REAL(pwrite64);
     int error = writeFault(fd, amount);
     if (error) return failWith(error);
     return real_pwrite64(fd, data, amount, offset);
@@ -210,21 +217,21 @@ static size_t total(const struct iovec* parts, int count) {
 }
 
 ssize_t writev(int fd, const struct iovec* parts, int count) {
-    REAL(writev, ssize_t (*)(int, const struct iovec*, int));
+    REAL(writev);
     int error = writeFault(fd, total(parts, count));
     if (error) return failWith(error);
     return real_writev(fd, parts, count);
 }
 
 ssize_t pwritev(int fd, const struct iovec* parts, int count, off_t offset) {
-    REAL(pwritev, ssize_t (*)(int, const struct iovec*, int, off_t));
+    REAL(pwritev);
     int error = writeFault(fd, total(parts, count));
     if (error) return failWith(error);
     return real_pwritev(fd, parts, count, offset);
 }
 
 ssize_t pwritev64(int fd, const struct iovec* parts, int count, off_t offset) {
-    REAL(pwritev64, ssize_t (*)(int, const struct iovec*, int, off_t));
+    REAL(pwritev64);
     int error = writeFault(fd, total(parts, count));
     if (error) return failWith(error);
     return real_pwritev64(fd, parts, count, offset);
@@ -241,28 +248,28 @@ static int sizeFault(int fd, off_t length) {
 }
 
 int ftruncate(int fd, off_t length) {
-    REAL(ftruncate, int (*)(int, off_t));
+    REAL(ftruncate);
     int error = sizeFault(fd, length);
     if (error) return failWith(error);
     return real_ftruncate(fd, length);
 }
 
 int ftruncate64(int fd, off_t length) {
-    REAL(ftruncate64, int (*)(int, off_t));
+    REAL(ftruncate64);
     int error = sizeFault(fd, length);
     if (error) return failWith(error);
     return real_ftruncate64(fd, length);
 }
 
 int fallocate(int fd, int how, off_t offset, off_t length) {
-    REAL(fallocate, int (*)(int, int, off_t, off_t));
+    REAL(fallocate);
     int error = sizeFault(fd, offset + length);
     if (error) return failWith(error);
     return real_fallocate(fd, how, offset, length);
 }
 
 int fallocate64(int fd, int how, off_t offset, off_t length) {
-    REAL(fallocate64, int (*)(int, int, off_t, off_t));
+    REAL(fallocate64);
     int error = sizeFault(fd, offset + length);
     if (error) return failWith(error);
     return real_fallocate64(fd, how, offset, length);
@@ -270,14 +277,14 @@ int fallocate64(int fd, int how, off_t offset, off_t length) {
 
 // posix_fallocate answers the error rather than setting errno.
 int posix_fallocate(int fd, off_t offset, off_t length) {
-    REAL(posix_fallocate, int (*)(int, off_t, off_t));
+    REAL(posix_fallocate);
     int error = sizeFault(fd, offset + length);
     if (error) return error;
     return real_posix_fallocate(fd, offset, length);
 }
 
 int posix_fallocate64(int fd, off_t offset, off_t length) {
-    REAL(posix_fallocate64, int (*)(int, off_t, off_t));
+    REAL(posix_fallocate64);
     int error = sizeFault(fd, offset + length);
     if (error) return error;
     return real_posix_fallocate64(fd, offset, length);
@@ -293,14 +300,14 @@ static int truncateFault(const char* path, off_t length) {
 }
 
 int truncate(const char* path, off_t length) {
-    REAL(truncate, int (*)(const char*, off_t));
+    REAL(truncate);
     int error = truncateFault(path, length);
     if (error) return failWith(error);
     return real_truncate(path, length);
 }
 
 int truncate64(const char* path, off_t length) {
-    REAL(truncate64, int (*)(const char*, off_t));
+    REAL(truncate64);
     int error = truncateFault(path, length);
     if (error) return failWith(error);
     return real_truncate64(path, length);
@@ -332,7 +339,7 @@ static int changeFault(int dirfd, const char* path) {
     }
 
 int open(const char* path, int flags, ...) {
-    REAL(open, int (*)(const char*, int, ...));
+    REAL(open);
     OPEN_MODE(flags);
     int error = openFault(AT_FDCWD, path, flags);
     if (error) return failWith(error);
@@ -340,7 +347,7 @@ int open(const char* path, int flags, ...) {
 }
 
 int open64(const char* path, int flags, ...) {
-    REAL(open64, int (*)(const char*, int, ...));
+    REAL(open64);
     OPEN_MODE(flags);
     int error = openFault(AT_FDCWD, path, flags);
     if (error) return failWith(error);
@@ -348,7 +355,7 @@ int open64(const char* path, int flags, ...) {
 }
 
 int openat(int dirfd, const char* path, int flags, ...) {
-    REAL(openat, int (*)(int, const char*, int, ...));
+    REAL(openat);
     OPEN_MODE(flags);
     int error = openFault(dirfd, path, flags);
     if (error) return failWith(error);
@@ -356,7 +363,7 @@ int openat(int dirfd, const char* path, int flags, ...) {
 }
 
 int openat64(int dirfd, const char* path, int flags, ...) {
-    REAL(openat64, int (*)(int, const char*, int, ...));
+    REAL(openat64);
     OPEN_MODE(flags);
     int error = openFault(dirfd, path, flags);
     if (error) return failWith(error);
@@ -365,42 +372,42 @@ int openat64(int dirfd, const char* path, int flags, ...) {
 
 // What fortified callers reach instead of open when they pass no mode.
 int __open_2(const char* path, int flags) {
-    REAL(__open_2, int (*)(const char*, int));
+    REAL(__open_2);
     int error = openFault(AT_FDCWD, path, flags);
     if (error) return failWith(error);
     return real___open_2(path, flags);
 }
 
 int __open64_2(const char* path, int flags) {
-    REAL(__open64_2, int (*)(const char*, int));
+    REAL(__open64_2);
     int error = openFault(AT_FDCWD, path, flags);
     if (error) return failWith(error);
     return real___open64_2(path, flags);
 }
 
 int __openat_2(int dirfd, const char* path, int flags) {
-    REAL(__openat_2, int (*)(int, const char*, int));
+    REAL(__openat_2);
     int error = openFault(dirfd, path, flags);
     if (error) return failWith(error);
     return real___openat_2(dirfd, path, flags);
 }
 
 int __openat64_2(int dirfd, const char* path, int flags) {
-    REAL(__openat64_2, int (*)(int, const char*, int));
+    REAL(__openat64_2);
     int error = openFault(dirfd, path, flags);
     if (error) return failWith(error);
     return real___openat64_2(dirfd, path, flags);
 }
 
 int creat(const char* path, mode_t how) {
-    REAL(creat, int (*)(const char*, mode_t));
+    REAL(creat);
     int error = openFault(AT_FDCWD, path, O_CREAT | O_WRONLY | O_TRUNC);
     if (error) return failWith(error);
     return real_creat(path, how);
 }
 
 int creat64(const char* path, mode_t how) {
-    REAL(creat64, int (*)(const char*, mode_t));
+    REAL(creat64);
     int error = openFault(AT_FDCWD, path, O_CREAT | O_WRONLY | O_TRUNC);
     if (error) return failWith(error);
     return real_creat64(path, how);
@@ -414,7 +421,7 @@ static int streamFault(const char* path, const char* how) {
 }
 
 FILE* fopen(const char* path, const char* how) {
-    REAL(fopen, FILE* (*)(const char*, const char*));
+    REAL(fopen);
     int error = streamFault(path, how);
     if (error) {
         errno = error;
@@ -424,7 +431,7 @@ FILE* fopen(const char* path, const char* how) {
 }
 
 FILE* fopen64(const char* path, const char* how) {
-    REAL(fopen64, FILE* (*)(const char*, const char*));
+    REAL(fopen64);
     int error = streamFault(path, how);
     if (error) {
         errno = error;
@@ -434,7 +441,7 @@ FILE* fopen64(const char* path, const char* how) {
 }
 
 int rename(const char* from, const char* to) {
-    REAL(rename, int (*)(const char*, const char*));
+    REAL(rename);
     int error = changeFault(AT_FDCWD, from);
     if (!error) error = changeFault(AT_FDCWD, to);
     if (error) return failWith(error);
@@ -442,7 +449,7 @@ int rename(const char* from, const char* to) {
 }
 
 int renameat(int fromDir, const char* from, int toDir, const char* to) {
-    REAL(renameat, int (*)(int, const char*, int, const char*));
+    REAL(renameat);
     int error = changeFault(fromDir, from);
     if (!error) error = changeFault(toDir, to);
     if (error) return failWith(error);
@@ -450,7 +457,7 @@ int renameat(int fromDir, const char* from, int toDir, const char* to) {
 }
 
 int renameat2(int fromDir, const char* from, int toDir, const char* to, unsigned int flags) {
-    REAL(renameat2, int (*)(int, const char*, int, const char*, unsigned int));
+    REAL(renameat2);
     int error = changeFault(fromDir, from);
     if (!error) error = changeFault(toDir, to);
     if (error) return failWith(error);
@@ -458,7 +465,7 @@ int renameat2(int fromDir, const char* from, int toDir, const char* to, unsigned
 }
 
 int link(const char* from, const char* to) {
-    REAL(link, int (*)(const char*, const char*));
+    REAL(link);
     int error = changeFault(AT_FDCWD, to);
     if (error) return failWith(error);
     return real_link(from, to);
@@ -466,49 +473,49 @@ int link(const char* from, const char* to) {
 
 // Qt gives an unnamed temporary file its name this way: linkat of /proc/self/fd/N.
 int linkat(int fromDir, const char* from, int toDir, const char* to, int flags) {
-    REAL(linkat, int (*)(int, const char*, int, const char*, int));
+    REAL(linkat);
     int error = changeFault(toDir, to);
     if (error) return failWith(error);
     return real_linkat(fromDir, from, toDir, to, flags);
 }
 
 int symlink(const char* target, const char* path) {
-    REAL(symlink, int (*)(const char*, const char*));
+    REAL(symlink);
     int error = changeFault(AT_FDCWD, path);
     if (error) return failWith(error);
     return real_symlink(target, path);
 }
 
 int unlink(const char* path) {
-    REAL(unlink, int (*)(const char*));
+    REAL(unlink);
     int error = changeFault(AT_FDCWD, path);
     if (error) return failWith(error);
     return real_unlink(path);
 }
 
 int unlinkat(int dirfd, const char* path, int flags) {
-    REAL(unlinkat, int (*)(int, const char*, int));
+    REAL(unlinkat);
     int error = changeFault(dirfd, path);
     if (error) return failWith(error);
     return real_unlinkat(dirfd, path, flags);
 }
 
 int mkdir(const char* path, mode_t how) {
-    REAL(mkdir, int (*)(const char*, mode_t));
+    REAL(mkdir);
     int error = changeFault(AT_FDCWD, path);
     if (error) return failWith(error);
     return real_mkdir(path, how);
 }
 
 int mkdirat(int dirfd, const char* path, mode_t how) {
-    REAL(mkdirat, int (*)(int, const char*, mode_t));
+    REAL(mkdirat);
     int error = changeFault(dirfd, path);
     if (error) return failWith(error);
     return real_mkdirat(dirfd, path, how);
 }
 
 int rmdir(const char* path) {
-    REAL(rmdir, int (*)(const char*));
+    REAL(rmdir);
     int error = changeFault(AT_FDCWD, path);
     if (error) return failWith(error);
     return real_rmdir(path);
