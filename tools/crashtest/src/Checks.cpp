@@ -15,7 +15,7 @@ bool printable(const Entry& line) {
     return line.said.rfind("answer: ", 0) != 0 && line.said.rfind("hidden: ", 0) != 0;
 }
 
-std::string quoted(const std::string& said) {
+std::string inQuotes(const std::string& said) {
     return "\"" + said + "\"";
 }
 
@@ -24,6 +24,9 @@ QString head(const QString& text) {
     const qsizetype at = text.indexOf(QLatin1Char('%'));
     return (at < 0 ? text : text.left(at)).trimmed();
 }
+
+// Enough of a storage text to tell it from the others, should the rest be wrapped or cut.
+constexpr qsizetype textShown = 40;
 
 } // namespace
 
@@ -42,10 +45,9 @@ bool PrintedLines::take(const QString& line) {
         if (mark >= 0 && text.endsWith(QLatin1Char(']'))) text.truncate(mark);
         return add("You", text);
     }
-    if (line.startsWith(QLatin1String("      · ")) && line.endsWith(QLatin1String(" ·")))
+    if (line.startsWith(QStringLiteral("      · ")) && line.endsWith(QStringLiteral(" ·")))
         return add("system", line.mid(8, line.size() - 10));
-    if (!speaker_.empty() && line.startsWith(QLatin1String("        ")) &&
-        !line.at(8).isSpace()) {
+    if (!speaker_.empty() && line.startsWith(QLatin1String("        ")) && !line.at(8).isSpace()) {
         const QString trimmed = line.trimmed();
         if (!trimmed.isEmpty()) lines_.push_back(speaker_ + ": " + trimmed.toStdString());
         return false;
@@ -55,16 +57,20 @@ bool PrintedLines::take(const QString& line) {
 }
 
 std::optional<std::string> continuityProblem(const Launch& launch) {
-    const auto& before = launch.storedBefore;
-    const auto& after = launch.storedAfter;
+    // Offered answers leave the store once one is taken: only what the chat keeps counts.
+    std::vector<Entry> before, after;
+    for (const auto& line : launch.storedBefore)
+        if (printable(line)) before.push_back(line);
+    for (const auto& line : launch.storedAfter)
+        if (printable(line)) after.push_back(line);
     if (launch.beganNewStory && !before.empty())
         return "began a new story over " + std::to_string(before.size()) +
-               " stored lines (the first was " + quoted(before.front().said) + ")";
+               " stored lines (the first was " + inQuotes(before.front().said) + ")";
     for (std::size_t i = 0; i < before.size(); ++i) {
         if (i >= after.size())
-            return "line " + std::to_string(i + 1) + " stored before the launch is gone: " +
-                   quoted(before[i].said) + " (" + std::to_string(after.size()) +
-                   " lines stored after it)";
+            return "line " + std::to_string(i + 1) +
+                   " stored before the launch is gone: " + inQuotes(before[i].said) + " (" +
+                   std::to_string(after.size()) + " lines stored after it)";
         if (before[i].key != after[i].key || before[i].id != after[i].id)
             return "line " + std::to_string(i + 1) + " stored before the launch, " +
                    before[i].shown + ", is now " + after[i].shown;
@@ -72,13 +78,13 @@ std::optional<std::string> continuityProblem(const Launch& launch) {
     // What it showed must be stored, as often as it was shown.
     std::map<std::string, int> stored;
     for (const auto& line : after)
-        if (printable(line)) ++stored[line.said];
+        ++stored[line.said];
     const auto& printed = launch.printed;
     for (std::size_t i = 0; i < printed.size(); ++i) {
         if (stored[printed[i]]-- > 0) continue;
         const bool lastOwnLine = i + 1 == printed.size() && printed[i].rfind("You: ", 0) == 0;
         if (!lastOwnLine)
-            return "showed " + quoted(printed[i]) + " (its chat line " + std::to_string(i + 1) +
+            return "showed " + inQuotes(printed[i]) + " (its chat line " + std::to_string(i + 1) +
                    "), which is not stored after it";
     }
     return std::nullopt;
@@ -147,14 +153,14 @@ std::optional<QString> StorageTexts::alertIn(const QString& line) const {
     if (!line.startsWith(QLatin1String("  [!] "))) return std::nullopt;
     const QString text = line.mid(6).trimmed();
     for (const QString& alert : alerts)
-        if (text.startsWith(alert)) return text;
+        if (text.startsWith(alert.left(textShown))) return text;
     return std::nullopt;
 }
 
 std::optional<QString> StorageTexts::refusalIn(const QString& text) const {
     for (const QString& line : text.split(QLatin1Char('\n')))
         for (const QString& refusal : refusals)
-            if (line.contains(refusal)) return line.trimmed();
+            if (line.contains(refusal.left(textShown))) return line.trimmed();
     return std::nullopt;
 }
 

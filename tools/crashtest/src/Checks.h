@@ -48,11 +48,11 @@ QStringList keptAsideFiles(const QStringList& folders);
 // The storage texts of a string table (`storage.*`), each up to its first placeholder: what an
 // alert or a refusal to start says when the records cannot be written or read.
 struct StorageTexts {
-    QStringList alerts;    // said in the chat as alerts
-    QStringList refusals;  // said when the program will not start on its records
-    QString newStory;      // "— a new story begins —"
-    QStringList offline;   // the status while Robert is offline, up to the time
-    QString timedChoice;   // under answers that answer themselves, up to the seconds
+    QStringList alerts;   // said in the chat as alerts
+    QStringList refusals; // said when the program will not start on its records
+    QString newStory;     // "— a new story begins —"
+    QStringList offline;  // the status while Robert is offline, up to the time
+    QString timedChoice;  // under answers that answer themselves, up to the seconds
 
     static std::optional<StorageTexts> read(const QString& table, QString& error);
     // The storage alert an output line shows ("  [!] …"), or nothing.

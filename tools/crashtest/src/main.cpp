@@ -163,7 +163,8 @@ Plan makePlan(const Settings& s, int referenceLines) {
     for (std::size_t i = 0; i < faults.size(); ++i) {
         Span span;
         span.fault = faults[i];
-        const double share = 0.1 + 0.7 * (double(i) + random.generateDouble()) / double(faults.size());
+        const double share =
+            0.1 + 0.7 * (double(i) + random.generateDouble()) / double(faults.size());
         span.dueAtLine = std::max(1, int(share * referenceLines));
         const int roll = int(random.bounded(3u));
         span.anchor = roll == 0 ? Anchor::line : roll == 1 ? Anchor::typing : Anchor::choice;
@@ -183,7 +184,7 @@ Plan makePlan(const Settings& s, int referenceLines) {
 bool isChatLine(const QString& line) {
     return line.startsWith(QLatin1String("Robert: ")) ||
            line.startsWith(QLatin1String("   You: ")) ||
-           (line.startsWith(QLatin1String("      · ")) && line.endsWith(QLatin1String(" ·")));
+           (line.startsWith(QStringLiteral("      · ")) && line.endsWith(QStringLiteral(" ·")));
 }
 
 // The faults of one crash run on one clock across its launches, and what they leave to check:
@@ -215,8 +216,8 @@ public:
 
     void begin(const Span& span, const QString& where) {
         QString error;
-        bool on = span.fault == Fault::lock ? lock_.take(database_, error)
-                                            : shim_.set(span.fault, error);
+        bool on =
+            span.fault == Fault::lock ? lock_.take(database_, error) : shim_.set(span.fault, error);
         ++made_;
         active_ = span.fault;
         endsAt_ = now() + qint64(span.seconds * 1000);
@@ -325,10 +326,18 @@ private:
 };
 
 struct Outcome {
-    enum class Kind { finished, stopped, failed, stalled, refused, leftWaiting } kind = Kind::failed;
+    enum class Kind {
+        finished,
+        stopped,
+        failed,
+        stalled,
+        refused,
+        leftWaiting
+    } kind = Kind::failed;
     std::optional<Stop> stop; // the stop made
     bool quitUnclean = false; // a quit that ended in a crash, a non-zero status, or not at all
     bool spanBegun = false;
+    QStringList faultsBegun;
     bool stopWithinSpan = false; // the stop made was the one inside the fault span
     qint64 stoppedAfterMs = 0;
     QString lastLine;
@@ -343,7 +352,9 @@ struct LaunchSetup {
     std::optional<Stop> stop;
     std::optional<Stop> atEnd;
     bool skipOffline = true;
-    const Span* span = nullptr; // the next fault span, made in this launch once due
+    // The fault spans still to make, from the first; each is made in this launch once due.
+    const std::vector<Span>* spans = nullptr;
+    std::size_t* nextSpan = nullptr;
 };
 
 QProcessEnvironment clientEnvironment(const Settings& s, const QString& root) {
@@ -361,8 +372,8 @@ QProcessEnvironment clientEnvironment(const Settings& s, const QString& root) {
         environment.insert("VESPERHOLM_FAULT_SPARE", root + "/home/logs");
         // The address sanitizer wants its runtime first among the preloaded libraries.
         const QString asan = environment.value("ASAN_OPTIONS");
-        environment.insert("ASAN_OPTIONS", (asan.isEmpty() ? QString() : asan + ":") +
-                                               "verify_asan_link_order=0");
+        environment.insert("ASAN_OPTIONS",
+                           (asan.isEmpty() ? QString() : asan + ":") + "verify_asan_link_order=0");
     }
     return environment;
 }
@@ -377,10 +388,10 @@ Outcome play(const Settings& s, const QString& root, const QString& logBase, Lau
     QProcess client;
     client.setProcessEnvironment(clientEnvironment(s, root));
     client.setStandardErrorFile(logBase + ".err");
-    QStringList arguments{"--data-root", root + "/home", "--keychain",    root + "/keychain",
-                          "--resources", s.resources,    "--autopilot",   "random",
-                          "--seed",      QString::number(s.seed), "--time-scale",
-                          QString::number(s.timeScale)};
+    QStringList arguments{"--data-root",           root + "/home", "--keychain",
+                          root + "/keychain",      "--resources",  s.resources,
+                          "--autopilot",           "random",       "--seed",
+                          QString::number(s.seed), "--time-scale", QString::number(s.timeScale)};
     if (setup.skipOffline) arguments << "--skip-offline";
     if (!s.story.isEmpty()) arguments << "--story" << s.story;
     QFile log(logBase + ".out");
@@ -400,12 +411,17 @@ Outcome play(const Settings& s, const QString& root, const QString& logBase, Lau
     std::optional<qint64> deadline;
     std::optional<Stop> chosen;
     // The planned stop waits while a fault span is due, under way or being checked.
-    const Span* span = setup.span;
+    auto pendingSpan = [&]() -> const Span* {
+        return setup.spans && *setup.nextSpan < setup.spans->size()
+                   ? &(*setup.spans)[*setup.nextSpan]
+                   : nullptr;
+    };
+    const Span* span = pendingSpan();
     bool spanArmed = false;
     int linesSinceArmed = 0;
     std::optional<qint64> spanAt;
     auto held = [&] {
-        return (span && spanArmed && !outcome.spanBegun) || (faults && faults->active()) ||
+        return (span && spanArmed) || (faults && faults->active()) ||
                (faults && faults->watching());
     };
     bool planArmed = false;
@@ -418,7 +434,8 @@ Outcome play(const Settings& s, const QString& root, const QString& logBase, Lau
         }
     };
     auto armSpan = [&](int shown) {
-        if (span && !spanArmed && !chosen && setup.skipOffline && shown >= span->dueAtLine)
+        const bool faultOpen = faults && (faults->active() || faults->watching());
+        if (span && !spanArmed && !chosen && !faultOpen && shown >= span->dueAtLine)
             spanArmed = true;
     };
     armSpan(baseline);
@@ -466,12 +483,12 @@ Outcome play(const Settings& s, const QString& root, const QString& logBase, Lau
             armSpan(baseline + std::max(0, printed - baseline));
             armPlan();
             // The fault begins at its anchor, or at a chat line once three have gone by.
-            if (span && spanArmed && !outcome.spanBegun && !spanAt &&
+            if (span && spanArmed && !spanAt &&
                 (mark == span->anchor || (mark == Anchor::line && linesSinceArmed > 3)))
                 spanAt = clock.elapsed() + s.storyMs(span->storySeconds);
             // The ending comes once, so its stop goes before any other still waiting.
-            if (mark == Anchor::end && setup.atEnd &&
-                (!chosen || chosen->anchor != Anchor::end) && !held()) {
+            if (mark == Anchor::end && setup.atEnd && (!chosen || chosen->anchor != Anchor::end) &&
+                !held()) {
                 chosen = setup.atEnd;
                 deadline = clock.elapsed() + s.delayMs(*setup.atEnd);
             } else if (!chosen && planArmed && !held() && setup.stop &&
@@ -530,8 +547,9 @@ Outcome play(const Settings& s, const QString& root, const QString& logBase, Lau
             }
             if (!faults->watching()) armPlan();
         }
-        if (span && spanAt && !outcome.spanBegun && clock.elapsed() >= *spanAt) {
+        if (span && spanAt && clock.elapsed() >= *spanAt) {
             outcome.spanBegun = true;
+            outcome.faultsBegun << nameOf(span->fault);
             faultDuringLaunch = true;
             faults->begin(*span, QStringLiteral("run %1, %2 + %3 ms, %4 ms after launch, last "
                                                 "output: %5")
@@ -545,6 +563,12 @@ Outcome play(const Settings& s, const QString& root, const QString& logBase, Lau
                 chosen = span->stopWithin;
                 deadline = clock.elapsed() + qint64(span->stopAt * span->seconds * 1000);
             }
+            // The next span may come in this launch too, once this one is over and checked.
+            ++*setup.nextSpan;
+            span = pendingSpan();
+            spanArmed = false;
+            spanAt.reset();
+            linesSinceArmed = 0;
         }
         // SIGTERM is a quit only once the client's handler is in place, which is before its first
         // line.
@@ -638,23 +662,24 @@ Totals playThrough(const Settings& s, const QString& root, Plan plan,
         LaunchSetup setup;
         if (next < plan.stops.size()) setup.stop = plan.stops[next];
         setup.atEnd = plan.atEnd;
-        if (faults && nextSpan < plan.spans.size()) setup.span = &plan.spans[nextSpan];
+        if (faults) {
+            setup.spans = &plan.spans;
+            setup.nextSpan = &nextSpan;
+        }
         // Only a launch whose stop is inside an offline wait waits for Robert, and never while a
         // fault is under way or being checked: the check's bound is the story's own, without
         // offline waits.
         const bool faultOpen = faults && (faults->active() || faults->watching());
         setup.skipOffline = !(setup.stop && setup.stop->anchor == Anchor::offline) || faultOpen;
-        if (faultOpen) setup.span = nullptr;
+        if (!setup.skipOffline) setup.spans = nullptr;
         const QString runName = QStringLiteral("%1").arg(run, 3, 10, QChar('0'));
         if (faults) faults->note(QStringLiteral("run %1 launched").arg(runName));
         Outcome outcome =
             play(s, root, root + "/runs/" + runName, setup, faults ? &*faults : nullptr);
         QString line = QStringLiteral("run %1: ").arg(run, 3);
         if (!setup.skipOffline) line += QStringLiteral("(waits when Robert is offline) ");
-        if (outcome.spanBegun) {
-            line += QStringLiteral("[%1 fault begun] ").arg(nameOf(setup.span->fault));
-            ++nextSpan;
-        }
+        if (outcome.spanBegun)
+            line += QStringLiteral("[%1 begun] ").arg(outcome.faultsBegun.join(", "));
         switch (outcome.kind) {
         case Outcome::Kind::stopped: {
             const Stop& made = *outcome.stop;
@@ -722,7 +747,8 @@ Totals playThrough(const Settings& s, const QString& root, Plan plan,
             totals.drops << QStringLiteral("after run %1 the records cannot be read: %2")
                                 .arg(runName, error);
         else if (auto problem = continuityProblem(launch))
-            totals.drops << QStringLiteral("run %1 %2").arg(runName, QString::fromStdString(*problem));
+            totals.drops
+                << QStringLiteral("run %1 %2").arg(runName, QString::fromStdString(*problem));
         before = launch.storedAfter;
         for (const QString& alert : outcome.alerts)
             totals.alerts << QStringLiteral("run %1: %2").arg(runName, alert);
@@ -778,8 +804,8 @@ int main(int argc, char* argv[]) {
                                  VESPERHOLM_RESOURCES);
     QCommandLineOption story("story", "Play this story file instead of the resources' one.",
                              "file");
-    QCommandLineOption seed("seed", "Seed for the player's answers, the stops and the faults.",
-                            "n", "1");
+    QCommandLineOption seed("seed", "Seed for the player's answers, the stops and the faults.", "n",
+                            "1");
     QCommandLineOption kills("kills", "Stops by SIGKILL.", "n", "50");
     QCommandLineOption quits("quits", "Plain quits (SIGTERM, taken by the client as \"quit\").",
                              "n", "20");
@@ -893,7 +919,8 @@ int main(int argc, char* argv[]) {
     out << "crash test: seed " << s.seed << ", " << s.kills << " kills, " << s.quits
         << " quits and " << s.offlineStops << " stops while Robert is offline, time scale "
         << s.timeScale;
-    if (!s.faults.empty()) out << ", faults " << faultNames.join(", ") << " (" << s.spansEach << " each)";
+    if (!s.faults.empty())
+        out << ", faults " << faultNames.join(", ") << " (" << s.spansEach << " each)";
     out << Qt::endl;
     out << "work folder: " << s.work << " (client logs in uninterrupted/runs and stopped/runs"
         << (s.faults.empty() ? "" : ", the faults' timeline in stopped/faults.txt") << ")"
@@ -943,8 +970,8 @@ int main(int argc, char* argv[]) {
         << stopped.byAnchor[int(Anchor::end)] << " at the ending)" << Qt::endl;
     if (!s.faults.empty())
         out << "faults: " << stopped.spansMade << " of " << stopped.spansPlanned
-            << " spans made; launches that would not start while a fault held: "
-            << stopped.refused << " (no difference)" << Qt::endl;
+            << " spans made; launches that would not start while a fault held: " << stopped.refused
+            << " (no difference)" << Qt::endl;
     out << "lines lost: " << lines.lost << Qt::endl;
     out << "lines doubled: " << lines.doubled << Qt::endl;
     out << "lines out of order: " << lines.outOfOrder << Qt::endl;
@@ -966,8 +993,8 @@ int main(int argc, char* argv[]) {
     out << "storage alerts shown: " << stopped.alerts.size() + reference.alerts.size()
         << (s.expectAlerts ? " (expected)" : "") << Qt::endl;
     listSome(reference.alerts + stopped.alerts);
-    out << "new stories begun: " << stopped.newStories << " (uninterrupted "
-        << reference.newStories << ")" << (s.expectNewStory ? " (more expected)" : "") << Qt::endl;
+    out << "new stories begun: " << stopped.newStories << " (uninterrupted " << reference.newStories
+        << ")" << (s.expectNewStory ? " (more expected)" : "") << Qt::endl;
     if (!s.faults.empty()) {
         out << "sessions left waiting after a fault cleared: " << stopped.leftWaiting << Qt::endl;
         listSome(stopped.faultProblems);
@@ -993,9 +1020,9 @@ int main(int argc, char* argv[]) {
         reference.newStories == 1 && (stopped.newStories == 1 || s.expectNewStory);
     const bool same = lines.none() && artefacts.none() && sameEnding && stopped.finished &&
                       !stopped.failed && !stopped.stalled && !stopped.uncleanQuits &&
-                      actual->unseenMessages == expected->unseenMessages &&
-                      drops.isEmpty() && (!keptAside || s.expectKeptAside) &&
-                      (!alerts || s.expectAlerts) && storiesAsExpected && !stopped.leftWaiting &&
+                      actual->unseenMessages == expected->unseenMessages && drops.isEmpty() &&
+                      (!keptAside || s.expectKeptAside) && (!alerts || s.expectAlerts) &&
+                      storiesAsExpected && !stopped.leftWaiting &&
                       stopped.faultProblems.isEmpty() && stopped.spansMade == stopped.spansPlanned;
     if (same) {
         out << "same: nothing lost, nothing doubled, same order, same ending"
@@ -1019,8 +1046,7 @@ int main(int argc, char* argv[]) {
     add(int(drops.size()), "launches that did not go on from the one before");
     if (!s.expectKeptAside) add(keptAside, "files kept aside");
     if (!s.expectAlerts) add(alerts, "storage alerts");
-    if (!storiesAsExpected)
-        what << QStringLiteral("%1 new stories begun").arg(stopped.newStories);
+    if (!storiesAsExpected) what << QStringLiteral("%1 new stories begun").arg(stopped.newStories);
     add(stopped.leftWaiting, "sessions left waiting after a fault");
     if (stopped.spansMade != stopped.spansPlanned)
         what << QStringLiteral("%1 of %2 fault spans made")

@@ -186,8 +186,7 @@ int main(int argc, char* argv[]) {
         if (stored)
             say(chatLine(next));
         else
-            std::fprintf(stderr, "fake client: line %d was not stored; the story moves on\n",
-                         next);
+            std::fprintf(stderr, "fake client: line %d was not stored; the story moves on\n", next);
     }
     if (!quitting) {
         bool ending = storeEnding(keychain);
