@@ -441,6 +441,7 @@ Outcome play(const Settings& s, const QString& root, const QString& logBase, Lau
     armSpan(baseline);
     armPlan();
     int printed = 0; // chat lines, the first `baseline` of them shown again from the records
+    int linesWithoutOffline = 0;
     PrintedLines lines;
     QByteArray pending, all;
     auto take = [&] {
@@ -495,6 +496,13 @@ Outcome play(const Settings& s, const QString& root, const QString& logBase, Lau
                        mark == setup.stop->anchor) {
                 chosen = setup.stop;
                 deadline = clock.elapsed() + s.delayMs(*setup.stop);
+            } else if (!chosen && planArmed && !held() && setup.stop &&
+                       setup.stop->anchor == Anchor::offline && mark == Anchor::line &&
+                       ++linesWithoutOffline > 3) {
+                // Past the story's last offline wait, a launch that waits for Robert would play
+                // to the end: it is stopped at a line instead.
+                chosen = Stop{setup.stop->kill, Anchor::line, 0, setup.stop->storySeconds / 30};
+                deadline = clock.elapsed() + s.delayMs(*chosen);
             }
         }
     };
@@ -669,8 +677,12 @@ Totals playThrough(const Settings& s, const QString& root, Plan plan,
         // Only a launch whose stop is inside an offline wait waits for Robert, and never while a
         // fault is under way or being checked: the check's bound is the story's own, without
         // offline waits.
+        // A fault span due now takes the launch, and the offline stop waits for the next.
         const bool faultOpen = faults && (faults->active() || faults->watching());
-        setup.skipOffline = !(setup.stop && setup.stop->anchor == Anchor::offline) || faultOpen;
+        const bool spanDue = faults && nextSpan < plan.spans.size() &&
+                             plan.spans[nextSpan].dueAtLine <= shownLineCount(root + "/home");
+        setup.skipOffline =
+            !(setup.stop && setup.stop->anchor == Anchor::offline) || faultOpen || spanDue;
         if (!setup.skipOffline) setup.spans = nullptr;
         const QString runName = QStringLiteral("%1").arg(run, 3, 10, QChar('0'));
         if (faults) faults->note(QStringLiteral("run %1 launched").arg(runName));
