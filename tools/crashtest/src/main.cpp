@@ -22,6 +22,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <optional>
 #include <vector>
 
@@ -344,6 +345,7 @@ struct Outcome {
     QString detail;
     std::vector<std::string> printed;
     std::vector<qint64> lineTimes; // ms after launch at which each new chat line came
+    std::vector<int> offlineAt;    // chat lines shown when Robert went offline
     int newStories = 0;
     QStringList alerts;
 };
@@ -352,6 +354,7 @@ struct LaunchSetup {
     std::optional<Stop> stop;
     std::optional<Stop> atEnd;
     bool skipOffline = true;
+    bool offlineAhead = false; // the uninterrupted run saw Robert go offline later than this
     // The fault spans still to make, from the first; each is made in this launch once due.
     const std::vector<Span>* spans = nullptr;
     std::size_t* nextSpan = nullptr;
@@ -480,6 +483,9 @@ Outcome play(const Settings& s, const QString& root, const QString& logBase, Lau
             } else if (std::any_of(s.texts.offline.begin(), s.texts.offline.end(),
                                    [&](const QString& text) { return line.contains(text); })) {
                 mark = Anchor::offline;
+                const int shown = std::max(baseline, printed);
+                if (outcome.offlineAt.empty() || outcome.offlineAt.back() != shown)
+                    outcome.offlineAt.push_back(shown);
             }
             armSpan(baseline + std::max(0, printed - baseline));
             armPlan();
@@ -497,8 +503,8 @@ Outcome play(const Settings& s, const QString& root, const QString& logBase, Lau
                 chosen = setup.stop;
                 deadline = clock.elapsed() + s.delayMs(*setup.stop);
             } else if (!chosen && planArmed && !held() && setup.stop &&
-                       setup.stop->anchor == Anchor::offline && mark == Anchor::line &&
-                       ++linesWithoutOffline > 3) {
+                       setup.stop->anchor == Anchor::offline && !setup.offlineAhead &&
+                       mark == Anchor::line && ++linesWithoutOffline > 3) {
                 // Past the story's last offline wait, a launch that waits for Robert would play
                 // to the end: it is stopped at a line instead.
                 chosen = Stop{setup.stop->kill, Anchor::line, 0, setup.stop->storySeconds / 30};
@@ -631,7 +637,8 @@ struct Totals {
     int byAnchor[anchorKinds] = {};
     bool finished = false;
     double seconds = 0;
-    std::vector<qint64> gaps; // of the single launch of an uninterrupted run
+    std::vector<qint64> gaps;   // of the single launch of an uninterrupted run
+    std::vector<int> offlineAt; // and where Robert went offline in it
     QStringList drops, keptAside, alerts;
     int spansMade = 0, spansPlanned = 0;
     QStringList faultProblems;
@@ -645,8 +652,8 @@ std::vector<Entry> storedLines(const QString& root, QString& error) {
 
 // Plays the root until the story ends, with the plan's stops and faults; one line per launch in
 // stops.txt, the faults' timeline in faults.txt.
-Totals playThrough(const Settings& s, const QString& root, Plan plan,
-                   std::vector<qint64> gaps = {}) {
+Totals playThrough(const Settings& s, const QString& root, Plan plan, std::vector<qint64> gaps = {},
+                   std::vector<int> offlineAt = {}) {
     Totals totals;
     QElapsedTimer clock;
     clock.start();
@@ -668,7 +675,28 @@ Totals playThrough(const Settings& s, const QString& root, Plan plan,
     while (totals.runs < mostRuns) {
         const int run = ++totals.runs;
         LaunchSetup setup;
+        const int shownNow = shownLineCount(root + "/home");
+        // An offline stop is taken when Robert goes offline within a few lines (where the
+        // uninterrupted run saw him go); until then the next other stop goes first, and with no
+        // offline wait left it becomes a stop at a line.
+        if (next < plan.stops.size() && plan.stops[next].anchor == Anchor::offline) {
+            auto within = [&](int low, int high) {
+                return std::any_of(offlineAt.begin(), offlineAt.end(),
+                                   [&](int at) { return at >= low && at <= high; });
+            };
+            auto other =
+                std::find_if(plan.stops.begin() + std::ptrdiff_t(next), plan.stops.end(),
+                             [](const Stop& stop) { return stop.anchor != Anchor::offline; });
+            if (!within(shownNow, std::numeric_limits<int>::max())) {
+                plan.stops[next].anchor = Anchor::line;
+                plan.stops[next].storySeconds /= 30;
+            } else if (!within(shownNow, shownNow + 4) && other != plan.stops.end()) {
+                std::iter_swap(plan.stops.begin() + std::ptrdiff_t(next), other);
+            }
+        }
         if (next < plan.stops.size()) setup.stop = plan.stops[next];
+        setup.offlineAhead =
+            std::any_of(offlineAt.begin(), offlineAt.end(), [&](int at) { return at >= shownNow; });
         setup.atEnd = plan.atEnd;
         if (faults) {
             setup.spans = &plan.spans;
@@ -679,8 +707,8 @@ Totals playThrough(const Settings& s, const QString& root, Plan plan,
         // offline waits.
         // A fault span due now takes the launch, and the offline stop waits for the next.
         const bool faultOpen = faults && (faults->active() || faults->watching());
-        const bool spanDue = faults && nextSpan < plan.spans.size() &&
-                             plan.spans[nextSpan].dueAtLine <= shownLineCount(root + "/home");
+        const bool spanDue =
+            faults && nextSpan < plan.spans.size() && plan.spans[nextSpan].dueAtLine <= shownNow;
         setup.skipOffline =
             !(setup.stop && setup.stop->anchor == Anchor::offline) || faultOpen || spanDue;
         if (!setup.skipOffline) setup.spans = nullptr;
@@ -740,6 +768,7 @@ Totals playThrough(const Settings& s, const QString& root, Plan plan,
         lines << line << Qt::endl;
         if (run == 1 && totals.finished) {
             totals.gaps.clear();
+            totals.offlineAt = outcome.offlineAt;
             qint64 last = 0;
             for (qint64 at : outcome.lineTimes) {
                 totals.gaps.push_back(at - last);
@@ -950,7 +979,7 @@ int main(int argc, char* argv[]) {
     }
     const Plan plan = makePlan(s, int(reference.gaps.size()));
     out << "stopped runs… " << Qt::flush;
-    Totals stopped = playThrough(s, s.work + "/stopped", plan, reference.gaps);
+    Totals stopped = playThrough(s, s.work + "/stopped", plan, reference.gaps, reference.offlineAt);
     out << ' ' << QString::number(stopped.seconds, 'f', 1) << " s" << Qt::endl;
 
     auto expected =
