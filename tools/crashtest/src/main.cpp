@@ -239,9 +239,12 @@ public:
         if (!active_ || now() < endsAt_) return;
         end(QStringLiteral("ends"));
         watch_ = Watch{now(), boundMs(shown), shown};
-        note(QStringLiteral("  the client has shown %1 lines; the next must show within %2 s")
-                 .arg(shown)
-                 .arg(watch_->boundMs / 1000.0, 0, 'f', 1));
+        if (shown < 0)
+            note(QStringLiteral("  no client is running; the next launch must show a new line"));
+        else
+            note(QStringLiteral("  the client has shown %1 lines; the next must show within %2 s")
+                     .arg(shown)
+                     .arg(watch_->boundMs / 1000.0, 0, 'f', 1));
     }
 
     // The story finished or the run gave up while a fault held: it is cleared at once.
@@ -339,7 +342,8 @@ struct Outcome {
     bool quitUnclean = false; // a quit that ended in a crash, a non-zero status, or not at all
     bool spanBegun = false;
     QStringList faultsBegun;
-    bool stopWithinSpan = false; // the stop made was the one inside the fault span
+    bool stopWithinSpan = false;   // the stop made was the one inside the fault span
+    bool offlineStopTaken = false; // the offline stop took over the launch's stop
     qint64 stoppedAfterMs = 0;
     QString lastLine;
     QString detail;
@@ -354,7 +358,8 @@ struct LaunchSetup {
     std::optional<Stop> stop;
     std::optional<Stop> atEnd;
     bool skipOffline = true;
-    bool offlineAhead = false; // the uninterrupted run saw Robert go offline later than this
+    // A stop that the first offline wait takes over, in a launch that waits for Robert.
+    std::optional<Stop> offlineStop;
     // The fault spans still to make, from the first; each is made in this launch once due.
     const std::vector<Span>* spans = nullptr;
     std::size_t* nextSpan = nullptr;
@@ -444,7 +449,6 @@ Outcome play(const Settings& s, const QString& root, const QString& logBase, Lau
     armSpan(baseline);
     armPlan();
     int printed = 0; // chat lines, the first `baseline` of them shown again from the records
-    int linesWithoutOffline = 0;
     PrintedLines lines;
     QByteArray pending, all;
     auto take = [&] {
@@ -502,13 +506,12 @@ Outcome play(const Settings& s, const QString& root, const QString& logBase, Lau
                        mark == setup.stop->anchor) {
                 chosen = setup.stop;
                 deadline = clock.elapsed() + s.delayMs(*setup.stop);
-            } else if (!chosen && planArmed && !held() && setup.stop &&
-                       setup.stop->anchor == Anchor::offline && !setup.offlineAhead &&
-                       mark == Anchor::line && ++linesWithoutOffline > 3) {
-                // Past the story's last offline wait, a launch that waits for Robert would play
-                // to the end: it is stopped at a line instead.
-                chosen = Stop{setup.stop->kill, Anchor::line, 0, setup.stop->storySeconds / 30};
+            }
+            if (mark == Anchor::offline && setup.offlineStop && !outcome.offlineStopTaken &&
+                !held() && (!chosen || chosen->anchor != Anchor::end)) {
+                chosen = setup.offlineStop;
                 deadline = clock.elapsed() + s.delayMs(*chosen);
+                outcome.offlineStopTaken = true;
             }
         }
     };
@@ -666,7 +669,7 @@ Totals playThrough(const Settings& s, const QString& root, Plan plan, std::vecto
     std::optional<FaultRun> faults;
     if (!s.faults.empty()) faults.emplace(s, root, std::move(gaps));
     totals.spansPlanned = int(plan.spans.size());
-    std::size_t next = 0, nextSpan = 0;
+    std::size_t nextSpan = 0;
     int troubleInARow = 0;
     const int mostRuns = int(plan.stops.size() + 3 * plan.spans.size()) + 25;
     QString error;
@@ -676,42 +679,37 @@ Totals playThrough(const Settings& s, const QString& root, Plan plan, std::vecto
         const int run = ++totals.runs;
         LaunchSetup setup;
         const int shownNow = shownLineCount(root + "/home");
-        // An offline stop is taken when Robert goes offline within a few lines (where the
-        // uninterrupted run saw him go); until then the next other stop goes first, and with no
-        // offline wait left it becomes a stop at a line.
-        if (next < plan.stops.size() && plan.stops[next].anchor == Anchor::offline) {
-            auto within = [&](int low, int high) {
-                return std::any_of(offlineAt.begin(), offlineAt.end(),
-                                   [&](int at) { return at >= low && at <= high; });
-            };
-            auto other =
-                std::find_if(plan.stops.begin() + std::ptrdiff_t(next), plan.stops.end(),
-                             [](const Stop& stop) { return stop.anchor != Anchor::offline; });
-            if (!within(shownNow, std::numeric_limits<int>::max())) {
-                plan.stops[next].anchor = Anchor::line;
-                plan.stops[next].storySeconds /= 30;
-            } else if (!within(shownNow, shownNow + 4) && other != plan.stops.end()) {
-                std::iter_swap(plan.stops.begin() + std::ptrdiff_t(next), other);
-            }
-        }
-        if (next < plan.stops.size()) setup.stop = plan.stops[next];
-        setup.offlineAhead =
+        // Offline stops ride along with the next other stop in launches that wait for Robert, and
+        // the first offline wait takes them over; with no wait left ahead (as the uninterrupted
+        // run met them) they become stops at a line.
+        const bool offlineAhead =
             std::any_of(offlineAt.begin(), offlineAt.end(), [&](int at) { return at >= shownNow; });
+        for (auto& stop : plan.stops)
+            if (stop.anchor == Anchor::offline && !offlineAhead) {
+                stop.anchor = Anchor::line;
+                stop.storySeconds /= 30;
+            }
+        auto isOffline = [](const Stop& stop) { return stop.anchor == Anchor::offline; };
+        const auto regular = std::find_if_not(plan.stops.begin(), plan.stops.end(), isOffline);
+        const auto waiting = std::find_if(plan.stops.begin(), plan.stops.end(), isOffline);
+        if (regular != plan.stops.end()) setup.stop = *regular;
+        if (waiting != plan.stops.end()) setup.offlineStop = *waiting;
         setup.atEnd = plan.atEnd;
         if (faults) {
             setup.spans = &plan.spans;
             setup.nextSpan = &nextSpan;
         }
-        // Only a launch whose stop is inside an offline wait waits for Robert, and never while a
-        // fault is under way or being checked: the check's bound is the story's own, without
-        // offline waits.
-        // A fault span due now takes the launch, and the offline stop waits for the next.
+        // Only a launch with an offline stop waits for Robert, and never while a fault is under
+        // way or being checked (the check's bound is the story's own, without offline waits) or
+        // a fault span is due: the offline stop waits for a later launch.
         const bool faultOpen = faults && (faults->active() || faults->watching());
         const bool spanDue =
             faults && nextSpan < plan.spans.size() && plan.spans[nextSpan].dueAtLine <= shownNow;
-        setup.skipOffline =
-            !(setup.stop && setup.stop->anchor == Anchor::offline) || faultOpen || spanDue;
-        if (!setup.skipOffline) setup.spans = nullptr;
+        setup.skipOffline = !setup.offlineStop || faultOpen || spanDue;
+        if (setup.skipOffline)
+            setup.offlineStop.reset();
+        else
+            setup.spans = nullptr;
         const QString runName = QStringLiteral("%1").arg(run, 3, 10, QChar('0'));
         if (faults) faults->note(QStringLiteral("run %1 launched").arg(runName));
         Outcome outcome =
@@ -727,7 +725,7 @@ Totals playThrough(const Settings& s, const QString& root, Plan plan, std::vecto
             } else if (made.anchor == Anchor::end) {
                 plan.atEnd.reset();
             } else {
-                ++next;
+                plan.stops.erase(outcome.offlineStopTaken ? waiting : regular);
             }
             ++(made.kill ? totals.kills : totals.quits);
             ++totals.byAnchor[int(made.anchor)];
