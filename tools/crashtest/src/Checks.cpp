@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QXmlStreamReader>
 
+#include <algorithm>
 #include <map>
 
 namespace vesperholm::crashtest {
@@ -86,6 +87,25 @@ std::optional<std::string> continuityProblem(const Launch& launch) {
         if (!lastOwnLine)
             return "showed " + inQuotes(printed[i]) + " (its chat line " + std::to_string(i + 1) +
                    "), which is not stored after it";
+    }
+    return std::nullopt;
+}
+
+std::optional<std::string> divergence(const std::vector<std::string>& uninterrupted,
+                                      const std::vector<std::string>& printed) {
+    for (std::size_t i = 0; i < printed.size(); ++i) {
+        const std::string place = "as its chat line " + std::to_string(i + 1);
+        if (i >= uninterrupted.size())
+            return "showed " + inQuotes(printed[i]) + " " + place + ", past the " +
+                   std::to_string(uninterrupted.size()) + " of the uninterrupted run";
+        if (printed[i] != uninterrupted[i]) {
+            // Said later in the uninterrupted run: what came before it there was skipped.
+            const bool later = std::find(uninterrupted.begin() + std::ptrdiff_t(i),
+                                         uninterrupted.end(), printed[i]) != uninterrupted.end();
+            return "showed " + inQuotes(printed[i]) + " " + place +
+                   ", where the uninterrupted run " + (later ? "first showed " : "showed ") +
+                   inQuotes(uninterrupted[i]);
+        }
     }
     return std::nullopt;
 }

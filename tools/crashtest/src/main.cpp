@@ -640,9 +640,10 @@ struct Totals {
     int byAnchor[anchorKinds] = {};
     bool finished = false;
     double seconds = 0;
-    std::vector<qint64> gaps;   // of the single launch of an uninterrupted run
-    std::vector<int> offlineAt; // and where Robert went offline in it
-    QStringList drops, keptAside, alerts;
+    std::vector<qint64> gaps;         // of the single launch of an uninterrupted run
+    std::vector<int> offlineAt;       // and where Robert went offline in it
+    std::vector<std::string> printed; // and the chat lines it printed
+    QStringList drops, turns, keptAside, alerts;
     int spansMade = 0, spansPlanned = 0;
     QStringList faultProblems;
 };
@@ -656,7 +657,8 @@ std::vector<Entry> storedLines(const QString& root, QString& error) {
 // Plays the root until the story ends, with the plan's stops and faults; one line per launch in
 // stops.txt, the faults' timeline in faults.txt.
 Totals playThrough(const Settings& s, const QString& root, Plan plan, std::vector<qint64> gaps = {},
-                   std::vector<int> offlineAt = {}) {
+                   std::vector<int> offlineAt = {},
+                   const std::vector<std::string>* uninterrupted = nullptr) {
     Totals totals;
     QElapsedTimer clock;
     clock.start();
@@ -767,6 +769,7 @@ Totals playThrough(const Settings& s, const QString& root, Plan plan, std::vecto
         if (run == 1 && totals.finished) {
             totals.gaps.clear();
             totals.offlineAt = outcome.offlineAt;
+            totals.printed = outcome.printed;
             qint64 last = 0;
             for (qint64 at : outcome.lineTimes) {
                 totals.gaps.push_back(at - last);
@@ -789,6 +792,10 @@ Totals playThrough(const Settings& s, const QString& root, Plan plan, std::vecto
             totals.drops
                 << QStringLiteral("run %1 %2").arg(runName, QString::fromStdString(*problem));
         before = launch.storedAfter;
+        if (uninterrupted)
+            if (auto problem = divergence(*uninterrupted, outcome.printed))
+                totals.turns
+                    << QStringLiteral("run %1 %2").arg(runName, QString::fromStdString(*problem));
         for (const QString& alert : outcome.alerts)
             totals.alerts << QStringLiteral("run %1: %2").arg(runName, alert);
         const QStringList aside = keptAsideFiles({root + "/home", root + "/keychain"});
@@ -977,7 +984,8 @@ int main(int argc, char* argv[]) {
     }
     const Plan plan = makePlan(s, int(reference.gaps.size()));
     out << "stopped runs… " << Qt::flush;
-    Totals stopped = playThrough(s, s.work + "/stopped", plan, reference.gaps, reference.offlineAt);
+    Totals stopped = playThrough(s, s.work + "/stopped", plan, reference.gaps, reference.offlineAt,
+                                 &reference.printed);
     out << ' ' << QString::number(stopped.seconds, 'f', 1) << " s" << Qt::endl;
 
     auto expected =
@@ -1026,6 +1034,9 @@ int main(int argc, char* argv[]) {
     const QStringList drops = reference.drops + stopped.drops;
     out << "launches that did not go on from the one before: " << drops.size() << Qt::endl;
     listSome(drops);
+    out << "launches whose chat went another way than the uninterrupted run's: "
+        << stopped.turns.size() << Qt::endl;
+    listSome(stopped.turns);
     out << "files kept aside: " << stopped.keptAside.size() + reference.keptAside.size()
         << (s.expectKeptAside ? " (expected)" : "") << Qt::endl;
     listSome(reference.keptAside + stopped.keptAside);
@@ -1060,8 +1071,8 @@ int main(int argc, char* argv[]) {
     const bool same = lines.none() && artefacts.none() && sameEnding && stopped.finished &&
                       !stopped.failed && !stopped.stalled && !stopped.uncleanQuits &&
                       actual->unseenMessages == expected->unseenMessages && drops.isEmpty() &&
-                      (!keptAside || s.expectKeptAside) && (!alerts || s.expectAlerts) &&
-                      storiesAsExpected && !stopped.leftWaiting &&
+                      stopped.turns.isEmpty() && (!keptAside || s.expectKeptAside) &&
+                      (!alerts || s.expectAlerts) && storiesAsExpected && !stopped.leftWaiting &&
                       stopped.faultProblems.isEmpty() && stopped.spansMade == stopped.spansPlanned;
     if (same) {
         out << "same: nothing lost, nothing doubled, same order, same ending"
@@ -1083,6 +1094,7 @@ int main(int argc, char* argv[]) {
         "artefact differences");
     if (!sameEnding) what << "a different ending";
     add(int(drops.size()), "launches that did not go on from the one before");
+    add(int(stopped.turns.size()), "launches whose chat went another way");
     if (!s.expectKeptAside) add(keptAside, "files kept aside");
     if (!s.expectAlerts) add(alerts, "storage alerts");
     if (!storiesAsExpected) what << QStringLiteral("%1 new stories begun").arg(stopped.newStories);

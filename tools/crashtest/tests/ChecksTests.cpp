@@ -131,6 +131,36 @@ TEST(ContinuityTest, TellsALaunchThatWentOnFromOneThatDroppedSomething) {
     }
 }
 
+TEST(DivergenceTest, TellsALaunchThatWentAnotherWayThanTheUninterruptedRun) {
+    const auto story = printed({"S:on", "R:a", "R:b", "Y:yes", "R:c"});
+    struct Case {
+        const char* what;
+        std::vector<std::string> launch;
+        const char* problem;
+    };
+    const Case cases[] = {
+        {"all of it", story, nullptr},
+        {"stopped early", printed({"S:on", "R:a"}), nullptr},
+        {"nothing yet", {}, nullptr},
+        {"moved on past a line", printed({"S:on", "R:a", "Y:yes"}),
+         "showed \"You: yes\" as its chat line 3, where the uninterrupted run first showed "
+         "\"Robert: b\""},
+        {"a line of another story", printed({"S:on", "R:x"}),
+         "where the uninterrupted run showed \"Robert: a\""},
+        {"a line shown twice", printed({"S:on", "R:a", "R:a"}), "as its chat line 3"},
+        {"past the end", printed({"S:on", "R:a", "R:b", "Y:yes", "R:c", "R:d"}), "past the 5"},
+    };
+    for (const auto& c : cases) {
+        const auto problem = divergence(story, c.launch);
+        if (!c.problem) {
+            EXPECT_FALSE(problem) << c.what << ": " << problem.value_or("");
+        } else {
+            ASSERT_TRUE(problem) << c.what;
+            EXPECT_NE(problem->find(c.problem), std::string::npos) << c.what << ": " << *problem;
+        }
+    }
+}
+
 TEST(KeptAsideTest, FindsFilesSetAsideUnderEveryRootAndNothingElse) {
     QTemporaryDir work;
     const QString home = work.filePath("home"), keychain = work.filePath("keychain");
