@@ -1,11 +1,18 @@
-// The fault shim in a process of its own, as the crash test preloads it into the client: which
-// calls fail under each fault, where, and that a fault begins and ends in a running process.
+// The faults the crash test makes: the shim in a process of its own, as the crash test preloads
+// it into the client (which calls fail under each fault, where, and that a fault begins and ends
+// in a running process), and the database lock it holds from its own.
+
+#include <Faults.h>
+
+#include <sqlite3.h>
 
 #include <QDir>
 #include <QProcess>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+
+using vesperholm::crashtest::DatabaseLock;
 
 namespace {
 
@@ -79,6 +86,37 @@ TEST(FaultShimTest, FailsWhatEachFaultStopsUnderTheRootsAndNothingElse) {
             wanted << outcome;
         EXPECT_EQ(got.join(' ').toStdString(), wanted.join(' ').toStdString()) << c.what;
     }
+}
+
+} // namespace
+
+namespace {
+
+// Another program's write lock, as the lock fault holds it: the client's writes wait and then
+// fail, its reads go on, and once released it writes again.
+TEST(DatabaseLockTest, HoldsOffEveryOtherWriterUntilReleased) {
+    QTemporaryDir work;
+    const QString path = work.filePath("records.sqlite");
+    sqlite3* client = nullptr;
+    ASSERT_EQ(sqlite3_open(path.toUtf8().constData(), &client), SQLITE_OK);
+    sqlite3_busy_timeout(client, 200);
+    auto run = [&](const char* sql) {
+        return sqlite3_exec(client, sql, nullptr, nullptr, nullptr) & 0xff;
+    };
+    ASSERT_EQ(run("PRAGMA journal_mode=WAL"), SQLITE_OK);
+    ASSERT_EQ(run("CREATE TABLE messages (id TEXT)"), SQLITE_OK);
+
+    DatabaseLock lock;
+    QString error;
+    ASSERT_TRUE(lock.take(path, error)) << error.toStdString();
+    EXPECT_EQ(run("INSERT INTO messages VALUES ('a')"), SQLITE_BUSY);
+    EXPECT_EQ(run("SELECT count(*) FROM messages"), SQLITE_OK);
+    lock.release();
+    EXPECT_EQ(run("INSERT INTO messages VALUES ('a')"), SQLITE_OK);
+    // Releasing leaves the client's log in place: nothing was checkpointed on the way out.
+    EXPECT_TRUE(QFileInfo::exists(path + "-wal"));
+    sqlite3_close(client);
+    EXPECT_FALSE(lock.take(work.filePath("none.sqlite"), error));
 }
 
 } // namespace
