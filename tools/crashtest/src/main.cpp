@@ -636,7 +636,9 @@ Outcome play(const Settings& s, const QString& root, const QString& logBase, Lau
 
 struct Totals {
     int runs = 0, kills = 0, quits = 0, failed = 0, stalled = 0, uncleanQuits = 0, refused = 0;
-    int leftWaiting = 0, newStories = 0;
+    // New stories begun, and those of them begun over records a launch before had kept (a first
+    // launch stopped before it stored anything leaves the next to begin the story again).
+    int leftWaiting = 0, newStories = 0, newStoriesOverRecords = 0;
     int byAnchor[anchorKinds] = {};
     bool finished = false;
     double seconds = 0;
@@ -652,6 +654,14 @@ std::vector<Entry> storedLines(const QString& root, QString& error) {
     if (!QFile::exists(root + "/home/records.sqlite")) return {};
     auto chat = readStoredChat(root + "/home", root + "/keychain", error);
     return chat ? chat->lines : std::vector<Entry>{};
+}
+
+// Whether the records hold anything at all: a line, seen or not, or an artefact.
+bool anythingStored(const QString& root) {
+    if (!QFile::exists(root + "/home/records.sqlite")) return false;
+    QString error;
+    auto chat = readStoredChat(root + "/home", root + "/keychain", error);
+    return !chat || !chat->lines.empty() || chat->unseenMessages || !chat->artefacts.empty();
 }
 
 // Plays the root until the story ends, with the plan's stops and faults; one line per launch in
@@ -681,6 +691,7 @@ Totals playThrough(const Settings& s, const QString& root, Plan plan, std::vecto
         const int run = ++totals.runs;
         LaunchSetup setup;
         const int shownNow = shownLineCount(root + "/home");
+        const bool hadRecords = anythingStored(root);
         // Offline stops ride along with the next other stop in launches that wait for Robert, and
         // the first offline wait takes them over; with no wait left ahead (as the uninterrupted
         // run met them) they become stops at a line.
@@ -785,6 +796,7 @@ Totals playThrough(const Settings& s, const QString& root, Plan plan, std::vecto
         error.clear();
         launch.storedAfter = storedLines(root, error);
         totals.newStories += outcome.newStories;
+        if (hadRecords) totals.newStoriesOverRecords += outcome.newStories;
         if (!error.isEmpty())
             totals.drops << QStringLiteral("after run %1 the records cannot be read: %2")
                                 .arg(runName, error);
@@ -1044,7 +1056,8 @@ int main(int argc, char* argv[]) {
         << (s.expectAlerts ? " (expected)" : "") << Qt::endl;
     listSome(reference.alerts + stopped.alerts);
     out << "new stories begun: " << stopped.newStories << " (uninterrupted " << reference.newStories
-        << ")" << (s.expectNewStory ? " (more expected)" : "") << Qt::endl;
+        << "), over stored records: " << stopped.newStoriesOverRecords
+        << (s.expectNewStory ? " (expected)" : "") << Qt::endl;
     if (!s.faults.empty()) {
         out << "sessions left waiting after a fault cleared: " << stopped.leftWaiting << Qt::endl;
         listSome(stopped.faultProblems);
@@ -1066,8 +1079,8 @@ int main(int argc, char* argv[]) {
 
     const int keptAside = int(stopped.keptAside.size() + reference.keptAside.size());
     const int alerts = int(stopped.alerts.size() + reference.alerts.size());
-    const bool storiesAsExpected =
-        reference.newStories == 1 && (stopped.newStories == 1 || s.expectNewStory);
+    const bool storiesAsExpected = reference.newStories == 1 && stopped.newStories >= 1 &&
+                                   (stopped.newStoriesOverRecords == 0 || s.expectNewStory);
     const bool same = lines.none() && artefacts.none() && sameEnding && stopped.finished &&
                       !stopped.failed && !stopped.stalled && !stopped.uncleanQuits &&
                       actual->unseenMessages == expected->unseenMessages && drops.isEmpty() &&
@@ -1097,7 +1110,9 @@ int main(int argc, char* argv[]) {
     add(int(stopped.turns.size()), "launches whose chat went another way");
     if (!s.expectKeptAside) add(keptAside, "files kept aside");
     if (!s.expectAlerts) add(alerts, "storage alerts");
-    if (!storiesAsExpected) what << QStringLiteral("%1 new stories begun").arg(stopped.newStories);
+    if (!storiesAsExpected)
+        what << QStringLiteral("%1 new stories begun over stored records")
+                    .arg(stopped.newStoriesOverRecords);
     add(stopped.leftWaiting, "sessions left waiting after a fault");
     if (stopped.spansMade != stopped.spansPlanned)
         what << QStringLiteral("%1 of %2 fault spans made")
