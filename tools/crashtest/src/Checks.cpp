@@ -91,20 +91,22 @@ std::optional<std::string> continuityProblem(const Launch& launch) {
     return std::nullopt;
 }
 
-std::optional<std::string> divergence(const std::vector<std::string>& uninterrupted,
-                                      const std::vector<std::string>& printed) {
+std::optional<Divergence> divergence(const std::vector<std::string>& uninterrupted,
+                                     const std::vector<std::string>& printed) {
     for (std::size_t i = 0; i < printed.size(); ++i) {
         const std::string place = "as its chat line " + std::to_string(i + 1);
         if (i >= uninterrupted.size())
-            return "showed " + inQuotes(printed[i]) + " " + place + ", past the " +
-                   std::to_string(uninterrupted.size()) + " of the uninterrupted run";
+            return Divergence{i, "showed " + inQuotes(printed[i]) + " " + place + ", past the " +
+                                     std::to_string(uninterrupted.size()) +
+                                     " of the uninterrupted run"};
         if (printed[i] != uninterrupted[i]) {
             // Said later in the uninterrupted run: what came before it there was skipped.
             const bool later = std::find(uninterrupted.begin() + std::ptrdiff_t(i),
                                          uninterrupted.end(), printed[i]) != uninterrupted.end();
-            return "showed " + inQuotes(printed[i]) + " " + place +
-                   ", where the uninterrupted run " + (later ? "first showed " : "showed ") +
-                   inQuotes(uninterrupted[i]);
+            return Divergence{i, "showed " + inQuotes(printed[i]) + " " + place +
+                                     ", where the uninterrupted run " +
+                                     (later ? "first showed " : "showed ") +
+                                     inQuotes(uninterrupted[i])};
         }
     }
     return std::nullopt;

@@ -44,8 +44,12 @@ std::optional<std::string> continuityProblem(const Launch& launch);
 // Where a launch's chat went another way than the uninterrupted run's: the chat line it printed
 // in the place of another (a line it moved on past, one out of order) or beyond the end. Nothing
 // when what it printed (history and new lines) is a beginning of the uninterrupted run's chat.
-std::optional<std::string> divergence(const std::vector<std::string>& uninterrupted,
-                                      const std::vector<std::string>& printed);
+struct Divergence {
+    std::size_t line; // the index of the chat line that differs
+    std::string what;
+};
+std::optional<Divergence> divergence(const std::vector<std::string>& uninterrupted,
+                                     const std::vector<std::string>& printed);
 
 // Files the game has kept aside (`<name>.damaged-<date>`) anywhere under the folders, as paths
 // relative to the folder above each.

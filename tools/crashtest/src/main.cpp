@@ -24,6 +24,7 @@
 #include <cmath>
 #include <limits>
 #include <optional>
+#include <set>
 #include <vector>
 
 using namespace vesperholm::crashtest;
@@ -687,6 +688,7 @@ Totals playThrough(const Settings& s, const QString& root, Plan plan, std::vecto
     QString error;
     std::vector<Entry> before = storedLines(root, error);
     QStringList keptAside;
+    std::set<std::size_t> turnsAt;
     while (totals.runs < mostRuns) {
         const int run = ++totals.runs;
         LaunchSetup setup;
@@ -804,10 +806,12 @@ Totals playThrough(const Settings& s, const QString& root, Plan plan, std::vecto
             totals.drops
                 << QStringLiteral("run %1 %2").arg(runName, QString::fromStdString(*problem));
         before = launch.storedAfter;
+        // Later launches show the same turn again in their history: each is counted once.
         if (uninterrupted)
-            if (auto problem = divergence(*uninterrupted, outcome.printed))
+            if (auto turn = divergence(*uninterrupted, outcome.printed);
+                turn && turnsAt.insert(turn->line).second)
                 totals.turns
-                    << QStringLiteral("run %1 %2").arg(runName, QString::fromStdString(*problem));
+                    << QStringLiteral("run %1 %2").arg(runName, QString::fromStdString(turn->what));
         for (const QString& alert : outcome.alerts)
             totals.alerts << QStringLiteral("run %1: %2").arg(runName, alert);
         const QStringList aside = keptAsideFiles({root + "/home", root + "/keychain"});
@@ -1046,7 +1050,7 @@ int main(int argc, char* argv[]) {
     const QStringList drops = reference.drops + stopped.drops;
     out << "launches that did not go on from the one before: " << drops.size() << Qt::endl;
     listSome(drops);
-    out << "launches whose chat went another way than the uninterrupted run's: "
+    out << "places where a launch's chat went another way than the uninterrupted run's: "
         << stopped.turns.size() << Qt::endl;
     listSome(stopped.turns);
     out << "files kept aside: " << stopped.keptAside.size() + reference.keptAside.size()
@@ -1107,7 +1111,7 @@ int main(int argc, char* argv[]) {
         "artefact differences");
     if (!sameEnding) what << "a different ending";
     add(int(drops.size()), "launches that did not go on from the one before");
-    add(int(stopped.turns.size()), "launches whose chat went another way");
+    add(int(stopped.turns.size()), "places where the chat went another way");
     if (!s.expectKeptAside) add(keptAside, "files kept aside");
     if (!s.expectAlerts) add(alerts, "storage alerts");
     if (!storiesAsExpected)

@@ -151,12 +151,13 @@ TEST(DivergenceTest, TellsALaunchThatWentAnotherWayThanTheUninterruptedRun) {
         {"past the end", printed({"S:on", "R:a", "R:b", "Y:yes", "R:c", "R:d"}), "past the 5"},
     };
     for (const auto& c : cases) {
-        const auto problem = divergence(story, c.launch);
+        const auto found = divergence(story, c.launch);
         if (!c.problem) {
-            EXPECT_FALSE(problem) << c.what << ": " << problem.value_or("");
+            EXPECT_FALSE(found) << c.what << ": " << (found ? found->what : "");
         } else {
-            ASSERT_TRUE(problem) << c.what;
-            EXPECT_NE(problem->find(c.problem), std::string::npos) << c.what << ": " << *problem;
+            ASSERT_TRUE(found) << c.what;
+            EXPECT_NE(found->what.find(c.problem), std::string::npos)
+                << c.what << ": " << found->what;
         }
     }
 }
