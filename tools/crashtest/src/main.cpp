@@ -88,6 +88,7 @@ struct Settings {
     std::optional<std::pair<double, double>> spanSeconds;
     bool expectKeptAside = false, expectAlerts = false, expectNewStory = false;
     bool clean = false;
+    bool letTimeRunOut = false; // the client leaves choices that answer themselves to do so
     StorageTexts texts;
 
     int delayMs(const Stop& stop) const {
@@ -402,6 +403,7 @@ Outcome play(const Settings& s, const QString& root, const QString& logBase, Lau
                           "--autopilot",           "random",       "--seed",
                           QString::number(s.seed), "--time-scale", QString::number(s.timeScale)};
     if (setup.skipOffline) arguments << "--skip-offline";
+    if (s.letTimeRunOut) arguments << "--let-time-run-out";
     if (!s.story.isEmpty()) arguments << "--story" << s.story;
     QFile log(logBase + ".out");
     log.open(QIODevice::WriteOnly);
@@ -902,8 +904,10 @@ int main(int argc, char* argv[]) {
     QCommandLineOption work(
         "work", "Folder for the data roots and the client logs (else a new one).", "dir");
     QCommandLineOption clean("clean", "Remove the work folder when nothing differs.");
+    QCommandLineOption letTimeRunOut("let-time-run-out",
+                                     "Both runs leave a choice that answers itself to do so.");
     parser.addOptions({client, resources, story, seed, kills, quits, offline, timeScale, idle,
-                       faultList, spans, spanLength, settle, expect, shim, work, clean});
+                       faultList, spans, spanLength, settle, expect, shim, work, clean, letTimeRunOut});
     parser.process(app);
 
     auto usage = [](const QString& text) {
@@ -925,6 +929,7 @@ int main(int argc, char* argv[]) {
     s.spansEach = parser.value(spans).toInt(&ok[6]);
     s.settleSeconds = parser.value(settle).toDouble(&ok[7]);
     s.clean = parser.isSet(clean);
+    s.letTimeRunOut = parser.isSet(letTimeRunOut);
     if (!std::all_of(std::begin(ok), std::end(ok), [](bool b) { return b; }) || s.kills < 0 ||
         s.quits < 0 || s.offlineStops < 0 || s.spansEach < 1 || s.timeScale <= 0 ||
         s.idleSeconds <= 0 || s.settleSeconds <= 0)
