@@ -453,6 +453,10 @@ Outcome play(const Settings& s, const QString& root, const QString& logBase, Lau
     armPlan();
     int printed = 0; // chat lines, the first `baseline` of them shown again from the records
     PrintedLines lines;
+    // A choice that answers itself, left to do so: a stop inside it would be met by a relaunch in
+    // which the choice waits for the player (the game keeps no timer across a stop), and the
+    // runs would part. Stops wait until it is over.
+    bool timedChoiceOpen = false;
     QByteArray pending, all;
     auto take = [&] {
         QByteArray chunk = client.readAllStandardOutput();
@@ -470,6 +474,10 @@ Outcome play(const Settings& s, const QString& root, const QString& logBase, Lau
             if (auto alert = s.texts.alertIn(line)) outcome.alerts << *alert;
             if (line.trimmed() == s.texts.newStory) ++outcome.newStories;
             std::optional<Anchor> mark;
+            if (isChatLine(line)) timedChoiceOpen = false;
+            if (s.letTimeRunOut && !s.texts.timedChoice.isEmpty() &&
+                line.trimmed().startsWith(s.texts.timedChoice))
+                timedChoiceOpen = true;
             if (isChatLine(line)) {
                 if (++printed > baseline) {
                     mark = Anchor::line;
@@ -592,7 +600,7 @@ Outcome play(const Settings& s, const QString& root, const QString& logBase, Lau
         }
         // SIGTERM is a quit only once the client's handler is in place, which is before its first
         // line.
-        const bool canQuit = chosen && (chosen->kill || !all.isEmpty());
+        const bool canQuit = chosen && (chosen->kill || !all.isEmpty()) && !timedChoiceOpen;
         if (deadline && clock.elapsed() >= *deadline && canQuit &&
             client.state() != QProcess::NotRunning) {
             if (faults)
