@@ -9,6 +9,7 @@
 
 #include <dataroot/DataRoot.h>
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -187,6 +188,8 @@ int fixFile(const std::string& bytes, const std::string& file, bool dryRun, bool
 } // namespace
 
 int main(int argc, char** argv) {
+    // Installed, the game's tables are found beside the program.
+    QCoreApplication app(argc, argv);
     std::vector<std::string> args(argv + 1, argv + argc);
     if (args.empty() || args[0] == "help" || args[0] == "--help" || args[0] == "-h") {
         print(usage);
