@@ -99,6 +99,7 @@ int main(int argc, char* argv[]) {
     QCommandLineOption autopilot("autopilot", "Answer by itself: first or random; no input is read.", "rule");
     QCommandLineOption seed("seed", "Seed for --autopilot random.", "n", "1");
     QCommandLineOption skipOffline("skip-offline", "With --autopilot, do not wait for Robert when he is offline.");
+    QCommandLineOption letTimeRunOut("let-time-run-out", "With --autopilot, leave a choice that answers itself to do so.");
     QCommandLineOption virtualTime("virtual-time", "With --autopilot, run on a virtual clock, as fast as the machine goes.");
     QCommandLineOption maxHours("max-hours", "With --virtual-time, give up after this much story time.", "hours", "72");
     QCommandLineOption verbose("verbose",
@@ -106,7 +107,7 @@ int main(int argc, char* argv[]) {
                                "always go to logs/vesperholm-terminal.log under the data root).");
     QCommandLineOption playBroken("play-broken", "Play a story of your own that the story check finds broken all the same.");
     parser.addOptions({dataRoot, keychain, resources, story, timeScale, autopilot, seed,
-                       skipOffline, virtualTime, maxHours, verbose, playBroken});
+                       skipOffline, letTimeRunOut, virtualTime, maxHours, verbose, playBroken});
     parser.process(app);
     // The virtual clock runs no event loop to quit; there the signals keep their default action.
     if (!parser.isSet(virtualTime)) quitOnSignals();
@@ -136,6 +137,7 @@ int main(int argc, char* argv[]) {
         pilot.seed = parser.value(seed).toUInt(&seedOk);
         if (!seedOk) return fail("--seed takes a whole number from 0 to 4294967295");
         pilot.skipOffline = parser.isSet(skipOffline);
+        pilot.letTimeRunOut = parser.isSet(letTimeRunOut);
         options.autopilot = pilot;
     }
     const auto scale = numberWithin(parser.value(timeScale), 0.01, 10000);
