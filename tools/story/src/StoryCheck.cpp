@@ -884,10 +884,9 @@ std::optional<std::string> refusalToPlay(const std::string& bytes, const std::st
                       ":\n" + listed;
     if (colourCase)
         out += "Freeplane saves the colours of answers and artefacts in lower case; put them back "
-               "with: vesperholm-story fix " + fileName + "\n";
-    out += "Every finding: vesperholm-story check " + fileName +
-           " --skip translations. To play it as it is all the same, start the game with "
-           "--play-broken.";
+               "with:\n  vesperholm-story fix " + fileName + "\n";
+    out += "Every finding:\n  vesperholm-story check " + fileName +
+           " --skip translations\nTo play it as it is all the same, start the game with --play-broken.";
     return out;
 }
 

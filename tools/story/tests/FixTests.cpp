@@ -114,7 +114,7 @@ TEST_F(FreeplaneSaved, TheRefusalNamesTheFirstFindingsAndTheFix) {
     EXPECT_TRUE(refusal->starts_with("the story file Vesperholm.xml does not check: ")) << *refusal;
     EXPECT_TRUE(refusal->find(" errors, the first 3:\nerror   LH02 \"Yes, I'm here.\" line ") != std::string::npos)
         << *refusal;
-    EXPECT_EQ(std::count(refusal->begin(), refusal->end(), '\n'), 5) << *refusal;
+    EXPECT_EQ(std::count(refusal->begin(), refusal->end(), '\n'), 8) << *refusal;
     EXPECT_TRUE(refusal->find("vesperholm-story fix Vesperholm.xml") != std::string::npos) << *refusal;
     EXPECT_TRUE(refusal->find("--play-broken") != std::string::npos) << *refusal;
 }
