@@ -47,7 +47,8 @@ int main(int argc, char* argv[]) {
     QCommandLineOption firstFrame("quit-after-first-frame", "Quit once the game screen has drawn its first frame.");
     // For checking an installation: which screen the launch reaches.
     QCommandLineOption quitAt("quit-at", "Say when this screen (quotation, startMenu, game, ...) is shown, then quit.", "screen");
-    parser.addOptions({dataRoot, keychain, resources, story, timeScale, firstFrame, quitAt});
+    QCommandLineOption playBroken("play-broken", "Play a story of your own that the story check finds broken all the same.");
+    parser.addOptions({dataRoot, keychain, resources, story, timeScale, firstFrame, quitAt, playBroken});
     parser.process(app);
 
     for (const auto* folder : {&dataRoot, &keychain, &resources})
@@ -61,7 +62,7 @@ int main(int argc, char* argv[]) {
     if (parser.isSet(story) && parser.value(story).trimmed().isEmpty()) return fail("--story needs a file");
     // The environment is read here, once; everything below is handed what it uses.
     auto prepared = servicesFor({{parser.value(dataRoot), parser.value(keychain), parser.value(resources)},
-                                 parser.value(story)});
+                                 parser.value(story), parser.isSet(playBroken)});
     if (!prepared) return fail(QString::fromStdString(prepared.error().message()));
     ServiceLocator::Options services = *prepared;
 
@@ -74,10 +75,14 @@ int main(int argc, char* argv[]) {
     // A story author's changed story file is played by building the services again over it.
     GameSession::Options options;
     options.timeScale = scale;
+    options.playBroken = parser.isSet(playBroken);
     for (;;) {
         // An author's changed story file is read again for the relaunch it asked for.
         if (options.relaunch && !parser.isSet(story)) {
-            auto loaded = XMLDataProvider(services.roots.documentsFolder(), services.roots.resources).load();
+            auto opened = XMLDataProvider(services.roots.documentsFolder(), services.roots.resources).open();
+            if (!opened) return fail(QString::fromStdString(opened.error().message()));
+            auto loaded = opened->shipped ? Result<std::shared_ptr<mapvault::Mapvault>>(opened->store)
+                                          : playableStory(opened->bytes, opened->path, true, options.playBroken);
             if (!loaded) return fail(QString::fromStdString(loaded.error().message()));
             services.story = *loaded;
         }

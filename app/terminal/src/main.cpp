@@ -105,8 +105,9 @@ int main(int argc, char* argv[]) {
     QCommandLineOption verbose("verbose",
                                "Diagnostics and library messages to standard error too (they "
                                "always go to logs/vesperholm-terminal.log under the data root).");
+    QCommandLineOption playBroken("play-broken", "Play a story of your own that the story check finds broken all the same.");
     parser.addOptions({dataRoot, keychain, resources, story, timeScale, autopilot, seed,
-                       skipOffline, letTimeRunOut, virtualTime, maxHours, verbose});
+                       skipOffline, letTimeRunOut, virtualTime, maxHours, verbose, playBroken});
     parser.process(app);
     // The virtual clock runs no event loop to quit; there the signals keep their default action.
     if (!parser.isSet(virtualTime)) quitOnSignals();
@@ -119,7 +120,7 @@ int main(int argc, char* argv[]) {
     if (parser.isSet(story) && parser.value(story).trimmed().isEmpty()) return fail("--story needs a file");
     // The environment is read here, once; everything below is handed what it uses.
     auto prepared = servicesFor({{parser.value(dataRoot), parser.value(keychain), parser.value(resources)},
-                                 parser.value(story)});
+                                 parser.value(story), parser.isSet(playBroken)});
     if (!prepared) return fail(QString::fromStdString(prepared.error().message()));
     ServiceLocator::Options services = *prepared;
 

@@ -17,12 +17,22 @@ namespace vesperholm {
 struct LaunchRequest {
     dataroot::Roots folders;
     QString storyFile;
+    // An author's story that the story check finds broken is played all the same (its findings
+    // go to the log), as its author asked.
+    bool playBroken = false;
 };
 // The services' options for a launch: the roots from the environment under the folders given,
 // the environment's audio and notification switches, and the story (the file asked for, else
 // the documents' story or the shipped one) read and checked. The environment is read here and
 // nowhere else. An error naming the story's fault when it cannot be played.
 Result<ServiceLocator::Options> servicesFor(const LaunchRequest& request);
+
+// Whether a story's bytes may be played: the layout every story needs, and for an author's story
+// (any but the shipped file) the story check too, whose errors would otherwise play as a chat
+// that never ends or never branches. The error names the file, the first findings and the
+// commands that help.
+Result<std::shared_ptr<mapvault::Mapvault>> playableStory(const QByteArray& bytes, const QString& path,
+                                                          bool authors, bool playBroken);
 
 // What opening the record store at launch found.
 struct RecordsAtLaunch {
