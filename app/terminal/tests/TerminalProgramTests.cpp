@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 namespace {
 
 const QString client = QStringLiteral(VESPERHOLM_TERMINAL_CLIENT);
@@ -19,15 +21,16 @@ protected:
         int exitCode = -1;
         QString out, err;
     };
-    Run play(const QStringList& more) const {
+    // With a data root and a keychain of the test's own, unless the arguments are the whole
+    // command line.
+    Run play(const QStringList& more, bool ownRoots = true) const {
         QProcess process;
         auto environment = QProcessEnvironment::systemEnvironment();
         environment.insert("VESPERHOLM_AUDIO", "silent");
         environment.insert("LANG", "en_US.UTF-8");
         process.setProcessEnvironment(environment);
-        process.start(client, QStringList{"--data-root", home(), "--keychain", root.path() + "/keychain",
-                                          "--resources", fixture} +
-                                  more);
+        const QStringList roots{"--data-root", home(), "--keychain", root.path() + "/keychain"};
+        process.start(client, (ownRoots ? roots : QStringList()) + QStringList{"--resources", fixture} + more);
         EXPECT_TRUE(process.waitForFinished(60000));
         return {process.exitCode(), QString::fromUtf8(process.readAllStandardOutput()),
                 QString::fromUtf8(process.readAllStandardError())};
@@ -45,6 +48,9 @@ TEST_F(TerminalProgramTest, WrongOptionsStopBeforeAnythingIsWritten) {
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
         file.write("<map version=\"1.0.1\"><node ID=\"central\">");
     }
+    // A named pipe would keep the story's read waiting for a writer for ever.
+    const QString pipe = root.path() + "/pipe.xml";
+    ASSERT_EQ(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
     const struct {
         QStringList arguments;
         QString says;
@@ -65,7 +71,22 @@ TEST_F(TerminalProgramTest, WrongOptionsStopBeforeAnythingIsWritten) {
          "--max-hours takes a number of hours"},
         {{"--story", story, "--autopilot", "first", "--virtual-time", "--max-hours", "1e300"},
          "--max-hours takes a number of hours"},
-        {{"--story", "/dev/zero", "--autopilot", "first"}, "/dev/zero is larger than 64 MiB"},
+        {{"--story", "/dev/zero", "--autopilot", "first"}, "/dev/zero is not a regular file"},
+        {{"--story", pipe, "--autopilot", "first"}, pipe + " is not a regular file (a pipe, a device or a folder)"},
+        {{"--story", root.path(), "--autopilot", "first"}, root.path() + " is not a regular file"},
+        // Each option only where it means something; one message, never a quiet default.
+        {{"--story", story, "--skip-offline"}, "--skip-offline needs --autopilot"},
+        {{"--story", story, "--seed", "3"}, "--seed needs --autopilot"},
+        {{"--story", story, "--seed", "abc"}, "--seed takes a whole number"},
+        {{"--story", story, "--autopilot", "first", "--max-hours", "2"}, "--max-hours needs --virtual-time"},
+        {{"--story", story, "--max-hours", "2"}, "--max-hours needs --virtual-time"},
+        {{"--story", story, "stray"}, "unexpected word 'stray'; every option begins with --"},
+        {{"--story", story, "--autopilot", "first", "--virtual-time", "72"}, "unexpected word '72'"},
+        {{"--story", story, "--autoplay", "first"}, "Unknown option 'autoplay'."},
+        {{"--story"}, "Missing value after '--story'."},
+        {{"--story", story, "--verbose=1"}, "Unexpected value after '--verbose'."},
+        {{"--story", story, "--resources", root.path() + "/nowhere"}, "--resources: no folder " + root.path() + "/nowhere"},
+        {{"--story", story, "--root", root.path() + "/all"}, "--root already sets the data root and the keychain"},
         {{"--story", story, "--data-root", ""}, "--data-root needs a folder"},
         {{"--story", story, "--keychain", " "}, "--keychain needs a folder"},
         {{"--story", story, "--virtual-time"}, "--virtual-time needs --autopilot"},
@@ -95,24 +116,47 @@ TEST_F(TerminalProgramTest, ScriptedPlayReachesAnEndingInVirtualTime) {
     EXPECT_TRUE(run.out.endsWith("— the end (1) —\n")) << run.out.toStdString();
     EXPECT_TRUE(QFile::exists(home() + "/records.sqlite"));
 
-    // The engine's and the chat's diagnostics give the story's hidden flags away: they go to the
-    // log, never into the chat, and to standard error only when asked for.
+    // The engine's and the chat's diagnostics give the story's hidden flags away and come in
+    // floods: never in the chat, and in the log only when asked for.
     QFile log(home() + "/logs/vesperholm-terminal.log");
     ASSERT_TRUE(log.open(QIODevice::ReadOnly));
     const QString logged = QString::fromUtf8(log.readAll());
     for (const char* diagnostic : {"isCorrectAnswer", "conditions TRUE", "nextAfterCondition"}) {
         EXPECT_FALSE(run.out.contains(diagnostic)) << diagnostic;
         EXPECT_FALSE(run.err.contains(diagnostic)) << diagnostic;
+        EXPECT_FALSE(logged.contains(diagnostic)) << diagnostic;
+    }
+}
+
+TEST_F(TerminalProgramTest, VerbosePlayWritesDiagnosticsToTheLogAndStandardError) {
+    auto run = play({"--story", fixture + "/Vesperholm.xml", "--autopilot", "first", "--virtual-time",
+                     "--verbose"});
+    EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
+    QFile log(home() + "/logs/vesperholm-terminal.log");
+    ASSERT_TRUE(log.open(QIODevice::ReadOnly));
+    const QString logged = QString::fromUtf8(log.readAll());
+    for (const char* diagnostic : {"isCorrectAnswer", "conditions TRUE", "nextAfterCondition"}) {
+        EXPECT_FALSE(run.out.contains(diagnostic)) << diagnostic;
+        EXPECT_TRUE(run.err.contains(diagnostic)) << diagnostic;
         EXPECT_TRUE(logged.contains(diagnostic)) << diagnostic;
     }
 }
 
-TEST_F(TerminalProgramTest, VerbosePlayAlsoWritesDiagnosticsToStandardError) {
-    auto run = play({"--story", fixture + "/Vesperholm.xml", "--autopilot", "first", "--virtual-time",
-                     "--verbose"});
+TEST_F(TerminalProgramTest, OneRootHoldsTheRecordsAndTheKeychain) {
+    const QString all = root.path() + "/all";
+    auto run = play({"--root", all, "--story", fixture + "/Vesperholm.xml", "--autopilot", "first", "--virtual-time"},
+                    false);
     EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
-    EXPECT_FALSE(run.out.contains("isCorrectAnswer"));
-    EXPECT_TRUE(run.err.contains("isCorrectAnswer"));
+    EXPECT_TRUE(run.out.endsWith("— the end (1) —\n")) << run.out.toStdString();
+    EXPECT_TRUE(run.out.contains("— a new story begins —"));
+    EXPECT_TRUE(QFile::exists(all + "/records.sqlite"));
+    // The ending found is kept in the keychain under the same root.
+    EXPECT_FALSE(QDir(all + "/keychain").isEmpty());
+    // The same root again is the same game: the story is under way and goes straight on.
+    auto again = play({"--root", all, "--story", fixture + "/Vesperholm.xml", "--autopilot", "first",
+                       "--virtual-time", "--max-hours", "0.01"},
+                      false);
+    EXPECT_FALSE(again.out.contains("— a new story begins —")) << again.out.toStdString();
 }
 
 } // namespace

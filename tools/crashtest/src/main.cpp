@@ -5,7 +5,8 @@
 
 #include "StoredChat.h"
 
-#include <QCommandLineParser>
+#include <program/CommandLine.h>
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
@@ -336,13 +337,10 @@ QString endingsText(const QStringList& endings) {
 } // namespace
 
 int main(int argc, char* argv[]) {
-    QCoreApplication app(argc, argv);
-    QCoreApplication::setApplicationName(QStringLiteral("vesperholm-crashtest"));
-    QCommandLineParser parser;
-    parser.setApplicationDescription(QStringLiteral(
-        "Stops the terminal client again and again while it plays a story, and compares the stored "
-        "chat, artefacts and endings with an uninterrupted run of the same seed."));
-    parser.addHelpOption();
+    vesperholm::program::CommandLine parser(
+        QStringLiteral("vesperholm-crashtest"),
+        QStringLiteral("Stops the terminal client again and again while it plays a story, and compares the stored "
+                       "chat, artefacts and endings with an uninterrupted run of the same seed."));
     QCommandLineOption client("client", "The terminal client.", "file", VESPERHOLM_TERMINAL_CLIENT);
     QCommandLineOption resources("resources", "The resources folder the client plays from.", "dir",
                                  VESPERHOLM_RESOURCES);
@@ -360,8 +358,10 @@ int main(int argc, char* argv[]) {
     QCommandLineOption work(
         "work", "Folder for the data roots and the client logs (else a new one).", "dir");
     QCommandLineOption clean("clean", "Remove the work folder when nothing differs.");
-    parser.addOptions({client, resources, story, seed, kills, quits, timeScale, idle, work, clean});
-    parser.process(app);
+    parser.add({client, resources, story, seed, kills, quits, timeScale, idle, work, clean});
+    if (auto status = parser.read(argc, argv)) return *status;
+    QCoreApplication app(argc, argv);
+    QCoreApplication::setApplicationName(QStringLiteral("vesperholm-crashtest"));
 
     Settings s;
     s.client = parser.value(client);
@@ -376,16 +376,13 @@ int main(int argc, char* argv[]) {
     s.clean = parser.isSet(clean);
     if (!std::all_of(std::begin(ok), std::end(ok), [](bool b) { return b; }) || s.kills < 0 ||
         s.quits < 0 || s.timeScale <= 0 || s.idleSeconds <= 0) {
-        QTextStream(stderr) << "crash-test: --seed, --kills, --quits take whole numbers, "
-                               "--time-scale and --idle positive ones"
-                            << Qt::endl;
-        return 2;
+        return parser.fail("--seed, --kills, --quits take whole numbers, --time-scale and --idle positive ones");
     }
+    if (!QFileInfo(s.resources).isDir()) return parser.fail("--resources: no folder " + parser.value(resources));
     if (parser.isSet(work)) {
         s.work = QDir(parser.value(work)).absolutePath();
         if (QDir(s.work).exists() && !QDir(s.work).isEmpty()) {
-            QTextStream(stderr) << "crash-test: " << s.work << " is not empty" << Qt::endl;
-            return 2;
+            return parser.fail(s.work + " is not empty");
         }
     } else {
         QTemporaryDir made(QDir::temp().filePath(QStringLiteral("vesperholm-crash-XXXXXX")));

@@ -7,10 +7,12 @@
 #include <storytool/StoryWalk.h>
 
 #include <dataroot/DataRoot.h>
+#include <program/CommandLine.h>
 
 #include <QJsonDocument>
 
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <functional>
 #include <map>
@@ -55,6 +57,7 @@ options:
   --walk               graph: shade the nodes by how often random playthroughs (--runs, --seed)
                        reached them
   --format FORMAT      graph: svg (default), png, pdf, or dot for the graph text itself
+  --help, --version    this text; the version
 
 exit status: 0 no errors, 1 errors found, 2 the command could not run
 )";
@@ -140,6 +143,10 @@ int main(int argc, char** argv) {
     if (args.empty() || args[0] == "help" || args[0] == "--help" || args[0] == "-h") {
         print(usage);
         return args.empty() ? cannotRun : noErrors;
+    }
+    if (args[0] == "--version") {
+        print("vesperholm-story " + vesperholm::program::version().toStdString() + "\n");
+        return noErrors;
     }
     const std::string command = args[0];
     if (command != "check" && command != "walk" && command != "ledger" && command != "extract" &&
@@ -233,6 +240,10 @@ int main(int argc, char** argv) {
     }
     if (file.empty()) return fail(command + " needs a story file");
 
+    // A pipe would keep the read waiting for a writer that may never come.
+    std::error_code why;
+    if (std::filesystem::exists(file, why) && !std::filesystem::is_regular_file(file, why))
+        return fail(file + " is not a regular file (a pipe, a device or a folder); a story is read from a file");
     std::ifstream in(file, std::ios::binary);
     if (!in) return fail("cannot read " + file);
     std::ostringstream buffer;
