@@ -116,14 +116,15 @@ int main(int argc, char* argv[]) {
     if (line.isSet(quitAt) && !launchScreens.contains(line.value(quitAt)))
         return fail(QStringLiteral("--quit-at takes %1, not '%2'").arg(launchScreens.join(", "), line.value(quitAt)));
 
-    QGuiApplication app(argc, argv);
-    QGuiApplication::setApplicationName(QStringLiteral("vesperholm"));
-    QGuiApplication::setApplicationDisplayName(QStringLiteral("Vesperholm"));
-
-    // The environment is read here, once; everything below is handed what it uses.
+    // The environment is read here, once; everything below is handed what it uses. The story is
+    // read and checked before the window is made, so that a bad one is said without a display.
     auto prepared = servicesFor(*request);
     if (!prepared) return fail(QString::fromStdString(prepared.error().message()));
     ServiceLocator::Options services = *prepared;
+
+    QGuiApplication app(argc, argv);
+    QGuiApplication::setApplicationName(QStringLiteral("vesperholm"));
+    QGuiApplication::setApplicationDisplayName(QStringLiteral("Vesperholm"));
 
     const QString dataFolder = services.roots.dataFolder();
     // Diagnostics and library messages go to the log, not to the terminal the game was started from.

@@ -140,6 +140,12 @@ int main(int argc, char* argv[]) {
     auto delegate = AppDelegate::make(locator, platform);
     delegate->startServices();
 
+    // The launch is over: nothing below waits on a file, and the first line is about to be said,
+    // after which a stop from outside is a quit (scripts/crash-test relies on it).
+    if (clock)
+        program::quitOnSignals::markOnly();
+    else
+        program::quitOnSignals::quitThroughLoop();
     QTextStream out(stdout);
     auto client = terminal::TerminalClient::make(locator, options, out);
     reportRecordsAtLaunch(*locator, records);
@@ -174,7 +180,6 @@ int main(int argc, char* argv[]) {
     client->start();
 
     if (clock) {
-        program::quitOnSignals::markOnly();
         const QDateTime giveUp = clock->now().addSecs(qint64(*hours * 3600));
         while (!finished && !program::quitOnSignals::stopRequested() && clock->now() < giveUp &&
                clock->runNext()) {
@@ -184,7 +189,6 @@ int main(int argc, char* argv[]) {
             exitCode = 3;
         }
     } else {
-        program::quitOnSignals::quitThroughLoop();
         exitCode = app.exec();
     }
     // The shell's prompt comes on a line of its own, not after "Robert is typing…".

@@ -159,4 +159,56 @@ TEST_F(TerminalProgramTest, OneRootHoldsTheRecordsAndTheKeychain) {
     EXPECT_FALSE(again.out.contains("— a new story begins —")) << again.out.toStdString();
 }
 
+// A story whose ending comes after a long speech of Robert's: the ending's record is stored while
+// his last lines still wait their turn in the chat. Scripted play ends only after the last of them.
+TEST_F(TerminalProgramTest, ScriptedPlayEndsAfterTheEndingsLastLine) {
+    const QString resources = root.path() + "/resources";
+    QDir().mkpath(resources + "/strings/en");
+    ASSERT_TRUE(QFile::copy(fixture + "/strings/en/Localizable.ts", resources + "/strings/en/Localizable.ts"));
+    QString story = "<map version=\"1.0.1\"><node ID=\"central\" TEXT=\"Tail\"><node ID=\"start\" TEXT=\"Start\">"
+                    "<node ID=\"T00\" TEXT=\"Are you there?\"><node ID=\"T01\" TEXT=\"Yes\" COLOR=\"#FF0303\">";
+    QString table = "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<!DOCTYPE TS>\n<TS version=\"2.1\" language=\"en\">"
+                    "<context><name>LocalizableStory</name>"
+                    "<message id=\"T00\"><source>Are you there?</source><translation>Are you there?</translation></message>"
+                    "<message id=\"T01\"><source>Yes</source><translation>Yes</translation></message>";
+    QStringList said;
+    for (int i = 1; i <= 8; ++i) {
+        const QString id = QStringLiteral("T%1").arg(i + 1, 2, 10, QLatin1Char('0'));
+        const QString text = QStringLiteral("Ok %1.").arg(i);
+        story += QStringLiteral("<node ID=\"%1\" TEXT=\"%2\">").arg(id, text);
+        table += QStringLiteral("<message id=\"%1\"><source>%2</source><translation>%2</translation></message>").arg(id, text);
+        said << "Robert: " + text;
+    }
+    story += "<node ID=\"T99\" TEXT=\"&lt;theend.1&gt;\" COLOR=\"#0000FF\"/>";
+    for (int i = 0; i < 8 + 2; ++i) story += "</node>";
+    story += "</node></node></map>";
+    table += "</context></TS>\n";
+    for (const auto& [name, text] : {std::pair{resources + "/Vesperholm.xml", story},
+                                     std::pair{resources + "/strings/en/LocalizableStory.ts", table}}) {
+        QFile file(name);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(text.toUtf8());
+    }
+
+    for (const QStringList& clock : {QStringList{"--virtual-time"}, QStringList{"--time-scale", "200"}}) {
+        SCOPED_TRACE(clock.join(' ').toStdString());
+        QTemporaryDir fresh;
+        QProcess process;
+        auto environment = QProcessEnvironment::systemEnvironment();
+        environment.insert("VESPERHOLM_AUDIO", "silent");
+        environment.insert("LANG", "en_US.UTF-8");
+        process.setProcessEnvironment(environment);
+        process.start(client, QStringList{"--root", fresh.path(), "--resources", resources, "--autopilot", "first"} + clock);
+        ASSERT_TRUE(process.waitForFinished(120000));
+        const QString out = QString::fromUtf8(process.readAllStandardOutput());
+        EXPECT_EQ(process.exitCode(), 0) << out.toStdString();
+        ASSERT_TRUE(out.endsWith("— the end (1) —\n")) << out.toStdString();
+        QStringList robert;
+        for (const QString& line : out.split('\n'))
+            if (line.startsWith("Robert: ")) robert << line.section("   [", 0, 0).trimmed();
+        EXPECT_EQ(robert.join('\n').toStdString(), ("Robert: Are you there?\n" + said.join('\n')).toStdString())
+            << out.toStdString();
+    }
+}
+
 } // namespace
