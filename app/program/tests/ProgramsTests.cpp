@@ -6,6 +6,8 @@
 
 #include <QDir>
 #include <QFile>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QProcess>
 #include <QTemporaryDir>
 
@@ -141,10 +143,48 @@ TEST(Programs, TheWindowQuitsAtTheScreenAskedForPassingThoseThatWait) {
     EXPECT_EQ(missed.exitCode, 1);
     EXPECT_TRUE(missed.err.endsWith("vesperholm: the launch went to game, not startMenu\n")) << missed.err.toStdString();
     EXPECT_EQ(missed.out, "");
-    // Diagnostics went to the log, not to the terminal.
-    EXPECT_FALSE(game.out.contains("isCorrectAnswer"));
-    EXPECT_FALSE(game.err.contains("isCorrectAnswer"));
-    EXPECT_TRUE(QFile::exists(root.path() + "/fresh-game/logs/vesperholm.log"));
+}
+
+// The window over a story under way, its answers on screen: the chat's check of each answer is a
+// diagnostic, for the log with --verbose only, never for the terminal the game was started from.
+TEST(Programs, TheWindowKeepsTheStorysDiagnosticsOutOfTheTerminal) {
+    QTemporaryDir root;
+    {
+        // Played in the terminal up to the first choice, and left there by a quit.
+        QProcess terminal;
+        terminal.setProcessEnvironment(environment());
+        terminal.start(binaries + "/vesperholm-terminal",
+                       {"--root", root.path(), "--resources", fixture, "--time-scale", "100"});
+        QByteArray said;
+        while (!said.contains("] Light it") && terminal.waitForReadyRead(30000)) said += terminal.readAllStandardOutput();
+        ASSERT_TRUE(said.contains("] Light it")) << said.toStdString();
+        terminal.terminate();
+        ASSERT_TRUE(terminal.waitForFinished(30000));
+        EXPECT_EQ(terminal.exitCode(), 0);
+    }
+    {
+        // The quotation, shown once per installation, has been seen: the window opens at the chat.
+        QFile defaults(root.path() + "/Defaults.json");
+        ASSERT_TRUE(defaults.open(QIODevice::ReadWrite));
+        QJsonObject settings = QJsonDocument::fromJson(defaults.readAll()).object();
+        settings.insert("quoteScreenKey", true);
+        defaults.resize(0);
+        defaults.write(QJsonDocument(settings).toJson());
+    }
+    for (bool verbose : {false, true}) {
+        SCOPED_TRACE(verbose ? "verbose" : "quiet");
+        QFile::remove(root.path() + "/logs/vesperholm.log");
+        QStringList arguments{"--root", root.path(), "--resources", fixture, "--quit-after-first-frame"};
+        if (verbose) arguments << "--verbose";
+        auto shown = run("vesperholm", arguments, true);
+        EXPECT_EQ(shown.exitCode, 0) << shown.err.toStdString();
+        QFile log(root.path() + "/logs/vesperholm.log");
+        ASSERT_TRUE(log.open(QIODevice::ReadOnly));
+        const QByteArray logged = log.readAll();
+        EXPECT_FALSE(shown.out.contains("isCorrectAnswer"));
+        EXPECT_EQ(shown.err.contains("isCorrectAnswer"), verbose) << shown.err.toStdString();
+        EXPECT_EQ(logged.contains("isCorrectAnswer"), verbose) << logged.toStdString();
+    }
 }
 
 // A launch that waits in a read that never returns (a named pipe where its settings should be):
