@@ -369,12 +369,11 @@ void ChatPresenter::answerChosen(const Message& chosen) {
     entries.insert(entries.end(), own.begin(), own.end());
     data->setValue(entries);
 
-    // Under one plan: a stop anywhere in it is finished by the next start, with the player's line
-    // stored once and the story going on after it.
-    services.coordinator->answer(mine, whileAlive(weakSelf(), [](ChatPresenter& self) {
-        self.setState(State::gettingMessages);
-        self.services.gameplay->restoreNoise();
-    }));
+    // The story goes on from here: the player's line is stored with the plan of what follows,
+    // in one write, and Robert's next line is delivered after it.
+    setState(State::gettingMessages);
+    services.gameplay->restoreNoise();
+    services.coordinator->answer(mine, {});
 }
 
 void ChatPresenter::fireAutoAnswer(const AutoAnswerOptions& options) {
