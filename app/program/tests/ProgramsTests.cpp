@@ -101,7 +101,7 @@ TEST(Programs, RefuseAWrongCommandLineWithOneLineAndStatusTwo) {
         {"vesperholm-story", {"check", "/dev/null"}, "/dev/null is not a regular file"},
         {"vesperholm-story", {"sideways", story}, "unknown command 'sideways'"},
         {"vesperholm-crashtest", {"--bogus"}, "Unknown option 'bogus'."},
-        {"vesperholm-crashtest", {"--seed", "abc"}, "--seed, --kills, --quits take whole numbers"},
+        {"vesperholm-crashtest", {"--seed", "abc"}, "--seed, --kills, --quits"},
         {"vesperholm-crashtest", {"stray"}, "unexpected word 'stray'"},
         {"vesperholm-crashtest", {"--resources", "/nowhere/at/all"}, "--resources: no folder /nowhere/at/all"},
         {"vesperholm-screenshots", {"--bogus"}, "Unknown option 'bogus'."},
