@@ -154,8 +154,7 @@ std::optional<StorageTexts> StorageTexts::read(const QString& table, QString& er
         if (!key.startsWith(QLatin1String("storage.")) || key == QLatin1String("storage.alert.ok"))
             continue;
         const bool refusal = key == QLatin1String("storage.locked") ||
-                             key == QLatin1String("storage.unavailable") ||
-                             key == QLatin1String("storage.notRead");
+                             key == QLatin1String("storage.unavailable");
         (refusal ? found.refusals : found.alerts) << head(text);
     }
     found.newStory = texts[QStringLiteral("terminal.newStory")].trimmed();

@@ -205,8 +205,8 @@ TEST(StorageTextsTest, KnowsTheGamesStorageAlertsAndRefusals) {
         "vesperholm-terminal: Your saved story (/x/records.sqlite) is in use by another program, "
         "so the game cannot open it."));
     EXPECT_TRUE(texts->refusalIn(
-        "vesperholm-terminal: Your saved story cannot be read right now. Nothing was changed or "
-        "deleted, and no new story was started. Check the storage, then start the game again."));
+        "vesperholm-terminal: The game cannot open your saved story (/x/records.sqlite): disk I/O "
+        "error. Nothing was changed or deleted."));
     EXPECT_FALSE(texts->refusalIn("vesperholm-terminal: --seed takes a whole number"));
 }
 
