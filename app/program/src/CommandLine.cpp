@@ -85,11 +85,26 @@ QString CommandLine::helpText() const {
     out << "\n" << description_ << "\n\nOptions:\n";
     int width = 0;
     for (const auto& option : options_) width = std::max(width, int(spelled(option).size()));
+    // Descriptions wrapped between words to 100 columns, under one another.
+    const int indent = 2 + width + 2, room = std::max(30, 100 - indent);
     for (const auto& option : options_) {
         if (option.flags() & QCommandLineOption::HiddenFromHelp) continue;
-        out << "  " << spelled(option).leftJustified(width) << "  " << option.description();
+        QString description = option.description();
         if (!option.defaultValues().isEmpty() && !option.valueName().isEmpty())
-            out << " (default " << option.defaultValues().join(QLatin1Char(',')) << ")";
+            description += " (default " + option.defaultValues().join(QLatin1Char(',')) + ")";
+        out << "  " << spelled(option).leftJustified(width) << "  ";
+        int used = 0;
+        for (const QString& word : description.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+            if (used > 0 && used + 1 + word.size() > room) {
+                out << '\n' << QString(indent, QLatin1Char(' '));
+                used = 0;
+            } else if (used > 0) {
+                out << ' ';
+                ++used;
+            }
+            out << word;
+            used += int(word.size());
+        }
         out << '\n';
     }
     if (!wordsName_.isEmpty()) out << "\nArguments:\n  " << wordsName_ << "  " << wordsDescription_ << '\n';
