@@ -29,6 +29,7 @@
 #include <utilities/Language.h>
 
 #include <QAbstractItemModel>
+#include <plotwheel/Diagnostics.h>
 #include <program/CommandLine.h>
 
 #include <QFileInfo>
@@ -484,6 +485,8 @@ int main(int argc, char* argv[]) {
                                    "picture-viewer", "menu", "alert", "ending", "every-file"};
     parser.allowWords("[POINT...]", "quotation start-menu settings-menu languages-menu authors gallery rating debug artefacts intro answers typing offline noise files text-viewer picture-viewer menu alert ending every-file (all by default)");
     if (auto status = parser.read(argc, argv)) return *status;
+    // The story's diagnostics are no part of what the pictures show.
+    plotwheel::setDiagnosticSink([](const std::string&) {});
     std::set<QString> wanted;
     for (const QString& point : parser.words()) {
         if (!points.count(point)) return parser.fail("no point '" + point + "' (see --help)");
