@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Runs the fenced examples of the story tool's README as written, from a scratch folder in which
-# build/ is the build being tested and resources/ the tree's: each must succeed. extract runs with
+# build/ is the build being tested and resources/ the tree's (the story itself a copy, for fix to
+# write): each must succeed. extract runs with
 # --dry-run, so the shipped tables stay as they are; the --every-branch walk takes minutes in a
 # Debug build and is left to a person.
 #   testing/readme-examples.sh SOURCE_DIR BUILD_DIR
@@ -10,7 +11,11 @@ build=$2
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 ln -s "$(cd "$build" && pwd)" "$work/build"
-ln -s "$source/resources" "$work/resources"
+# What ships, seen through links, but the story a copy: fix writes it (and a backup beside it).
+mkdir "$work/resources"
+for entry in "$source"/resources/*; do ln -s "$entry" "$work/resources/"; done
+rm "$work/resources/Vesperholm.xml"
+cp "$source/resources/Vesperholm.xml" "$work/resources/Vesperholm.xml"
 cd "$work"
 ran=0
 while IFS= read -r line; do

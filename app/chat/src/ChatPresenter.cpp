@@ -150,7 +150,8 @@ void ChatPresenter::start() {
 void ChatPresenter::showStored(const std::vector<Message>& seenMessages,
                                const std::vector<Artifact>& seenArtefacts, bool offline) {
     data->setValue(makeEntries(seenMessages));
-    if (!seenArtefacts.empty())
+    // An ending taken out before the last lines were shown waits for them.
+    if (!seenArtefacts.empty() && services.messages->getUnseen().empty())
         if (auto endId = ChatEndPresenter::endingId(seenArtefacts.back()))
             return end_->showEndAtStart(*endId, seenArtefacts);
     if (!seenMessages.empty() && seenMessages.back().type() == TellerType::answer) {
@@ -236,7 +237,9 @@ void ChatPresenter::show(const std::vector<Message>& next, const std::vector<Art
         }
     });
     messageProcessing->setValue(false);
-    if (!all.empty())
+    // Artefacts are taken out with the line before them, so the ending's marker can be out while
+    // Robert's last lines still wait: the story has ended once they are shown, and only once.
+    if (!all.empty() && !reachedEnd->value() && services.messages->getUnseen().empty())
         if (auto endId = ChatEndPresenter::endingId(all.back()))
             return end_->endOfStory(*endId, all);
     bool choice = std::any_of(next.begin(), next.end(),

@@ -315,14 +315,7 @@ TEST_F(ChatPresenterTest, InteractorTakesOneLineOrTheWholeChoice) {
 TEST_F(ChatPresenterTest, InteractorTellsATakeThatCannotBeStored) {
     auto interactor = std::make_shared<ChatInteractor>(messages, artifacts, played);
     stored("R1", TellerType::robert, 1);
-    {
-        sqlite3* db = nullptr;
-        ASSERT_EQ(sqlite3_open(store->configuration().path.toUtf8().constData(), &db), SQLITE_OK);
-        ASSERT_EQ(sqlite3_exec(db, "DROP TABLE played_objects; CREATE TABLE played_objects (other TEXT)",
-                               nullptr, nullptr, nullptr),
-                  SQLITE_OK);
-        sqlite3_close(db);
-    }
+    ASSERT_TRUE(runSql(store->configuration().path, "DROP TABLE played_objects; CREATE TABLE played_objects (other TEXT)"));
     WarningLog log;
     auto taken = interactor->takeNext().result();
     ASSERT_FALSE(taken.ok());

@@ -6,7 +6,9 @@
 #include <daokit/Store.h>
 #include <mapvault/Mapvault.h>
 #include <notifications/Authorization.h>
+#include <story/StoryTexts.h>
 #include <story/XMLDataProvider.h>
+#include <storytool/StoryCheck.h>
 #include <records/DatabaseHelper.h>
 #include <records/Records.h>
 #include <utilities/Language.h>
@@ -24,7 +26,8 @@ LaunchOptions::LaunchOptions()
       dataRoot("data-root", "Where the game keeps its records (else $VESPERHOLM_HOME).", "dir"),
       keychain("keychain", "The keychain folder: endings found, answers counted (else $VESPERHOLM_KEYCHAIN).", "dir"),
       resources("resources", "What ships: the story, string tables, media (else $VESPERHOLM_RESOURCES).", "dir"),
-      story("story", "Play this story file instead of the game's.", "file") {}
+      story("story", "Play this story file instead of the game's.", "file"),
+      playBroken("play-broken", "Play a story of your own that the story check finds broken all the same.") {}
 
 Result<LaunchRequest> LaunchOptions::request(const QCommandLineParser& parser) const {
     auto wrong = [](const QString& message) { return Error(Error::Kind::invalid, message.toStdString()); };
@@ -47,6 +50,7 @@ Result<LaunchRequest> LaunchOptions::request(const QCommandLineParser& parser) c
     }
     request.folders.resources = parser.value(resources);
     request.storyFile = parser.value(story);
+    request.playBroken = parser.isSet(playBroken);
     return request;
 }
 
@@ -57,6 +61,9 @@ Result<ServiceLocator::Options> servicesFor(const LaunchRequest& request) {
         qEnvironmentVariable("VESPERHOLM_AUDIO").compare("silent", Qt::CaseInsensitive) == 0;
     if (qEnvironmentVariable("VESPERHOLM_NOTIFICATIONS") == QLatin1String("granted"))
         services.notificationAsker = notifications::fixedAnswer(true);
+    QString path;
+    QByteArray bytes;
+    bool shipped = false;
     if (!request.storyFile.isEmpty()) {
         auto read = XMLDataProvider::readStoryFile(request.storyFile);
         if (!read) return read.error();
@@ -65,12 +72,36 @@ Result<ServiceLocator::Options> servicesFor(const LaunchRequest& request) {
             return Error(checked.error().kind(),
                          request.storyFile.toStdString() + ": " + checked.error().message());
         services.story = *checked;
+        path = request.storyFile;
+        bytes = *read;
+        shipped = XMLDataProvider::isShippedStory(path, services.roots.resources);
     } else {
-        auto loaded = XMLDataProvider(services.roots.documentsFolder(), services.roots.resources).load();
-        if (!loaded) return loaded.error();
-        services.story = *loaded;
+        auto opened = XMLDataProvider(services.roots.documentsFolder(), services.roots.resources).open();
+        if (!opened) return opened.error();
+        services.story = opened->store;
+        path = opened->path;
+        bytes = opened->bytes;
+        shipped = opened->shipped;
+    }
+    if (!shipped) {
+        auto playable = playableStory(bytes, path, true, request.playBroken);
+        if (!playable) return playable.error();
+        services.story = *playable;
+        // An author's words, from the tables beside the story when the author keeps some.
+        services.storyTexts = StoryTexts::authors(QFileInfo(path).absolutePath() + QStringLiteral("/strings"));
     }
     return services;
+}
+
+Result<std::shared_ptr<mapvault::Mapvault>> playableStory(const QByteArray& bytes, const QString& path,
+                                                          bool authors, bool playBroken) {
+    auto checked = XMLDataProvider::checkedStory(bytes);
+    if (!checked) return Error(checked.error().kind(), path.toStdString() + ": " + checked.error().message());
+    if (!authors) return checked;
+    auto refusal = storytool::refusalToPlay(bytes.toStdString(), path.toStdString());
+    if (!refusal) return checked;
+    if (!playBroken) return Error(Error::Kind::invalid, "Cannot start: " + *refusal);
+    return checked;
 }
 
 RecordsAtLaunch openRecordsAtLaunch(const QString& dataFolder) {

@@ -96,7 +96,8 @@ void ServiceLocator::build(Options options) {
     feedbackService = FeedbackService::make(defaultsSettings);
     onlineConfig = std::make_shared<OnlineConfig>();
     gameplay = GameplayService::make(artifactsService);
-    divider = std::make_shared<Divider>(defaultsSettings, playedObjectService, gameplay);
+    divider = std::make_shared<Divider>(defaultsSettings, playedObjectService, gameplay,
+                                        options.storyTexts);
     source = options.story;
     timeDistance = options.timeDistance ? options.timeDistance : std::make_shared<TimeDistance>();
     if (options.audioPlayer) {

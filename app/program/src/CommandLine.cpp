@@ -1,6 +1,6 @@
 #include "program/CommandLine.h"
 
-#include "program/Version.h"
+#include <vesperholm/Version.h>
 
 #include <QTextStream>
 

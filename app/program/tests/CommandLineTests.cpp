@@ -2,7 +2,7 @@
 // line refused with one line naming the program and status 2.
 
 #include <program/CommandLine.h>
-#include <program/Version.h>
+#include <vesperholm/Version.h>
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 // display, a wrong command line refused with one line naming the program and status 2, the
 // window's --quit-at, and a stop by SIGTERM or Ctrl-C at any moment of a launch.
 
-#include <program/Version.h>
+#include <vesperholm/Version.h>
 
 #include <QDir>
 #include <QFile>

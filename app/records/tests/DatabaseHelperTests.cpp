@@ -242,10 +242,7 @@ TEST(DatabaseHelperTest, TablesWithoutTheExpectedColumnsAreKeptAside) {
             some.artefacts = {Artifact{"a", "a", "key", true, false, QDateTime::fromMSecsSinceEpoch(2000, Qt::UTC)}};
             ASSERT_TRUE(records.value()->write(some).result().ok());
         }
-        sqlite3* db = nullptr;
-        ASSERT_EQ(sqlite3_open(databasePath().toUtf8().constData(), &db), SQLITE_OK);
-        ASSERT_EQ(sqlite3_exec(db, c.sql, nullptr, nullptr, nullptr), SQLITE_OK);
-        sqlite3_close(db);
+        ASSERT_TRUE(runSql(databasePath(), c.sql));
 
         WarningLog log;
         auto opened = DatabaseHelper::openOrReset(configuration(), 0ms);

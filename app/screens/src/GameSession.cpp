@@ -153,6 +153,7 @@ void GameSession::start(QQuickWindow* window, QQmlEngine* engine) {
              if (auto self = weak.lock()) Alert::show(*self->dialogs_, std::nullopt, message);
          }},
         this);
+    storyReload_->setPlayBroken(options_.playBroken);
     if (options_.relaunch) {
         // The platform services are up from the first launch.
         showFirstScreen(ApplicationController::firstScreen(true, true));

@@ -138,10 +138,14 @@ int main(int argc, char* argv[]) {
     // A story author's changed story file is played by building the services again over it.
     GameSession::Options options;
     options.timeScale = scale;
+    options.playBroken = request->playBroken;
     for (;;) {
         // An author's changed story file is read again for the relaunch it asked for.
         if (options.relaunch && request->storyFile.isEmpty()) {
-            auto loaded = XMLDataProvider(services.roots.documentsFolder(), services.roots.resources).load();
+            auto opened = XMLDataProvider(services.roots.documentsFolder(), services.roots.resources).open();
+            if (!opened) return fail(QString::fromStdString(opened.error().message()));
+            auto loaded = opened->shipped ? Result<std::shared_ptr<mapvault::Mapvault>>(opened->store)
+                                          : playableStory(opened->bytes, opened->path, true, options.playBroken);
             if (!loaded) return fail(QString::fromStdString(loaded.error().message()));
             services.story = *loaded;
         }

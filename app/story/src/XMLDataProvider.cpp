@@ -64,6 +64,17 @@ XMLDataProvider::XMLDataProvider(const QString& documentsFolder, const QString& 
       shippedStoryPath(resourcesFolder + "/" + storyFileName) {}
 
 Result<std::shared_ptr<mapvault::Mapvault>> XMLDataProvider::load() const {
+    auto opened = open();
+    if (!opened) return opened.error();
+    return opened->store;
+}
+
+bool XMLDataProvider::isShippedStory(const QString& path, const QString& resourcesFolder) {
+    const QString shipped = QFileInfo(resourcesFolder + "/" + storyFileName).canonicalFilePath();
+    return !shipped.isEmpty() && QFileInfo(path).canonicalFilePath() == shipped;
+}
+
+Result<XMLDataProvider::Opened> XMLDataProvider::open() const {
     QString path = gameDocumentsPath;
     QByteArray bytes;
     QString why;
@@ -87,7 +98,7 @@ Result<std::shared_ptr<mapvault::Mapvault>> XMLDataProvider::load() const {
         return failure(Error::Kind::invalid,
                        "Cannot start: the story file " + path + " is unusable. " +
                            QString::fromStdString(checked.error().message()));
-    return checked;
+    return Opened{path, bytes, *checked, path == shippedStoryPath};
 }
 
 Result<std::shared_ptr<mapvault::Mapvault>> XMLDataProvider::checkedStory(const QByteArray& bytes) {

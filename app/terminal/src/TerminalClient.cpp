@@ -212,6 +212,7 @@ void TerminalClient::autopilotStep() {
     auto answers = chat_->answers();
     if (presenter_->currentState() != State::waitingForAnswer || answers.empty() || choicePending_)
         return;
+    if (pilot.letTimeRunOut && locator_->gameplay->autoAnswerOptions->value()) return;
     choicePending_ = true;
     std::vector<std::string> ids;
     for (const auto& answer : answers) ids.push_back(answer->id);

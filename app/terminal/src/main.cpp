@@ -65,13 +65,14 @@ int main(int argc, char* argv[]) {
     QCommandLineOption autopilot("autopilot", "Answer by itself: first or random; no input is read.", "rule");
     QCommandLineOption seed("seed", "With --autopilot random, the seed of its choices (0 to 4294967295).", "n", "1");
     QCommandLineOption skipOffline("skip-offline", "With --autopilot, do not wait for Robert when he is offline.");
+    QCommandLineOption letTimeRunOut("let-time-run-out", "With --autopilot, leave a choice that answers itself to do so.");
     QCommandLineOption virtualTime("virtual-time", "With --autopilot, run on a virtual clock, as fast as the machine goes.");
     QCommandLineOption maxHours("max-hours", "With --virtual-time, give up after this much story time (exit status 3).", "hours", "72");
     QCommandLineOption verbose("verbose",
                                "Write the story's diagnostics to logs/vesperholm-terminal.log under the "
                                "data root, and everything logged to standard error too.");
     line.add(launch.all());
-    line.add({timeScale, autopilot, seed, skipOffline, virtualTime, maxHours, verbose});
+    line.add({timeScale, autopilot, seed, skipOffline, letTimeRunOut, virtualTime, maxHours, verbose});
     if (auto status = line.read(argc, argv)) return *status;
     auto fail = [&line](const QString& message) { return line.fail(message); };
 
@@ -95,8 +96,9 @@ int main(int argc, char* argv[]) {
             return fail("--autopilot takes first or random");
         pilot->seed = seedValue;
         pilot->skipOffline = line.isSet(skipOffline);
+        pilot->letTimeRunOut = line.isSet(letTimeRunOut);
     } else {
-        for (const auto* scripted : {&seed, &skipOffline, &virtualTime})
+        for (const auto* scripted : {&seed, &skipOffline, &letTimeRunOut, &virtualTime})
             if (line.isSet(*scripted))
                 return fail(QStringLiteral("--%1 needs --autopilot").arg(scripted->names().first()));
     }

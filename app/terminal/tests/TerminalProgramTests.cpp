@@ -3,6 +3,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryDir>
 
@@ -209,6 +210,81 @@ TEST_F(TerminalProgramTest, ScriptedPlayEndsAfterTheEndingsLastLine) {
         EXPECT_EQ(robert.join('\n').toStdString(), ("Robert: Are you there?\n" + said.join('\n')).toStdString())
             << out.toStdString();
     }
+}
+
+QStringList chatLines(const QString& out) {
+    QStringList lines;
+    for (const QString& line : out.split('\n'))
+        if (line.startsWith("Robert: ") || line.trimmed().startsWith("You: ") || line.trimmed().startsWith("· "))
+            lines << line.trimmed().section("   [", 0, 0);
+    return lines;
+}
+
+void writeFile(const QString& path, const QByteArray& bytes) {
+    QDir().mkpath(QFileInfo(path).path());
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+}
+
+// A story of an author's own, whose ids are the game's too: its own words, brackets removed, or
+// those of the tables its author keeps beside it; never the game's lines under the same ids.
+TEST_F(TerminalProgramTest, AnAuthorsStoryShowsItsOwnWords) {
+    const QByteArray story = R"(<map version="1.0.1"><node ID="central" TEXT="Mine"><node ID="start" TEXT="Start">
+  <node ID="FX01" TEXT="Good evening &lt;music.1&gt;">
+    <node ID="FX07" TEXT="Evening." COLOR="#FF0303"><node ID="FX09" TEXT="Bye then."><node ID="FX11" TEXT="&lt;theend.1&gt;" COLOR="#0000FF"/></node></node>
+  </node></node></node></map>)";
+    const QByteArray table = R"(<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS><TS version="2.1" language="en"><context><name>LocalizableStory</name>
+<message id="FX01"><source>Good evening &lt;music.1&gt;</source><translation>Good evening, whoever you are.</translation></message>
+</context></TS>)";
+    writeFile(root.path() + "/plain/Vesperholm.xml", story);
+    writeFile(root.path() + "/tables/Vesperholm.xml", story);
+    writeFile(root.path() + "/tables/strings/en/LocalizableStory.ts", table);
+    const struct {
+        const char* folder;
+        QStringList lines;
+    } cases[] = {
+        {"plain", {"Robert: Good evening", "You: Evening.", "Robert: Bye then."}},
+        {"tables", {"Robert: Good evening, whoever you are.", "You: Evening.", "Robert: Bye then."}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.folder);
+        QDir(home()).removeRecursively();
+        auto run = play({"--story", root.path() + "/" + c.folder + "/Vesperholm.xml", "--autopilot", "first",
+                         "--virtual-time"});
+        EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
+        EXPECT_EQ(chatLines(run.out), c.lines) << run.out.toStdString();
+        EXPECT_FALSE(run.out.contains("Hello?")) << "the game's line under the same id";
+    }
+}
+
+// What Freeplane saved is refused with the check's first findings and the fix; fixed, it plays.
+TEST_F(TerminalProgramTest, AStorySavedByFreeplanePlaysOnceFixed) {
+    const QString story = root.path() + "/mine/Vesperholm.xml";
+    QFile saved(QStringLiteral(FREEPLANE_FIXTURE "/Vesperholm.xml"));
+    ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
+    const QByteArray bytes = saved.readAll();
+    writeFile(story, bytes);
+    auto refused = play({"--story", story, "--autopilot", "first", "--virtual-time"});
+    EXPECT_EQ(refused.exitCode, 2);
+    EXPECT_TRUE(refused.err.startsWith("vesperholm-terminal: Cannot start: the story file " + story +
+                                       " does not check: 8 errors, the first 5:\nerror   LH02"))
+        << refused.err.toStdString();
+    EXPECT_TRUE(refused.err.contains("vesperholm-story fix " + story)) << refused.err.toStdString();
+    EXPECT_EQ(refused.out, "");
+    EXPECT_FALSE(QDir(home()).exists()) << "nothing written";
+
+    QProcess fix;
+    fix.start(QStringLiteral(VESPERHOLM_STORY_TOOL), {"fix", story});
+    ASSERT_TRUE(fix.waitForFinished(60000));
+    EXPECT_EQ(fix.exitCode(), 0);
+    auto run = play({"--story", story, "--autopilot", "first", "--virtual-time"});
+    EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
+    EXPECT_EQ(chatLines(run.out), (QStringList{"Robert: hello? is someone there?", "You: Yes, I'm here.",
+                                               "Robert: it's cold in here", "Robert: the key fits. I'm out"}))
+        << run.out.toStdString();
+    EXPECT_TRUE(run.out.endsWith("— the end (1) —\n")) << run.out.toStdString();
 }
 
 } // namespace

@@ -89,6 +89,7 @@ struct Settings {
     std::optional<std::pair<double, double>> spanSeconds;
     bool expectKeptAside = false, expectAlerts = false, expectNewStory = false;
     bool clean = false;
+    bool letTimeRunOut = false; // the client leaves choices that answer themselves to do so
     StorageTexts texts;
 
     int delayMs(const Stop& stop) const {
@@ -403,6 +404,7 @@ Outcome play(const Settings& s, const QString& root, const QString& logBase, Lau
                           "--autopilot",           "random",       "--seed",
                           QString::number(s.seed), "--time-scale", QString::number(s.timeScale)};
     if (setup.skipOffline) arguments << "--skip-offline";
+    if (s.letTimeRunOut) arguments << "--let-time-run-out";
     if (!s.story.isEmpty()) arguments << "--story" << s.story;
     QFile log(logBase + ".out");
     log.open(QIODevice::WriteOnly);
@@ -452,6 +454,10 @@ Outcome play(const Settings& s, const QString& root, const QString& logBase, Lau
     armPlan();
     int printed = 0; // chat lines, the first `baseline` of them shown again from the records
     PrintedLines lines;
+    // A choice that answers itself, left to do so: a stop inside it would be met by a relaunch in
+    // which the choice waits for the player (the game keeps no timer across a stop), and the
+    // runs would part. Stops wait until it is over.
+    bool timedChoiceOpen = false;
     QByteArray pending, all;
     auto take = [&] {
         QByteArray chunk = client.readAllStandardOutput();
@@ -469,6 +475,10 @@ Outcome play(const Settings& s, const QString& root, const QString& logBase, Lau
             if (auto alert = s.texts.alertIn(line)) outcome.alerts << *alert;
             if (line.trimmed() == s.texts.newStory) ++outcome.newStories;
             std::optional<Anchor> mark;
+            if (isChatLine(line)) timedChoiceOpen = false;
+            if (s.letTimeRunOut && !s.texts.timedChoice.isEmpty() &&
+                line.trimmed().startsWith(s.texts.timedChoice))
+                timedChoiceOpen = true;
             if (isChatLine(line)) {
                 if (++printed > baseline) {
                     mark = Anchor::line;
@@ -591,7 +601,7 @@ Outcome play(const Settings& s, const QString& root, const QString& logBase, Lau
         }
         // SIGTERM is a quit only once the client's handler is in place, which is before its first
         // line.
-        const bool canQuit = chosen && (chosen->kill || !all.isEmpty());
+        const bool canQuit = chosen && (chosen->kill || !all.isEmpty()) && !timedChoiceOpen;
         if (deadline && clock.elapsed() >= *deadline && canQuit &&
             client.state() != QProcess::NotRunning) {
             if (faults)
@@ -900,8 +910,10 @@ int main(int argc, char* argv[]) {
     QCommandLineOption work(
         "work", "Folder for the data roots and the client logs (else a new one).", "dir");
     QCommandLineOption clean("clean", "Remove the work folder when nothing differs.");
+    QCommandLineOption letTimeRunOut("let-time-run-out",
+                                     "Both runs leave a choice that answers itself to do so.");
     parser.add({client, resources, story, seed, kills, quits, offline, timeScale, idle, faultList, spans,
-                spanLength, settle, expect, shim, work, clean});
+                spanLength, settle, expect, shim, work, clean, letTimeRunOut});
     if (auto status = parser.read(argc, argv)) return *status;
     QCoreApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("vesperholm-crashtest"));
@@ -922,6 +934,7 @@ int main(int argc, char* argv[]) {
     s.spansEach = parser.value(spans).toInt(&ok[6]);
     s.settleSeconds = parser.value(settle).toDouble(&ok[7]);
     s.clean = parser.isSet(clean);
+    s.letTimeRunOut = parser.isSet(letTimeRunOut);
     if (!std::all_of(std::begin(ok), std::end(ok), [](bool b) { return b; }) || s.kills < 0 ||
         s.quits < 0 || s.offlineStops < 0 || s.spansEach < 1 || s.timeScale <= 0 ||
         s.idleSeconds <= 0 || s.settleSeconds <= 0)

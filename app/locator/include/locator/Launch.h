@@ -20,12 +20,15 @@ namespace vesperholm {
 struct LaunchRequest {
     dataroot::Roots folders;
     QString storyFile;
+    // An author's story that the story check finds broken is played all the same (its findings
+    // go to the log), as its author asked.
+    bool playBroken = false;
 };
 // The options both games take for where they keep things and what they play.
 struct LaunchOptions {
-    QCommandLineOption root, dataRoot, keychain, resources, story;
+    QCommandLineOption root, dataRoot, keychain, resources, story, playBroken;
     LaunchOptions();
-    QList<QCommandLineOption> all() const { return {root, dataRoot, keychain, resources, story}; }
+    QList<QCommandLineOption> all() const { return {root, dataRoot, keychain, resources, story, playBroken}; }
     // What the options ask for, or the message for options that cannot go together or name
     // nothing usable (an empty folder name, a resources folder that is not there, both --root and
     // --data-root).
@@ -37,6 +40,13 @@ struct LaunchOptions {
 // the documents' story or the shipped one) read and checked. The environment is read here and
 // nowhere else. An error naming the story's fault when it cannot be played.
 Result<ServiceLocator::Options> servicesFor(const LaunchRequest& request);
+
+// Whether a story's bytes may be played: the layout every story needs, and for an author's story
+// (any but the shipped file) the story check too, whose errors would otherwise play as a chat
+// that never ends or never branches. The error names the file, the first findings and the
+// commands that help.
+Result<std::shared_ptr<mapvault::Mapvault>> playableStory(const QByteArray& bytes, const QString& path,
+                                                          bool authors, bool playBroken);
 
 // What opening the record store at launch found.
 struct RecordsAtLaunch {

@@ -39,6 +39,7 @@ class NotificationService;
 class OfflineService;
 class OnlineConfig;
 class PlayedObjectService;
+class StoryTexts;
 class QueuePusher;
 class Records;
 class StorageProblems;
@@ -55,6 +56,8 @@ public:
         dataroot::Roots roots;
         // The story (see servicesFor in Launch.h).
         std::shared_ptr<mapvault::Mapvault> story;
+        // Where its lines' words come from; else the shipped story's tables.
+        std::shared_ptr<const StoryTexts> storyTexts;
         // What the record store holds, read once at launch (see openRecordsAtLaunch).
         std::shared_ptr<Records> records;
         // Else the settings of the roots.
