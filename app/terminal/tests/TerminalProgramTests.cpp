@@ -77,6 +77,7 @@ TEST_F(TerminalProgramTest, WrongOptionsStopBeforeAnythingIsWritten) {
         {{"--story", root.path(), "--autopilot", "first"}, root.path() + " is not a regular file"},
         // Each option only where it means something; one message, never a quiet default.
         {{"--story", story, "--skip-offline"}, "--skip-offline needs --autopilot"},
+        {{"--story", story, "--let-time-run-out"}, "--let-time-run-out needs --autopilot"},
         {{"--story", story, "--seed", "3"}, "--seed needs --autopilot"},
         {{"--story", story, "--seed", "abc"}, "--seed takes a whole number"},
         {{"--story", story, "--autopilot", "first", "--max-hours", "2"}, "--max-hours needs --virtual-time"},
