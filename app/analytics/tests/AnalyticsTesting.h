@@ -1,10 +1,8 @@
 #pragma once
 
 #include <TemporaryRoots.h>
-#include <analytics/CrashReportingInstance.h>
+#include <analytics/AnalyticsProviders.h>
 #include <analytics/JsonLinesLog.h>
-#include <analytics/PlatformAnalytics.h>
-#include <analytics/ProductAnalytics.h>
 #include <async/Scheduler.h>
 #include <tallykit/Tracker.h>
 

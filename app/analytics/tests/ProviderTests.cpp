@@ -246,7 +246,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(AnalyticsProviders, InstallsProductThenPlatformThenCrashReporting) {
     TemporaryRoots roots;
-    auto providers = analyticsProviders();
+    auto providers = analyticsProviders(AnalyticsClients::shared());
     ASSERT_EQ(providers.size(), 3u);
     EXPECT_TRUE(std::dynamic_pointer_cast<ProductAnalytics>(providers[0]));
     EXPECT_TRUE(std::dynamic_pointer_cast<PlatformAnalytics>(providers[1]));

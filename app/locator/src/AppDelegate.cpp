@@ -19,7 +19,7 @@ FirstScreen ApplicationController::firstScreen(bool anyMessage, bool anyArtefact
 }
 
 AppDelegate::Platform AppDelegate::desktop() {
-    return {analyticsProviders(), [] { return advertisingIdentifier(); }, {}};
+    return {analyticsProviders(AnalyticsClients::shared()), [] { return advertisingIdentifier(); }, {}};
 }
 
 std::shared_ptr<AppDelegate> AppDelegate::make(std::shared_ptr<ServiceLocator> locator, Platform platform) {

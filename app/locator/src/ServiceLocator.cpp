@@ -94,7 +94,7 @@ void ServiceLocator::build(Options options) {
     hintsService = std::make_shared<HintsService>();
     answerCounterService = AnswersCounterService::make(defaultsSettings->keychain);
     feedbackService = FeedbackService::make(defaultsSettings);
-    onlineConfig = std::make_shared<OnlineConfig>();
+    onlineConfig = std::make_shared<OnlineConfig>(RemoteConfigClient::shared());
     gameplay = GameplayService::make(artifactsService);
     divider = std::make_shared<Divider>(defaultsSettings, playedObjectService, gameplay,
                                         options.storyTexts);

@@ -160,7 +160,7 @@ TEST_F(LaunchServices, CallsMadeBeforeLaunchReachTheLogsAndZeroAdvertisingIdsAre
                                                 tallykit::Parameters{{QStringLiteral("when"), QStringLiteral("early")}});
         auto identities = std::make_shared<Identities>();
         AppDelegate::Platform platform;
-        platform.providers = analyticsProviders();
+        platform.providers = analyticsProviders(AnalyticsClients::shared());
         platform.providers.push_back(identities);
         platform.advertisingIdentifier = [] { return QStringLiteral("00000000-0000-0000-0000-000000000000"); };
         auto app = AppDelegate::make(run.locator, platform);
