@@ -4,7 +4,10 @@
 
 #include <async/Result.h>
 
+#include <QCommandLineOption>
+#include <QCommandLineParser>
 #include <QDateTime>
+#include <QList>
 #include <QString>
 
 #include <memory>
@@ -21,6 +24,17 @@ struct LaunchRequest {
     // go to the log), as its author asked.
     bool playBroken = false;
 };
+// The options both games take for where they keep things and what they play.
+struct LaunchOptions {
+    QCommandLineOption root, dataRoot, keychain, resources, story, playBroken;
+    LaunchOptions();
+    QList<QCommandLineOption> all() const { return {root, dataRoot, keychain, resources, story, playBroken}; }
+    // What the options ask for, or the message for options that cannot go together or name
+    // nothing usable (an empty folder name, a resources folder that is not there, both --root and
+    // --data-root).
+    Result<LaunchRequest> request(const QCommandLineParser& parser) const;
+};
+
 // The services' options for a launch: the roots from the environment under the folders given,
 // the environment's audio and notification switches, and the story (the file asked for, else
 // the documents' story or the shipped one) read and checked. The environment is read here and
