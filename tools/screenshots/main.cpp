@@ -505,7 +505,9 @@ int main(int argc, char* argv[]) {
 
     QTemporaryDir data;
     ServiceLocator::Options services;
-    services.roots = dataroot::Roots::fromEnvironment().overriddenBy({data.path(), data.path() + "/keychain", parser.value(resources)});
+    services.roots = dataroot::Roots::standard()
+                         .overriddenBy(dataroot::Roots::fromEnvironment(QProcessEnvironment::systemEnvironment()))
+                         .overriddenBy({data.path(), data.path() + "/keychain", parser.value(resources)});
     services.silentAudio = true;
     const auto lang = Language::fromRawValue(parser.value(language));
     if (!lang) {

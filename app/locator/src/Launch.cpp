@@ -3,6 +3,7 @@
 #include "locator/ServiceLocator.h"
 
 #include <alerts/StorageProblems.h>
+#include <analytics/AnalyticsConfiguration.h>
 #include <daokit/Store.h>
 #include <mapvault/Mapvault.h>
 #include <notifications/Authorization.h>
@@ -29,7 +30,20 @@ LaunchOptions::LaunchOptions()
       story("story", "Play this story file instead of the game's.", "file"),
       playBroken("play-broken", "Play a story of your own that the story check finds broken all the same.") {}
 
-Result<LaunchRequest> LaunchOptions::request(const QCommandLineParser& parser) const {
+ProgramEnvironment ProgramEnvironment::from(const QProcessEnvironment& environment) {
+    ProgramEnvironment result;
+    result.folders = dataroot::Roots::fromEnvironment(environment);
+    result.silentAudio =
+        environment.value(QStringLiteral("VESPERHOLM_AUDIO")).compare(QLatin1String("silent"), Qt::CaseInsensitive) == 0;
+    result.notificationsGranted =
+        environment.value(QStringLiteral("VESPERHOLM_NOTIFICATIONS")) == QLatin1String("granted");
+    const QString key = environment.value(QLatin1String(AnalyticsConfiguration::productAnalyticsKeyVariable)).trimmed();
+    if (!key.isEmpty()) result.productAnalyticsKey = key;
+    return result;
+}
+
+Result<LaunchRequest> LaunchOptions::request(const QCommandLineParser& parser,
+                                             ProgramEnvironment environment) const {
     auto wrong = [](const QString& message) { return Error(Error::Kind::invalid, message.toStdString()); };
     // A folder given as empty would quietly mean the default one.
     for (const auto* folder : {&root, &dataRoot, &keychain, &resources})
@@ -41,6 +55,7 @@ Result<LaunchRequest> LaunchOptions::request(const QCommandLineParser& parser) c
     if (parser.isSet(resources) && !QFileInfo(parser.value(resources)).isDir())
         return wrong(QStringLiteral("--resources: no folder %1").arg(parser.value(resources)));
     LaunchRequest request;
+    request.environment = std::move(environment);
     if (parser.isSet(root)) {
         request.folders.data = parser.value(root);
         request.folders.keychain = QDir(parser.value(root)).filePath(QStringLiteral("keychain"));
@@ -56,11 +71,10 @@ Result<LaunchRequest> LaunchOptions::request(const QCommandLineParser& parser) c
 
 Result<ServiceLocator::Options> servicesFor(const LaunchRequest& request) {
     ServiceLocator::Options services;
-    services.roots = dataroot::Roots::fromEnvironment().overriddenBy(request.folders);
-    services.silentAudio =
-        qEnvironmentVariable("VESPERHOLM_AUDIO").compare("silent", Qt::CaseInsensitive) == 0;
-    if (qEnvironmentVariable("VESPERHOLM_NOTIFICATIONS") == QLatin1String("granted"))
-        services.notificationAsker = notifications::fixedAnswer(true);
+    services.roots =
+        dataroot::Roots::standard().overriddenBy(request.environment.folders).overriddenBy(request.folders);
+    services.silentAudio = request.environment.silentAudio;
+    if (request.environment.notificationsGranted) services.notificationAsker = notifications::fixedAnswer(true);
     QString path;
     QByteArray bytes;
     bool shipped = false;

@@ -107,7 +107,8 @@ int main(int argc, char* argv[]) {
     auto fail = [&line](const QString& message) { return line.fail(message); };
 
     // Every option is judged before anything is read or written, and before a display is needed.
-    auto request = launch.request(line.parser());
+    // The environment is read here, once; everything below is handed what it uses.
+    auto request = launch.request(line.parser(), ProgramEnvironment::from(QProcessEnvironment::systemEnvironment()));
     if (!request) return fail(QString::fromStdString(request.error().message()));
     bool scaleOk = false;
     const double scale = line.value(timeScale).toDouble(&scaleOk);
@@ -116,8 +117,8 @@ int main(int argc, char* argv[]) {
     if (line.isSet(quitAt) && !launchScreens.contains(line.value(quitAt)))
         return fail(QStringLiteral("--quit-at takes %1, not '%2'").arg(launchScreens.join(", "), line.value(quitAt)));
 
-    // The environment is read here, once; everything below is handed what it uses. The story is
-    // read and checked before the window is made, so that a bad one is said without a display.
+    // The story is read and checked before the window is made, so that a bad one is said without
+    // a display.
     auto prepared = servicesFor(*request);
     if (!prepared) return fail(QString::fromStdString(prepared.error().message()));
     ServiceLocator::Options services = *prepared;
@@ -139,6 +140,7 @@ int main(int argc, char* argv[]) {
     GameSession::Options options;
     options.timeScale = scale;
     options.playBroken = request->playBroken;
+    options.platform = AppDelegate::desktop(request->environment.productAnalyticsKey);
     for (;;) {
         // An author's changed story file is read again for the relaunch it asked for.
         if (options.relaunch && request->storyFile.isEmpty()) {

@@ -77,7 +77,8 @@ int main(int argc, char* argv[]) {
     auto fail = [&line](const QString& message) { return line.fail(message); };
 
     // Every option is judged before anything is read or written.
-    auto request = launch.request(line.parser());
+    // The environment is read here, once; everything below is handed what it uses.
+    auto request = launch.request(line.parser(), ProgramEnvironment::from(QProcessEnvironment::systemEnvironment()));
     if (!request) return fail(QString::fromStdString(request.error().message()));
     bool seedOk = false;
     const quint32 seedValue = line.value(seed).toUInt(&seedOk);
@@ -106,7 +107,6 @@ int main(int argc, char* argv[]) {
 
     QCoreApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("vesperholm-terminal"));
-    // The environment is read here, once; everything below is handed what it uses.
     auto prepared = servicesFor(*request);
     if (!prepared) return fail(QString::fromStdString(prepared.error().message()));
     ServiceLocator::Options services = *prepared;
@@ -137,7 +137,7 @@ int main(int argc, char* argv[]) {
     }
     auto locator = ServiceLocator::make(services);
     // No window: the platform services and the quit are all the life cycle there is.
-    AppDelegate::Platform platform = AppDelegate::desktop();
+    AppDelegate::Platform platform = AppDelegate::desktop(request->environment.productAnalyticsKey);
     platform.keepScreenAwake = [](bool) {};
     auto delegate = AppDelegate::make(locator, platform);
     delegate->startServices();

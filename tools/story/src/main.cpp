@@ -210,7 +210,10 @@ int main(int argc, char** argv) {
 
     std::string file;
     bool json = false, dryRun = false;
-    std::string stringsDir = vesperholm::dataroot::Roots::fromEnvironment().stringsFolder().toStdString();
+    using vesperholm::dataroot::Roots;
+    const Roots roots = Roots::standard().overriddenBy(
+        Roots::fromEnvironment(QProcessEnvironment::systemEnvironment()));
+    std::string stringsDir = roots.stringsFolder().toStdString();
     std::optional<std::string> language;
     storytool::CheckOptions check;
     storytool::WalkOptions walk;
