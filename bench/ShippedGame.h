@@ -55,11 +55,14 @@ struct ShippedGame {
             QTextStream(stderr) << program << ": " << why << Qt::endl;
             return nullptr;
         };
-        game->roots = dataroot::Roots::fromEnvironment().overriddenBy(
+        game->roots = dataroot::Roots::standard().overriddenBy(
             {game->data.path(), game->data.path() + QStringLiteral("/keychain"), resources});
         const QString dataFolder = game->roots.dataFolder();
         Language::use(game->roots.stringsFolder(), settings::DefaultsStore::standard(dataFolder));
-        auto prepared = servicesFor({game->roots, QDir(game->roots.resources).filePath(QStringLiteral("Vesperholm.xml"))});
+        LaunchRequest request;
+        request.folders = game->roots;
+        request.storyFile = QDir(game->roots.resources).filePath(QStringLiteral("Vesperholm.xml"));
+        auto prepared = servicesFor(request);
         if (!prepared) return fail(QString::fromStdString(prepared.error().message()));
         auto services = *prepared;
         services.silentAudio = true;

@@ -12,15 +12,16 @@ AnalyticsClients AnalyticsClients::shared() {
             CrashReportingClient::shared()};
 }
 
-std::vector<std::shared_ptr<tallykit::Provider>> analyticsProviders(const AnalyticsClients& clients) {
-    return {std::make_shared<ProductAnalytics>(clients.product),
+std::vector<std::shared_ptr<tallykit::Provider>> analyticsProviders(
+    const AnalyticsClients& clients, std::optional<QString> productAnalyticsKey) {
+    return {std::make_shared<ProductAnalytics>(clients.product, std::move(productAnalyticsKey)),
             std::make_shared<PlatformAnalytics>(clients.platform),
             std::make_shared<CrashReportingInstance>(clients.crashes)};
 }
 
 void ProductAnalytics::reportLaunch(const tallykit::LaunchOptions&) {
     client_->useAdvertisingIdForDeviceId();
-    client_->initialize(AnalyticsConfiguration::productAnalyticsKey());
+    client_->initialize(AnalyticsConfiguration::productAnalyticsKey(key_));
 }
 
 void ProductAnalytics::recordEvent(const QString& name,

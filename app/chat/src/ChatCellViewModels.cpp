@@ -8,7 +8,7 @@ ChatCellViewModel::ChatCellViewModel(std::optional<Message> message_, std::strin
                                      std::string text_)
     : message(std::move(message_)), id(std::move(id_)), text(std::move(text_)) {}
 
-DiffIdentity ChatCellViewModel::diffIdentifier() const {
+DiffKey ChatCellViewModel::diffIdentifier() const {
     return QString::fromStdString(message ? id + message->typeValue : id);
 }
 
@@ -44,7 +44,7 @@ EndCellViewModel::EndCellViewModel(std::string id_, std::string text_, SelectHan
     didSelectHandler = std::move(handler);
 }
 
-DiffIdentity EndCellViewModel::diffIdentifier() const {
+DiffKey EndCellViewModel::diffIdentifier() const {
     return QString::fromStdString(id + text);
 }
 

@@ -267,4 +267,36 @@ TEST_F(AuthorsStory, ABrokenStoryIsRefusedWithTheChecksWords) {
     }
 }
 
+// What a program's environment says reaches the services as they are built, and only the
+// environment handed over counts.
+TEST(ProgramEnvironmentTest, FoldersSwitchesAndTheKeyComeFromTheEnvironmentHandedOver) {
+    QTemporaryDir folder;
+    QProcessEnvironment environment;
+    environment.insert("VESPERHOLM_HOME", folder.path() + "/home");
+    environment.insert("VESPERHOLM_KEYCHAIN", folder.path() + "/keychain");
+    environment.insert("VESPERHOLM_AUDIO", "Silent");
+    environment.insert("VESPERHOLM_NOTIFICATIONS", "granted");
+    environment.insert("VESPERHOLM_PRODUCT_ANALYTICS_KEY", " 0123456789abcdef0123456789abcdef\n");
+    LaunchRequest request;
+    request.environment = ProgramEnvironment::from(environment);
+    request.folders.keychain = folder.path() + "/given-keychain"; // an option wins
+    request.storyFile = QStringLiteral(VESPERHOLM_SHIPPED_RESOURCES "/Vesperholm.xml");
+    auto services = servicesFor(request);
+    ASSERT_TRUE(services.ok()) << services.error().message();
+    EXPECT_EQ(services->roots.data, folder.path() + "/home");
+    EXPECT_EQ(services->roots.keychain, folder.path() + "/given-keychain");
+    EXPECT_EQ(services->roots.resources, dataroot::Roots::standard().resources);
+    EXPECT_TRUE(services->silentAudio);
+    EXPECT_TRUE(services->notificationAsker);
+    EXPECT_EQ(request.environment.productAnalyticsKey, QString("0123456789abcdef0123456789abcdef"));
+
+    const auto nothing = ProgramEnvironment::from(QProcessEnvironment());
+    EXPECT_TRUE(nothing.folders.data.isEmpty() && nothing.folders.keychain.isEmpty() &&
+                nothing.folders.resources.isEmpty());
+    EXPECT_FALSE(nothing.silentAudio || nothing.notificationsGranted || nothing.productAnalyticsKey);
+    auto blank = QProcessEnvironment();
+    blank.insert("VESPERHOLM_PRODUCT_ANALYTICS_KEY", "  ");
+    EXPECT_FALSE(ProgramEnvironment::from(blank).productAnalyticsKey);
+}
+
 } // namespace

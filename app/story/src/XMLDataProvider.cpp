@@ -8,10 +8,13 @@ namespace vesperholm {
 namespace {
 constexpr auto storyFileName = "Vesperholm.xml";
 
-enum class Fault { none, unreadable, tooLarge };
+enum class Fault { none, unreadable, tooLarge, notAFile };
 
-// Reads with a bound rather than trusting the size: a device or a pipe has none.
+// Reads with a bound rather than trusting the size. A pipe, a device or a folder is no story: a
+// pipe would keep the open waiting for a writer that may never come.
 Fault readBounded(const QString& path, QByteArray& bytes, QString& why) {
+    const QFileInfo info(path);
+    if (info.exists() && !info.isFile()) return Fault::notAFile;
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
         why = file.errorString();
@@ -34,6 +37,10 @@ QString tooLarge(const QString& path) {
            QString::number(XMLDataProvider::maximumStoryBytes / (1024 * 1024)) +
            " MiB, far more than a story; it is not read";
 }
+
+QString notAFile(const QString& path) {
+    return path + " is not a regular file (a pipe, a device or a folder); a story is read from a file";
+}
 } // namespace
 
 Result<QByteArray> XMLDataProvider::readStoryFile(const QString& path) {
@@ -44,6 +51,8 @@ Result<QByteArray> XMLDataProvider::readStoryFile(const QString& path) {
         return bytes;
     case Fault::unreadable:
         return failure(Error::Kind::unavailable, "cannot read " + path + ": " + why);
+    case Fault::notAFile:
+        return failure(Error::Kind::invalid, notAFile(path));
     case Fault::tooLarge:
         break;
     }
@@ -77,6 +86,7 @@ Result<XMLDataProvider::Opened> XMLDataProvider::open() const {
         fault = readBounded(path, bytes, why);
     }
     if (fault == Fault::tooLarge) return failure(Error::Kind::invalid, "Cannot start: " + tooLarge(path));
+    if (fault == Fault::notAFile) return failure(Error::Kind::invalid, "Cannot start: " + notAFile(path));
     if (fault == Fault::unreadable)
         return failure(Error::Kind::unavailable, "Cannot start: no readable story file (looked for " +
                                                      gameDocumentsPath + " and " + shippedStoryPath + ")");

@@ -13,6 +13,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 using namespace vesperholm;
 
 namespace {
@@ -59,18 +61,50 @@ TEST_F(StorySource, AStoryInTheDocumentsReplacesTheShippedOne) {
 }
 
 TEST_F(StorySource, AFileFarLargerThanAStoryIsRefusedNotRead) {
-    // A device with no end, where the author's story should be: refused after a bounded read.
+    // A file far larger than any story where the author's should be (sparse, so it costs no
+    // disk): refused after a bounded read.
     XMLDataProvider provider = this->provider();
     QDir().mkpath(QFileInfo(provider.gameDocumentsPath).path());
-    ASSERT_TRUE(QFile::link("/dev/zero", provider.gameDocumentsPath));
+    {
+        QFile huge(provider.gameDocumentsPath);
+        ASSERT_TRUE(huge.open(QIODevice::WriteOnly));
+        ASSERT_TRUE(huge.resize(XMLDataProvider::maximumStoryBytes + 4096));
+    }
     write(resources.path() + "/Vesperholm.xml", story("shipped"));
     auto loaded = provider.load();
     ASSERT_FALSE(loaded.ok());
     EXPECT_EQ(loaded.error().kind(), Error::Kind::invalid);
     EXPECT_NE(loaded.error().message().find("larger than 64 MiB"), std::string::npos)
         << loaded.error().message();
-    auto read = XMLDataProvider::readStoryFile("/dev/zero");
+    auto read = XMLDataProvider::readStoryFile(provider.gameDocumentsPath);
     ASSERT_FALSE(read.ok());
+}
+
+TEST_F(StorySource, WhatIsNotARegularFileIsRefusedUnread) {
+    // A device with no end, a named pipe that would keep the read waiting for a writer for ever,
+    // a folder: none is read, each is named as what it is.
+    QTemporaryDir scratch;
+    const QString pipe = scratch.filePath("pipe.xml");
+    ASSERT_EQ(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+    for (const QString& path : {QStringLiteral("/dev/zero"), pipe, scratch.path()}) {
+        SCOPED_TRACE(path.toStdString());
+        auto read = XMLDataProvider::readStoryFile(path);
+        ASSERT_FALSE(read.ok());
+        EXPECT_EQ(read.error().kind(), Error::Kind::invalid);
+        EXPECT_EQ(read.error().message(),
+                  path.toStdString() + " is not a regular file (a pipe, a device or a folder); a story is read from a file");
+
+        // Where the author's story goes, the same: said, not passed over for the shipped one.
+        XMLDataProvider provider = this->provider();
+        QDir().mkpath(QFileInfo(provider.gameDocumentsPath).path());
+        QFile::remove(provider.gameDocumentsPath);
+        ASSERT_TRUE(QFile::link(path, provider.gameDocumentsPath));
+        write(resources.path() + "/Vesperholm.xml", story("shipped"));
+        auto loaded = provider.load();
+        ASSERT_FALSE(loaded.ok());
+        EXPECT_NE(loaded.error().message().find("is not a regular file"), std::string::npos)
+            << loaded.error().message();
+    }
 }
 
 TEST_F(StorySource, NoStoryOrABrokenOneIsNamedWithItsFault) {

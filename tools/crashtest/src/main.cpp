@@ -9,7 +9,8 @@
 #include "Faults.h"
 #include "StoredChat.h"
 
-#include <QCommandLineParser>
+#include <program/CommandLine.h>
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
@@ -863,14 +864,11 @@ void listSome(const QStringList& items, int most = 5) {
 } // namespace
 
 int main(int argc, char* argv[]) {
-    QCoreApplication app(argc, argv);
-    QCoreApplication::setApplicationName(QStringLiteral("vesperholm-crashtest"));
-    QCommandLineParser parser;
-    parser.setApplicationDescription(QStringLiteral(
-        "Stops the terminal client again and again while it plays a story, puts it through "
-        "storage faults, and compares the stored chat, artefacts and endings with an "
-        "uninterrupted run of the same seed."));
-    parser.addHelpOption();
+    vesperholm::program::CommandLine parser(
+        QStringLiteral("vesperholm-crashtest"),
+        QStringLiteral("Stops the terminal client again and again while it plays a story, puts it through "
+                       "storage faults, and compares the stored chat, artefacts and endings with an "
+                       "uninterrupted run of the same seed."));
     QCommandLineOption client("client", "The terminal client.", "file", VESPERHOLM_TERMINAL_CLIENT);
     QCommandLineOption resources("resources", "The resources folder the client plays from.", "dir",
                                  VESPERHOLM_RESOURCES);
@@ -914,14 +912,13 @@ int main(int argc, char* argv[]) {
     QCommandLineOption clean("clean", "Remove the work folder when nothing differs.");
     QCommandLineOption letTimeRunOut("let-time-run-out",
                                      "Both runs leave a choice that answers itself to do so.");
-    parser.addOptions({client, resources, story, seed, kills, quits, offline, timeScale, idle,
-                       faultList, spans, spanLength, settle, expect, shim, work, clean, letTimeRunOut});
-    parser.process(app);
+    parser.add({client, resources, story, seed, kills, quits, offline, timeScale, idle, faultList, spans,
+                spanLength, settle, expect, shim, work, clean, letTimeRunOut});
+    if (auto status = parser.read(argc, argv)) return *status;
+    QCoreApplication app(argc, argv);
+    QCoreApplication::setApplicationName(QStringLiteral("vesperholm-crashtest"));
 
-    auto usage = [](const QString& text) {
-        QTextStream(stderr) << "crash-test: " << text << Qt::endl;
-        return 2;
-    };
+    auto usage = [&parser](const QString& text) { return parser.fail(text); };
     Settings s;
     s.client = parser.value(client);
     s.resources = QDir(parser.value(resources)).absolutePath();
@@ -971,6 +968,7 @@ int main(int argc, char* argv[]) {
         else
             return usage("--expect takes kept-aside, alerts and new-story, not " + name);
     }
+    if (!QFileInfo(s.resources).isDir()) return usage("--resources: no folder " + parser.value(resources));
     QString error;
     auto texts = StorageTexts::read(s.resources + "/strings/en/Localizable.ts", error);
     if (!texts) return usage(error);

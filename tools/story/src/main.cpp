@@ -8,6 +8,7 @@
 #include <storytool/StoryWalk.h>
 
 #include <dataroot/DataRoot.h>
+#include <program/CommandLine.h>
 
 #include <QCoreApplication>
 #include <QFile>
@@ -16,6 +17,7 @@
 #include <QSaveFile>
 
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <functional>
 #include <map>
@@ -62,6 +64,7 @@ options:
   --walk               graph: shade the nodes by how often random playthroughs (--runs, --seed)
                        reached them
   --format FORMAT      graph: svg (default), png, pdf, or dot for the graph text itself
+  --help, --version    this text; the version
 
 exit status: 0 no errors, 1 errors found, 2 the command could not run
 )";
@@ -195,6 +198,10 @@ int main(int argc, char** argv) {
         print(usage);
         return args.empty() ? cannotRun : noErrors;
     }
+    if (args[0] == "--version") {
+        print("vesperholm-story " + vesperholm::program::version().toStdString() + "\n");
+        return noErrors;
+    }
     const std::string command = args[0];
     if (command != "check" && command != "walk" && command != "ledger" && command != "extract" &&
         command != "graph" && command != "fix")
@@ -203,7 +210,10 @@ int main(int argc, char** argv) {
 
     std::string file;
     bool json = false, dryRun = false;
-    std::string stringsDir = vesperholm::dataroot::Roots::fromEnvironment().stringsFolder().toStdString();
+    using vesperholm::dataroot::Roots;
+    const Roots roots = Roots::standard().overriddenBy(
+        Roots::fromEnvironment(QProcessEnvironment::systemEnvironment()));
+    std::string stringsDir = roots.stringsFolder().toStdString();
     std::optional<std::string> language;
     storytool::CheckOptions check;
     storytool::WalkOptions walk;
@@ -287,6 +297,10 @@ int main(int argc, char** argv) {
     }
     if (file.empty()) return fail(command + " needs a story file");
 
+    // A pipe would keep the read waiting for a writer that may never come.
+    std::error_code why;
+    if (std::filesystem::exists(file, why) && !std::filesystem::is_regular_file(file, why))
+        return fail(file + " is not a regular file (a pipe, a device or a folder); a story is read from a file");
     std::ifstream in(file, std::ios::binary);
     if (!in) return fail("cannot read " + file);
     std::ostringstream buffer;

@@ -41,14 +41,19 @@ protected:
 };
 
 // Everything goes to the product-analytics service as it is; the launch initialises the service
-// with the configured key.
+// with the key given, else the one configured under the data root.
 class ProductAnalytics final : public ServiceProvider<ProductAnalyticsClient> {
 public:
-    using ServiceProvider::ServiceProvider;
+    explicit ProductAnalytics(std::shared_ptr<ProductAnalyticsClient> client,
+                              std::optional<QString> key = std::nullopt)
+        : ServiceProvider(std::move(client)), key_(std::move(key)) {}
     void reportLaunch(const tallykit::LaunchOptions& options) override;
     void recordEvent(const QString& name,
                      const std::optional<tallykit::Parameters>& parameters) override;
     void setUserProperties(const tallykit::UserProperties& properties) override;
+
+private:
+    const std::optional<QString> key_;
 };
 
 // The platform's service takes text only: events whose keys are all text, properties as text.
@@ -66,8 +71,10 @@ public:
     using ServiceProvider::ServiceProvider;
 };
 
-// The providers launch installs, in order: product analytics, platform analytics, crash reporting.
-std::vector<std::shared_ptr<tallykit::Provider>> analyticsProviders(const AnalyticsClients& clients);
+// The providers launch installs, in order: product analytics (with the key given, else the
+// configured one), platform analytics, crash reporting.
+std::vector<std::shared_ptr<tallykit::Provider>> analyticsProviders(
+    const AnalyticsClients& clients, std::optional<QString> productAnalyticsKey = std::nullopt);
 
 // "saveNewEnd" carries the ending id under this predefined key rather than a text one, so only the
 // product-analytics service receives that event.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <records/Message.h>
+#include <utilities/DiffKey.h>
 
 #include <QString>
 
@@ -13,15 +14,12 @@ namespace vesperholm {
 
 class ChatCollectionCell;
 
-// What the diffing list compares: entries with equal identities are the same entry; the content
-// test decides whether its cell needs an update.
-using DiffIdentity = std::variant<QString, int>;
-
-// What a diffing list compares: an identity that follows an entry, and equality of content.
+// What a diffing list compares: an identity that follows an entry (entries with equal keys are the
+// same entry), and equality of content, which decides whether its cell needs an update.
 class DiffableObject {
 public:
     virtual ~DiffableObject() = default;
-    virtual DiffIdentity diffIdentifier() const = 0;
+    virtual DiffKey diffIdentifier() const = 0;
     virtual bool isEqualToDiffableObject(const DiffableObject* other) const = 0;
 };
 
@@ -35,7 +33,7 @@ public:
     std::string text;
     SelectHandler didSelectHandler;
 
-    DiffIdentity diffIdentifier() const override;
+    DiffKey diffIdentifier() const override;
     bool isEqualToDiffableObject(const DiffableObject* other) const override;
 
 protected:
@@ -84,7 +82,7 @@ public:
 class EndCellViewModel final : public ChatCellViewModel {
 public:
     EndCellViewModel(std::string id, std::string text, SelectHandler handler);
-    DiffIdentity diffIdentifier() const override;
+    DiffKey diffIdentifier() const override;
 };
 
 // The status line under the chat.
@@ -98,7 +96,7 @@ public:
     State state;
     TapClosure tapClosure;
 
-    DiffIdentity diffIdentifier() const override { return id; }
+    DiffKey diffIdentifier() const override { return id; }
     bool isEqualToDiffableObject(const DiffableObject* other) const override;
 };
 

@@ -1,4 +1,4 @@
-#include "lists/DiffKey.h"
+#include "utilities/DiffKey.h"
 
 namespace vesperholm {
 
