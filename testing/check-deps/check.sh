@@ -8,7 +8,8 @@ if [ "$1" = --build ]; then build=1; shift; fi
 fixture=$1 dir=$2
 shift 2
 options=()
-while [ "$1" != -- ]; do options+=("$1"); shift; done
+while [ $# -gt 0 ] && [ "$1" != -- ]; do options+=("$1"); shift; done
+[ $# -gt 0 ] || { echo "check.sh: no -- before the expected lines"; exit 2; }
 shift
 here=$(cd "$(dirname "$0")" && pwd)
 
