@@ -15,7 +15,6 @@
 #include <files/FilesService.h>
 #include <gameplay/GameplayService.h>
 #include <gameplay/Coordinator.h>
-#include <gameplay/NodeParserHelperOld.h>
 #include <gameplay/NotificationService.h>
 #include <preferences/DefaultsSettings.h>
 #include <records/MessagesService.h>
@@ -179,7 +178,7 @@ void ChatEndPresenter::rewind(const Noda& target) {
             chat->setState(State::gettingMessages);
             // A noise period begun after the point is gone with it.
             self.services_.gameplay->restoreNoise();
-            chat->data->setValue(chat->makeEntries(self.services_.messages->getSeen()));
+            chat->showOnly(self.services_.messages->getSeen());
         }));
     }));
 }

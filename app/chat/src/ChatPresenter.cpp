@@ -13,7 +13,6 @@
 #include <files/FilesService.h>
 #include <files/FilesServiceInteractor.h>
 #include <gameplay/Coordinator.h>
-#include <gameplay/NodeParserHelperOld.h>
 #include <gameplay/NotificationService.h>
 #include <gameplay/OfflineService.h>
 #include <preferences/DefaultsSettings.h>
@@ -161,7 +160,7 @@ void ChatPresenter::showStored(const std::vector<Message>& seenMessages,
     // Answers already offered wait for the player; anything else is finished first.
     const auto unseen = services.messages->getUnseen();
     if (!unseen.empty() && unseen.back().type() == TellerType::answer) return;
-    services.coordinator->nodeParser->resume({});
+    services.coordinator->resume({});
     if (!offline) setState(State::gettingMessages);
 }
 
@@ -310,6 +309,10 @@ void ChatPresenter::scheduleScroll() {
     async::Scheduler::shared().after(100ms, weak, whileAlive(weak, [](ChatPresenter& self) {
         if (auto view = self.view_.lock(); view && view->isScrolling()) view->scrollToBottom(true);
     }));
+}
+
+void ChatPresenter::showOnly(const std::vector<Message>& lines) {
+    data->setValue(makeEntries(lines));
 }
 
 void ChatPresenter::resetScreen() {

@@ -28,7 +28,7 @@ struct ChatServices {
     std::shared_ptr<DefaultsSettings> settings;
     std::shared_ptr<GameplayService> gameplay;
     std::shared_ptr<OfflineService> offline;
-    // Continues the story: answers, rewinds, a resumed start.
+    // Continues the story: answers, rewinds, what a stop cut short (resume).
     std::shared_ptr<Coordinator> coordinator;
     std::shared_ptr<AudioPlayerProtocol> audio;
     std::shared_ptr<NotificationService> notifications;
