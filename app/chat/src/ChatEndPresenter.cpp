@@ -19,7 +19,7 @@
 #include <preferences/DefaultsSettings.h>
 #include <records/MessagesService.h>
 #include <tallykit/Tracker.h>
-#include <utilities/Language.h>
+#include <utilities/StringTables.h>
 #include <utilities/WhileAlive.h>
 
 namespace vesperholm {
@@ -29,10 +29,6 @@ namespace {
 using namespace chat_steps;
 using namespace std::chrono_literals;
 using State = ChatPresenter::State;
-
-std::string text(const char* key) {
-    return localized(QString::fromLatin1(key)).toStdString();
-}
 
 } // namespace
 
@@ -51,6 +47,9 @@ ChatEndPresenter::Entries ChatEndPresenter::endEntries(const std::string& endId,
     auto weak = weak_from_this();
     Entries entries;
     auto notifications = services_.notifications;
+    auto text = [&strings = *services_.strings](const char* key) {
+        return strings.localized(QString::fromLatin1(key)).toStdString();
+    };
     entries.push_back(std::make_shared<EndCellViewModel>(
         "rewind", text("rewind.end.button"),
         [notifications](const auto&) { notifications->showRewindEndAlert(); }));
@@ -122,7 +121,7 @@ void ChatEndPresenter::galleryCheck(const End& end, bool firstTime) {
 
 void ChatEndPresenter::changeLastEvents(const Artifact& point) {
     services_.audio->playSound(menuClickSound());
-    record("changeLastEvents");
+    record(*services_.tracker, "changeLastEvents");
     auto action = whileAlive(weak_from_this(),
                              [point](ChatEndPresenter& self) { self.rewind(point); });
     if (services_.settings->isRestartSpendExplainShown->value())
@@ -133,7 +132,7 @@ void ChatEndPresenter::changeLastEvents(const Artifact& point) {
 
 void ChatEndPresenter::restart() {
     services_.audio->playSound(menuClickSound());
-    record("restartFromBegining");
+    record(*services_.tracker, "restartFromBegining");
     auto action = whileAlive(weak_from_this(), [](ChatEndPresenter& self) { self.flashAndRestart(); });
     if (services_.settings->isRestartSpendExplainShown->value())
         action();
@@ -152,13 +151,14 @@ void ChatEndPresenter::flashAndRestart() {
 void ChatEndPresenter::showRestartAlert(std::function<void()> action) {
     auto alerts = services_.alerts;
     auto settings = services_.settings;
-    async::dispatch(true, [alerts, settings, action] {
+    async::dispatch(true, [alerts, settings, strings = services_.strings, action] {
         auto alert = std::make_shared<AlertViewModel>(
-            localized(QStringLiteral("alert.restartDescription")),
-            AlertButton(localized(QStringLiteral("alert.restartButton")), [settings, action] {
-                settings->isRestartSpendExplainShown->setValue(true);
-                action();
-            }));
+            strings->localized(QStringLiteral("alert.restartDescription")),
+            AlertButton(strings->localized(QStringLiteral("alert.restartButton")),
+                        [settings, action] {
+                            settings->isRestartSpendExplainShown->setValue(true);
+                            action();
+                        }));
         if (alerts) alerts->present(alert);
     });
 }
@@ -184,13 +184,15 @@ void ChatEndPresenter::rewind(const Noda& target) {
 }
 
 void ChatEndPresenter::showHint(const std::string& endId) {
-    record("ShowHint", tallykit::Parameters{{QStringLiteral("endId"), qs(endId)}});
+    record(*services_.tracker, "ShowHint",
+           tallykit::Parameters{{QStringLiteral("endId"), qs(endId)}});
     if (endId != "11") return;
     auto file = std::dynamic_pointer_cast<FileTextPhotoViewModel>(
-        FilesService().file(QStringLiteral("notebook4")));
+        FilesService(*services_.strings).file(QStringLiteral("notebook4")));
     if (!file || !router_) return;
     auto hint = std::make_shared<FileTextPhotoViewModel>(
-        qs("Hint" + endId), false, file->image, localized(QStringLiteral("hint.11")));
+        qs("Hint" + endId), false, file->image,
+        services_.strings->localized(QStringLiteral("hint.11")));
     router_->showHint(hint);
 }
 

@@ -73,7 +73,8 @@ ChatPresenter::ChatPresenter(ChatServices services_, std::weak_ptr<ChatViewContr
       interactor_(std::make_shared<ChatInteractor>(services.messages, services.artifacts,
                                                    services.playedObjects)),
       filesServiceInteractor_(FilesServiceInteractor::make(
-          services.artifacts, std::make_shared<FilesService>(), services.settings)) {}
+          services.artifacts, std::make_shared<FilesService>(*services.strings),
+          services.settings)) {}
 
 ChatPresenter::~ChatPresenter() = default;
 
@@ -300,7 +301,8 @@ QDateTime ChatPresenter::backOnline() const {
 }
 
 void ChatPresenter::rewindButtonTapped(Status status) {
-    record("activityIndicatorTap", tallykit::Parameters{{QStringLiteral("type"), qint64(status)}});
+    record(*services.tracker, "activityIndicatorTap",
+           tallykit::Parameters{{QStringLiteral("type"), qint64(status)}});
     services.offline->endOffline();
 }
 
@@ -339,8 +341,9 @@ void ChatPresenter::answerTapped(const std::shared_ptr<ChatCollectionCell>& tapp
     Message chosen = *tappedModel->message;
 
     services.gameplay->restoreNoise();
-    record("selectAnswer", tallykit::Parameters{{QStringLiteral("text"), qs(chosen.text)},
-                                                {QStringLiteral("id"), qs(chosen.id)}});
+    record(*services.tracker, "selectAnswer",
+           tallykit::Parameters{{QStringLiteral("text"), qs(chosen.text)},
+                                {QStringLiteral("id"), qs(chosen.id)}});
     if (auto view = view_.lock()) view->blockInteraction(1.5);
     setState(State::answering);
 
@@ -383,7 +386,8 @@ void ChatPresenter::answerChosen(const Message& chosen) {
 }
 
 void ChatPresenter::fireAutoAnswer(const AutoAnswerOptions& options) {
-    record("autoAnswer", tallykit::Parameters{{QStringLiteral("id"), qs(options.message.id)}});
+    record(*services.tracker, "autoAnswer",
+           tallykit::Parameters{{QStringLiteral("id"), qs(options.message.id)}});
     if (answerEntries().empty()) return;
     auto weak = weakSelf();
     async::dispatch(true, whileAlive(weak, [weak, message = options.message](ChatPresenter& self) {

@@ -28,7 +28,6 @@ namespace {
 class ChatPresenterTest : public PipelineTest {
 protected:
     ChatPresenterTest() {
-        Language::setPreferredLanguagesSource([] { return QStringList{"en"}; });
         run = launch();
         locator = run->locator;
         presenter = run->chat;
@@ -36,7 +35,6 @@ protected:
     ~ChatPresenterTest() override {
         presenter.reset();
         run.reset(); // nothing of this test may run into the next
-        Language::setPreferredLanguagesSource({});
     }
 
     // The program over this test's store and settings, its chat on this test's screen.

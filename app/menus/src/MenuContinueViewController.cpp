@@ -17,7 +17,7 @@ void MenuContinueViewController::aboutToAppear() {
 }
 
 void MenuContinueViewController::appeared() {
-    tallykit::Tracker::shared().recordEvent(QStringLiteral("menuContinueScreen"));
+    services_.tracker->recordEvent(QStringLiteral("menuContinueScreen"));
     if (services_.settings->reviewLastAnswerNumber() < services_.answers->count->value())
         services_.feedback->askForRating();
 }
@@ -36,7 +36,7 @@ QList<std::shared_ptr<MenuViewModel>> MenuContinueViewController::makeItems() {
 
 void MenuContinueViewController::continueGame() {
     click();
-    tallykit::Tracker::shared().recordEvent(QStringLiteral("selectContinue"));
+    services_.tracker->recordEvent(QStringLiteral("selectContinue"));
     emit closeRequested();
 }
 
@@ -50,7 +50,7 @@ void MenuContinueViewController::storyRestarted() {
 }
 
 void MenuContinueViewController::rate() {
-    tallykit::Tracker::shared().recordEvent(QStringLiteral("selectRate"));
+    services_.tracker->recordEvent(QStringLiteral("selectRate"));
     services_.feedback->openReviewPage();
 }
 

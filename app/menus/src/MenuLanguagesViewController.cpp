@@ -1,6 +1,7 @@
 #include "menus/MenuLanguagesViewController.h"
 
 #include <tallykit/Tracker.h>
+#include <utilities/StringTables.h>
 
 namespace vesperholm {
 
@@ -30,9 +31,9 @@ QList<std::shared_ptr<MenuViewModel>> MenuLanguagesViewController::makeItems() {
 }
 
 void MenuLanguagesViewController::choose(Language language) {
-    Language::setCurrent(language);
-    tallykit::Tracker::shared().setUserProperties(
-        {{QStringLiteral("language"), Language::current().rawValue()}});
+    services_.strings->setCurrent(language);
+    services_.tracker->setUserProperties(
+        {{QStringLiteral("language"), services_.strings->current().rawValue()}});
     reloadItems();
     QPointer<MenuLanguagesViewController> self = this;
     emit languageChosen();

@@ -1,6 +1,6 @@
 #include "menus/MenuViewModel.h"
 
-#include <utilities/Language.h>
+#include <utilities/StringTables.h>
 
 namespace vesperholm {
 
@@ -8,9 +8,11 @@ MenuViewModel::MenuViewModel(QString title, std::function<void()> action)
     : title(std::move(title)), action(std::move(action)) {}
 
 SwitchMenuViewModel::SwitchMenuViewModel(QString name, State state,
-                                         std::function<void(State)> changed)
+                                         std::function<void(State)> changed,
+                                         const StringTables& strings)
     : MenuViewModel({}, {}), currentState(state), name(std::move(name)),
-      changed_(std::move(changed)) {
+      changed_(std::move(changed)), onText_(strings.localized(QStringLiteral("on"))),
+      offText_(strings.localized(QStringLiteral("off"))) {
     rewriteTitle();
     action = [this] {
         currentState = currentState == State::on ? State::off : State::on;
@@ -21,8 +23,7 @@ SwitchMenuViewModel::SwitchMenuViewModel(QString name, State state,
 }
 
 void SwitchMenuViewModel::rewriteTitle() {
-    title = name + QLatin1Char(' ') +
-            localized(currentState == State::on ? QStringLiteral("on") : QStringLiteral("off"));
+    title = name + QLatin1Char(' ') + (currentState == State::on ? onText_ : offText_);
 }
 
 } // namespace vesperholm

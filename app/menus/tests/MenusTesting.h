@@ -16,7 +16,7 @@
 #include <locator/ServiceLocator.h>
 #include <preferences/DefaultsSettings.h>
 #include <settings/DefaultsStore.h>
-#include <utilities/Language.h>
+#include <utilities/StringTables.h>
 
 #include <gtest/gtest.h>
 
@@ -64,7 +64,6 @@ class MenusTest : public ::testing::Test {
 protected:
     MenusTest() {
         async::Scheduler::setShared(clock);
-        Language::setPreferredLanguagesSource([] { return QStringList{"en"}; });
         test_support::ProgramParts parts;
         parts.roots = roots.roots();
         parts.story = test_support::storyFrom(QStringLiteral(VESPERHOLM_STORY_FIXTURE));
@@ -72,7 +71,7 @@ protected:
         parts.audio = audio;
         parts.notificationsAllowed = false;
         run = std::make_unique<test_support::ProgramRun>(*clock, parts);
-        Language::setCurrent(Language::english);
+        strings().setCurrent(Language::english);
         clock->settle();
         analytics.clear();
         audio->calls.clear();
@@ -81,15 +80,21 @@ protected:
         run.reset();
         clock->settle();
         async::Scheduler::setShared(nullptr);
-        Language::use({}, nullptr);
-        Language::setPreferredLanguagesSource({});
     }
 
     MenuServices services() const {
         const auto& locator = *run->locator;
-        return {audio, settings, locator.gameplay, locator.feedbackService,
-                locator.answerCounterService};
+        return {audio,
+                settings,
+                locator.gameplay,
+                locator.feedbackService,
+                locator.answerCounterService,
+                locator.strings,
+                locator.tracker};
     }
+    // The program's texts and language.
+    StringTables& strings() const { return *run->locator->strings; }
+    QString localized(const QString& key) const { return strings().localized(key); }
 
     // The event names so far, in order; the log starts empty again.
     QStringList eventNames() {

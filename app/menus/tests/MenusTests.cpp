@@ -84,12 +84,12 @@ TEST_F(Menus, LinesInOrderInBothLanguagesAndTheBackButton) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(nameOf(c.kind));
-        Language::setCurrent(Language::english);
+        strings().setCurrent(Language::english);
         auto menu = shown(c.kind);
         EXPECT_EQ(titles(*menu), c.english);
         EXPECT_EQ(menu->viewModels().size(), c.english.size());
 
-        Language::setCurrent(Language::russian);
+        strings().setCurrent(Language::russian);
         menu->languageChanged();
         EXPECT_EQ(titles(*menu), c.russian);
 
@@ -256,7 +256,7 @@ TEST_F(Menus, ChoosingALanguageEvenTheOneInForceRebuildsReportsAndCloses) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.before.rawValue().toStdString() + " row " + std::to_string(c.row));
-        Language::setCurrent(c.before);
+        strings().setCurrent(c.before);
         MenuLanguagesViewController menu(services(), router);
         menu.loaded();
         QStringList order;
@@ -269,7 +269,7 @@ TEST_F(Menus, ChoosingALanguageEvenTheOneInForceRebuildsReportsAndCloses) {
 
         menu.tap(c.row);
 
-        EXPECT_EQ(Language::current(), c.after);
+        EXPECT_EQ(strings().current(), c.after);
         EXPECT_EQ(order, QStringList({"reset", "languageChosen", "close"}));
         const tallykit::UserProperties expected{{"language", QString(c.property)}};
         EXPECT_EQ(analytics.properties, std::vector{expected});

@@ -78,7 +78,7 @@ TEST_F(SideScreens, WriteUsOpensTheMailAndReportsAHandlerThatIsNotThere) {
         router->opened.clear();
         router->opens = c.opens;
         int asked = 0;
-        AuthorsViewController authors(router, [&] {
+        AuthorsViewController authors(run->locator->strings, run->locator->tracker, router, [&] {
             ++asked;
             return QStringLiteral("device-7");
         });
@@ -96,7 +96,8 @@ TEST_F(SideScreens, WriteUsOpensTheMailAndReportsAHandlerThatIsNotThere) {
 }
 
 TEST_F(SideScreens, EachLinkIsReportedUnderItsNameAndOpened) {
-    AuthorsViewController authors(router, [] { return QString(); });
+    AuthorsViewController authors(run->locator->strings, run->locator->tracker, router,
+                                  [] { return QString(); });
     const char* links[] = {"authorOneSite",      "authorOneInstagram", "authorTwoSite",
                            "authorTwoInstagram", "gameFacebook",       "gameVK",
                            "gameDiscord"};
@@ -126,13 +127,14 @@ TEST_F(SideScreens, EachLinkIsReportedUnderItsNameAndOpened) {
 }
 
 TEST_F(SideScreens, TheAuthorsTextsFollowTheLanguage) {
-    AuthorsViewController authors(router, [] { return QString(); });
+    AuthorsViewController authors(run->locator->strings, run->locator->tracker, router,
+                                  [] { return QString(); });
     int changes = 0;
     QObject::connect(&authors, &AuthorsViewController::textsChanged, [&] { ++changes; });
     EXPECT_EQ(authors.property("authorOneName").toString(), "Story and words");
     EXPECT_EQ(authors.property("writeUsTitle").toString(), "Write to us");
 
-    Language::setCurrent(Language::russian);
+    strings().setCurrent(Language::russian);
     authors.languageChanged();
 
     EXPECT_EQ(changes, 1);
@@ -161,7 +163,8 @@ TEST_F(SideScreens, TheQuotationIsMarkedSeenThenOpensTheFirstScreen) {
         router->calls.clear();
         audio->calls.clear();
         eventNames();
-        QuotationViewController quotation(audio, settings, run->locator->messagesService,
+        QuotationViewController quotation(run->locator->strings, run->locator->tracker, audio,
+                                          settings, run->locator->messagesService,
                                           run->locator->artifactsService, router);
         int hides = 0;
         QObject::connect(&quotation, &QuotationViewController::hideNext, [&] { ++hides; });
@@ -191,7 +194,7 @@ struct SkipCase {
 };
 
 TEST_F(SideScreens, TheIntroTogglesItsSkipButtonAndReportsWholeSeconds) {
-    VideoIntroViewController intro(audio);
+    VideoIntroViewController intro(run->locator->strings, run->locator->tracker, audio);
     int starts = 0;
     QObject::connect(&intro, &VideoIntroViewController::startVideo, [&] { ++starts; });
     intro.appeared();
@@ -227,7 +230,7 @@ TEST_F(SideScreens, TheIntroTogglesItsSkipButtonAndReportsWholeSeconds) {
 TEST_F(SideScreens, TheIntroClosesOnceAndCompletesOnlyOnceDismissed) {
     for (const char* type : {"finished", "skip"}) {
         SCOPED_TRACE(type);
-        VideoIntroViewController intro(audio);
+        VideoIntroViewController intro(run->locator->strings, run->locator->tracker, audio);
         int completions = 0;
         int closes = 0;
         intro.setCompletion([&] { ++completions; });

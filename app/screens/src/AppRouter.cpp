@@ -32,8 +32,9 @@ Q_LOGGING_CATEGORY(routerLog, "vesperholm.router")
 AppRouter::AppRouter(Parts parts) : locator_(parts.locator), parts_(std::move(parts)) {}
 
 MenuServices AppRouter::menuServices() const {
-    return {locator_->audioPlayer, locator_->defaultsSettings, locator_->gameplay,
-            locator_->feedbackService, locator_->answerCounterService};
+    return {locator_->audioPlayer,     locator_->defaultsSettings,     locator_->gameplay,
+            locator_->feedbackService, locator_->answerCounterService, locator_->strings,
+            locator_->tracker};
 }
 
 void AppRouter::openEndings() {
@@ -43,7 +44,8 @@ void AppRouter::openEndings() {
 void AppRouter::openEndingsWith(std::optional<End> newEnd) {
     if (!parts_.navigator) return;
     parts_.navigator->present(QStringLiteral("endings"),
-                              new EndingsViewController(locator_->endingService, std::move(newEnd),
+                              new EndingsViewController(locator_->endingService, locator_->strings,
+                                                        locator_->tracker, std::move(newEnd),
                                                         parts_.navigator));
 }
 
@@ -57,7 +59,8 @@ void AppRouter::openSettings() {
 void AppRouter::openAuthors() {
     if (!parts_.navigator) return;
     parts_.navigator->present(QStringLiteral("authors"),
-                              new AuthorsViewController(shared_from_this(), parts_.deviceId,
+                              new AuthorsViewController(locator_->strings, locator_->tracker,
+                                                        shared_from_this(), parts_.deviceId,
                                                         parts_.navigator));
 }
 
@@ -83,7 +86,8 @@ void AppRouter::openLanguages() {
 
 void AppRouter::openIntro(std::function<void()> finished) {
     if (!parts_.navigator) return;
-    auto* intro = new VideoIntroViewController(locator_->audioPlayer, parts_.navigator);
+    auto* intro = new VideoIntroViewController(locator_->strings, locator_->tracker,
+                                               locator_->audioPlayer, parts_.navigator);
     intro->setCompletion(std::move(finished));
     parts_.navigator->present(QStringLiteral("intro"), intro);
 }
@@ -111,7 +115,8 @@ void AppRouter::openQuotationAsRoot() {
     if (!parts_.navigator) return;
     parts_.navigator->replaceRoot(
         QStringLiteral("quotation"),
-        new QuotationViewController(locator_->audioPlayer, locator_->defaultsSettings,
+        new QuotationViewController(locator_->strings, locator_->tracker,
+                                    locator_->audioPlayer, locator_->defaultsSettings,
                                     locator_->messagesService, locator_->artifactsService,
                                     shared_from_this(), parts_.navigator));
 }
@@ -145,7 +150,8 @@ void AppRouter::openArtefactsTable() {
 bool AppRouter::presentRatingSheet(std::function<void(std::optional<Rating>)> action) {
     if (!parts_.navigator || parts_.navigator->screens().isEmpty()) return false;
     parts_.navigator->present(QStringLiteral("rating"),
-                              new StarFeedbackViewController(std::move(action), parts_.navigator));
+                              new StarFeedbackViewController(std::move(action), locator_->strings,
+                                                             parts_.navigator));
     return true;
 }
 

@@ -17,7 +17,7 @@
 #include <endings/FeedbackService.h>
 #include <preferences/DefaultsSettings.h>
 #include <records/End.h>
-#include <utilities/Language.h>
+#include <utilities/StringTables.h>
 
 #include <QAbstractItemModel>
 #include <QElapsedTimer>
@@ -34,12 +34,12 @@ namespace {
 
 class Window : public PipelineTest {
 protected:
-    Window() { Language::setPreferredLanguagesSource([] { return QStringList{"en"}; }); }
     ~Window() override {
         game.reset();
         run.reset();
-        Language::setPreferredLanguagesSource({});
     }
+    // In the shipped tables, which the program's are, over the same settings.
+    QString localized(const QString& key) const { return strings->localized(key); }
 
     void open() {
         ProgramParts parts;
@@ -171,7 +171,7 @@ TEST_F(Window, SwitchesAndTheLanguageRedrawEveryOpenMenu) {
     activate(0); // Russian
     ASSERT_TRUE(pumpUntil([&] { return screens().last() == "settingsMenu"; }));
     pump(400);
-    EXPECT_EQ(Language::current(), Language::russian);
+    EXPECT_EQ(strings->current(), Language::russian);
     EXPECT_EQ(menuItems().value(0), localized("menuSettingsItemChangeLanguage"));
     EXPECT_NE(localized("menuSettingsItemChangeLanguage"), QStringLiteral("Change language"));
     EXPECT_EQ(menuItems().value(1), localized("menuSettingsItemTurnMusic") + " " + localized("off"));

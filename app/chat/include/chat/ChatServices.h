@@ -4,6 +4,9 @@
 
 namespace vesperholm {
 
+namespace tallykit {
+class Tracker;
+}
 class AlertPresenter;
 class AnswersCounterService;
 class ArtifactsService;
@@ -19,6 +22,7 @@ class NotificationService;
 class OfflineService;
 class PlayedObjectService;
 class StorageProblems;
+class StringTables;
 
 // What the chat screen's logic works with, handed over when it is built.
 struct ChatServices {
@@ -38,6 +42,10 @@ struct ChatServices {
     std::shared_ptr<FeedbackService> feedback;
     std::shared_ptr<StorageProblems> storageProblems;
     std::shared_ptr<AlertPresenter> alerts;
+    // The texts of the end entries, the questions and the hint.
+    std::shared_ptr<const StringTables> strings;
+    // Where the chat's analytics events go.
+    std::shared_ptr<tallykit::Tracker> tracker;
 };
 
 } // namespace vesperholm

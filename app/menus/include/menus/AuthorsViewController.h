@@ -10,7 +10,11 @@
 
 namespace vesperholm {
 
+namespace tallykit {
+class Tracker;
+}
 class MenuRouter;
+class StringTables;
 
 // The authors screen: who made the game, their links and the game's communities, and a mail to
 // support that carries the player's device id. Main thread.
@@ -24,8 +28,11 @@ class AuthorsViewController final : public QObject {
     Q_PROPERTY(QString writeUsTitle READ writeUsTitle NOTIFY textsChanged)
 
 public:
-    // `deviceId` is asked at each mail; empty when the device has none.
-    AuthorsViewController(std::shared_ptr<MenuRouter> router, std::function<QString()> deviceId,
+    // `deviceId` is asked at each mail; empty when the device has none. The texts come from
+    // `strings`; the screen, its links and the mail are reported to `tracker`.
+    AuthorsViewController(std::shared_ptr<const StringTables> strings,
+                          std::shared_ptr<tallykit::Tracker> tracker,
+                          std::shared_ptr<MenuRouter> router, std::function<QString()> deviceId,
                           QObject* parent = nullptr);
 
     QString authorOneName() const;
@@ -59,6 +66,8 @@ signals:
     void closeRequested();
 
 private:
+    std::shared_ptr<const StringTables> strings_;
+    std::shared_ptr<tallykit::Tracker> tracker_;
     std::shared_ptr<MenuRouter> router_;
     std::function<QString()> deviceId_;
     // Looked up at the first mail and kept.

@@ -12,12 +12,16 @@
 
 namespace vesperholm {
 
+namespace tallykit {
+class Tracker;
+}
 class AnswersCounterService;
 class AudioPlayerProtocol;
 class DefaultsSettings;
 class FeedbackService;
 class GameplayService;
 class MenuRouter;
+class StringTables;
 
 // What the menus work with; every member is given.
 struct MenuServices {
@@ -26,6 +30,10 @@ struct MenuServices {
     std::shared_ptr<GameplayService> gameplay;
     std::shared_ptr<FeedbackService> feedback;
     std::shared_ptr<AnswersCounterService> answers;
+    // The lines' texts, and the language the languages menu sets.
+    std::shared_ptr<StringTables> strings;
+    // Where the screens and the taps are reported.
+    std::shared_ptr<tallykit::Tracker> tracker;
 };
 
 // The base of the four menus: a list of lines (role "title") QML draws, and what the screen tells

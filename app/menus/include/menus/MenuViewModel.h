@@ -6,6 +6,8 @@
 
 namespace vesperholm {
 
+class StringTables;
+
 // A line of a menu: its text and what a tap does.
 class MenuViewModel {
 public:
@@ -22,7 +24,9 @@ class SwitchMenuViewModel final : public MenuViewModel {
 public:
     enum class State { on, off };
 
-    SwitchMenuViewModel(QString name, State state, std::function<void(State)> changed);
+    // The state's word comes from `strings`.
+    SwitchMenuViewModel(QString name, State state, std::function<void(State)> changed,
+                        const StringTables& strings);
     // The action refers to this very object, so it is never copied.
     SwitchMenuViewModel(const SwitchMenuViewModel&) = delete;
     SwitchMenuViewModel& operator=(const SwitchMenuViewModel&) = delete;
@@ -33,6 +37,7 @@ public:
 private:
     void rewriteTitle();
     std::function<void(State)> changed_;
+    QString onText_, offText_;
 };
 
 } // namespace vesperholm
