@@ -211,7 +211,12 @@ void ChatViewController::syncCells() {
         if (!std::dynamic_pointer_cast<AnswerCellViewModel>(entry) &&
             !std::dynamic_pointer_cast<MeCellViewModel>(entry))
             continue;
-        auto cell = cells_.count(key) ? cells_[key] : std::make_shared<ChatViewCell>(weak_from_this(), key, chatEntry);
+        // A cell is kept only for the entry it was made for: an entry built anew under the same
+        // key (after a rewind) gets a cell of its own, else a tap would reach the entry gone.
+        auto found = cells_.find(key);
+        auto cell = found != cells_.end() && found->second->shows(chatEntry)
+                        ? found->second
+                        : std::make_shared<ChatViewCell>(weak_from_this(), key, chatEntry);
         if (auto answer = std::dynamic_pointer_cast<AnswerCellViewModel>(entry)) answer->cell = cell;
         if (auto me = std::dynamic_pointer_cast<MeCellViewModel>(entry)) me->cell = cell;
         kept[key] = cell;

@@ -1,6 +1,8 @@
 // The chat list over the whole program and a fixture story, in virtual time: what reaches the
 // list model, what a tap reaches, how reloads are throttled and when the list follows the chat.
 
+#include "FixtureResources.h"
+
 #include <ChatFakes.h>
 #include <PipelineTesting.h>
 #include <ProgramRun.h>
@@ -24,12 +26,14 @@ namespace {
 
 class ChatList : public PipelineTest {
 protected:
-    ChatList() {
+    ChatList() : ChatList(QStringLiteral(VESPERHOLM_CHAT_FIXTURE "/Moods.xml"), QStringLiteral(VESPERHOLM_CHAT_FIXTURE)) {}
+    ChatList(const QString& story, const QString& resources) {
         Language::setPreferredLanguagesSource([] { return QStringList{"en"}; });
         ProgramParts parts;
         parts.roots = roots.roots();
-        parts.resourcesRoot = QStringLiteral(VESPERHOLM_CHAT_FIXTURE);
-        parts.story = storyFrom(QStringLiteral(VESPERHOLM_CHAT_FIXTURE "/Moods.xml"));
+        parts.resourcesRoot = resources;
+        parts.story = storyFrom(story);
+        parts.alerts = alerts;
         parts.settings = settings;
         parts.audio = audio;
         parts.notificationsAllowed = false;
@@ -74,6 +78,13 @@ protected:
         clock->settle();
     }
 
+    // The row of the player's own line with this text.
+    int ownLine(const QString& text) const {
+        const int row = rowWith(text);
+        return row >= 0 && chat->model()->data(chat->model()->index(row, 0), ChatViewController::cellRole) == "MeCell" ? row : -1;
+    }
+
+    std::shared_ptr<FakeAlerts> alerts = std::make_shared<FakeAlerts>();
     std::unique_ptr<ProgramRun> run;
     std::shared_ptr<FakeRouter> router = std::make_shared<FakeRouter>();
     std::shared_ptr<FakeGame> game = std::make_shared<FakeGame>();
@@ -198,6 +209,32 @@ TEST_F(ChatList, AnEndButtonTakesOneTapInFiveSeconds) {
     EXPECT_FALSE(model->data(model->index(end, 0), ChatViewController::enabledRole).toBool());
     clock->advance(200ms);
     EXPECT_TRUE(model->data(model->index(end, 0), ChatViewController::enabledRole).toBool());
+}
+
+// The Switch story: a choice, a file, Robert away with a line planned for his return.
+struct SwitchStory {
+    FixtureResources resources;
+};
+class SwitchChat : protected SwitchStory, public ChatList {
+protected:
+    SwitchChat() : ChatList(FixtureResources::story(), resources.path()) {}
+};
+
+TEST_F(SwitchChat, OwnLinesStayTappableAfterARewindIntoAWait) {
+    using State = ChatPresenter::State;
+    waitFor([&] { return rowWith("Yes") >= 0; });
+    ASSERT_TRUE(chat->chooseAnswer(1));
+    waitFor([&] { return chat->presenter()->currentState() == State::offline; });
+
+    for (int rewind = 1; rewind <= 2; ++rewind) {
+        clock->advance(2s); // past any block of the screen
+        ASSERT_GE(ownLine("Yes"), 0);
+        chat->tap(ownLine("Yes"));
+        EXPECT_EQ(game->flashes, rewind) << "rewind " << rewind << ": the tap reached the chat";
+        // Back to the player's line, and on into the same wait.
+        waitFor([&] { return chat->presenter()->currentState() != State::offline; });
+        waitFor([&] { return chat->presenter()->currentState() == State::offline; });
+    }
 }
 
 TEST(BackAt, IsTheReturnOnThePlayersClockInTheLanguagesFormat) {
