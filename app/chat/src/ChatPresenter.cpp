@@ -194,9 +194,11 @@ void ChatPresenter::tick() {
     setState(currentState_);
 }
 
+// The mark is "some file handed over is not opened yet", whether its line was shown before a
+// relaunch or is still to come.
 void ChatPresenter::filesChanged() {
     services.gameplay->isHasNewArtifact->setValue(
-        filesServiceInteractor_->hasNewFiles(services.artifacts->getUnseen()));
+        filesServiceInteractor_->hasNewFiles(services.artifacts->getAll()));
 }
 
 void ChatPresenter::batchFailed(const Error& error) {

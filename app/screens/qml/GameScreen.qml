@@ -102,17 +102,21 @@ Item {
             anchors.leftMargin: 3
             anchors.top: filesButton.top
             opacity: 0
+            // Half a second, then a slow blink: up in 0.5 s and back in 0.5 s, over and over.
             SequentialAnimation {
                 id: dotBlink
-                loops: Animation.Infinite
+                objectName: "dotBlink"
                 PauseAnimation { duration: 500 }
-                ParallelAnimation {
-                    NumberAnimation { target: dotLabel; property: "opacity"; to: 1; duration: 500 }
-                    NumberAnimation { target: dotLabel; property: "scale"; to: 1.05; duration: 500 }
-                }
-                ParallelAnimation {
-                    NumberAnimation { target: dotLabel; property: "opacity"; to: 0; duration: 500 }
-                    NumberAnimation { target: dotLabel; property: "scale"; to: 1; duration: 500 }
+                SequentialAnimation {
+                    loops: Animation.Infinite
+                    ParallelAnimation {
+                        NumberAnimation { target: dotLabel; property: "opacity"; to: 1; duration: 500 }
+                        NumberAnimation { target: dotLabel; property: "scale"; to: 1.05; duration: 500 }
+                    }
+                    ParallelAnimation {
+                        NumberAnimation { target: dotLabel; property: "opacity"; to: 0; duration: 500 }
+                        NumberAnimation { target: dotLabel; property: "scale"; to: 1; duration: 500 }
+                    }
                 }
             }
             NumberAnimation { id: dotFade; target: dotLabel; property: "opacity"; to: 0; duration: 150 }

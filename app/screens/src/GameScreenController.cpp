@@ -53,12 +53,16 @@ void GameScreenController::viewDidLoad() {
             self->storageStatus_ = status.value_or(QString());
             emit self->storageStatusChanged();
         });
-    parts_.gameplay->isHasNewArtifact->bind([weak](bool on) {
+    // The dot shows exactly while some file is unseen; the flag is written every second, and the
+    // blink starts only when the mark comes, so its rhythm is never cut short.
+    parts_.gameplay->isHasNewArtifact->bindAndFire([weak](bool on) {
         async::dispatch(true, [weak, on] {
             auto self = weak.lock();
-            if (!self) return;
+            if (!self || on == self->dotShown_) return;
+            self->dotShown_ = on;
             emit self->newFilesChanged();
             if (on) emit self->dotBlinkRequested();
+            else emit self->dotFadeRequested();
         });
     });
 }
@@ -79,7 +83,7 @@ void GameScreenController::setReduceFlashing(bool on) {
 }
 
 bool GameScreenController::newFiles() const {
-    return parts_.gameplay->isHasNewArtifact->value();
+    return dotShown_;
 }
 
 QUrl GameScreenController::noiseImage() const {

@@ -11,6 +11,8 @@
 #include <screens/GameScreenController.h>
 
 #include <chat/ChatPresenter.h>
+#include <files/FilesServiceInteractor.h>
+#include <preferences/DefaultsSettings.h>
 #include <gameplay/GameplayService.h>
 #include <records/MessagesService.h>
 #include <utilities/Language.h>
@@ -29,7 +31,7 @@ protected:
     ChatList() : ChatList(QStringLiteral(VESPERHOLM_CHAT_FIXTURE "/Moods.xml"), QStringLiteral(VESPERHOLM_CHAT_FIXTURE)) {}
     ChatList(const QString& story, const QString& resources) {
         Language::setPreferredLanguagesSource([] { return QStringList{"en"}; });
-        ProgramParts parts;
+        ProgramParts& parts = parts_;
         parts.roots = roots.roots();
         parts.resourcesRoot = resources;
         parts.story = storyFrom(story);
@@ -78,6 +80,16 @@ protected:
         clock->settle();
     }
 
+    // As when the program is started again over what it stored.
+    void relaunch() {
+        chat.reset();
+        run.reset();
+        run = std::make_unique<ProgramRun>(*clock, parts_);
+        chat = ChatViewController::make(run->locator->chatServices(), router);
+        chat->setGameDelegate(game);
+        chat->viewDidLoad();
+        clock->settle();
+    }
     // The row of the player's own line with this text.
     int ownLine(const QString& text) const {
         const int row = rowWith(text);
@@ -85,6 +97,7 @@ protected:
     }
 
     std::shared_ptr<FakeAlerts> alerts = std::make_shared<FakeAlerts>();
+    ProgramParts parts_;
     std::unique_ptr<ProgramRun> run;
     std::shared_ptr<FakeRouter> router = std::make_shared<FakeRouter>();
     std::shared_ptr<FakeGame> game = std::make_shared<FakeGame>();
@@ -235,6 +248,47 @@ TEST_F(SwitchChat, OwnLinesStayTappableAfterARewindIntoAWait) {
         waitFor([&] { return chat->presenter()->currentState() != State::offline; });
         waitFor([&] { return chat->presenter()->currentState() == State::offline; });
     }
+}
+
+TEST_F(SwitchChat, TheFilesDotIsOnWhileAStoredFileIsUnopened) {
+    auto screenOver = [&] {
+        auto screen = GameScreenController::make({run->locator->gameplay, nullptr, settings, 1.0, {}, nullptr});
+        screen->viewDidLoad();
+        clock->settle();
+        return screen;
+    };
+    auto screen = screenOver();
+    EXPECT_FALSE(screen->newFiles()) << "nothing handed over yet";
+    waitFor([&] { return rowWith("Yes") >= 0; });
+    ASSERT_TRUE(chat->chooseAnswer(1));
+    waitFor([&] { return chat->presenter()->currentState() == ChatPresenter::State::offline; });
+    clock->advance(1s);
+    EXPECT_TRUE(screen->newFiles()) << "the page is handed over";
+
+    // Started again: the page's line was shown before, and the page is still unopened.
+    relaunch();
+    screen = screenOver();
+    QSignalSpy blinks(screen.get(), &GameScreenController::dotBlinkRequested);
+    QSignalSpy fades(screen.get(), &GameScreenController::dotFadeRequested);
+    clock->advance(3s);
+    EXPECT_TRUE(screen->newFiles()) << "after a relaunch";
+    EXPECT_EQ(blinks.count(), 1) << "the flag is written every second; the blink begins once";
+
+    // Opened: the dot goes.
+    markFileSeen(*settings, QStringLiteral("notebook1"));
+    clock->advance(2s);
+    EXPECT_FALSE(screen->newFiles());
+    EXPECT_EQ(fades.count(), 1);
+
+    // Unopened again, then the story starts over with nothing handed over: no dot.
+    settings->setFiles({});
+    clock->advance(2s);
+    EXPECT_TRUE(screen->newFiles());
+    bool restarted = false;
+    run->locator->gameplay->restart([&] { restarted = true; });
+    waitFor([&] { return restarted; });
+    clock->advance(2s);
+    EXPECT_FALSE(screen->newFiles()) << "a new story has handed over nothing";
 }
 
 TEST(BackAt, IsTheReturnOnThePlayersClockInTheLanguagesFormat) {
