@@ -233,8 +233,12 @@ Item {
         toNoise.start()
     }
     function noiseOff() {
-        toNoise.stop()
-        whiteView.opacity = 0
+        // Only a white-out into noise is cut short: the flash of a rewind or a restart holds and
+        // fades on its own, whatever the noise flag says meanwhile.
+        if (toNoise.running) {
+            toNoise.stop()
+            if (!flash.running) whiteView.opacity = 0
+        }
         noiseView.playing = false
         currentState = "normal"
         toNormal.start()
@@ -244,11 +248,13 @@ Item {
     property int pendingFlash: 0
     SequentialAnimation {
         id: flash
+        objectName: "flash"
         NumberAnimation { target: whiteView; property: "opacity"; from: 0; to: 1; duration: 2000; easing.type: Easing.OutQuad }
         ScriptAction { script: if (screen.game) screen.game.flashCovered(screen.pendingFlash, true) }
-        PauseAnimation { duration: 1500 }
-        NumberAnimation { target: whiteView; property: "opacity"; to: 0; duration: 1000; easing.type: Easing.InOutQuad }
+        PauseAnimation { objectName: "flashHold"; duration: 1500 }
+        NumberAnimation { objectName: "flashFade"; target: whiteView; property: "opacity"; to: 0; duration: 1000; easing.type: Easing.InOutQuad }
     }
+    readonly property bool flashRunning: flash.running
 
     Connections {
         target: screen.game ? screen.game : null
