@@ -129,7 +129,7 @@ void ChatEndPresenter::changeLastEvents(const Artifact& point) {
     if (services_.settings->isRestartSpendExplainShown->value())
         action();
     else
-        showRestartAlert(action);
+        showRestartAlert(Loss::sinceThePoint, action);
 }
 
 void ChatEndPresenter::restart() {
@@ -139,7 +139,7 @@ void ChatEndPresenter::restart() {
     if (services_.settings->isRestartSpendExplainShown->value())
         action();
     else
-        showRestartAlert(action);
+        showRestartAlert(Loss::everything, action);
 }
 
 void ChatEndPresenter::flashAndRestart() {
@@ -150,16 +150,23 @@ void ChatEndPresenter::flashAndRestart() {
     game->flashWhite([gameplay](bool) { gameplay->restart(); });
 }
 
-void ChatEndPresenter::showRestartAlert(std::function<void()> action) {
+// Says what goes (the whole chat, or what came after the point) and offers a way out that
+// changes nothing; Escape is that way out.
+void ChatEndPresenter::showRestartAlert(Loss loss, std::function<void()> action) {
     auto alerts = services_.alerts;
     auto settings = services_.settings;
-    async::dispatch(true, [alerts, settings, action] {
+    async::dispatch(true, [alerts, settings, action, loss] {
+        const bool everything = loss == Loss::everything;
         auto alert = std::make_shared<AlertViewModel>(
-            localized(QStringLiteral("alert.restartDescription")),
-            AlertButton(localized(QStringLiteral("alert.restartButton")), [settings, action] {
-                settings->isRestartSpendExplainShown->setValue(true);
-                action();
-            }));
+            localized(everything ? QStringLiteral("alert.restart.text")
+                                 : QStringLiteral("alert.restartDescription")),
+            AlertButton(localized(everything ? QStringLiteral("alert.restartButton")
+                                             : QStringLiteral("alert.rewind.ok")),
+                        [settings, action] {
+                            settings->isRestartSpendExplainShown->setValue(true);
+                            action();
+                        }),
+            AlertButton(localized(QStringLiteral("alert.cancel"))));
         if (alerts) alerts->present(alert);
     });
 }

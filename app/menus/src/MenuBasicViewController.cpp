@@ -66,9 +66,9 @@ void MenuBasicViewController::click() const {
     services_.audioPlayer->playSound(menuClickSound());
 }
 
-void MenuBasicViewController::startNewStory(const QString& event) {
+void MenuBasicViewController::startNewStory(const QString& event, bool clicks) {
     blockInteraction(this, startBlockSeconds);
-    click();
+    if (clicks) click();
     tallykit::Tracker::shared().recordEvent(event);
     QPointer<MenuBasicViewController> self = this;
     auto gameplay = services_.gameplay;

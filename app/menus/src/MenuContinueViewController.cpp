@@ -1,9 +1,13 @@
 #include "menus/MenuContinueViewController.h"
 
+#include <alerts/AlertPresenter.h>
 #include <endings/AnswersCounterService.h>
 #include <endings/FeedbackService.h>
 #include <preferences/DefaultsSettings.h>
 #include <tallykit/Tracker.h>
+#include <utilities/Language.h>
+
+#include <QPointer>
 
 namespace vesperholm {
 
@@ -40,8 +44,19 @@ void MenuContinueViewController::continueGame() {
     emit closeRequested();
 }
 
+// A story under way is lost by a restart: the menu asks first, and a cancel (or Escape) leaves
+// everything as it was.
 void MenuContinueViewController::startFromBeginning() {
-    startNewStory(QStringLiteral("selectStartFromBegin"));
+    if (!services_.alerts) return startNewStory(QStringLiteral("selectStartFromBegin"));
+    click();
+    auto self = QPointer<MenuContinueViewController>(this);
+    services_.alerts->present(std::make_shared<AlertViewModel>(
+        localized(QStringLiteral("alert.restart.text")),
+        AlertButton(localized(QStringLiteral("alert.restartButton")),
+                    [self] {
+                        if (self) self->startNewStory(QStringLiteral("selectStartFromBegin"), false);
+                    }),
+        AlertButton(localized(QStringLiteral("alert.cancel")))));
 }
 
 // The game screen under this menu already shows the new story.

@@ -33,7 +33,7 @@ AppRouter::AppRouter(Parts parts) : locator_(parts.locator), parts_(std::move(pa
 
 MenuServices AppRouter::menuServices() const {
     return {locator_->audioPlayer, locator_->defaultsSettings, locator_->gameplay,
-            locator_->feedbackService, locator_->answerCounterService};
+            locator_->feedbackService, locator_->answerCounterService, locator_->alerts()};
 }
 
 void AppRouter::openEndings() {

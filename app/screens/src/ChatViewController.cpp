@@ -3,11 +3,13 @@
 #include "ChatViewCell.h"
 #include "screens/ChatSectionControllers.h"
 
+#include <alerts/AlertPresenter.h>
 #include <async/Futures.h>
 #include <async/Scheduler.h>
 #include <chat/ChatPresenter.h>
 #include <lists/TypedDiffingListModel.h>
 #include <utilities/BlockInteraction.h>
+#include <utilities/Language.h>
 #include <utilities/ScreenLength.h>
 
 #include <QHash>
@@ -260,7 +262,30 @@ void ChatViewController::tap(int row) {
         controller.didSelect(std::make_shared<ChatViewCell>(weak_from_this(), key, nullptr));
         return;
     }
+    if (dynamic_cast<MeCellSectionController*>(&controller)) return askToRewind(entry);
     controller.didSelect(cellFor(entry));
+}
+
+// A click on one of the player's own lines cuts the chat back to it: it is asked first, so that a
+// slip of the mouse costs nothing. The line is looked up again once the player agrees, as the
+// chat may have moved on meanwhile.
+void ChatViewController::askToRewind(const std::shared_ptr<DiffableObject>& entry) {
+    const auto line = std::dynamic_pointer_cast<ChatCellViewModel>(entry);
+    if (!line) return;
+    std::weak_ptr<ChatViewController> weak = weak_from_this();
+    auto rewind = [weak, identity = entry->diffIdentifier()] {
+        auto self = weak.lock();
+        if (!self) return;
+        const int row = self->model_->rowOf(identity);
+        if (row < 0) return;
+        auto shown = self->model_->itemAt(row);
+        self->controllerFor(shown).didSelect(self->cellFor(shown));
+    };
+    if (!services_.alerts) return rewind();
+    services_.alerts->present(std::make_shared<AlertViewModel>(
+        localized(QStringLiteral("alert.rewindLine.text")).arg(QString::fromStdString(line->text).trimmed()),
+        AlertButton(localized(QStringLiteral("alert.rewind.ok")), rewind),
+        AlertButton(localized(QStringLiteral("alert.cancel")))));
 }
 
 void ChatViewController::tapIndicator() {

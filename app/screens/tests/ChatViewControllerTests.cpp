@@ -15,6 +15,7 @@
 #include <preferences/DefaultsSettings.h>
 #include <gameplay/GameplayService.h>
 #include <records/MessagesService.h>
+#include <alerts/AlertPresenter.h>
 #include <utilities/Language.h>
 #include <utilities/ScreenLength.h>
 
@@ -243,11 +244,40 @@ TEST_F(SwitchChat, OwnLinesStayTappableAfterARewindIntoAWait) {
         clock->advance(2s); // past any block of the screen
         ASSERT_GE(ownLine("Yes"), 0);
         chat->tap(ownLine("Yes"));
-        EXPECT_EQ(game->flashes, rewind) << "rewind " << rewind << ": the tap reached the chat";
+        ASSERT_EQ(alerts->alerts.size(), size_t(rewind)) << "rewind " << rewind << ": the tap reached the chat";
+        alerts->alerts.back()->okButton->closure();
+        EXPECT_EQ(game->flashes, rewind);
         // Back to the player's line, and on into the same wait.
         waitFor([&] { return chat->presenter()->currentState() != State::offline; });
         waitFor([&] { return chat->presenter()->currentState() == State::offline; });
     }
+}
+
+TEST_F(SwitchChat, ATapOnAnOwnLineAsksFirstAndACancelKeepsEverything) {
+    waitFor([&] { return rowWith("Yes") >= 0; });
+    ASSERT_TRUE(chat->chooseAnswer(1));
+    waitFor([&] { return rowWith("Good. Hold on.") >= 0; });
+    clock->advance(2s);
+    const QStringList before = rows();
+    const auto stored = run->locator->messagesService->getAll().size();
+
+    chat->tap(ownLine("Yes"));
+    ASSERT_EQ(alerts->alerts.size(), 1u);
+    const auto& asked = *alerts->alerts[0];
+    EXPECT_EQ(asked.text, localized("alert.rewindLine.text").arg("Yes"));
+    EXPECT_TRUE(asked.text.contains("Yes")) << "it names the line";
+    ASSERT_TRUE(asked.okButton && asked.cancelButton);
+    EXPECT_EQ(asked.okButton->text, localized("alert.rewind.ok"));
+    EXPECT_EQ(asked.cancelButton->text, localized("alert.cancel"));
+    EXPECT_EQ(game->flashes, 0) << "nothing before the answer";
+
+    if (asked.cancelButton->closure) asked.cancelButton->closure();
+    clock->advance(3s);
+    EXPECT_EQ(game->flashes, 0);
+    EXPECT_TRUE(chat->interactive());
+    const QStringList after = rows();
+    EXPECT_EQ(after.mid(0, before.size() - 1), before.mid(0, before.size() - 1)) << "the chat is as it was";
+    EXPECT_GE(run->locator->messagesService->getAll().size(), stored) << "nothing was cut";
 }
 
 TEST_F(SwitchChat, TheFilesDotIsOnWhileAStoredFileIsUnopened) {

@@ -14,9 +14,13 @@
 #include <screens/GameWindow.h>
 #include <screens/Navigator.h>
 
+#include <panekit/DialogHost.h>
+
 #include <endings/FeedbackService.h>
 #include <preferences/DefaultsSettings.h>
+#include <records/ArtifactsService.h>
 #include <records/End.h>
+#include <records/MessagesService.h>
 #include <utilities/Language.h>
 
 #include <QAbstractItemModel>
@@ -259,6 +263,89 @@ TEST_F(Window, ANewGamePlaysThroughTheIntroToTheChat) {
     EXPECT_TRUE(game->session()->chat()->presenter());
     EXPECT_TRUE(eventSent("CloseVideo"));
     ASSERT_TRUE(pumpUntil([&] { return game->session()->chat()->model()->rowCount() > 0; }));
+}
+
+// A story under way: lines of Robert's and of the player's, stored and seen.
+void storeAStoryUnderWay(MessagesService& messages, async::VirtualScheduler& clock) {
+    auto line = [&](const char* id, TellerType type, const char* text) {
+        Message m{id, id, text, "", true, true, clock.now()};
+        m.setType(type);
+        return m;
+    };
+    ASSERT_TRUE(messages.save({line("MD01", TellerType::robert, "Can you hear the music?"),
+                               line("MD04", TellerType::me, "Go and look"),
+                               line("MD07", TellerType::robert, "It is loud in here.")})
+                    .result()
+                    .ok());
+}
+
+TEST_F(Window, StartOverFromTheMenuAsksAndACancelKeepsEverything) {
+    settings->setQuoteScreenShown(true);
+    storeAStoryUnderWay(*messages, *clock);
+    open();
+    ASSERT_EQ(screens(), QStringList{"game"});
+    pump(300);
+    auto& stored = *run->locator->messagesService;
+    const auto before = stored.getAll();
+    key(Qt::Key_Escape);
+    ASSERT_TRUE(pumpUntil([&] { return screens().last() == "continueMenu"; }));
+    pump(400);
+    auto dialogs = game->session()->dialogs();
+
+    for (const Qt::Key answer : {Qt::Key_Escape, Qt::Key_Return}) {
+        activate(2); // "Start over"
+        ASSERT_TRUE(pumpUntil([&] { return dialogs->alertView() != nullptr; }));
+        pump(700);
+        const QStringList shown = texts(dialogs->alertView());
+        EXPECT_TRUE(shown.contains(localized("alert.restart.text"))) << shown.join(" | ").toStdString();
+        EXPECT_TRUE(shown.contains(localized("alert.restartButton")));
+        EXPECT_TRUE(shown.contains(localized("alert.cancel")));
+        EXPECT_EQ(screens(), (QStringList{"game", "continueMenu"})) << "nothing has happened yet";
+        key(answer);
+        ASSERT_TRUE(pumpUntil([&] { return dialogs->alertView() == nullptr; }));
+        pump(300);
+        if (answer == Qt::Key_Escape) {
+            EXPECT_EQ(screens(), (QStringList{"game", "continueMenu"})) << "a cancel opens no intro";
+            // The story goes on under the menu; nothing of it went.
+            QStringList kept;
+            for (const auto& m : stored.getAll()) kept << QString::fromStdString(m.id);
+            for (const auto& m : before) EXPECT_TRUE(kept.contains(QString::fromStdString(m.id))) << m.id << " is kept";
+            pump(1300); // past the menu's guard
+        } else {
+            EXPECT_TRUE(pumpUntil([&] { return screens().last() == "intro"; })) << screens().join(',').toStdString();
+        }
+    }
+}
+
+TEST_F(Window, TheRestartUnderAnEndingAsksAndACancelKeepsTheEnd) {
+    settings->setQuoteScreenShown(true);
+    storeAStoryUnderWay(*messages, *clock);
+    ASSERT_TRUE(artifacts->save({Artifact{"MD13", "MD13", "theend.3", true, true, clock->now()}}).result().ok());
+    open();
+    auto chat = game->session()->chat();
+    auto rowOf = [&](const QString& key) {
+        for (int row = 0; row < chat->model()->rowCount(); ++row)
+            if (chat->model()->data(chat->model()->index(row, 0), ChatViewController::keyRole).toString().startsWith(key))
+                return row;
+        return -1;
+    };
+    ASSERT_TRUE(pumpUntil([&] { return rowOf("restartFromBegining") >= 0; }));
+    const int rows = chat->model()->rowCount();
+    auto dialogs = game->session()->dialogs();
+
+    chat->tap(rowOf("restartFromBegining"));
+    ASSERT_TRUE(pumpUntil([&] { return dialogs->alertView() != nullptr; }));
+    pump(700);
+    const QStringList shown = texts(dialogs->alertView());
+    EXPECT_TRUE(shown.contains(localized("alert.restart.text"))) << "it says the whole chat goes";
+    EXPECT_TRUE(shown.contains(localized("alert.cancel"))) << "and offers a way out";
+    key(Qt::Key_Escape);
+    ASSERT_TRUE(pumpUntil([&] { return dialogs->alertView() == nullptr; }));
+    pump(2500);
+    EXPECT_EQ(chat->model()->rowCount(), rows) << "the end is still there";
+    EXPECT_EQ(chat->presenter()->reachedEnd->value(), "3");
+    EXPECT_FALSE(settings->isRestartSpendExplainShown->value());
+    EXPECT_EQ(run->locator->messagesService->getAll().size(), 3u);
 }
 
 } // namespace

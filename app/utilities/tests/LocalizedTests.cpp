@@ -217,6 +217,9 @@ const char* const interfaceKeys[] = {
     "rewind.end.button", "changeLastEvents", "restartFromBegining", "showHint", "hint.11",
     "alert.restartDescription", "alert.restartButton", "rewind.end.alert.description",
     "rewind.end.alert.ok",
+    // the windowed game: questions before progress is lost, the chat's own hints
+    "alert.cancel", "alert.restart.text", "alert.rewind.ok", "alert.rewindLine.text",
+    "chat.ownLine.hint",
     // notifications
     "notification.header1", "alert.askNotifications.text", "alert.askNotifications.okButton",
     "alert.askNotifications.cancelButton",

@@ -113,8 +113,8 @@ The endings you have found stay in your collection.</source>
 The endings you have found stay in your collection.</translation>
     </message>
     <message id="alert.restartButton">
-        <source>Turn back time</source>
-        <translation>Turn back time</translation>
+        <source>Start over</source>
+        <translation>Start over</translation>
     </message>
     <message id="rewind.end.alert.description">
         <source>Any answer you gave can be changed. Tap one of your own messages in the chat and time runs back to that moment: everything after it is forgotten, and you can answer Robert differently.
@@ -652,6 +652,42 @@ entire of itself.</translation>
         <source>Maybe later</source>
         <extracomment>Closes the sheet without a rating.</extracomment>
         <translation>Maybe later</translation>
+    </message>
+</context>
+<context>
+    <name>Window</name>
+    <message id="alert.cancel">
+        <source>Cancel</source>
+        <extracomment>The button of a question that changes nothing.</extracomment>
+        <translation>Cancel</translation>
+    </message>
+    <message id="alert.restart.text">
+        <source>You are about to start the story again from the very beginning. This whole chat will disappear, every answer you gave with it, and Robert will not remember you.
+
+The endings you have found stay in your collection.</source>
+        <extracomment>Asked before the story starts over, from the menu or under an ending.</extracomment>
+        <translation>You are about to start the story again from the very beginning. This whole chat will disappear, every answer you gave with it, and Robert will not remember you.
+
+The endings you have found stay in your collection.</translation>
+    </message>
+    <message id="alert.rewind.ok">
+        <source>Turn back time</source>
+        <extracomment>The button that goes back to an earlier moment of the chat.</extracomment>
+        <translation>Turn back time</translation>
+    </message>
+    <message id="alert.rewindLine.text">
+        <source>Go back to your answer “%1”? Everything after it will disappear from the chat, and Robert won't remember any of it: you can answer again from there.
+
+The endings you have found stay in your collection.</source>
+        <extracomment>Asked when the player clicks one of their own lines; %1 is that line.</extracomment>
+        <translation>Go back to your answer “%1”? Everything after it will disappear from the chat, and Robert won't remember any of it: you can answer again from there.
+
+The endings you have found stay in your collection.</translation>
+    </message>
+    <message id="chat.ownLine.hint">
+        <source>Click to go back to this moment</source>
+        <extracomment>Shown beside the player's own line under the mouse.</extracomment>
+        <translation>Click to go back to this moment</translation>
     </message>
 </context>
 <context>

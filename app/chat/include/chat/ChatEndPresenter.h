@@ -47,7 +47,9 @@ private:
     void changeLastEvents(const Artifact& point);
     void restart();
     void flashAndRestart();
-    void showRestartAlert(std::function<void()> action);
+    // What a confirmed question takes away.
+    enum class Loss { everything, sinceThePoint };
+    void showRestartAlert(Loss loss, std::function<void()> action);
     void showHint(const std::string& endId);
 
     const ChatServices services_;

@@ -118,6 +118,7 @@ private:
     void syncCells();
     std::shared_ptr<ChatViewCell> cellFor(const std::shared_ptr<DiffableObject>& entry);
     void setFollowing(bool following);
+    void askToRewind(const std::shared_ptr<DiffableObject>& entry);
 
     ChatServices services_;
     std::shared_ptr<ChatRouter> router_;

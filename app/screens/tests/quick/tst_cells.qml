@@ -52,6 +52,23 @@ Item {
             compare(findChild(m, "label").horizontalAlignment, Text.AlignRight)
         }
 
+        // An own line shows that it can be clicked, and what a click does, under the mouse.
+        function test_ownLineUnderTheMouse() {
+            const m = createTemporaryObject(me, stage, { text: "who is this?" })
+            const hint = findChild(m, "hint")
+            verify(!hint.visible, "no hint while the mouse is elsewhere")
+            mouseMove(m, 360 - 30, 23)
+            tryVerify(() => m.hovered, 1000)
+            verify(hint.visible, "the hint shows")
+            compare(m.hint, Strings.text("chat.ownLine.hint", Strings.language))
+            verify(hint.x + hint.width <= findChild(m, "bubble").x, "beside the bubble, not over it")
+            verify(findChild(m, "bubble").color !== Theme.playerBubble, "the bubble lights up")
+            compare(m.Accessible.description, m.hint)
+            mouseMove(stage, 5, 600)
+            tryVerify(() => !m.hovered, 1000)
+            verify(!hint.visible)
+        }
+
         function test_answerColours() {
             const preferred = createTemporaryObject(answer, stage, { text: "Go", tone: "red" })
             compare(findChild(preferred, "container").color, Theme.baseDark)
