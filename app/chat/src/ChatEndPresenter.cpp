@@ -43,6 +43,13 @@ ChatEndPresenter::ChatEndPresenter(ChatServices services, std::weak_ptr<ChatPres
     : services_(std::move(services)), chat_(std::move(chat)), view_(std::move(view)),
       router_(std::move(router)) {}
 
+std::string ChatEndPresenter::endEntryText(const std::string& id) {
+    if (id == "rewind") return text("rewind.end.button");
+    if (id == "hint") return text("showHint");
+    // "changeLastEvents" and "restartFromBegining" are their own keys.
+    return text(id.c_str());
+}
+
 std::optional<std::string> ChatEndPresenter::endingId(const Artifact& artefact) {
     return ArtifactPrefixIdFinder::find("theend", artefact);
 }

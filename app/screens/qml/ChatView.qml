@@ -59,9 +59,34 @@ ListView {
         onFinished: if (list.settleAtEnd) { list.settleAtEnd = false; list.positionViewAtEnd() }
     }
 
+    // A change of language rewrites every line (and so their heights): the line at the top of the
+    // list stays where it was, or the list stays at its end.
+    property int anchorRow: -1
+    property real anchorOffset: 0
+    function rememberPlace() {
+        anchorRow = indexAt(width / 2, contentY + topMargin + 1)
+        anchorOffset = 0
+        if (anchorRow < 0) return
+        var item = itemAtIndex(anchorRow)
+        if (item !== null && item !== undefined) anchorOffset = item.y - contentY
+    }
+    function restorePlace() {
+        forceLayout()
+        if (chat && chat.following) {
+            positionViewAtEnd()
+            return
+        }
+        if (anchorRow < 0) return
+        positionViewAtIndex(anchorRow, ListView.Beginning)
+        var item = itemAtIndex(anchorRow)
+        if (item !== null && item !== undefined) contentY = item.y - anchorOffset
+    }
+
     Connections {
         target: list.chat ? list.chat : null
         ignoreUnknownSignals: true
+        function onRelabelling() { list.rememberPlace() }
+        function onRelabelled() { list.restorePlace() }
         function onScrollToEndRequested(animated) { list.scrollToEnd(animated) }
         function onCellAnimation(key, animation, duration) {
             for (let i = 0; i < list.count; ++i) {

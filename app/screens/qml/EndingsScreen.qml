@@ -45,7 +45,7 @@ Rectangle {
         anchors.rightMargin: 8
         anchors.verticalCenter: title.verticalCenter
         text: "✕"
-        accessibleName: Strings.text("files.close", Strings.language)
+        accessibleName: Strings.text("viewer.close", Strings.language)
         onClicked: if (screen.controller) screen.controller.close()
     }
     Text {

@@ -189,18 +189,22 @@ Window {
     Connections {
         target: window.session.files
         function onPhotoOpened(name, title, image) {
-            window.open(photoViewer, { name: name, title: title, image: image })
+            window.open(photoViewer, { name: name, title: title, image: image, files: window.session.files })
             window.session.files.viewerAppeared(name, true)
         }
         function onTextOpened(name, title, image, text, recording) {
-            window.open(textViewer, { name: name, title: title, image: image, text: text, recording: recording })
+            window.open(textViewer, { name: name, title: title, image: image, text: text, recording: recording,
+                                      files: window.session.files })
             window.session.files.viewerAppeared(name, false)
         }
     }
     Connections {
         target: window.session
-        function onHintRequested(title, image, text) {
-            window.open(textViewer, { name: "hint", title: title, image: image, text: text })
+        // The hint is a paper of its own: shown as a file is, and counted as one once it shows.
+        function onHintRequested(name, titleKey, imageAsset, textKey) {
+            window.open(textViewer, { name: name, titleKey: titleKey, imageAsset: imageAsset, textKey: textKey,
+                                      files: window.session.files })
+            window.session.files.viewerAppeared(name, false)
         }
     }
 }

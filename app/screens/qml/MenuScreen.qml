@@ -14,7 +14,7 @@ Rectangle {
     focus: true
     enabled: controller ? controller.enabled : true
     Accessible.role: Accessible.Pane
-    Accessible.name: screenName
+    Accessible.name: Strings.text("a11y.screen." + screenName, Strings.language)
 
     Component.onCompleted: {
         if (controller) {

@@ -11,17 +11,32 @@ Rectangle {
     property url image
     property string text
     property url recording
+    // A file of the collection is looked up by its name through the files controller, and a hint
+    // by its keys, so that a change of language reaches the viewer open at the time.
+    property var files
+    property string titleKey
+    property string textKey
+    property string imageAsset
+    readonly property var lookedUp: { Strings.language; return files && name ? files.shown(name) : null }
+    readonly property bool found: lookedUp !== null && lookedUp.title !== undefined
+    readonly property string shownTitle: found ? lookedUp.title
+                                       : titleKey ? Strings.text(titleKey, Strings.language) : title
+    readonly property string shownText: found ? lookedUp.text
+                                      : textKey ? Strings.text(textKey, Strings.language) : text
+    readonly property url shownImage: { Strings.language
+        return found ? lookedUp.image : imageAsset && files ? files.imageUrl(imageAsset) : image }
+    readonly property url shownRecording: found ? lookedUp.recording : recording
     signal closed()
     color: "black"
     focus: true
     Keys.onEscapePressed: viewer.closed()
-    Keys.onSpacePressed: if (viewer.recording != "") toggle()
+    Keys.onSpacePressed: if (viewer.shownRecording != "") toggle()
     Keys.onPressed: (event) => {
         if (event.key === Qt.Key_PageDown) { textFlick.flick(0, -1500); event.accepted = true }
         else if (event.key === Qt.Key_PageUp) { textFlick.flick(0, 1500); event.accepted = true }
     }
     Accessible.role: Accessible.Document
-    Accessible.name: title
+    Accessible.name: shownTitle
 
     function toggle() {
         if (player.playbackState === MediaPlayer.PlayingState) player.pause(); else player.play()
@@ -44,7 +59,7 @@ Rectangle {
         x: (viewer.width - width) / 2
         width: implicitWidth * viewer.pictureScale
         height: implicitHeight * viewer.pictureScale
-        source: viewer.image
+        source: viewer.shownImage
         smooth: true
         mipmap: true
     }
@@ -64,7 +79,7 @@ Rectangle {
         objectName: "textFlick"
         anchors.fill: parent
         anchors.topMargin: viewer.writingBottom
-        anchors.bottomMargin: viewer.recording != "" ? 64 : 0
+        anchors.bottomMargin: viewer.shownRecording != "" ? 64 : 0
         contentHeight: body.y + body.implicitHeight + 40
         clip: true
         Text {
@@ -73,7 +88,7 @@ Rectangle {
             x: 24
             y: 12
             width: textFlick.width - 48
-            text: viewer.text
+            text: viewer.shownText
             color: Theme.warmWhite
             font.family: Theme.fontFamily
             font.pixelSize: Theme.px(15)
@@ -87,7 +102,7 @@ Rectangle {
         anchors.left: parent.left
         anchors.leftMargin: 24
         anchors.verticalCenter: close.verticalCenter
-        text: viewer.title
+        text: viewer.shownTitle
         color: Theme.warmWhite
         opacity: 0.6
         font.family: Theme.fontFamily
@@ -107,13 +122,13 @@ Rectangle {
 
     MediaPlayer {
         id: player
-        source: viewer.recording
+        source: viewer.shownRecording
         audioOutput: AudioOutput {}
     }
     Rectangle {
         id: tapeBar
         objectName: "tapeBar"
-        visible: viewer.recording != ""
+        visible: viewer.shownRecording != ""
         anchors.left: parent.left
         anchors.right: parent.right
         anchors.bottom: parent.bottom

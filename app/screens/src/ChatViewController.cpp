@@ -170,6 +170,16 @@ QVariant ChatViewController::data(const std::shared_ptr<DiffableObject>& entry, 
     }
 }
 
+void ChatViewController::languageChanged() {
+    if (!presenter_) return;
+    emit relabelling();
+    presenter_->languageChanged();
+    // The identities are the same, so a reload that looks at them alone would keep the old
+    // texts: the list takes the new ones at once, row by row, and keeps its rows.
+    reload();
+    emit relabelled();
+}
+
 void ChatViewController::reloadIfChanged() {
     if (!presenter_) return;
     if (fingerprint(presenter_->items()) == fingerprint(lastData_)) return;

@@ -2,6 +2,8 @@
 // the menus as drawn (items, switches, a change of language), the endings gallery, the rating sheet
 // and a new game through the intro to the chat. Story time is virtual; QML's animations run.
 
+#include "FixtureResources.h"
+
 #include <AnalyticsLog.h>
 #include <PipelineTesting.h>
 #include <ProgramRun.h>
@@ -11,6 +13,7 @@
 #include <screens/AppRouter.h>
 #include <screens/ChatViewController.h>
 #include <screens/DebugSettingsViewController.h>
+#include <screens/FilesScreenController.h>
 #include <screens/GameWindow.h>
 #include <screens/Navigator.h>
 
@@ -21,6 +24,8 @@
 #include <records/ArtifactsService.h>
 #include <records/End.h>
 #include <records/MessagesService.h>
+#include <gameplay/OfflineService.h>
+#include <chat/ChatPresenter.h>
 #include <utilities/Language.h>
 
 #include <QAbstractItemModel>
@@ -28,6 +33,8 @@
 #include <QKeyEvent>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QRegularExpression>
+#include <QSet>
 #include <QThread>
 
 using namespace pipeline_testing;
@@ -45,10 +52,12 @@ protected:
         Language::setPreferredLanguagesSource({});
     }
 
-    void open() {
+    void open(const QString& story = QStringLiteral(VESPERHOLM_CHAT_FIXTURE "/Moods.xml"),
+              const QString& resources = {}) {
         ProgramParts parts;
         parts.roots = roots.roots();
-        parts.story = storyFrom(QStringLiteral(VESPERHOLM_CHAT_FIXTURE "/Moods.xml"));
+        parts.story = storyFrom(story);
+        parts.resourcesRoot = resources;
         parts.settings = settings;
         parts.audio = audio;
         parts.notificationsAllowed = false;
@@ -348,6 +357,163 @@ TEST_F(Window, TheRestartUnderAnEndingAsksAndACancelKeepsTheEnd) {
     EXPECT_EQ(run->locator->messagesService->getAll().size(), 3u);
 }
 
+// Every text of the fixture story in one language: each node's lines, and its whole text.
+QSet<QString> storyTexts(const QString& resources, const char* language) {
+    QSet<QString> texts;
+    QFile file(resources + "/strings/" + language + "/LocalizableStory.ts");
+    EXPECT_TRUE(file.open(QIODevice::ReadOnly));
+    const QString all = QString::fromUtf8(file.readAll());
+    static const QRegularExpression translation("<translation>(.*?)</translation>",
+                                                QRegularExpression::DotMatchesEverythingOption);
+    for (const auto& match : translation.globalMatch(all)) {
+        const QString text = match.captured(1);
+        texts << text;
+        for (const QString& line : text.split('\n')) texts << line;
+    }
+    return texts;
+}
+
+class SwitchWindow : public Window {
+protected:
+    // The window goes before the fixture's files do.
+    ~SwitchWindow() override {
+        game.reset();
+        run.reset();
+    }
+    void openSwitch() {
+        settings->setQuoteScreenShown(true);
+        open(FixtureResources::story(), resources.path());
+        key(Qt::Key_Escape); // the start menu's first line, a new story, through the intro
+        QMetaObject::invokeMethod(top(), "activate", Q_ARG(QVariant, 0));
+        ASSERT_TRUE(pumpUntil([&] { return screens().last() == "intro"; }));
+        pump(300);
+        key(Qt::Key_Escape);
+        ASSERT_TRUE(pumpUntil([&] { return screens() == QStringList{"game"}; }, 15000));
+    }
+    ChatViewController& chat() const { return *game->session()->chat(); }
+    QQuickItem* chatList() const { return game->window()->findChild<QQuickItem*>(QStringLiteral("chatList")); }
+    QStringList rowTexts() const {
+        QStringList shown;
+        auto* model = chat().model();
+        for (int row = 0; row < model->rowCount(); ++row) {
+            const QString text = model->data(model->index(row, 0), ChatViewController::textRole).toString();
+            if (!text.isEmpty()) shown << text;
+        }
+        return shown;
+    }
+    bool shows(const QString& text) const { return rowTexts().contains(text); }
+
+    // As the language menu does it; or through the menus, as a player does.
+    void switchTo(Language language, bool throughTheMenus = false) {
+        if (!throughTheMenus) {
+            Language::setCurrent(language);
+            game->session()->languageChanged();
+            pump(400);
+            return;
+        }
+        key(Qt::Key_Escape);
+        ASSERT_TRUE(pumpUntil([&] { return screens().last() == "continueMenu"; }));
+        pump(400);
+        activate(3);
+        ASSERT_TRUE(pumpUntil([&] { return screens().last() == "settingsMenu"; }));
+        pump(400);
+        activate(0);
+        ASSERT_TRUE(pumpUntil([&] { return screens().last() == "languagesMenu"; }));
+        pump(400);
+        activate(language == Language::russian ? 0 : 1);
+        ASSERT_TRUE(pumpUntil([&] { return screens().last() == "settingsMenu"; }));
+        pump(400);
+        key(Qt::Key_Escape);
+        ASSERT_TRUE(pumpUntil([&] { return screens().last() == "continueMenu"; }));
+        pump(400);
+        key(Qt::Key_Escape);
+        ASSERT_TRUE(pumpUntil([&] { return screens() == QStringList{"game"}; }));
+        pump(400);
+    }
+    // Every line of the chat, as the model has it and as it is drawn, is of this language's table,
+    // and nothing drawn is of the other's.
+    void expectChatIn(const char* language, const char* other) {
+        SCOPED_TRACE(std::string("in ") + language);
+        const QSet<QString> wanted = storyTexts(resources.path(), language);
+        const QSet<QString> unwanted = storyTexts(resources.path(), other) - wanted;
+        for (const QString& text : rowTexts())
+            EXPECT_TRUE(wanted.contains(text)) << text.toStdString() << " | " << rowTexts().join(" | ").toStdString();
+        for (const QString& text : texts(chatList()))
+            EXPECT_FALSE(unwanted.contains(text)) << "drawn: " << text.toStdString();
+        EXPECT_GT(rowTexts().size(), 0);
+    }
+
+    FixtureResources resources;
+};
+
+TEST_F(SwitchWindow, ALanguageChangeReachesEveryLineShownOfferedAndToCome) {
+    openSwitch();
+    // Answers on screen.
+    ASSERT_TRUE(pumpUntil([&] { return chat().answerCount() == 2; }, 20000)) << rowTexts().join(" | ").toStdString();
+    switchTo(Language::russian);
+    expectChatIn("ru", "en");
+    EXPECT_TRUE(shows("Да") && shows("Нет") && shows("Ты здесь?"));
+
+    // Robert typing: his next line is on its way.
+    ASSERT_TRUE(chat().chooseAnswer(1));
+    auto typing = [&] {
+        auto indicator = chat().presenter()->activityIndicatorModel;
+        return indicator && indicator->state == IndicatorCellViewModel::State::points && shows("Да");
+    };
+    ASSERT_TRUE(pumpUntil(typing, 20000)) << rowTexts().join(" | ").toStdString();
+    switchTo(Language::english);
+    expectChatIn("en", "ru");
+    EXPECT_TRUE(shows("Yes")) << "the player's own line too";
+    ASSERT_TRUE(pumpUntil([&] { return shows("Good. Hold on."); }, 20000)) << "the line planned before comes in English";
+
+    // Robert away, with his next lines planned; the chat scrolled to its top keeps its place.
+    ASSERT_TRUE(pumpUntil([&] { return chat().presenter()->currentState() == ChatPresenter::State::offline; }, 30000));
+    // Scrolled up, a few lines from the top, in a window low enough to scroll.
+    game->window()->resize(375, 480);
+    pump(300);
+    chat().dragBegan();
+    QMetaObject::invokeMethod(chatList(), "positionViewAtIndex", Q_ARG(int, 5), Q_ARG(int, 0 /* ListView.Beginning */));
+    pump(100);
+    auto lineAtTop = [&] {
+        int row = -1;
+        const qreal y = chatList()->property("contentY").toReal() + chatList()->property("topMargin").toReal() + 1;
+        QMetaObject::invokeMethod(chatList(), "indexAt", Q_RETURN_ARG(int, row), Q_ARG(qreal, 100), Q_ARG(qreal, y));
+        return row < 0 ? QString() : chat().model()->data(chat().model()->index(row, 0), ChatViewController::keyRole).toString();
+    };
+    const QString before = lineAtTop();
+    ASSERT_FALSE(before.isEmpty());
+    ASSERT_NE(before, chat().model()->data(chat().model()->index(0, 0), ChatViewController::keyRole).toString());
+    ASSERT_GT(chatList()->property("contentY").toReal(), chatList()->property("originY").toReal() + 100)
+        << "scrolled well down: " << chatList()->property("contentY").toReal() << " " << chatList()->property("originY").toReal()
+        << " " << chatList()->property("contentHeight").toReal() << " " << chatList()->property("height").toReal()
+        << " " << rowTexts().join(" | ").toStdString();
+    switchTo(Language::russian, true);
+    expectChatIn("ru", "en");
+    EXPECT_EQ(lineAtTop(), before) << "the chat stays where the player was";
+    run->locator->offlineService->endOffline();
+    ASSERT_TRUE(pumpUntil([&] { return shows("Я вернулся.") && shows("Ты прочитал?") && chat().answerCount() == 2; }, 30000))
+        << rowTexts().join(" | ").toStdString();
+    expectChatIn("ru", "en");
+    EXPECT_TRUE(shows("Прочитал") && shows("Ещё нет"));
+
+    // A file open over the chat.
+    auto* screen = game->window()->findChild<QQuickItem*>(QStringLiteral("gameScreen"));
+    QMetaObject::invokeMethod(screen, "filesRequested");
+    ASSERT_TRUE(pumpUntil([&] { return game->session()->files()->model()->rowCount() == 1; }));
+    game->session()->files()->tap(0);
+    pump(600);
+    QQuickItem* viewer = top();
+    ASSERT_TRUE(viewer && viewer->property("name").toString() == "notebook1");
+    EXPECT_EQ(viewer->property("shownTitle").toString(), localized("file.title.notebook1"));
+    switchTo(Language::english);
+    EXPECT_EQ(viewer->property("shownTitle").toString(), localized("file.title.notebook1"));
+    EXPECT_EQ(viewer->property("shownText").toString(), localized("notebook1"));
+    EXPECT_TRUE(texts(viewer).contains(localized("file.title.notebook1")));
+    EXPECT_TRUE(viewer->property("shownImage").toUrl().toLocalFile().endsWith("/images/notebook1.png"))
+        << viewer->property("shownImage").toUrl().toString().toStdString();
+    expectChatIn("en", "ru");
+}
+
 } // namespace
 
 TEST(AlertText, DefaultsFillWhatIsNotGiven) {
@@ -365,15 +531,20 @@ TEST_F(DebugScreen, RefreshComesBackEveryTimeAndFastModeIsStored) {
         ++looks;
         pending = done;
     });
+    // In each language its own words; in Russian the studio's own.
     for (int round = 0; round < 2; ++round) {
+        Language::setCurrent(round == 0 ? Language::english : Language::russian);
         debug.refreshAction();
         EXPECT_FALSE(debug.refreshEnabled());
-        EXPECT_EQ(debug.refreshTitle(), QStringLiteral("Обновляется"));
+        EXPECT_EQ(debug.refreshTitle(), localized("debug.refreshing"));
         debug.refreshAction(); // a tap while it looks asks nothing more
         pending();
         EXPECT_TRUE(debug.refreshEnabled());
-        EXPECT_EQ(debug.refreshTitle(), QStringLiteral("Обновить"));
+        EXPECT_EQ(debug.refreshTitle(), localized("debug.refresh"));
     }
+    EXPECT_EQ(debug.refreshTitle(), QStringLiteral("Обновить"));
+    Language::setCurrent(Language::english);
+    EXPECT_NE(debug.refreshTitle(), QStringLiteral("Обновить")) << "not Russian in English";
     EXPECT_EQ(looks, 2);
     debug.switchAction(true);
     EXPECT_TRUE(settings->fastMode());

@@ -689,6 +689,76 @@ The endings you have found stay in your collection.</translation>
         <extracomment>Shown beside the player's own line under the mouse.</extracomment>
         <translation>Click to go back to this moment</translation>
     </message>
+    <message id="a11y.screen.startMenu">
+        <source>Start menu</source>
+        <extracomment>Screen readers: the menu of the first launch.</extracomment>
+        <translation>Start menu</translation>
+    </message>
+    <message id="a11y.screen.continueMenu">
+        <source>Game menu</source>
+        <extracomment>Screen readers: the menu over the game.</extracomment>
+        <translation>Game menu</translation>
+    </message>
+    <message id="a11y.screen.settingsMenu">
+        <source>Settings</source>
+        <translation>Settings</translation>
+    </message>
+    <message id="a11y.screen.languagesMenu">
+        <source>Language</source>
+        <translation>Language</translation>
+    </message>
+    <message id="a11y.screen.intro">
+        <source>Opening film</source>
+        <translation>Opening film</translation>
+    </message>
+    <message id="a11y.screen.debugSettings">
+        <source>Developers' settings</source>
+        <translation>Developers' settings</translation>
+    </message>
+    <message id="a11y.screen.artefacts">
+        <source>Stored artefacts</source>
+        <translation>Stored artefacts</translation>
+    </message>
+    <message id="a11y.rating.face">
+        <source>%1 out of 5</source>
+        <extracomment>Screen readers: one of the rating sheet's five faces.</extracomment>
+        <translation>%1 out of 5</translation>
+    </message>
+    <message id="ending.a11y.unreached">
+        <source>Not found yet</source>
+        <extracomment>Screen readers: an ending of the gallery not reached yet.</extracomment>
+        <translation>Not found yet</translation>
+    </message>
+    <message id="debug.fastMode">
+        <source>Fast mode: no waiting for Robert</source>
+        <extracomment>Developers' screen.</extracomment>
+        <translation>Fast mode: no waiting for Robert</translation>
+    </message>
+    <message id="debug.refresh">
+        <source>Check the story file</source>
+        <extracomment>Developers' screen: looks at the story file again.</extracomment>
+        <translation>Check the story file</translation>
+    </message>
+    <message id="debug.refreshing">
+        <source>Checking…</source>
+        <extracomment>Developers' screen: while the story file is looked at.</extracomment>
+        <translation>Checking…</translation>
+    </message>
+    <message id="debug.artefacts">
+        <source>Stored artefacts</source>
+        <extracomment>Developers' screen.</extracomment>
+        <translation>Stored artefacts</translation>
+    </message>
+    <message id="debug.noArtefacts">
+        <source>No artefact records stored</source>
+        <extracomment>Developers' screen.</extracomment>
+        <translation>No artefact records stored</translation>
+    </message>
+    <message id="debug.storyFile">
+        <source>Story file</source>
+        <extracomment>Developers' screen: the title of what the check of the story file found.</extracomment>
+        <translation>Story file</translation>
+    </message>
 </context>
 <context>
     <name>Storage</name>

@@ -689,6 +689,76 @@ The endings you have found stay in your collection.</source>
         <extracomment>Shown beside the player's own line under the mouse.</extracomment>
         <translation>Нажмите, чтобы вернуться к этому моменту</translation>
     </message>
+    <message id="a11y.screen.startMenu">
+        <source>Start menu</source>
+        <extracomment>Screen readers: the menu of the first launch.</extracomment>
+        <translation>Главное меню</translation>
+    </message>
+    <message id="a11y.screen.continueMenu">
+        <source>Game menu</source>
+        <extracomment>Screen readers: the menu over the game.</extracomment>
+        <translation>Меню игры</translation>
+    </message>
+    <message id="a11y.screen.settingsMenu">
+        <source>Settings</source>
+        <translation>Настройки</translation>
+    </message>
+    <message id="a11y.screen.languagesMenu">
+        <source>Language</source>
+        <translation>Язык</translation>
+    </message>
+    <message id="a11y.screen.intro">
+        <source>Opening film</source>
+        <translation>Вступительный ролик</translation>
+    </message>
+    <message id="a11y.screen.debugSettings">
+        <source>Developers' settings</source>
+        <translation>Настройки разработчика</translation>
+    </message>
+    <message id="a11y.screen.artefacts">
+        <source>Stored artefacts</source>
+        <translation>Сохранённые артефакты</translation>
+    </message>
+    <message id="a11y.rating.face">
+        <source>%1 out of 5</source>
+        <extracomment>Screen readers: one of the rating sheet's five faces.</extracomment>
+        <translation>%1 из 5</translation>
+    </message>
+    <message id="ending.a11y.unreached">
+        <source>Not found yet</source>
+        <extracomment>Screen readers: an ending of the gallery not reached yet.</extracomment>
+        <translation>Ещё не найдена</translation>
+    </message>
+    <message id="debug.fastMode">
+        <source>Fast mode: no waiting for Robert</source>
+        <extracomment>Developers' screen.</extracomment>
+        <translation>Быстрый режим: без ожидания Роберта</translation>
+    </message>
+    <message id="debug.refresh">
+        <source>Check the story file</source>
+        <extracomment>Developers' screen: looks at the story file again.</extracomment>
+        <translation>Обновить</translation>
+    </message>
+    <message id="debug.refreshing">
+        <source>Checking…</source>
+        <extracomment>Developers' screen: while the story file is looked at.</extracomment>
+        <translation>Обновляется</translation>
+    </message>
+    <message id="debug.artefacts">
+        <source>Stored artefacts</source>
+        <extracomment>Developers' screen.</extracomment>
+        <translation>Сохранённые артефакты</translation>
+    </message>
+    <message id="debug.noArtefacts">
+        <source>No artefact records stored</source>
+        <extracomment>Developers' screen.</extracomment>
+        <translation>Сохранённых артефактов нет</translation>
+    </message>
+    <message id="debug.storyFile">
+        <source>Story file</source>
+        <extracomment>Developers' screen: the title of what the check of the story file found.</extracomment>
+        <translation>Файл истории</translation>
+    </message>
 </context>
 <context>
     <name>Storage</name>

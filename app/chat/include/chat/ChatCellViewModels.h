@@ -87,6 +87,12 @@ public:
     DiffIdentity diffIdentifier() const override;
 };
 
+// What a stored line shows in the language in force: its story node's text, looked up now, so a
+// line planned or shown before a change of language reads in the new one. A line split from a
+// node of several lines (id "<node>_<n>") is that line of the node's text; a node's line kept
+// whole is the whole text. A line with no text in the table keeps what was stored.
+std::string shownText(const Message& message);
+
 // The status line under the chat.
 class IndicatorCellViewModel final : public DiffableObject {
 public:

@@ -96,6 +96,8 @@ public:
 
     // For the cells: starts an animation of the row with this key in QML.
     void animate(const QString& key, const QString& animation, double duration);
+    // Every entry again in the language now in force, in place.
+    void languageChanged();
 
 signals:
     void followingChanged();
@@ -107,6 +109,9 @@ signals:
     void scrollToEndRequested(bool animated);
     // QML runs the named animation on the row with this key: chosen, notChosen, dim, undim, fade.
     void cellAnimation(const QString& key, const QString& animation, double duration);
+    // Around a change of language: QML keeps the line at the top of the list where it is.
+    void relabelling();
+    void relabelled();
 
 private:
     ChatViewController(ChatServices services, std::shared_ptr<ChatRouter> router);

@@ -14,7 +14,7 @@ Item {
     objectName: "ending" + endingId
     height: itemHeight
     Accessible.role: Accessible.ListItem
-    Accessible.name: reached ? name : "?"
+    Accessible.name: reached ? name : Strings.text("ending.a11y.unreached", Strings.language)
 
     Rectangle {
         id: container
