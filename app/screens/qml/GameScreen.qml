@@ -39,12 +39,49 @@ Item {
         ChatView {
             id: chatList
             objectName: "chatList"
-            anchors.fill: parent
+            anchors.top: parent.top
+            anchors.left: parent.left
+            anchors.right: parent.right
+            anchors.bottom: parent.bottom
+            // The note of when Robert is back has a strip of its own under the list, so it never
+            // lies over a line, wherever the chat is scrolled.
+            anchors.bottomMargin: backAtBanner.visible ? backAtBanner.height + 28 : 0
             chat: screen.chat
             noise: screen.currentState === "noise"
             reduceMotion: screen.reduceFlashing
-            // Room under the last line for the note of when Robert is back.
-            bottomMargin: backAtBanner.opacity > 0 ? backAtBanner.height + 28 : 0
+        }
+    }
+
+    // New lines came while the player read further up: one click (or End) takes them there.
+    Rectangle {
+        id: newMessages
+        objectName: "newMessages"
+        visible: chatList.unseenLines
+        anchors.bottom: tableContainer.bottom
+        anchors.bottomMargin: chatList.anchors.bottomMargin + 12
+        anchors.horizontalCenter: parent.horizontalCenter
+        width: newMessagesText.implicitWidth + 28
+        height: newMessagesText.implicitHeight + 14
+        radius: height / 2
+        color: Qt.rgba(0.13, 0.129, 0.122, 0.96)
+        border.width: 1
+        border.color: Qt.rgba(1, 0.369, 0.357, 0.6)
+        Accessible.role: Accessible.Button
+        Accessible.name: newMessagesText.text
+        Accessible.onPressAction: chatList.followNewest()
+        Text {
+            id: newMessagesText
+            anchors.centerIn: parent
+            text: Strings.text("chat.newMessages", Strings.language) + "  ↓"
+            color: Theme.warmWhite
+            font.family: Theme.fontFamily
+            font.weight: Font.DemiBold
+            font.pixelSize: Theme.px(12)
+        }
+        MouseArea {
+            anchors.fill: parent
+            cursorShape: Qt.PointingHandCursor
+            onClicked: chatList.followNewest()
         }
     }
 
@@ -73,8 +110,9 @@ Item {
         BarButton {
             id: menuButton
             objectName: "menuButton"
+            // The bar's buttons stand at the edges of the chat's column.
             anchors.left: parent.left
-            anchors.leftMargin: 8
+            anchors.leftMargin: chatList.columnX + 8
             anchors.verticalCenter: parent.verticalCenter
             text: "≡"
             accessibleName: Strings.text("game.menu", Strings.language)
@@ -84,7 +122,7 @@ Item {
             id: filesButton
             objectName: "filesButton"
             anchors.right: parent.right
-            anchors.rightMargin: 22
+            anchors.rightMargin: chatList.columnX + 22
             anchors.verticalCenter: parent.verticalCenter
             text: Strings.text("files.title", Strings.language)
             accessibleName: Strings.text("game.files", Strings.language)

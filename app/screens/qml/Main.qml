@@ -155,11 +155,14 @@ Window {
                 window.session.files.aboutToAppear()
                 window.open(filesScreen, { files: window.session.files })
             }
-            // Number keys pick answers; Page Up and Page Down scroll the chat.
+            // Number keys pick answers in sight (one out of sight comes into view first); Page
+            // Up and Page Down scroll the chat, End goes to the newest line.
             Keys.onPressed: (event) => {
                 if (event.key >= Qt.Key_1 && event.key <= Qt.Key_9) {
-                    window.session.chat.chooseAnswer(event.key - Qt.Key_0)
+                    game.chatList.chooseByNumber(event.key - Qt.Key_0)
                     event.accepted = true
+                } else if (event.key === Qt.Key_End) {
+                    game.chatList.followNewest(); event.accepted = true
                 } else if (event.key === Qt.Key_PageUp) {
                     game.chatList.page(-1); event.accepted = true
                 } else if (event.key === Qt.Key_PageDown) {

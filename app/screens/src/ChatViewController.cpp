@@ -235,6 +235,13 @@ void ChatViewController::syncCells() {
     }
     cells_ = std::move(kept);
     controllers_ = std::move(controllers);
+    const int lines = int(std::count_if(lastData_.begin(), lastData_.end(), [](const auto& entry) {
+        return std::dynamic_pointer_cast<ChatCellViewModel>(entry) != nullptr;
+    }));
+    if (lines != lineCount_) {
+        lineCount_ = lines;
+        emit lineCountChanged();
+    }
     if (newest != latestLine_) {
         latestLine_ = newest;
         emit latestLineChanged();
@@ -305,16 +312,21 @@ void ChatViewController::tapIndicator() {
 }
 
 bool ChatViewController::chooseAnswer(int number) {
+    const int row = answerRow(number);
+    if (row < 0 || !interactive_) return false;
+    tap(row);
+    return true;
+}
+
+int ChatViewController::answerRow(int number) const {
     int seen = 0;
-    for (int row = 0; row < model_->rowCount(); ++row) {
-        if (!std::dynamic_pointer_cast<AnswerCellViewModel>(model_->itemAt(row))) continue;
-        if (++seen == number) {
-            if (!interactive_) return false;
-            tap(row);
-            return true;
-        }
-    }
-    return false;
+    for (int row = 0; row < model_->rowCount(); ++row)
+        if (std::dynamic_pointer_cast<AnswerCellViewModel>(model_->itemAt(row)) && ++seen == number) return row;
+    return -1;
+}
+
+void ChatViewController::follow() {
+    setFollowing(true);
 }
 
 void ChatViewController::setFollowing(bool following) {

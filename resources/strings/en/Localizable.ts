@@ -759,6 +759,11 @@ The endings you have found stay in your collection.</translation>
         <extracomment>Developers' screen: the title of what the check of the story file found.</extracomment>
         <translation>Story file</translation>
     </message>
+    <message id="chat.newMessages">
+        <source>New messages</source>
+        <extracomment>A marker over the chat when lines came while the player read further up.</extracomment>
+        <translation>New messages</translation>
+    </message>
 </context>
 <context>
     <name>Storage</name>

@@ -759,6 +759,11 @@ The endings you have found stay in your collection.</source>
         <extracomment>Developers' screen: the title of what the check of the story file found.</extracomment>
         <translation>Файл истории</translation>
     </message>
+    <message id="chat.newMessages">
+        <source>New messages</source>
+        <extracomment>A marker over the chat when lines came while the player read further up.</extracomment>
+        <translation>Новые сообщения</translation>
+    </message>
 </context>
 <context>
     <name>Storage</name>

@@ -76,14 +76,14 @@ Item {
             transform: Translate { id: labelShift }
             visible: false
         }
-        // The label's red glow.
+        // The label's red glow, the same on every answer: radius 20, fully opaque.
         Glow {
+            objectName: "glow"
             anchors.fill: label
             source: label
-            radius: 10
-            samples: 21
-            spread: 0.1
-            color: Qt.rgba(1, 0.369, 0.357, cell.tone === "green" ? 0.15 : 0.6)
+            radius: 20
+            samples: 41
+            color: Theme.answerRed
             transform: Translate { x: labelShift.x; y: labelShift.y }
         }
         Text {
@@ -95,6 +95,20 @@ Item {
             verticalAlignment: label.verticalAlignment
             wrapMode: label.wrapMode
             transform: Translate { x: labelShift.x; y: labelShift.y }
+        }
+        // Its number key, faint, in the margin beside the strip.
+        Text {
+            objectName: "number"
+            x: 8
+            width: 18
+            anchors.verticalCenter: container.verticalCenter
+            visible: cell.number > 0 && cell.number <= 9
+            text: cell.number
+            color: Theme.warmWhite
+            opacity: 0.35
+            horizontalAlignment: Text.AlignHCenter
+            font.family: Theme.fontFamily
+            font.pixelSize: Theme.px(11)
         }
         AnswerLine { id: topLine; objectName: "topLine"; anchors.top: parent.top; width: parent.width }
         AnswerLine { id: bottomLine; objectName: "bottomLine"; anchors.bottom: parent.bottom; width: parent.width }
