@@ -18,6 +18,7 @@
 #include <endings/EndingsService.h>
 #include <endings/FeedbackService.h>
 #include <endings/HintsService.h>
+#include <endings/Links.h>
 #include <audio/BasicAudioPlayer.h>
 #include <daokit/Store.h>
 #include <notifications/NotificationCenter.h>
@@ -93,7 +94,9 @@ void ServiceLocator::build(Options options) {
 
     hintsService = std::make_shared<HintsService>();
     answerCounterService = AnswersCounterService::make(defaultsSettings->keychain);
-    feedbackService = FeedbackService::make(defaultsSettings);
+    // The game's page to rate it on, from the links file that ships; none when it is empty.
+    feedbackService = FeedbackService::make(
+        defaultsSettings, Links::read(Links::fileIn(roots.resources)).address(QStringLiteral("review")));
     onlineConfig = std::make_shared<OnlineConfig>();
     gameplay = GameplayService::make(artifactsService);
     divider = std::make_shared<Divider>(defaultsSettings, playedObjectService, gameplay);

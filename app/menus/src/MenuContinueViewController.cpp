@@ -20,22 +20,23 @@ void MenuContinueViewController::aboutToAppear() {
     reloadItems();
 }
 
+// The rating prompt comes after an ending only, never over a story in progress.
 void MenuContinueViewController::appeared() {
     tallykit::Tracker::shared().recordEvent(QStringLiteral("menuContinueScreen"));
-    if (services_.settings->reviewLastAnswerNumber() < services_.answers->count->value())
-        services_.feedback->askForRating();
 }
 
 QList<std::shared_ptr<MenuViewModel>> MenuContinueViewController::makeItems() {
     using Self = MenuContinueViewController;
-    return {
+    QList<std::shared_ptr<MenuViewModel>> items{
         item(QStringLiteral("menuItemContinue"), weakly(this, &Self::continueGame)),
         item(QStringLiteral("menuItemEnds"), weakly(this, &Self::showEndings)),
         item(QStringLiteral("menuItemStartFromBegin"), weakly(this, &Self::startFromBeginning)),
         item(QStringLiteral("menuItemSettings"), weakly(this, &Self::showSettings)),
         item(QStringLiteral("menuItemCreators"), weakly(this, &Self::showAuthors)),
-        item(QStringLiteral("menuItemRate"), weakly(this, &Self::rate)),
     };
+    // A game without a page to rate it on offers none.
+    if (services_.feedback->hasReviewPage()) items << item(QStringLiteral("menuItemRate"), weakly(this, &Self::rate));
+    return items;
 }
 
 void MenuContinueViewController::continueGame() {

@@ -7,6 +7,7 @@
 
 #include <endings/AnswersCounterService.h>
 #include <endings/FeedbackService.h>
+#include <endings/Links.h>
 #include <gameplay/GameplayService.h>
 #include <locator/ServiceLocator.h>
 #include <menus/ArtifactsTableViewController.h>
@@ -58,6 +59,7 @@ void AppRouter::openAuthors() {
     if (!parts_.navigator) return;
     parts_.navigator->present(QStringLiteral("authors"),
                               new AuthorsViewController(shared_from_this(), parts_.deviceId,
+                                                        Links::read(Links::fileIn(locator_->roots.resources)),
                                                         parts_.navigator));
 }
 

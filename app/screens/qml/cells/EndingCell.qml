@@ -29,7 +29,8 @@ Item {
             objectName: "nameLabel"
             anchors.centerIn: parent
             width: parent.width - 24
-            text: cell.name
+            // An ending not found yet keeps its name to itself.
+            text: cell.reached || cell.isNew ? cell.name : ""
             color: Theme.warmWhite
             font.family: Theme.fontFamily
             font.weight: cell.high ? Font.DemiBold : Font.Normal
