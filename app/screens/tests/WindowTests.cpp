@@ -171,10 +171,12 @@ TEST_F(Window, SwitchesAndTheLanguageRedrawEveryOpenMenu) {
     activate(2);
     ASSERT_TRUE(pumpUntil([&] { return screens().last() == "settingsMenu"; }));
     pump(400);
-    const QString music = localized("menuSettingsItemTurnMusic");
-    ASSERT_EQ(menuItems().value(1), music + " " + localized("on"));
+    auto music = [](bool on) {
+        return localized("menuSettings.state").arg(localized("menuSettingsItemTurnMusic"), localized(on ? "on" : "off"));
+    };
+    ASSERT_EQ(menuItems().value(1), music(true));
     activate(1);
-    EXPECT_EQ(menuItems().value(1), music + " " + localized("off"));
+    EXPECT_EQ(menuItems().value(1), music(false));
     EXPECT_FALSE(settings->userMusicOn->value());
     EXPECT_TRUE(eventSent("turnMusicOff"));
 
@@ -187,7 +189,8 @@ TEST_F(Window, SwitchesAndTheLanguageRedrawEveryOpenMenu) {
     EXPECT_EQ(Language::current(), Language::russian);
     EXPECT_EQ(menuItems().value(0), localized("menuSettingsItemChangeLanguage"));
     EXPECT_NE(localized("menuSettingsItemChangeLanguage"), QStringLiteral("Change language"));
-    EXPECT_EQ(menuItems().value(1), localized("menuSettingsItemTurnMusic") + " " + localized("off"));
+    EXPECT_EQ(menuItems().value(1), music(false));
+    EXPECT_EQ(menuItems().value(1), QStringLiteral("Музыка: выкл"));
     key(Qt::Key_Escape);
     ASSERT_TRUE(pumpUntil([&] { return screens() == QStringList{"startMenu"}; }));
     pump(400);
@@ -216,6 +219,15 @@ TEST_F(Window, TheGalleryListsHighEndingsFirstAndBlinksANewOne) {
     EXPECT_EQ(heights.mid(0, 4), (QList<int>{130, 130, 130, 45}));
     EXPECT_TRUE(texts(top()).contains("15%")) << texts(top()).join(" | ").toStdString();
     EXPECT_TRUE(eventSent("endsScreen"));
+    // A found ending shows its name; one not found yet keeps it, even to a screen reader.
+    auto* found = find(top(), QStringLiteral("ending2"));
+    auto* unfound = find(top(), QStringLiteral("ending15"));
+    ASSERT_TRUE(found && unfound);
+    EXPECT_TRUE(texts(found).contains(localized("end2")));
+    EXPECT_FALSE(texts(unfound).contains(localized("end15")));
+    EXPECT_EQ(texts(unfound).join("").trimmed(), "");
+    // Twelve points above and below each card.
+    EXPECT_EQ(unfound->y() - (found->y() + found->height()), 24);
     key(Qt::Key_Escape);
     ASSERT_TRUE(pumpUntil([&] { return screens() == QStringList{"startMenu"}; }));
 
@@ -235,7 +247,13 @@ TEST_F(Window, TheGalleryListsHighEndingsFirstAndBlinksANewOne) {
 
 TEST_F(Window, TheRatingSheetAnswersOnceAndCloses) {
     settings->setQuoteScreenShown(true);
-    open();
+    // A game with a page to rate it on.
+    FixtureResources resources;
+    QFile links(resources.path() + "/links.json");
+    ASSERT_TRUE(links.open(QIODevice::WriteOnly));
+    links.write(R"({"review": "https://store.example/vesperholm"})");
+    links.close();
+    open(QStringLiteral(VESPERHOLM_CHAT_FIXTURE "/Moods.xml"), resources.path());
     const int before = settings->reviewLastAnswerNumber();
     run->locator->feedbackService->askForRating();
     ASSERT_TRUE(pumpUntil([&] { return screens().last() == "rating"; }));
@@ -255,6 +273,9 @@ TEST_F(Window, TheRatingSheetAnswersOnceAndCloses) {
     QMetaObject::invokeMethod(sheet, "choose", Q_ARG(QVariant, 1)); // a tap as it fades counts for nothing
     ASSERT_TRUE(pumpUntil([&] { return screens() == QStringList{"startMenu"}; }));
     EXPECT_EQ(opened.size(), 1) << "five stars open the review page";
+    EXPECT_EQ(opened.value(0).host(), "store.example");
+    game.reset();
+    run.reset();
 }
 
 TEST_F(Window, ANewGamePlaysThroughTheIntroToTheChat) {

@@ -764,6 +764,16 @@ The endings you have found stay in your collection.</translation>
         <extracomment>A marker over the chat when lines came while the player read further up.</extracomment>
         <translation>New messages</translation>
     </message>
+    <message id="menuSettings.state">
+        <source>%1: %2</source>
+        <extracomment>A settings line: %1 is the setting (Music), %2 its state (on or off).</extracomment>
+        <translation>%1: %2</translation>
+    </message>
+    <message id="menu.a11y.inUse">
+        <source>%1, in use</source>
+        <extracomment>Screen readers: the language the game speaks now; %1 is its name.</extracomment>
+        <translation>%1, in use</translation>
+    </message>
 </context>
 <context>
     <name>Storage</name>

@@ -43,6 +43,8 @@ class MenuBasicViewController : public QAbstractListModel {
 
 public:
     static constexpr int titleRole = Qt::UserRole + 1;
+    // The line is the choice in force.
+    static constexpr int markedRole = Qt::UserRole + 2;
 
     MenuBasicViewController(MenuServices services, std::shared_ptr<MenuRouter> router,
                             QObject* parent = nullptr);
