@@ -263,6 +263,23 @@ Item {
         ColorAnimation { target: tableContainer; property: "color"; to: Theme.baseDark; duration: 500 }
     }
 
+    // The files button's dot: a slow blink, or, calm, a dot that is simply there.
+    function showDot() {
+        dotFade.stop()
+        dotLabel.scale = 1
+        if (reduceFlashing) {
+            dotBlink.stop()
+            dotLabel.opacity = 1
+        } else {
+            dotLabel.opacity = 0
+            dotBlink.restart()
+        }
+    }
+    onReduceFlashingChanged: {
+        if (dotBlink.running || dotLabel.opacity === 1) showDot()
+        if (currentState === "noise") noiseView.playing = !reduceFlashing
+    }
+
     function noiseOn() {
         // Once in noise, or on the way there, a second call does nothing.
         if (currentState === "noise" || toNoise.running) return
@@ -298,12 +315,7 @@ Item {
         target: screen.game ? screen.game : null
         ignoreUnknownSignals: true
         function onNoiseRequested(on) { if (on) screen.noiseOn(); else screen.noiseOff() }
-        function onDotBlinkRequested() {
-            dotFade.stop()
-            dotLabel.opacity = 0
-            dotLabel.scale = 1
-            dotBlink.restart()
-        }
+        function onDotBlinkRequested() { screen.showDot() }
         function onDotFadeRequested() {
             dotBlink.stop()
             dotFade.restart()

@@ -50,7 +50,7 @@ Rectangle {
         source: screen.resources ? screen.resources + "/media/menuAnimation.gif" : ""
         fillMode: Image.PreserveAspectCrop
         opacity: 0.2
-        playing: true
+        playing: !Motion.reduced
     }
 
     Image {
@@ -64,8 +64,10 @@ Rectangle {
         height: width * (implicitWidth > 0 ? implicitHeight / implicitWidth : 0.5)
         fillMode: Image.PreserveAspectFit
         smooth: true
+        // Calm: the logo stays lit.
+        Connections { target: Motion; function onReducedChanged() { if (Motion.reduced) logo.opacity = 1 } }
         SequentialAnimation on opacity {
-            running: logo.visible
+            running: logo.visible && !Motion.reduced
             PauseAnimation { duration: 2000 }
             SequentialAnimation {
                 loops: Animation.Infinite

@@ -111,11 +111,11 @@ bool AppRouter::open(const QUrl& url) {
 
 void AppRouter::openQuotationAsRoot() {
     if (!parts_.navigator) return;
-    parts_.navigator->replaceRoot(
-        QStringLiteral("quotation"),
-        new QuotationViewController(locator_->audioPlayer, locator_->defaultsSettings,
-                                    locator_->messagesService, locator_->artifactsService,
-                                    shared_from_this(), parts_.navigator));
+    auto* quotation = new QuotationViewController(locator_->audioPlayer, locator_->defaultsSettings,
+                                                  locator_->messagesService, locator_->artifactsService,
+                                                  shared_from_this(), parts_.navigator);
+    if (parts_.reduceFlashing) quotation->offerReduceFlashing(parts_.reduceFlashing);
+    parts_.navigator->replaceRoot(QStringLiteral("quotation"), quotation);
 }
 
 void AppRouter::openStartMenuAsRoot() {

@@ -1,5 +1,7 @@
 #include "screens/GameScreenController.h"
 
+#include "screens/Motion.h"
+
 #include <alerts/StorageProblems.h>
 
 #include <async/Futures.h>
@@ -38,6 +40,7 @@ std::shared_ptr<GameScreenController> GameScreenController::make(Parts parts) {
 GameScreenController::GameScreenController(Parts parts) : parts_(std::move(parts)) {}
 
 void GameScreenController::viewDidLoad() {
+    Motion::instance()->setReduced(reduceFlashing());
     std::weak_ptr<GameScreenController> weak = weak_from_this();
     // The flags may change on any thread: QML hears of them on the main queue.
     parts_.gameplay->isNoise->bindAndFire([weak](bool on) {
@@ -79,6 +82,7 @@ bool GameScreenController::reduceFlashing() const {
 void GameScreenController::setReduceFlashing(bool on) {
     if (!parts_.settings || on == reduceFlashing()) return;
     parts_.settings->setReduceFlashing(on);
+    Motion::instance()->setReduced(on);
     emit reduceFlashingChanged();
 }
 

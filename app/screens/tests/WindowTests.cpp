@@ -14,6 +14,7 @@
 #include <screens/ChatViewController.h>
 #include <screens/DebugSettingsViewController.h>
 #include <screens/FilesScreenController.h>
+#include <screens/GameScreenController.h>
 #include <screens/GameWindow.h>
 #include <screens/Navigator.h>
 
@@ -144,6 +145,15 @@ protected:
 TEST_F(Window, AFreshDataRootOpensAtTheQuotationThenTheStartMenu) {
     open();
     EXPECT_EQ(screens(), QStringList{"quotation"});
+    // First the note on flashing light, with its switch; Space turns it, Enter goes on.
+    EXPECT_TRUE(texts(top()).contains(localized("first.note.text"))) << texts(top()).join(" | ").toStdString();
+    EXPECT_FALSE(texts(top()).contains(localized("quotetaionText"))) << "nothing else before it";
+    EXPECT_FALSE(settings->reduceFlashing());
+    key(Qt::Key_Space);
+    EXPECT_TRUE(settings->reduceFlashing());
+    EXPECT_TRUE(game->session()->game()->reduceFlashing()) << "the game screen is calm too";
+    key(Qt::Key_Return);
+    pump(500);
     EXPECT_TRUE(texts(top()).contains(localized("quotetaionText")));
     key(Qt::Key_Return);
     ASSERT_TRUE(pumpUntil([&] { return screens() == QStringList{"startMenu"}; })) << screens().join(',').toStdString();

@@ -223,7 +223,8 @@ const char* const interfaceKeys[] = {
     "a11y.screen.settingsMenu", "a11y.screen.languagesMenu", "a11y.screen.intro",
     "a11y.screen.debugSettings", "a11y.screen.artefacts", "a11y.rating.face",
     "ending.a11y.unreached", "debug.fastMode", "debug.refresh", "debug.refreshing",
-    "debug.artefacts", "debug.noArtefacts", "debug.storyFile", "chat.newMessages", "menuSettings.state", "menu.a11y.inUse",
+    "debug.artefacts", "debug.noArtefacts", "debug.storyFile", "chat.newMessages", "menuSettings.state", "menu.a11y.inUse", "first.note.title", "first.note.text",
+    "first.note.continue",
     // notifications
     "notification.header1", "alert.askNotifications.text", "alert.askNotifications.okButton",
     "alert.askNotifications.cancelButton",

@@ -774,6 +774,21 @@ The endings you have found stay in your collection.</translation>
         <extracomment>Screen readers: the language the game speaks now; %1 is its name.</extracomment>
         <translation>%1, in use</translation>
     </message>
+    <message id="first.note.title">
+        <source>Before you begin</source>
+        <extracomment>The first launch: a note before the quotation.</extracomment>
+        <translation>Before you begin</translation>
+    </message>
+    <message id="first.note.text">
+        <source>This story has white flashes and flickering static. If flashing light or movement on the screen is hard for you, turn on Reduce flashing: the flashes become a fade to dark, and nothing on the screen keeps moving. You can change it later in the settings.</source>
+        <extracomment>The first launch: what flashes in the game, and the switch that calms it.</extracomment>
+        <translation>This story has white flashes and flickering static. If flashing light or movement on the screen is hard for you, turn on Reduce flashing: the flashes become a fade to dark, and nothing on the screen keeps moving. You can change it later in the settings.</translation>
+    </message>
+    <message id="first.note.continue">
+        <source>Continue</source>
+        <extracomment>The first launch: on from the note to the quotation.</extracomment>
+        <translation>Continue</translation>
+    </message>
 </context>
 <context>
     <name>Storage</name>

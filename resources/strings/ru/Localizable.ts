@@ -774,6 +774,21 @@ The endings you have found stay in your collection.</source>
         <extracomment>Screen readers: the language the game speaks now; %1 is its name.</extracomment>
         <translation>%1, выбран</translation>
     </message>
+    <message id="first.note.title">
+        <source>Before you begin</source>
+        <extracomment>The first launch: a note before the quotation.</extracomment>
+        <translation>Прежде чем начать</translation>
+    </message>
+    <message id="first.note.text">
+        <source>This story has white flashes and flickering static. If flashing light or movement on the screen is hard for you, turn on Reduce flashing: the flashes become a fade to dark, and nothing on the screen keeps moving. You can change it later in the settings.</source>
+        <extracomment>The first launch: what flashes in the game, and the switch that calms it.</extracomment>
+        <translation>В этой истории есть белые вспышки и мерцающие помехи. Если вспышки или движение на экране даются вам тяжело, включите «Меньше вспышек»: вспышки сменятся затемнением, и ничто на экране не будет двигаться без остановки. Позже это можно изменить в настройках.</translation>
+    </message>
+    <message id="first.note.continue">
+        <source>Continue</source>
+        <extracomment>The first launch: on from the note to the quotation.</extracomment>
+        <translation>Продолжить</translation>
+    </message>
 </context>
 <context>
     <name>Storage</name>

@@ -34,6 +34,8 @@ Item {
             idle.stop(); notChosen = true
             notChosenAnimation.duration = ms; notChosenAnimation.restart()
         } else if (animation === "dim") {
+            // Calm: a steady dimming says the choice is about to make itself, without a flicker.
+            if (reduceMotion) { container.opacity = 0.5; return }
             dimAnimation.duration = Math.max(50, ms); dimAnimation.restart()
         } else if (animation === "undim") {
             dimAnimation.stop(); container.opacity = 1
@@ -149,6 +151,16 @@ Item {
     }
     Component.onCompleted: startIdle()
     onNoiseChanged: if (!chosen && !notChosen) startIdle()
+    // Calm asked for while the answers are on screen: their drift stops where they rest.
+    onReduceMotionChanged: {
+        if (chosen || notChosen) return
+        if (reduceMotion) {
+            idle.stop(); dimAnimation.stop()
+            container.opacity = 1; bodyShift.y = 0; labelShift.x = 0; labelShift.y = 0
+        } else {
+            startIdle()
+        }
+    }
 
     ParallelAnimation {
         id: chosenAnimation
@@ -168,6 +180,7 @@ Item {
     // The answers blink just before the choice makes itself.
     SequentialAnimation {
         id: dimAnimation
+        objectName: "dimAnimation"
         property int duration: 50
         loops: Animation.Infinite
         NumberAnimation { target: container; property: "opacity"; to: 0.1; duration: dimAnimation.duration }

@@ -23,7 +23,7 @@ Item {
         radius: 4
         color: cell.high ? Theme.blackThree : Theme.black
         border.color: cell.high ? Theme.reddyBrown : "transparent"
-        opacity: cell.isNew ? 0.2 : cell.reached ? 1.0 : 0.2
+        opacity: cell.isNew ? (Motion.reduced ? 1.0 : 0.2) : cell.reached ? 1.0 : 0.2
         Text {
             id: nameLabel
             objectName: "nameLabel"
@@ -43,7 +43,7 @@ Item {
         SequentialAnimation {
             id: blink
             objectName: "blink"
-            running: cell.isNew
+            running: cell.isNew && !Motion.reduced
             loops: 6
             NumberAnimation { target: container; property: "opacity"; from: 0.2; to: 1.0; duration: 800 }
             NumberAnimation { target: container; property: "opacity"; from: 1.0; to: 0.2; duration: 800 }

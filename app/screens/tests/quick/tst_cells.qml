@@ -117,6 +117,34 @@ Item {
             compare(spy.count, 1)
         }
 
+        // Calm asked for while things move: the answers' drift on screen stops where they rest,
+        // the rewind button stops pulsing, the dots stop pulsing and stay lit.
+        function test_calmStopsEveryLoopingMotionOnScreen() {
+            const a = createTemporaryObject(answer, stage, { text: "Go", tone: "red" })
+            const idle = findChild(a, "idle")
+            tryVerify(() => idle.running, 1000, "the answer breathes")
+            a.reduceMotion = true
+            verify(!idle.running, "and stands still at once")
+            compare(findChild(a, "container").opacity, 1)
+            a.run("dim", 0.05)
+            verify(!findChild(a, "dimAnimation").running, "no flicker before an answer makes itself")
+            a.reduceMotion = false
+            tryVerify(() => idle.running, 1000, "it breathes again")
+
+            const rewind = createTemporaryObject(indicator, stage, { status: 2 })
+            verify(findChild(rewind, "pulse").running)
+            rewind.reduceMotion = true
+            verify(!findChild(rewind, "pulse").running)
+            verify(rewind.rewindShown, "the button stays")
+            const replay = createTemporaryObject(indicator, stage, { status: 3, reduceMotion: true })
+            verify(!findChild(replay, "blink").running)
+
+            const typing = createTemporaryObject(indicator, stage, { status: 1, reduceMotion: true })
+            tryVerify(() => typing.dotsShown, 3000)
+            const dots = findChild(typing, "dots")
+            verify(dots.still)
+        }
+
         function test_indicator() {
             const typing = createTemporaryObject(indicator, stage, { status: 1 })
             verify(!typing.dotsShown, "the dots wait a moment first")
