@@ -212,12 +212,14 @@ ListView {
         }
     }
 
-    // Screen readers hear Robert's lines as they arrive.
-    Text {
+    // Screen readers hear Robert's lines as they arrive, once each: a plain item named by the
+    // line (a Text would name itself from its text as well, and a screen reader would hear it
+    // twice).
+    Item {
+        objectName: "announcer"
         visible: false
-        text: list.chat ? list.chat.latestLine : ""
         Accessible.role: Accessible.StaticText
-        Accessible.name: text
+        Accessible.name: list.chat ? list.chat.latestLine : ""
         Accessible.description: Strings.text("chat.a11y.robert", Strings.language)
     }
 }

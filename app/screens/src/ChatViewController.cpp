@@ -305,8 +305,12 @@ void ChatViewController::askToRewind(const std::shared_ptr<DiffableObject>& entr
         AlertButton(localized(QStringLiteral("alert.cancel")))));
 }
 
+// The rewind button ignores taps for 1.5 s after one, so a double click skips one wait only.
 void ChatViewController::tapIndicator() {
     if (!interactive_ || !presenter_ || !presenter_->activityIndicatorModel) return;
+    const QDateTime now = async::Scheduler::shared().now();
+    if (indicatorBlockedUntil_.isValid() && now < indicatorBlockedUntil_) return;
+    indicatorBlockedUntil_ = now.addMSecs(qint64(IndicatorCellSectionController::blockSeconds * 1000));
     auto indicator = presenter_->activityIndicatorModel;
     if (indicator->tapClosure) indicator->tapClosure(*indicator);
 }

@@ -321,6 +321,25 @@ TEST_F(SwitchChat, TheFilesDotIsOnWhileAStoredFileIsUnopened) {
     EXPECT_FALSE(screen->newFiles()) << "a new story has handed over nothing";
 }
 
+// Two taps on the rewind button 0.2 s apart end one wait; after 1.5 s a tap counts again.
+TEST_F(ChatList, TheRewindButtonTakesOneTapInASecondAndAHalf) {
+    waitFor([&] { return rowWith("Left") >= 0; });
+    auto reached = [&] {
+        std::lock_guard guard(events.lock);
+        return int(std::count_if(events.events.begin(), events.events.end(),
+                                 [](const auto& e) { return e.first == "activityIndicatorTap"; }));
+    };
+    struct Tap {
+        std::chrono::milliseconds after;
+        int reached;
+    } taps[] = {{0ms, 1}, {200ms, 1}, {1200ms, 1}, {100ms, 2}, {200ms, 2}};
+    for (const auto& tap : taps) {
+        clock->advance(tap.after);
+        chat->tapIndicator();
+        EXPECT_EQ(reached(), tap.reached) << "after " << tap.after.count() << " ms";
+    }
+}
+
 TEST(BackAt, IsTheReturnOnThePlayersClockInTheLanguagesFormat) {
     const QDateTime now = QDateTime(QDate(2026, 3, 1), QTime(21, 0));
     EXPECT_EQ(backAtTime(now.addSecs(40 * 60), now, 1.0), QTime(21, 40).toString("HH:mm"));

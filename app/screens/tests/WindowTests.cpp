@@ -30,6 +30,9 @@
 #include <utilities/Language.h>
 
 #include <QAbstractItemModel>
+#include <QQmlContext>
+#include <QQmlProperty>
+#include <QSignalSpy>
 #include <QElapsedTimer>
 #include <QKeyEvent>
 #include <QQuickItem>
@@ -388,6 +391,37 @@ TEST_F(Window, TheRestartUnderAnEndingAsksAndACancelKeepsTheEnd) {
     EXPECT_EQ(run->locator->messagesService->getAll().size(), 3u);
 }
 
+// The hint of ending 11 is a paper, opened and counted as one: its screen reported under its name,
+// and the name among the files seen.
+TEST_F(Window, AHintOpensAsAPaperAndIsRecordedAsOne) {
+    settings->setQuoteScreenShown(true);
+    storeAStoryUnderWay(*messages, *clock);
+    ASSERT_TRUE(artifacts->save({Artifact{"MD12", "MD12", "theend.11", true, true, clock->now()}}).result().ok());
+    open();
+    auto chat = game->session()->chat();
+    auto hintRow = [&] {
+        for (int row = 0; row < chat->model()->rowCount(); ++row)
+            if (chat->model()->data(chat->model()->index(row, 0), ChatViewController::keyRole).toString().startsWith("hint"))
+                return row;
+        return -1;
+    };
+    ASSERT_TRUE(pumpUntil([&] { return hintRow() >= 0; }));
+    chat->tap(hintRow());
+    ASSERT_TRUE(pumpUntil([&] { return top() && top()->property("name").toString() == "Hint11"; }));
+    pump(400);
+    EXPECT_EQ(top()->property("shownText").toString(), localized("hint.11"));
+    EXPECT_EQ(top()->property("shownTitle").toString(), localized("game.hint"));
+    bool reported = false;
+    {
+        std::lock_guard guard(events.lock);
+        for (const auto& [name, parameters] : events.events)
+            reported |= name == "filePhotoTextScreen" &&
+                        parameters == tallykit::Parameters{{QStringLiteral("name"), QStringLiteral("Hint11")}};
+    }
+    EXPECT_TRUE(reported);
+    EXPECT_TRUE(settings->files().contains("Hint11"));
+}
+
 // Every text of the fixture story in one language: each node's lines, and its whole text.
 QSet<QString> storyTexts(const QString& resources, const char* language) {
     QSet<QString> texts;
@@ -543,6 +577,25 @@ TEST_F(SwitchWindow, ALanguageChangeReachesEveryLineShownOfferedAndToCome) {
     EXPECT_TRUE(viewer->property("shownImage").toUrl().toLocalFile().endsWith("/images/notebook1.png"))
         << viewer->property("shownImage").toUrl().toString().toStdString();
     expectChatIn("en", "ru");
+}
+
+// What screen readers hear: each new line of Robert's once. The announcer is named by the line
+// and by nothing else (a Text item would name itself from its text too, a second event for every
+// line once a screen reader listens).
+TEST_F(SwitchWindow, EachNewLineIsAnnouncedOnce) {
+    openSwitch();
+    ASSERT_TRUE(pumpUntil([&] { return chat().answerCount() == 2; }, 20000));
+    auto* announcer = game->window()->findChild<QQuickItem*>(QStringLiteral("announcer"));
+    ASSERT_TRUE(announcer);
+    EXPECT_FALSE(announcer->inherits("QQuickText")) << "no name of its own beside the line";
+    QQmlProperty name(announcer, QStringLiteral("Accessible.name"), qmlContext(announcer));
+    ASSERT_TRUE(name.isValid());
+    QSignalSpy heard(name.object(), name.property().notifySignal());
+    ASSERT_TRUE(heard.isValid());
+    ASSERT_TRUE(chat().chooseAnswer(1));
+    ASSERT_TRUE(pumpUntil([&] { return shows("The wind is up."); }, 20000));
+    EXPECT_EQ(heard.count(), 2) << "Good. Hold on. and The wind is up.: each new line once";
+    EXPECT_EQ(name.read().toString(), "The wind is up.");
 }
 
 } // namespace

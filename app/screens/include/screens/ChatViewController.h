@@ -141,6 +141,7 @@ private:
     mutable std::map<QString, std::unique_ptr<ChatSectionController>> controllers_;
     std::map<QString, std::shared_ptr<ChatViewCell>> cells_;
     std::map<QString, QDateTime> blockedUntil_;
+    QDateTime indicatorBlockedUntil_;
     Entries lastData_;
     bool isScrolling_ = true;
     bool isUpdating_ = false;
