@@ -47,6 +47,8 @@
 #include <random>
 #include <set>
 
+#include <sys/resource.h>
+
 using namespace vesperholm;
 using namespace std::chrono_literals;
 
@@ -244,6 +246,57 @@ public:
             if (chat->answerCount() > 0 && chat->interactive()) chat->chooseAnswer(1);
             if (shown % 50 == 0) QCoreApplication::processEvents();
         }
+    }
+
+    // Plays until answers are offered, then waits as a player deciding does, for `seconds` of
+    // real time with the game's clock going at the same pace: the share of a core the process
+    // used meanwhile, in percent; negative when no choice came.
+    double idleAtAChoice(int seconds) {
+        auto chat = game_.session()->chat();
+        const QDateTime giveUp = clock_.now().addDays(1);
+        while (chat->answerCount() == 0 && clock_.now() < giveUp) {
+            auto presenter = stepPlaying();
+            if (presenter && presenter->currentState() == ChatPresenter::State::offline)
+                game_.session()->locator()->offlineService->endOffline();
+        }
+        if (chat->answerCount() == 0) return -1;
+        settleFor(1500); // the answers come in and begin to breathe
+        const double before = processSeconds();
+        QElapsedTimer wall;
+        wall.start();
+        qint64 ran = 0;
+        while (wall.elapsed() < seconds * 1000) {
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+            QThread::msleep(5);
+            const qint64 now = wall.elapsed();
+            clock_.advance(std::chrono::milliseconds(now - ran));
+            ran = now;
+        }
+        const double used = processSeconds() - before;
+        if (chat->answerCount() == 0) return -1; // the choice made itself: not a wait
+        return 100.0 * used / (double(wall.elapsed()) / 1000.0);
+    }
+
+    // Through the start menu's new game and the whole intro film to the chat, as a first game
+    // begins; true once the chat shows.
+    bool throughTheIntro() {
+        auto navigator = game_.session()->navigator();
+        auto at = [navigator](const QString& screen) { return navigator->top() == screen; };
+        if (!waitUntil([&] { return at("startMenu"); })) return false;
+        pass(1600);
+        QMetaObject::invokeMethod(top(), "activate", Q_ARG(QVariant, 0));
+        if (!waitUntil([&] { return at("intro"); })) return false;
+        // The film plays to its end (or counts as ended where it cannot play).
+        if (!waitUntil([&] { return !at("intro"); }, 60000)) return false;
+        return waitUntil([&] { return at("game"); }, 20000);
+    }
+
+    // The CPU time of the whole process so far, in seconds.
+    static double processSeconds() {
+        rusage usage{};
+        getrusage(RUSAGE_SELF, &usage);
+        return double(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) +
+               double(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
     }
 
 private:
@@ -478,7 +531,9 @@ int main(int argc, char* argv[]) {
     QCommandLineOption resources("resources", "The shipped resources (else $VESPERHOLM_RESOURCES).", "dir");
     QCommandLineOption size("size", "The window's size in points.", "WxH", "375x667");
     QCommandLineOption lines("lines", "Takes no pictures: plays until the chat holds this many lines, then says the resident memory.", "n");
-    parser.addOptions({outFolder, language, seed, resources, size, lines});
+    QCommandLineOption idleChoice("idle-choice", "Takes no pictures: plays to the first choice, waits there this many seconds, then says the CPU used.", "seconds");
+    QCommandLineOption afterIntro("after-intro", "Takes no pictures: a new game through the whole intro film, then says the resident memory in the chat.");
+    parser.addOptions({outFolder, language, seed, resources, size, lines, idleChoice, afterIntro});
     parser.addPositionalArgument("points", "quotation start-menu settings-menu languages-menu authors gallery rating debug artefacts intro answers typing offline noise files text-viewer picture-viewer menu alert ending every-file (all by default)");
     parser.process(app);
 
@@ -522,7 +577,8 @@ int main(int argc, char* argv[]) {
     AppDelegate::Platform platform = AppDelegate::desktop();
     platform.keepScreenAwake = [](bool) {};
     options.platform = platform;
-    if (parser.isSet(lines)) locator->defaultsSettings->setQuoteScreenShown(true);
+    if (parser.isSet(lines) || parser.isSet(idleChoice) || parser.isSet(afterIntro))
+        locator->defaultsSettings->setQuoteScreenShown(true);
     auto game = GameWindow::open(locator, options, &error);
     if (!game) {
         QTextStream(stderr) << "vesperholm-screenshots: " << error << Qt::endl;
@@ -530,6 +586,24 @@ int main(int argc, char* argv[]) {
     }
     const QStringList dimensions = parser.value(size).split('x');
     if (dimensions.size() == 2) game->window()->resize(dimensions[0].toInt(), dimensions[1].toInt());
+    if (parser.isSet(idleChoice)) {
+        Photographer player(*game, *clock, QString(), 0);
+        game->session()->startNewStory();
+        const double cpu = player.idleAtAChoice(parser.value(idleChoice).toInt());
+        QTextStream(stdout) << "idle_choice cpu_pct " << cpu << Qt::endl;
+        game.reset();
+        locator->stopPipeline();
+        return cpu >= 0 ? 0 : 1;
+    }
+    if (parser.isSet(afterIntro)) {
+        Photographer player(*game, *clock, QString(), 0);
+        const bool reached = player.throughTheIntro();
+        settleFor(3000); // the chat's first lines, and whatever the film left to let go of
+        QTextStream(stdout) << "after_intro rss_mb " << residentMegabytes() << Qt::endl;
+        game.reset();
+        locator->stopPipeline();
+        return reached ? 0 : 1;
+    }
     if (parser.isSet(lines)) {
         const int wanted = parser.value(lines).toInt();
         Photographer player(*game, *clock, QString(), parser.value(seed).toUInt());

@@ -67,8 +67,8 @@ Rectangle {
             width: parent.width
             readonly property bool on: screen.controller ? screen.controller.reduceFlashing : false
             text: Strings.text("menuSettings.state", Strings.language)
-                      .arg(Strings.text("game.reduceFlashing", Strings.language),
-                           Strings.text(on ? "on" : "off", Strings.language))
+                      .arg(Strings.text("game.reduceFlashing", Strings.language))
+                      .arg(Strings.text(on ? "on" : "off", Strings.language))
             color: calmArea.pressed || on ? Theme.answerRed : Theme.warmWhite
             font.family: Theme.fontFamily
             font.weight: Font.DemiBold

@@ -152,8 +152,13 @@ TEST_F(Window, AFreshDataRootOpensAtTheQuotationThenTheStartMenu) {
     EXPECT_TRUE(texts(top()).contains(localized("first.note.text"))) << texts(top()).join(" | ").toStdString();
     EXPECT_FALSE(texts(top()).contains(localized("quotetaionText"))) << "nothing else before it";
     EXPECT_FALSE(settings->reduceFlashing());
+    auto calm = [](bool on) {
+        return localized("menuSettings.state").arg(localized("game.reduceFlashing"), localized(on ? "on" : "off"));
+    };
+    EXPECT_TRUE(texts(top()).contains(calm(false))) << texts(top()).join(" | ").toStdString();
     key(Qt::Key_Space);
     EXPECT_TRUE(settings->reduceFlashing());
+    EXPECT_TRUE(texts(top()).contains(calm(true))) << "the switch says it is on";
     EXPECT_TRUE(game->session()->game()->reduceFlashing()) << "the game screen is calm too";
     key(Qt::Key_Return);
     pump(500);
