@@ -79,6 +79,10 @@ public:
         auto navigator = game_.session()->navigator();
         auto at = [navigator](const QString& screen) { return navigator->top() == screen; };
         if (!waitUntil([&] { return at("quotation"); })) return false;
+        // The note on flashing light comes first.
+        pass(700);
+        if (wants("first-note")) shoot("first-note");
+        pressKey(Qt::Key_Return);
         if (wants("quotation")) {
             pass(6000); // the button comes last, five and a half seconds in
             shoot("quotation");
@@ -165,12 +169,22 @@ public:
                 settleFor(2200); // the dots start after a short random wait
                 shoot("typing");
             }
+            if (status == IndicatorCellViewModel::State::points && wants("marker") && chat->lineCount() > 14)
+                shootMarker();
             if (presenter->currentState() == State::offline) {
                 if (wants("offline")) {
                     settleFor(1200);
                     game_.session()->game()->refreshBackAt();
                     settleFor(600);
                     shoot("offline");
+                }
+                if (wants("offline-scrolled") && chat->lineCount() > 14) {
+                    // The player reads further up while Robert is away: the note keeps its strip.
+                    scrollUp(chat->model()->rowCount() / 2);
+                    game_.session()->game()->refreshBackAt();
+                    settleFor(900);
+                    shoot("offline-scrolled");
+                    followAgain();
                 }
                 locator->offlineService->endOffline();
             }
@@ -195,6 +209,14 @@ public:
                     step();
                     settleFor(1500);
                     shoot("answers");
+                }
+                if (wants("chat-wide") && chat->lineCount() > 10) {
+                    // A desktop window: the chat keeps its readable column.
+                    atSize(1280, 800, [&] {
+                        chat->scrollToBottom(false);
+                        settleFor(900);
+                        shoot("chat-wide");
+                    });
                 }
                 maybeShootFiles();
                 std::uniform_int_distribution<int> pick(1, chat->answerCount());
@@ -407,9 +429,40 @@ private:
         settleFor(500);
     }
 
+    // The window at another size for a while, then as it was.
+    void atSize(int width, int height, const std::function<void()>& there) {
+        const QSize before = game_.window()->size();
+        game_.window()->resize(width, height);
+        settleFor(600);
+        there();
+        game_.window()->resize(before);
+        settleFor(400);
+    }
+    QQuickItem* chatList() const { return game_.window()->findChild<QQuickItem*>(QStringLiteral("chatList")); }
+    // As a player who scrolls up: the list stops following and shows this row at its top.
+    void scrollUp(int row) {
+        game_.session()->chat()->dragBegan();
+        QMetaObject::invokeMethod(chatList(), "positionViewAtIndex", Q_ARG(int, row), Q_ARG(int, 0 /* Beginning */));
+        settleFor(200);
+    }
+    void followAgain() {
+        QMetaObject::invokeMethod(chatList(), "followNewest");
+        settleFor(500);
+    }
+    // Lines come while the player reads further up: the marker says so.
+    void shootMarker() {
+        auto chat = game_.session()->chat();
+        scrollUp(2);
+        const int lines = chat->lineCount();
+        for (int i = 0; i < 400 && chat->lineCount() == lines; ++i) step();
+        settleFor(900);
+        if (chat->lineCount() > lines) shoot("marker");
+        followAgain();
+    }
+
     // The files, a paper and a picture, once enough of both have been handed over.
     void maybeShootFiles() {
-        if (!wants("files") && !wants("text-viewer") && !wants("picture-viewer")) return;
+        if (!wants("files") && !wants("text-viewer") && !wants("picture-viewer") && !wants("document-full")) return;
         auto files = game_.session()->files();
         auto* gameScreen = game_.window()->findChild<QQuickItem*>(QStringLiteral("gameScreen"));
         if (!gameScreen) return;
@@ -432,6 +485,15 @@ private:
             settleFor(800);
             shoot("text-viewer");
             closeTop();
+        }
+        if (wants("document-full")) {
+            // A paper in a window as large as a desktop's.
+            atSize(1280, 800, [&] {
+                files->tap(text);
+                settleFor(900);
+                shoot("document-full");
+                closeTop();
+            });
         }
         if (wants("picture-viewer")) {
             files->tap(photo);
@@ -490,9 +552,10 @@ private:
     }
 
     void shootAlert() {
-        auto alert = std::make_shared<AlertViewModel>(localized(QStringLiteral("alert.restartDescription")),
+        // The question before a restart, as the game's menu asks it.
+        auto alert = std::make_shared<AlertViewModel>(localized(QStringLiteral("alert.restart.text")),
                                                       AlertButton(localized(QStringLiteral("alert.restartButton"))),
-                                                      AlertButton(localized(QStringLiteral("alert.askNotifications.cancelButton"))));
+                                                      AlertButton(localized(QStringLiteral("alert.cancel"))));
         game_.session()->locator()->alerts()->present(alert);
         settleFor(1200);
         shoot("alert");
@@ -534,13 +597,14 @@ int main(int argc, char* argv[]) {
     QCommandLineOption idleChoice("idle-choice", "Takes no pictures: plays to the first choice, waits there this many seconds, then says the CPU used.", "seconds");
     QCommandLineOption afterIntro("after-intro", "Takes no pictures: a new game through the whole intro film, then says the resident memory in the chat.");
     parser.addOptions({outFolder, language, seed, resources, size, lines, idleChoice, afterIntro});
-    parser.addPositionalArgument("points", "quotation start-menu settings-menu languages-menu authors gallery rating debug artefacts intro answers typing offline noise files text-viewer picture-viewer menu alert ending every-file (all by default)");
+    parser.addPositionalArgument("points", "first-note quotation start-menu settings-menu languages-menu authors gallery rating debug artefacts intro answers chat-wide typing marker offline offline-scrolled noise files text-viewer document-full picture-viewer menu alert ending every-file (all by default)");
     parser.process(app);
 
     std::set<QString> wanted;
     for (const QString& point : parser.positionalArguments()) wanted.insert(point);
     if (wanted.empty())
-        wanted = {"quotation", "start-menu", "settings-menu", "languages-menu", "authors", "gallery", "rating",
+        wanted = {"first-note", "chat-wide", "marker", "offline-scrolled", "document-full",
+                  "quotation", "start-menu", "settings-menu", "languages-menu", "authors", "gallery", "rating",
                   "debug", "artefacts", "intro", "answers", "typing", "offline", "noise", "files", "text-viewer",
                   "picture-viewer", "menu", "alert", "ending", "every-file"};
 

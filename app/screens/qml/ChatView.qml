@@ -12,7 +12,10 @@ ListView {
     // A readable column however wide the window: Robert's lines at most about 70 characters
     // (his bubble is 0.65 of the column, less its margins), centred; the rows keep their
     // proportions inside it.
-    readonly property real robertCharacterWidth: robertFont.averageCharacterWidth
+    // The width of a character of running text (a sentence of Robert's own kind, not the font's
+    // average over every glyph, which capitals and wide letters make larger).
+    readonly property string sampleLine: "the door has stuck. on an island, in a storm, and the phone is dead"
+    readonly property real robertCharacterWidth: robertFont.advanceWidth(sampleLine) / sampleLine.length
     readonly property real columnWidth: Math.min(width, Math.ceil((70 * robertCharacterWidth + 38) / 0.65))
     readonly property real columnX: Math.round((width - columnWidth) / 2)
     FontMetrics { id: robertFont; font.family: Theme.fontFamily; font.pixelSize: Theme.px(14) }
