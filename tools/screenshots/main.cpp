@@ -223,6 +223,9 @@ public:
                 // As a player would: by number key and by mouse, turn about.
                 const int number = firstAnswers_ ? 1 : pick(random_);
                 const bool byKey = ++choices_ % 2;
+                // A player presses the number of an answer they can see (a key for one out of
+                // sight brings it into view first).
+                if (byKey) waitUntilSeen(number);
                 if (byKey) pressKey(Qt::Key(Qt::Key_0 + number));
                 else clickAnswer(number);
                 settleFor(50);
@@ -427,6 +430,17 @@ private:
         if (QObject* overlay = top(); overlay && overlay->objectName() != QStringLiteral("gameScreen"))
             QMetaObject::invokeMethod(overlay, "closed");
         settleFor(500);
+    }
+
+    void waitUntilSeen(int number) {
+        QElapsedTimer timer;
+        timer.start();
+        while (timer.elapsed() < 2000) {
+            QVariant row;
+            QMetaObject::invokeMethod(chatList(), "visibleAnswerRow", Q_RETURN_ARG(QVariant, row), Q_ARG(QVariant, number));
+            if (row.toInt() >= 0) return;
+            settleFor(50);
+        }
     }
 
     // The window at another size for a while, then as it was.

@@ -676,13 +676,13 @@ The endings you have found stay in your collection.</translation>
         <translation>Turn back time</translation>
     </message>
     <message id="alert.rewindLine.text">
-        <source>Go back to your answer “%1”? Everything after it will disappear from the chat, and Robert won't remember any of it: you can answer again from there.
+        <source>Back to your answer: “%1”
 
-The endings you have found stay in your collection.</source>
+Everything after it will disappear from the chat, and Robert won't remember any of it: you can answer again from there. The endings you have found stay in your collection.</source>
         <extracomment>Asked when the player clicks one of their own lines; %1 is that line.</extracomment>
-        <translation>Go back to your answer “%1”? Everything after it will disappear from the chat, and Robert won't remember any of it: you can answer again from there.
+        <translation>Back to your answer: “%1”
 
-The endings you have found stay in your collection.</translation>
+Everything after it will disappear from the chat, and Robert won't remember any of it: you can answer again from there. The endings you have found stay in your collection.</translation>
     </message>
     <message id="chat.ownLine.hint">
         <source>Click to go back to this moment</source>

@@ -676,18 +676,18 @@ The endings you have found stay in your collection.</source>
         <translation>Повернуть время вспять</translation>
     </message>
     <message id="alert.rewindLine.text">
-        <source>Go back to your answer “%1”? Everything after it will disappear from the chat, and Robert won't remember any of it: you can answer again from there.
+        <source>Back to your answer: “%1”
 
-The endings you have found stay in your collection.</source>
+Everything after it will disappear from the chat, and Robert won't remember any of it: you can answer again from there. The endings you have found stay in your collection.</source>
         <extracomment>Asked when the player clicks one of their own lines; %1 is that line.</extracomment>
-        <translation>Вернуться к вашему ответу «%1»? Всё, что было после него, исчезнет из переписки, и Роберт ничего этого не вспомнит: можно будет ответить заново.
+        <translation>Назад к вашему ответу: «%1»
 
-Найденные концовки останутся в вашей коллекции.</translation>
+Всё, что было после него, исчезнет из переписки, и Роберт ничего этого не вспомнит: можно будет ответить заново. Найденные концовки останутся в вашей коллекции.</translation>
     </message>
     <message id="chat.ownLine.hint">
         <source>Click to go back to this moment</source>
         <extracomment>Shown beside the player's own line under the mouse.</extracomment>
-        <translation>Нажмите, чтобы вернуться к этому моменту</translation>
+        <translation>Нажмите, чтобы вернуться сюда</translation>
     </message>
     <message id="a11y.screen.startMenu">
         <source>Start menu</source>

@@ -24,12 +24,16 @@ Item {
         anchors.right: bubble.left
         anchors.rightMargin: 10
         anchors.verticalCenter: bubble.verticalCenter
+        // Beside the bubble, on two lines when one is too short for it.
         width: Math.min(implicitWidth, bubble.x - 28)
-        visible: cell.hovered && width > 60
+        visible: cell.hovered && width > 80
         text: "↺ " + cell.hint
         color: Theme.warmWhite
         opacity: 0.45
-        elide: Text.ElideLeft
+        horizontalAlignment: Text.AlignRight
+        wrapMode: Text.Wrap
+        maximumLineCount: 2
+        elide: Text.ElideRight
         font.family: Theme.fontFamily
         font.pixelSize: Theme.px(11)
     }
