@@ -91,6 +91,13 @@ protected:
         chat->viewDidLoad();
         clock->settle();
     }
+    // The question a tap on the player's own line asks, the newest one; null when none was asked
+    // (other questions, such as the one about notifications, may come between).
+    std::shared_ptr<AlertViewModel> rewindQuestion() const {
+        for (auto alert = alerts->alerts.rbegin(); alert != alerts->alerts.rend(); ++alert)
+            if ((*alert)->okButton && (*alert)->okButton->text == localized("alert.rewind.ok")) return *alert;
+        return nullptr;
+    }
     // The row of the player's own line with this text.
     int ownLine(const QString& text) const {
         const int row = rowWith(text);
@@ -243,9 +250,11 @@ TEST_F(SwitchChat, OwnLinesStayTappableAfterARewindIntoAWait) {
     for (int rewind = 1; rewind <= 2; ++rewind) {
         clock->advance(2s); // past any block of the screen
         ASSERT_GE(ownLine("Yes"), 0);
+        alerts->alerts.clear();
         chat->tap(ownLine("Yes"));
-        ASSERT_EQ(alerts->alerts.size(), size_t(rewind)) << "rewind " << rewind << ": the tap reached the chat";
-        alerts->alerts.back()->okButton->closure();
+        auto asked = rewindQuestion();
+        ASSERT_TRUE(asked) << "rewind " << rewind << ": the tap reached the chat";
+        asked->okButton->closure();
         EXPECT_EQ(game->flashes, rewind);
         // Back to the player's line, and on into the same wait.
         waitFor([&] { return chat->presenter()->currentState() != State::offline; });
@@ -261,9 +270,10 @@ TEST_F(SwitchChat, ATapOnAnOwnLineAsksFirstAndACancelKeepsEverything) {
     const QStringList before = rows();
     const auto stored = run->locator->messagesService->getAll().size();
 
+    alerts->alerts.clear();
     chat->tap(ownLine("Yes"));
-    ASSERT_EQ(alerts->alerts.size(), 1u);
-    const auto& asked = *alerts->alerts[0];
+    ASSERT_TRUE(rewindQuestion());
+    const auto& asked = *rewindQuestion();
     EXPECT_EQ(asked.text, localized("alert.rewindLine.text").arg("Yes"));
     EXPECT_TRUE(asked.text.contains("Yes")) << "it names the line";
     ASSERT_TRUE(asked.okButton && asked.cancelButton);

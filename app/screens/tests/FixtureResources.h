@@ -21,6 +21,7 @@ public:
             copy(shipped.filePath(strings + "/Localizable.ts"), root.filePath(strings + "/Localizable.ts"));
             copy(fixture.filePath(strings + "/LocalizableStory.ts"), root.filePath(strings + "/LocalizableStory.ts"));
         }
+        copy(shipped.filePath("links.json"), root.filePath("links.json"));
         for (const char* shared : {"images", "media", "fonts", "audio"})
             EXPECT_TRUE(QFile::link(shipped.filePath(QLatin1String(shared)), root.filePath(QLatin1String(shared))));
     }

@@ -268,7 +268,7 @@ TEST_F(Window, TheRatingSheetAnswersOnceAndCloses) {
     // A game with a page to rate it on.
     FixtureResources resources;
     QFile links(resources.path() + "/links.json");
-    ASSERT_TRUE(links.open(QIODevice::WriteOnly));
+    ASSERT_TRUE(links.remove() && links.open(QIODevice::WriteOnly));
     links.write(R"({"review": "https://store.example/vesperholm"})");
     links.close();
     open(QStringLiteral(VESPERHOLM_CHAT_FIXTURE "/Moods.xml"), resources.path());
