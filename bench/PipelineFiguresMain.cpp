@@ -4,31 +4,20 @@
 // next stored line and how long that took in real time; over the whole playthrough it counts the
 // SQLite steps taken off the store's own thread. Three figures come out of it.
 
-#include <ChatFakes.h>
+#include "ShippedGame.h"
+
 #include <alerts/AlertPresenter.h>
 #include <async/Hops.h>
 #include <async/Scheduler.h>
 #include <async/ThreadName.h>
-#include <chat/ChatCellViewModels.h>
-#include <chat/ChatPresenter.h>
 #include <daokit/Store.h>
-#include <dataroot/DataRoot.h>
-#include <gameplay/OfflineService.h>
 #include <gameplay/TimeDistance.h>
-#include <locator/AppDelegate.h>
-#include <locator/Launch.h>
 #include <locator/ServiceLocator.h>
-#include <notifications/Authorization.h>
-#include <notifications/NotificationCenter.h>
 #include <plotwheel/Diagnostics.h>
 #include <records/MessageEntry.h>
-#include <settings/DefaultsStore.h>
-#include <utilities/Language.h>
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
-#include <QDir>
-#include <QTemporaryDir>
 #include <QTextStream>
 
 #include <algorithm>
@@ -41,9 +30,6 @@ using namespace vesperholm;
 using namespace std::chrono_literals;
 
 namespace {
-
-using State = ChatPresenter::State;
-using Status = IndicatorCellViewModel::State;
 
 // Robert writes in no time; the answers still get their reading window.
 class NoTyping final : public TimeDistanceProtocol {
@@ -63,13 +49,6 @@ public:
         });
     }
 };
-
-template <class Model> std::vector<std::shared_ptr<Model>> entriesOf(const ChatPresenter& chat) {
-    std::vector<std::shared_ptr<Model>> found;
-    for (const auto& entry : chat.data->value())
-        if (auto model = std::dynamic_pointer_cast<Model>(entry)) found.push_back(model);
-    return found;
-}
 
 template <class T> T median(std::vector<T> values) {
     if (values.empty()) return T();
@@ -119,37 +98,15 @@ int main(int argc, char* argv[]) {
             QTextStream(stderr) << "pipeline-figures: " << message << Qt::endl;
     });
 
-    QTemporaryDir data;
-    const auto roots = dataroot::Roots::fromEnvironment().overriddenBy(
-        {data.path(), data.path() + QStringLiteral("/keychain"), parser.value(resourcesOption)});
-    Language::use(roots.stringsFolder(), settings::DefaultsStore::standard(roots.dataFolder()));
-    auto prepared = servicesFor({roots, QDir(roots.resources).filePath(QStringLiteral("Vesperholm.xml"))});
-    if (!prepared) {
-        QTextStream(stderr) << "pipeline-figures: " << QString::fromStdString(prepared.error().message()) << Qt::endl;
-        return 2;
-    }
-    auto services = *prepared;
-    services.silentAudio = true;
-    services.timeDistance = std::make_shared<NoTyping>();
-    services.notificationCenter = std::make_shared<notifications::NotificationCenter>(
-        roots.dataFolder(), std::make_shared<test_support::NoNotificationPresenter>(),
-        notifications::fixedAnswer(false));
-    services.alerts = std::make_shared<FirstButton>();
-
     const auto stepsBefore = daokit::Store::steps();
-    const RecordsAtLaunch records = openRecordsAtLaunch(roots.dataFolder());
-    if (records.failure) {
-        QTextStream(stderr) << "pipeline-figures: " << *records.failure << Qt::endl;
-        return 2;
-    }
-    services.records = records.records;
-    auto clock = std::make_shared<async::VirtualScheduler>();
-    async::Scheduler::setShared(clock);
-    auto locator = ServiceLocator::make(services);
-    AppDelegate::Platform platform = AppDelegate::desktop();
-    platform.keepScreenAwake = [](bool) {};
-    auto delegate = AppDelegate::make(locator, platform);
-    delegate->startServices();
+    auto game = bench::ShippedGame::open(QStringLiteral("pipeline-figures"), parser.value(resourcesOption),
+                                         [](ServiceLocator::Options& services) {
+                                             services.timeDistance = std::make_shared<NoTyping>();
+                                             services.alerts = std::make_shared<FirstButton>();
+                                         });
+    if (!game) return 2;
+    auto& locator = game->locator;
+    auto& clock = game->clock;
 
     Following following;
     following.tracing = parser.isSet(traceOption);
@@ -179,41 +136,16 @@ int main(int argc, char* argv[]) {
             return;
         }
     });
-
-    auto screen = std::make_shared<test_support::FakeView>();
-    auto chat = ChatPresenter::make(locator->chatServices(), screen,
-                                    std::make_shared<test_support::FakeRouter>());
-    std::vector<std::shared_ptr<test_support::FakeAnswerCell>> cells;
-    locator->gameplay->restart([chat] { chat->start(); });
+    game->begin();
 
     std::mt19937 random(seed);
     int answered = 0;
-    bool offlineHandled = false;
     const QDateTime giveUp = clock->now().addDays(30);
-    while (!chat->reachedEnd->value() && clock->now() < giveUp && clock->runNext()) {
-        const State state = chat->currentState();
-        if (state != State::offline) offlineHandled = false;
-        if (state == State::offline && !offlineHandled) {
-            offlineHandled = true;
-            auto indicator = chat->activityIndicatorModel;
-            if (indicator && indicator->tapClosure &&
-                (indicator->state == Status::rewind || indicator->state == Status::rewindBlinking))
-                indicator->tapClosure(*indicator);
-            else
-                locator->offlineService->endOffline();
-            continue;
-        }
-        if (state != State::waitingForAnswer || screen->blocked()) continue;
-        const auto offered = entriesOf<AnswerCellViewModel>(*chat);
+    while (!game->chat->reachedEnd->value() && clock->now() < giveUp && clock->runNext()) {
+        if (game->endOffline()) continue;
+        const auto offered = game->offered();
         if (offered.empty()) continue;
-        cells.clear();
-        for (const auto& answer : offered) {
-            auto cell = std::make_shared<test_support::FakeAnswerCell>(answer);
-            answer->cell = cell;
-            cells.push_back(cell);
-        }
         const auto pick = std::uniform_int_distribution<std::size_t>(0, offered.size() - 1)(random);
-        if (!offered[pick]->didSelectHandler) continue;
         const auto chain = async::newChain();
         {
             std::lock_guard guard(following.lock);
@@ -222,19 +154,11 @@ int main(int argc, char* argv[]) {
             following.open = true;
         }
         async::HopScope scope(chain);
-        offered[pick]->didSelectHandler(cells[pick]);
-        ++answered;
+        if (game->tap(offered, pick)) ++answered;
     }
-    const bool ended = chat->reachedEnd->value().has_value();
-    delegate->willTerminate();
-    chat.reset();
-    locator->stopPipeline();
-    clock->settle();
+    const bool ended = game->chat->reachedEnd->value().has_value();
+    game->close();
     const auto stepsAfter = daokit::Store::steps();
-    delegate.reset();
-    locator.reset();
-    clock->settle();
-    async::Scheduler::setShared(nullptr);
     plotwheel::setDiagnosticSink({});
 
     std::lock_guard guard(following.lock);

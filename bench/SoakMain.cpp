@@ -6,7 +6,8 @@
 // logged; a memory or database that keeps growing, or any warning, shows here long before a
 // player would notice.
 
-#include <ChatFakes.h>
+#include "ShippedGame.h"
+
 #include <alerts/AlertPresenter.h>
 #include <async/Scheduler.h>
 #include <chat/ChatCellViewModels.h>
@@ -49,8 +50,6 @@ using namespace std::chrono_literals;
 
 namespace {
 
-using State = ChatPresenter::State;
-using Status = IndicatorCellViewModel::State;
 
 QTextStream& out() {
     static QTextStream stream(stdout);
@@ -198,57 +197,28 @@ int main(int argc, char* argv[]) {
     // The engine's diagnostic lines, thousands a playthrough, are only counted.
     std::atomic<long> diagnostics = 0;
     plotwheel::setDiagnosticSink([&diagnostics](const std::string&) { ++diagnostics; });
-    QTemporaryDir data;
-    const auto roots = dataroot::Roots::fromEnvironment().overriddenBy(
-        {data.path(), data.path() + QStringLiteral("/keychain"), parser.value(resourcesOption)});
-    Language::use(roots.stringsFolder(), settings::DefaultsStore::standard(roots.dataFolder()));
-    auto prepared = servicesFor({roots, QDir(roots.resources).filePath(QStringLiteral("Vesperholm.xml"))});
-    if (!prepared) {
-        QTextStream(stderr) << "soak: " << QString::fromStdString(prepared.error().message()) << Qt::endl;
-        return 2;
-    }
-    auto services = *prepared;
-    services.silentAudio = true;
-    services.notificationCenter = std::make_shared<notifications::NotificationCenter>(
-        roots.dataFolder(), std::make_shared<test_support::NoNotificationPresenter>(),
-        notifications::fixedAnswer(false));
     auto alerts = std::make_shared<SoakAlerts>();
-    services.alerts = alerts;
-    const RecordsAtLaunch records = openRecordsAtLaunch(roots.dataFolder());
-    if (records.failure) {
-        QTextStream(stderr) << "soak: " << *records.failure << Qt::endl;
-        return 2;
-    }
-    services.records = records.records;
-    const QString databasePath = DatabaseHelper::configuration(roots.dataFolder()).path;
-    // Product analytics on, as where a key is configured, so every call reaches all three logs
-    // (they are files under the data root; nothing is sent).
-    QDir(roots.dataFolder()).mkpath(QStringLiteral("analytics"));
-    QFile analyticsConfig(QDir(roots.dataFolder()).filePath(QStringLiteral("analytics/config.json")));
-    if (analyticsConfig.open(QIODevice::WriteOnly))
-        analyticsConfig.write(R"({"productAnalyticsKey": "0123456789abcdef0123456789abcdef"})");
-    analyticsConfig.close();
-
-    auto clock = std::make_shared<async::VirtualScheduler>();
-    async::Scheduler::setShared(clock);
-    auto locator = ServiceLocator::make(services);
-    AppDelegate::Platform platform = AppDelegate::desktop();
-    platform.keepScreenAwake = [](bool) {};
-    auto delegate = AppDelegate::make(locator, platform);
-    delegate->startServices();
-
-    // The screens around the chat, as the tests fake them; animations take their time on the
-    // game's clock.
-    auto screen = std::make_shared<test_support::FakeView>();
-    auto chat = ChatPresenter::make(locator->chatServices(), screen,
-                                    std::make_shared<test_support::FakeRouter>());
-    // The offered answers' cells, kept while their animations run.
-    std::vector<std::shared_ptr<test_support::FakeAnswerCell>> cells;
-    locator->gameplay->restart([chat] { chat->start(); });
+    QString databasePath;
+    auto game = bench::ShippedGame::open(
+        QStringLiteral("soak"), parser.value(resourcesOption),
+        [alerts](ServiceLocator::Options& services) { services.alerts = alerts; },
+        [&databasePath](const QString& dataFolder) {
+            databasePath = DatabaseHelper::configuration(dataFolder).path;
+            // Product analytics on, as where a key is configured, so every call reaches all three
+            // logs (they are files under the data root; nothing is sent).
+            QDir(dataFolder).mkpath(QStringLiteral("analytics"));
+            QFile config(QDir(dataFolder).filePath(QStringLiteral("analytics/config.json")));
+            if (config.open(QIODevice::WriteOnly))
+                config.write(R"({"productAnalyticsKey": "0123456789abcdef0123456789abcdef"})");
+        });
+    if (!game) return 2;
+    auto& clock = game->clock;
+    auto& chat = game->chat;
+    game->begin();
 
     std::mt19937 random(seed);
     int answered = 0, playthroughs = 0;
-    bool restarting = false, offlineHandled = false;
+    bool restarting = false;
     qint64 peakRecords = 0;
     Sample warm, end;
     auto sample = [&](Sample& into) {
@@ -266,19 +236,7 @@ int main(int argc, char* argv[]) {
     // A story that stops offering answers would spin here for ever.
     const QDateTime giveUp = began.addDays(qint64(target) / 10 + 30);
     while (answered < target && clock->now() < giveUp && clock->runNext()) {
-        const State state = chat->currentState();
-        if (state != State::offline) offlineHandled = false;
-        if (state == State::offline && !offlineHandled) {
-            // As the rewind button does; a numbered absence shows none and is ended the same way.
-            offlineHandled = true;
-            auto indicator = chat->activityIndicatorModel;
-            if (indicator && indicator->tapClosure &&
-                (indicator->state == Status::rewind || indicator->state == Status::rewindBlinking))
-                indicator->tapClosure(*indicator);
-            else
-                locator->offlineService->endOffline();
-            continue;
-        }
+        if (game->endOffline()) continue;
         if (!chat->reachedEnd->value()) restarting = false;
         if (chat->reachedEnd->value() && !restarting) {
             // The most the records hold: each playthrough's end, just before the wipe.
@@ -291,30 +249,17 @@ int main(int argc, char* argv[]) {
                 }
             continue;
         }
-        if (state != State::waitingForAnswer || screen->blocked()) continue;
-        const auto offered = entriesOf<AnswerCellViewModel>(*chat);
+        const auto offered = game->offered();
         if (offered.empty()) continue;
-        cells.clear();
-        for (const auto& answer : offered) {
-            auto cell = std::make_shared<test_support::FakeAnswerCell>(answer);
-            answer->cell = cell;
-            cells.push_back(cell);
-        }
         const auto pick = std::uniform_int_distribution<std::size_t>(0, offered.size() - 1)(random);
-        if (!offered[pick]->didSelectHandler) continue;
-        offered[pick]->didSelectHandler(cells[pick]);
+        if (!game->tap(offered, pick)) continue;
         if (++answered == warmUp) sample(warm);
     }
     const bool finished = answered >= target;
     sample(end);
     const double storyDays = double(began.secsTo(clock->now())) / 86400.0;
 
-    delegate->willTerminate();
-    chat.reset();
-    locator->stopPipeline();
-    delegate.reset();
-    locator.reset();
-    clock->settle();
+    game->close();
 
     auto kib = [](qint64 bytes) { return QString::number(double(bytes) / 1024.0, 'f', 1); };
     out() << "soak: " << answered << " answers, " << playthroughs << " playthroughs restarted, "
@@ -355,6 +300,5 @@ int main(int argc, char* argv[]) {
     out() << "figure soak_rss_growth_pct " << QString::number(growth, 'f', 1) << " % target <= 10" << Qt::endl;
     qInstallMessageHandler(nullptr);
     plotwheel::setDiagnosticSink({});
-    async::Scheduler::setShared(nullptr);
     return finished && dbLevel && warningCount == 0 ? 0 : 1;
 }

@@ -13,16 +13,16 @@ test -s "$prefix/share/icons/hicolor/256x256/apps/vesperholm.png"
 unset VESPERHOLM_RESOURCES VESPERHOLM_HOME VESPERHOLM_KEYCHAIN
 export QT_QPA_PLATFORM=offscreen VESPERHOLM_AUDIO=silent
 data=$prefix/data
-"$prefix/bin/vesperholm" --data-root "$data" --keychain "$data/keychain" --quit-after-first-frame
+"$prefix/games/vesperholm" --data-root "$data" --keychain "$data/keychain" --quit-after-first-frame
 # A first launch opens at the quotation; a later one with nothing played, at the start menu.
 fresh=$prefix/fresh
-"$prefix/bin/vesperholm" --data-root "$fresh" --keychain "$fresh/keychain" --quit-at quotation | grep -qx "vesperholm: at quotation"
+"$prefix/games/vesperholm" --data-root "$fresh" --keychain "$fresh/keychain" --quit-at quotation | grep -qx "vesperholm: at quotation"
 later=$prefix/later
 mkdir -p "$later"
 printf '{"quoteScreenKey": true}\n' >"$later/Defaults.json"
-"$prefix/bin/vesperholm" --data-root "$later" --keychain "$later/keychain" --quit-at startMenu | grep -qx "vesperholm: at startMenu"
+"$prefix/games/vesperholm" --data-root "$later" --keychain "$later/keychain" --quit-at startMenu | grep -qx "vesperholm: at startMenu"
 # The story speaks from the installed string tables.
-"$prefix/bin/vesperholm-terminal" --data-root "$data/terminal" --keychain "$data/keychain" \
+"$prefix/games/vesperholm-terminal" --data-root "$data/terminal" --keychain "$data/keychain" \
     --autopilot first --virtual-time --max-hours 0.01 >"$prefix/terminal.out" 2>/dev/null || true
 grep -q "Robert: hello?" "$prefix/terminal.out"
 echo "installed game starts"

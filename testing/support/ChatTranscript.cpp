@@ -111,7 +111,7 @@ std::string kindOf(const ChatCellViewModel& entry) {
 
 // An entry as the transcript remembers it.
 struct Shown {
-    DiffIdentity identity;
+    DiffKey identity;
     std::string kind;
     std::string text;
     std::string id;
@@ -341,7 +341,7 @@ private:
         if (what == "answers") {
             // Answers still on screen from the choice just made do not count.
             auto offered = [this] {
-                std::vector<DiffIdentity> ids;
+                std::vector<DiffKey> ids;
                 if (run_)
                     for (const auto& answer : entries<AnswerCellViewModel>()) ids.push_back(answer->diffIdentifier());
                 return ids;

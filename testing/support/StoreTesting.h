@@ -5,6 +5,8 @@
 
 #include <async/Futures.h>
 
+#include <sqlite3.h>
+
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QString>
@@ -25,6 +27,16 @@ std::optional<T> awaited(const vesperholm::async::Future<T>& future, int millise
         QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
     }
     return future.result();
+}
+
+// Runs SQL on a database file from a connection of its own, as another program would (to make a
+// file whose tables are not the expected ones, say); whether it ran.
+inline bool runSql(const QString& databasePath, const char* sql) {
+    sqlite3* db = nullptr;
+    const bool ran = sqlite3_open(databasePath.toUtf8().constData(), &db) == SQLITE_OK &&
+                     sqlite3_exec(db, sql, nullptr, nullptr, nullptr) == SQLITE_OK;
+    sqlite3_close(db);
+    return ran;
 }
 
 // Runs the main queue for a while, for handlers that must not run.

@@ -13,7 +13,7 @@ public:
     TemporaryRoots& operator=(const TemporaryRoots&) = delete;
 
     vesperholm::dataroot::Roots roots() const {
-        return vesperholm::dataroot::Roots::fromEnvironment().overriddenBy(
+        return vesperholm::dataroot::Roots::standard().overriddenBy(
             {data.path(), keychain.path(), {}});
     }
     QString dataFolder() const { return data.path(); }

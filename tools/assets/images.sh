@@ -825,6 +825,13 @@ image_icon() {
         \( "$I/icon-letter.miff" -fill '#ece6d6' -colorize 100% \) -compose over -composite \
         -resize 256x256 "$I/icon.miff"
     save "$I/icon.miff" icon
+    # The desktop's usual sizes of it (the package puts them under the hicolor theme).
+    local size
+    for size in 16 24 32 48 64 128; do
+        mkdir -p "$ROOT/resources/desktop/icons/${size}x${size}"
+        convert "$I/icon.miff" -resize "${size}x${size}" "${PNG[@]}" -depth 8 \
+            "PNG24:$ROOT/resources/desktop/icons/${size}x${size}/vesperholm.png"
+    done
 }
 
 ALL=(map1Floor map2Floor paper notebook1 notebook2 notebook3 notebook4 audioHenry audioStacy audioHelen

@@ -29,7 +29,10 @@
 #include <utilities/Language.h>
 
 #include <QAbstractItemModel>
-#include <QCommandLineParser>
+#include <plotwheel/Diagnostics.h>
+#include <program/CommandLine.h>
+
+#include <QFileInfo>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -598,10 +601,8 @@ double residentMegabytes() {
 
 int main(int argc, char* argv[]) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
-    QCommandLineParser parser;
-    parser.setApplicationDescription(QStringLiteral("Pictures of the windowed game at given points of the story."));
-    parser.addHelpOption();
+    vesperholm::program::CommandLine parser(QStringLiteral("vesperholm-screenshots"),
+                                            QStringLiteral("Pictures of the windowed game at given points of the story."));
     QCommandLineOption outFolder("out", "Where the pictures go.", "dir", "screenshots");
     QCommandLineOption language("language", "en or ru.", "code", "en");
     QCommandLineOption seed("seed", "Answers by chance with this seed (the first answer otherwise).", "n");
@@ -610,21 +611,38 @@ int main(int argc, char* argv[]) {
     QCommandLineOption lines("lines", "Takes no pictures: plays until the chat holds this many lines, then says the resident memory.", "n");
     QCommandLineOption idleChoice("idle-choice", "Takes no pictures: plays to the first choice, waits there this many seconds, then says the CPU used.", "seconds");
     QCommandLineOption afterIntro("after-intro", "Takes no pictures: a new game through the whole intro film, then says the resident memory in the chat.");
-    parser.addOptions({outFolder, language, seed, resources, size, lines, idleChoice, afterIntro});
-    parser.addPositionalArgument("points", "first-note quotation start-menu settings-menu languages-menu authors gallery rating debug artefacts intro answers chat-wide typing marker offline offline-scrolled noise files text-viewer document-full picture-viewer menu alert ending every-file (all by default)");
-    parser.process(app);
-
+    parser.add({outFolder, language, seed, resources, size, lines, idleChoice, afterIntro});
+    const std::set<QString> points{"first-note", "quotation", "start-menu", "settings-menu", "languages-menu", "authors", "gallery", "rating",
+                                   "debug", "artefacts", "intro", "answers", "chat-wide", "typing", "marker", "offline",
+                                   "offline-scrolled", "noise", "files", "text-viewer", "document-full",
+                                   "picture-viewer", "menu", "alert", "ending", "every-file"};
+    parser.allowWords("[POINT...]", "first-note quotation start-menu settings-menu languages-menu authors gallery rating debug artefacts intro answers chat-wide typing marker offline offline-scrolled noise files text-viewer document-full picture-viewer menu alert ending every-file (all by default)");
+    if (auto status = parser.read(argc, argv)) return *status;
+    // The story's diagnostics are no part of what the pictures show.
+    plotwheel::setDiagnosticSink([](const std::string&) {});
     std::set<QString> wanted;
-    for (const QString& point : parser.positionalArguments()) wanted.insert(point);
-    if (wanted.empty())
-        wanted = {"first-note", "chat-wide", "marker", "offline-scrolled", "document-full",
-                  "quotation", "start-menu", "settings-menu", "languages-menu", "authors", "gallery", "rating",
-                  "debug", "artefacts", "intro", "answers", "typing", "offline", "noise", "files", "text-viewer",
-                  "picture-viewer", "menu", "alert", "ending", "every-file"};
+    for (const QString& point : parser.words()) {
+        if (!points.count(point)) return parser.fail("no point '" + point + "' (see --help)");
+        wanted.insert(point);
+    }
+    if (wanted.empty()) wanted = points;
+    if (parser.isSet(resources) && !QFileInfo(parser.value(resources)).isDir())
+        return parser.fail("--resources: no folder " + parser.value(resources));
+    bool numberOk = true;
+    if (parser.isSet(seed)) parser.value(seed).toUInt(&numberOk);
+    if (!numberOk) return parser.fail("--seed takes a whole number from 0 to 4294967295");
+    if (parser.isSet(lines) && parser.value(lines).toInt(&numberOk) <= 0) numberOk = false;
+    if (!numberOk) return parser.fail("--lines takes a whole number of lines");
+    if (parser.isSet(idleChoice) && parser.value(idleChoice).toInt(&numberOk) <= 0) numberOk = false;
+    if (!numberOk) return parser.fail("--idle-choice takes a whole number of seconds");
+    if (!Language::fromRawValue(parser.value(language))) return parser.fail("--language takes en or ru");
+    QGuiApplication app(argc, argv);
 
     QTemporaryDir data;
     ServiceLocator::Options services;
-    services.roots = dataroot::Roots::fromEnvironment().overriddenBy({data.path(), data.path() + "/keychain", parser.value(resources)});
+    services.roots = dataroot::Roots::standard()
+                         .overriddenBy(dataroot::Roots::fromEnvironment(QProcessEnvironment::systemEnvironment()))
+                         .overriddenBy({data.path(), data.path() + "/keychain", parser.value(resources)});
     services.silentAudio = true;
     const auto lang = Language::fromRawValue(parser.value(language));
     if (!lang) {

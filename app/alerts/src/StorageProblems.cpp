@@ -24,12 +24,27 @@ QString StorageProblems::waitingKey(Error::Kind kind) {
     }
 }
 
-void StorageProblems::writesWait(const std::optional<Error>& failure) {
-    std::optional<QString> key;
-    if (failure) key = waitingKey(failure->kind());
-    // Looked up on the main queue, where the language belongs; the screens listen there.
-    async::dispatch(true, [status = waiting, key] {
-        status->setValue(key ? std::optional<QString>(localized(*key)) : std::nullopt);
+void StorageProblems::writesWait(const std::optional<Error>& failure, const std::string& part) {
+    {
+        std::lock_guard guard(lock_);
+        if (failure)
+            waitingParts_.insert_or_assign(part, failure->kind());
+        else
+            waitingParts_.erase(part);
+    }
+    // Worked out on the main queue, where the language belongs and the screens listen, from what
+    // waits then: tellings from several threads cannot overtake each other.
+    std::weak_ptr<StorageProblems> weak = weak_from_this();
+    async::dispatch(true, [weak] {
+        auto self = weak.lock();
+        if (!self) return;
+        std::optional<QString> key;
+        {
+            std::lock_guard guard(self->lock_);
+            if (!self->waitingParts_.empty()) key = waitingKey(self->waitingParts_.begin()->second);
+        }
+        const std::optional<QString> status = key ? std::optional<QString>(localized(*key)) : std::nullopt;
+        if (status != self->waiting->value()) self->waiting->setValue(status);
     });
 }
 

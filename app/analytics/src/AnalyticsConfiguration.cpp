@@ -14,9 +14,8 @@ QString AnalyticsConfiguration::configFile() {
     return analyticsFile(QStringLiteral("config.json"));
 }
 
-std::optional<QString> AnalyticsConfiguration::productAnalyticsKey() {
-    QString fromEnvironment = qEnvironmentVariable(productAnalyticsKeyVariable).trimmed();
-    if (!fromEnvironment.isEmpty()) return fromEnvironment;
+std::optional<QString> AnalyticsConfiguration::productAnalyticsKey(const std::optional<QString>& given) {
+    if (given && !given->trimmed().isEmpty()) return given->trimmed();
 
     QFile file(configFile());
     if (!file.open(QIODevice::ReadOnly)) return std::nullopt;

@@ -1,10 +1,8 @@
 #pragma once
 
 #include <TemporaryRoots.h>
-#include <analytics/CrashReportingInstance.h>
+#include <analytics/AnalyticsProviders.h>
 #include <analytics/JsonLinesLog.h>
-#include <analytics/PlatformAnalytics.h>
-#include <analytics/ProductAnalytics.h>
 #include <async/Scheduler.h>
 #include <tallykit/Tracker.h>
 
@@ -85,21 +83,19 @@ struct AnalyticsFolderIn {
     ~AnalyticsFolderIn() { vesperholm::useAnalyticsFolderIn({}); }
 };
 
-// A temporary data root, a virtual clock, a configured key and the three providers behind a
-// tracker of the test's own.
+// A temporary data root, a virtual clock, a key given to the launch and the three providers behind
+// a tracker of the test's own.
 class AnalyticsHub : public ::testing::Test {
 protected:
     void SetUp() override {
         vesperholm::async::Scheduler::setShared(clock);
-        qputenv("VESPERHOLM_PRODUCT_ANALYTICS_KEY", validKey);
     }
     void TearDown() override {
-        qunsetenv("VESPERHOLM_PRODUCT_ANALYTICS_KEY");
         vesperholm::async::Scheduler::setShared(nullptr);
     }
 
     void install() {
-        tracker.install({std::make_shared<vesperholm::ProductAnalytics>(product),
+        tracker.install({std::make_shared<vesperholm::ProductAnalytics>(product, givenKey),
                          std::make_shared<vesperholm::PlatformAnalytics>(platform),
                          std::make_shared<vesperholm::CrashReportingInstance>(crashes)});
     }
@@ -111,6 +107,7 @@ protected:
     QString log(const QString& file) const { return roots.data.path() + "/analytics/" + file; }
     QString now() const { return clock->now().toUTC().toString(Qt::ISODateWithMs); }
 
+    std::optional<QString> givenKey = QString::fromLatin1(validKey);
     TemporaryRoots roots;
     AnalyticsFolderIn analyticsFolder{roots};
     std::shared_ptr<vesperholm::async::VirtualScheduler> clock =

@@ -16,6 +16,14 @@
 using namespace vesperholm;
 using Status = RemoteConfigClient::FetchStatus;
 
+// The status by name, in test names and failures.
+namespace vesperholm {
+void PrintTo(RemoteConfigClient::FetchStatus status, std::ostream* out) {
+    const char* const names[] = {"noFetchYet", "success", "failure", "throttled"};
+    *out << names[int(status)];
+}
+} // namespace vesperholm
+
 namespace {
 
 // Answers at once with the status it is given; holds activations until told to finish them.
@@ -83,7 +91,8 @@ TEST_P(FetchOutcome, CompletesOnceAndActivatesOnlyAfterSuccess) {
 
 INSTANTIATE_TEST_SUITE_P(Statuses, FetchOutcome,
                          ::testing::Values(Status::success, Status::noFetchYet, Status::failure,
-                                           Status::throttled));
+                                           Status::throttled),
+                         [](const auto& info) { return testing::PrintToString(info.param); });
 
 TEST(OnlineConfig, AClientThatAnswersTwiceStillCompletesOnce) {
     auto client = std::make_shared<FakeRemoteConfig>();

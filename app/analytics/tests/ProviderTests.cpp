@@ -162,7 +162,7 @@ TEST_F(AnalyticsHub, CallsBeforeLaunchReachProductAnalyticsOnceItIsInitialised) 
 }
 
 TEST_F(AnalyticsHub, WithoutAKeyProductAnalyticsSendsNothingAndSaysSoOnce) {
-    qunsetenv("VESPERHOLM_PRODUCT_ANALYTICS_KEY");
+    givenKey.reset();
     MessageCapture capture;
     tracker.setUserProperties({{"answersCount", 4}});
     installAndLaunch();
@@ -178,7 +178,7 @@ TEST_F(AnalyticsHub, WithoutAKeyProductAnalyticsSendsNothingAndSaysSoOnce) {
 
 struct KeyCase {
     const char* label;
-    std::optional<QByteArray> environment;
+    std::optional<QByteArray> given; // by the program's environment
     std::optional<QByteArray> configFile;
     bool on;
 };
@@ -191,11 +191,7 @@ class KeyConfiguration : public AnalyticsHub, public ::testing::WithParamInterfa
 
 TEST_P(KeyConfiguration, ValidKeysTurnProductAnalyticsOnAndNoKeyIsEverWrittenOut) {
     const KeyCase& c = GetParam();
-    if (c.environment) {
-        qputenv("VESPERHOLM_PRODUCT_ANALYTICS_KEY", *c.environment);
-    } else {
-        qunsetenv("VESPERHOLM_PRODUCT_ANALYTICS_KEY");
-    }
+    givenKey = c.given ? std::optional(QString::fromUtf8(*c.given)) : std::nullopt;
     if (c.configFile) {
         QFile file(AnalyticsConfiguration::configFile());
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
@@ -209,7 +205,7 @@ TEST_P(KeyConfiguration, ValidKeysTurnProductAnalyticsOnAndNoKeyIsEverWrittenOut
     EXPECT_EQ(calls(log("product.jsonl"), "logEvent").size(), c.on ? 1u : 0u);
 
     QStringList secrets{validKey};
-    if (c.environment) secrets << QString::fromUtf8(*c.environment).trimmed();
+    if (c.given) secrets << QString::fromUtf8(*c.given).trimmed();
     QDir folder(roots.data.path() + "/analytics");
     for (const QString& name : folder.entryList(QDir::Files)) {
         if (name == "config.json") continue;
@@ -246,7 +242,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(AnalyticsProviders, InstallsProductThenPlatformThenCrashReporting) {
     TemporaryRoots roots;
-    auto providers = analyticsProviders();
+    auto providers = analyticsProviders(AnalyticsClients::shared());
     ASSERT_EQ(providers.size(), 3u);
     EXPECT_TRUE(std::dynamic_pointer_cast<ProductAnalytics>(providers[0]));
     EXPECT_TRUE(std::dynamic_pointer_cast<PlatformAnalytics>(providers[1]));

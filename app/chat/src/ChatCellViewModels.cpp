@@ -1,6 +1,7 @@
 #include "chat/ChatCellViewModels.h"
 
 #include <plotwheel/Diagnostics.h>
+#include <story/StoryTexts.h>
 #include <utilities/Language.h>
 
 #include <QStringList>
@@ -20,12 +21,12 @@ QString trimmedOfSpacesAndTabs(const QString& text) {
 
 } // namespace
 
-std::string shownText(const Message& message) {
+std::string shownText(const Message& message, const StoryTexts* texts) {
     if (message.text.empty() || message.text == "<auto>") return message.text;
     const std::string node = message.elementId.empty() ? message.id : message.elementId;
-    const QString key = QString::fromStdString(node);
-    const QString full = localized(key, QStringLiteral("LocalizableStory"));
-    if (full == key) return message.text;
+    const auto found = (texts ? texts : StoryTexts::shipped().get())->nodeText(QString::fromStdString(node));
+    if (!found) return message.text;
+    const QString full = *found;
     const QStringList pieces = full.split(QLatin1Char('\n'));
     qsizetype piece = -1;
     if (message.id != node) {
@@ -48,7 +49,7 @@ ChatCellViewModel::ChatCellViewModel(std::optional<Message> message_, std::strin
                                      std::string text_)
     : message(std::move(message_)), id(std::move(id_)), text(std::move(text_)) {}
 
-DiffIdentity ChatCellViewModel::diffIdentifier() const {
+DiffKey ChatCellViewModel::diffIdentifier() const {
     return QString::fromStdString(message ? id + message->typeValue : id);
 }
 
@@ -84,7 +85,7 @@ EndCellViewModel::EndCellViewModel(std::string id_, std::string text_, SelectHan
     didSelectHandler = std::move(handler);
 }
 
-DiffIdentity EndCellViewModel::diffIdentifier() const {
+DiffKey EndCellViewModel::diffIdentifier() const {
     return QString::fromStdString(id + text);
 }
 

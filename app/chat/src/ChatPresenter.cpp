@@ -91,7 +91,7 @@ ChatPresenter::Entries ChatPresenter::makeEntries(const std::vector<Message>& me
     for (const auto& stored : messages) {
         // The text is the one of the language in force, looked up as the line is shown.
         Message m = stored;
-        m.text = shownText(stored);
+        m.text = shownText(stored, services.storyTexts.get());
         switch (m.type()) {
         case TellerType::robert:
             entries.push_back(std::make_shared<RobertCellViewModel>(m));
@@ -153,7 +153,8 @@ void ChatPresenter::start() {
 void ChatPresenter::showStored(const std::vector<Message>& seenMessages,
                                const std::vector<Artifact>& seenArtefacts, bool offline) {
     data->setValue(makeEntries(seenMessages));
-    if (!seenArtefacts.empty())
+    // An ending taken out before the last lines were shown waits for them.
+    if (!seenArtefacts.empty() && services.messages->getUnseen().empty())
         if (auto endId = ChatEndPresenter::endingId(seenArtefacts.back()))
             return end_->showEndAtStart(*endId, seenArtefacts);
     if (!seenMessages.empty() && seenMessages.back().type() == TellerType::answer) {
@@ -241,7 +242,9 @@ void ChatPresenter::show(const std::vector<Message>& next, const std::vector<Art
         }
     });
     messageProcessing->setValue(false);
-    if (!all.empty())
+    // Artefacts are taken out with the line before them, so the ending's marker can be out while
+    // Robert's last lines still wait: the story has ended once they are shown, and only once.
+    if (!all.empty() && !reachedEnd->value() && services.messages->getUnseen().empty())
         if (auto endId = ChatEndPresenter::endingId(all.back()))
             return end_->endOfStory(*endId, all);
     bool choice = std::any_of(next.begin(), next.end(),
@@ -389,12 +392,11 @@ void ChatPresenter::answerChosen(const Message& chosen) {
     entries.insert(entries.end(), own.begin(), own.end());
     data->setValue(entries);
 
-    // Under one plan: a stop anywhere in it is finished by the next start, with the player's line
-    // stored once and the story going on after it.
-    services.coordinator->answer(mine, whileAlive(weakSelf(), [](ChatPresenter& self) {
-        self.setState(State::gettingMessages);
-        self.services.gameplay->restoreNoise();
-    }));
+    // The story goes on from here: the player's line is stored with the plan of what follows,
+    // in one write, and Robert's next line is delivered after it.
+    setState(State::gettingMessages);
+    services.gameplay->restoreNoise();
+    services.coordinator->answer(mine, {});
 }
 
 void ChatPresenter::fireAutoAnswer(const AutoAnswerOptions& options) {

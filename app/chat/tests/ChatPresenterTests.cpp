@@ -8,6 +8,7 @@
 #include <TemporaryRoots.h>
 
 #include <settings/DefaultsStore.h>
+#include <story/StoryTexts.h>
 
 #include <chat/ChatInteractor.h>
 #include <chat/ChatPresenter.h>
@@ -319,14 +320,7 @@ TEST_F(ChatPresenterTest, InteractorTakesOneLineOrTheWholeChoice) {
 TEST_F(ChatPresenterTest, InteractorTellsATakeThatCannotBeStored) {
     auto interactor = std::make_shared<ChatInteractor>(messages, artifacts, played);
     stored("R1", TellerType::robert, 1);
-    {
-        sqlite3* db = nullptr;
-        ASSERT_EQ(sqlite3_open(store->configuration().path.toUtf8().constData(), &db), SQLITE_OK);
-        ASSERT_EQ(sqlite3_exec(db, "DROP TABLE played_objects; CREATE TABLE played_objects (other TEXT)",
-                               nullptr, nullptr, nullptr),
-                  SQLITE_OK);
-        sqlite3_close(db);
-    }
+    ASSERT_TRUE(runSql(store->configuration().path, "DROP TABLE played_objects; CREATE TABLE played_objects (other TEXT)"));
     WarningLog log;
     auto taken = interactor->takeNext().result();
     ASSERT_FALSE(taken.ok());
@@ -383,6 +377,27 @@ TEST(ShownText, IsTheNodesTextInTheLanguageInForce) {
         Language::setCurrent(Language::russian);
         EXPECT_EQ(shownText(m), c.russian) << c.id << " " << c.stored;
     }
+
+    // An author's story reads its own tables, never the shipped ones (the same id there is
+    // another line); without a table for the language it keeps its own words.
+    QTemporaryDir authors;
+    QDir(authors.path()).mkpath("en");
+    QFile own(QDir(authors.path()).filePath("en/LocalizableStory.ts"));
+    ASSERT_TRUE(own.open(QIODevice::WriteOnly));
+    own.write(R"(<?xml version="1.0" encoding="utf-8"?><TS version="2.1"><context><name>S</name>
+<message id="N2"><source>x</source><translation>Own first
+Own second</translation></message></context></TS>)");
+    own.close();
+    const auto texts = StoryTexts::authors(authors.path());
+    Message first{"N2", "N2", "As written", "Robert", true, true, QDateTime()};
+    Message second{"N2_1", "N2", "second as written", "Robert", true, true, QDateTime()};
+    Message other{"N1", "N1", "words of the node", "Robert", true, true, QDateTime()};
+    Language::setCurrent(Language::english);
+    EXPECT_EQ(shownText(first, texts.get()), "Own first");
+    EXPECT_EQ(shownText(second, texts.get()), "Own second");
+    EXPECT_EQ(shownText(other, texts.get()), "words of the node") << "not the shipped table's N1";
+    Language::setCurrent(Language::russian);
+    EXPECT_EQ(shownText(first, texts.get()), "As written") << "no Russian table: the author's words";
     Language::use({}, nullptr);
 }
 

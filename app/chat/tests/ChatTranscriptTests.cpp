@@ -30,7 +30,18 @@ INSTANTIATE_TEST_SUITE_P(Scenarios, ChatTranscript,
 // what was shown but never hides a step that could not be carried out.
 class TranscriptPlayer : public ::testing::Test {
 protected:
-    ~TranscriptPlayer() override { qunsetenv("VESPERHOLM_UPDATE_TRANSCRIPTS"); }
+    // Each test sets the update switch itself; one given to the whole run (to update the real
+    // transcripts) is set aside meanwhile and put back for the tests after these.
+    TranscriptPlayer() : outerSwitch_(qgetenv("VESPERHOLM_UPDATE_TRANSCRIPTS")) {
+        qunsetenv("VESPERHOLM_UPDATE_TRANSCRIPTS");
+    }
+    ~TranscriptPlayer() override {
+        if (outerSwitch_.isNull())
+            qunsetenv("VESPERHOLM_UPDATE_TRANSCRIPTS");
+        else
+            qputenv("VESPERHOLM_UPDATE_TRANSCRIPTS", outerSwitch_);
+    }
+    const QByteArray outerSwitch_;
 
     fs::path written(const std::string& text) {
         fs::path file = fs::path(folder.path().toStdString()) / "written.transcript";

@@ -5,6 +5,7 @@
 #include <settings/KeychainStore.h>
 #include <tallykit/Tracker.h>
 #include <utilities/Language.h>
+#include <async/Scheduler.h>
 
 namespace vesperholm {
 
@@ -47,11 +48,54 @@ bool EndingsService::saveNewEnd(const End& end) {
     }
     QStringList reached = stored.value_or(QStringList());
     if (!reached.contains(id)) reached.append(id);
+    return write(id, reached);
+}
+
+bool EndingsService::write(const QString& id, QStringList reached) {
+    std::unique_lock guard(lock_);
+    for (const auto& waiting : unwritten_)
+        if (!reached.contains(waiting)) reached.append(waiting);
     // Written back also when nothing changed: it repairs an item that would not read.
-    if (defaultSettings->setEndings(reached)) return true;
-    report(StorageProblems::Kind::endingNotSaved,
-           QStringLiteral("ending %1 could not be written to %2").arg(id, item));
+    if (defaultSettings->setEndings(reached)) {
+        const bool waited = !unwritten_.isEmpty();
+        unwritten_.clear();
+        failingSince_ = QDateTime();
+        guard.unlock();
+        if (waited && problems_) problems_->writesWait(std::nullopt, "endings");
+        return true;
+    }
+    if (!id.isEmpty() && !unwritten_.contains(id)) unwritten_.append(id);
+    const QDateTime now = async::Scheduler::shared().now();
+    if (!failingSince_.isValid()) failingSince_ = now;
+    const bool alert = failingSince_.msecsTo(now) >= std::chrono::milliseconds(alertAfter).count();
+    const bool start = !std::exchange(trying_, true);
+    const QString which = unwritten_.join(QStringLiteral(", "));
+    guard.unlock();
+    if (problems_) {
+        problems_->writesWait(Error(Error::Kind::readOnly, "the keychain cannot be written"), "endings");
+        if (alert)
+            problems_->report(StorageProblems::Kind::endingNotSaved,
+                              QStringLiteral("endings %1 could not be written to %2 for a minute; they are tried again")
+                                  .arg(which, defaultSettings->keychain->itemPath(DefaultsSettings::endingsKey)));
+    }
+    if (start) {
+        std::weak_ptr<EndingsService> weak = weak_from_this();
+        async::Scheduler::shared().after(retryPause, std::weak_ptr<const void>(weak), [weak] {
+            if (auto self = weak.lock()) self->tryAgain();
+        });
+    }
     return false;
+}
+
+void EndingsService::tryAgain() {
+    {
+        std::lock_guard guard(lock_);
+        trying_ = false;
+        if (unwritten_.isEmpty()) return;
+    }
+    auto stored = defaultSettings->storedEndings();
+    if (!stored && !defaultSettings->keepDamagedEndingsAside()) stored = QStringList();
+    write({}, stored.value_or(QStringList()));
 }
 
 } // namespace vesperholm

@@ -116,7 +116,9 @@ protected:
         std::make_shared<StorageProblems>(alerts);
 };
 
-TEST_F(EndingsProblemsTest, AnEndingThatCannotBeWrittenIsSaidOnce) {
+// An ending the keychain cannot take is not lost: it waits with the quiet storage status and is
+// written as soon as the keychain can be; only an ending that has waited a minute is an alert.
+TEST_F(EndingsProblemsTest, AnEndingThatCannotBeWrittenWaitsAndIsSaidOnceAfterAMinute) {
     QFile plain(QDir(roots.keychain.path()).filePath("plain"));
     ASSERT_TRUE(plain.open(QIODevice::WriteOnly));
     plain.write("a file where the keychain folder should be");
@@ -128,13 +130,23 @@ TEST_F(EndingsProblemsTest, AnEndingThatCannotBeWrittenIsSaidOnce) {
 
     EXPECT_FALSE(service->saveNewEnd(End{"7", {}}));
     EXPECT_FALSE(service->saveNewEnd(End{"9", {}}));
-    clock->settle();
+    clock->advance(std::chrono::seconds(30));
+    EXPECT_TRUE(alerts->texts.isEmpty()) << "no alert while it may still clear";
+    EXPECT_EQ(problems->waiting->value(),
+              localized(StorageProblems::waitingKey(Error::Kind::readOnly)));
+
+    clock->advance(std::chrono::seconds(40));
     EXPECT_EQ(alerts->texts, QStringList{text(StorageProblems::Kind::endingNotSaved)});
     EXPECT_NE(alerts->texts.value(0),
               StorageProblems::textKey(StorageProblems::Kind::endingNotSaved));
+    clock->advance(std::chrono::minutes(5));
+    EXPECT_EQ(alerts->texts.size(), 1) << "said once";
 
-    EXPECT_TRUE(reporting(settings)->saveNewEnd(End{"7", {}})) << "a writable keychain saves";
-    EXPECT_EQ(settings->endings(), QStringList{"7"});
+    // The keychain can be written again: both endings go in, and the status goes.
+    ASSERT_TRUE(QFile::remove(plain.fileName()));
+    clock->advance(EndingsService::retryPause);
+    EXPECT_EQ(unwritable->endings(), (QStringList{"7", "9"}));
+    EXPECT_EQ(problems->waiting->value(), std::nullopt);
 }
 
 TEST_F(EndingsProblemsTest, ADamagedListIsKeptAsideAndTheEndingStartsANewOne) {

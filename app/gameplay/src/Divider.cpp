@@ -5,7 +5,7 @@
 
 #include <async/Scheduler.h>
 #include <records/PlayedObjectService.h>
-#include <story/NodaTranslator.h>
+#include <story/StoryTexts.h>
 
 namespace vesperholm {
 
@@ -24,9 +24,11 @@ QString trimmedOfSpacesAndTabs(const QString& text) {
 
 Divider::Divider(std::shared_ptr<DefaultsSettings> defaults,
                  std::shared_ptr<const PlayedObjectService> played,
-                 std::shared_ptr<GameplayService> gameplay)
+                 std::shared_ptr<GameplayService> gameplay,
+                 std::shared_ptr<const StoryTexts> storyTexts)
     : defaultsSettings(std::move(defaults)), playedObjectService(std::move(played)),
-      gameplayService(std::move(gameplay)) {}
+      gameplayService(std::move(gameplay)),
+      texts(storyTexts ? std::move(storyTexts) : StoryTexts::shipped()) {}
 
 std::vector<Noda> Divider::divide(const std::vector<Noda>& records) const {
     std::vector<Noda> divided;
@@ -40,10 +42,10 @@ std::vector<Noda> Divider::divide(const std::vector<Noda>& records) const {
     return divided;
 }
 
-std::vector<Message> Divider::splitIntoLines(const Message& message) {
+std::vector<Message> Divider::splitIntoLines(const Message& message) const {
     std::vector<Message> lines;
     QDateTime now = async::Scheduler::shared().now();
-    const QStringList pieces = localizedText(message).split(QLatin1Char('\n'));
+    const QStringList pieces = texts->visibleText(message).split(QLatin1Char('\n'));
     for (qsizetype i = 0; i < pieces.size(); ++i) {
         if (trimmedOfSpacesAndTabs(pieces[i]).isEmpty()) continue;
         Message line;
@@ -70,7 +72,7 @@ std::vector<Message> Divider::divideMessage(const Message& message) const {
     if (message.type() == TellerType::robert && !defaultsSettings->fastMode() && !replay)
         return lines;
 
-    QString text = localizedText(message);
+    QString text = texts->visibleText(message);
     if (text.isEmpty()) return {};
     Message whole;
     whole.id = message.id;

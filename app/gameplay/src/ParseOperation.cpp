@@ -246,10 +246,19 @@ void ParseOperation::plan(std::vector<Noda> records, std::string next) {
                     warn(detail.toStdString());
                 return self->wrapUp();
             }
-            if (prepared) async::dispatch(true, std::move(prepared));
             // A rewind or a restart came meanwhile: it begins with a write of its own after this.
-            if (self->isCancelled()) return self->wrapUp();
-            self->push(std::move(records), std::move(next), 0);
+            if (self->isCancelled()) {
+                if (prepared) async::dispatch(true, std::move(prepared));
+                return self->wrapUp();
+            }
+            if (!prepared) return self->push(std::move(records), std::move(next), 0);
+            // What the step began with is on screen (a rewind's cut, a restart's empty chat)
+            // before anything of what follows is delivered.
+            async::dispatch(true, [weak, prepared = std::move(prepared), records = std::move(records),
+                                   next = std::move(next)]() mutable {
+                prepared();
+                if (auto self = weak.lock()) self->push(std::move(records), std::move(next), 0);
+            });
         });
 }
 

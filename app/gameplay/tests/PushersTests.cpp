@@ -287,14 +287,7 @@ TEST_F(PushersTest, NoDeliveryIsLostOrOvertakenWhileStorageFails) {
         EXPECT_LE(messagesNow[i - 1].createDate, messagesNow[i].createDate) << "story moments only go forward";
 
     // A table the records cannot be written into: the line waits for good, and says so once.
-    {
-        sqlite3* db = nullptr;
-        ASSERT_EQ(sqlite3_open(records->store()->configuration().path.toUtf8().constData(), &db), SQLITE_OK);
-        ASSERT_EQ(sqlite3_exec(db, "DROP TABLE messages; CREATE TABLE messages (other TEXT)", nullptr,
-                               nullptr, nullptr),
-                  SQLITE_OK);
-        sqlite3_close(db);
-    }
+    ASSERT_TRUE(runSql(records->store()->configuration().path, "DROP TABLE messages; CREATE TABLE messages (other TEXT)"));
     WarningLog warnings;
     waitingQueue.push({message("r2", TellerType::robert, "Still there?"), message("s2", TellerType::system, "y")},
                       [&] { done.fetch_add(1); });

@@ -325,7 +325,7 @@ TEST_F(StoryPipelineTest, RestartWipesThePlaythroughButKeepsWhatOutlivesIt) {
 
 TEST_F(StoryPipelineTest, ParseThatFindsNothingFinishesAtOnce) {
     ProgramRun run(*clock, fixtureParts(roots));
-    run.locator->nodeParser->parseFrom("FX15", countCompletion()); // a leaf
+    run.locator->nodeParser->parseFrom("FX17", countCompletion()); // a leaf
     run.locator->nodeParser->parseFrom("nosuchnode", countCompletion());
     clock->settle();
     EXPECT_EQ(completions.load(), 2);

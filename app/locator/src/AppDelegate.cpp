@@ -18,8 +18,10 @@ FirstScreen ApplicationController::firstScreen(bool anyMessage, bool anyArtefact
     return anyMessage || anyArtefact ? FirstScreen::game : FirstScreen::startMenu;
 }
 
-AppDelegate::Platform AppDelegate::desktop() {
-    return {analyticsProviders(), [] { return advertisingIdentifier(); }, {}};
+AppDelegate::Platform AppDelegate::desktop(std::optional<QString> productAnalyticsKey) {
+    return {analyticsProviders(AnalyticsClients::shared(), std::move(productAnalyticsKey)),
+            [] { return advertisingIdentifier(); },
+            {}};
 }
 
 std::shared_ptr<AppDelegate> AppDelegate::make(std::shared_ptr<ServiceLocator> locator, Platform platform) {

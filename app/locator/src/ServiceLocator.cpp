@@ -60,77 +60,88 @@ private:
     std::shared_ptr<AlertPresenter> presenter_;
 };
 
-std::shared_ptr<ServiceLocator> ServiceLocator::make(Options options) {
-    std::shared_ptr<ServiceLocator> locator(new ServiceLocator(options.roots));
-    locator->build(std::move(options));
-    return locator;
+namespace {
+
+// The settings come first, as the answer counter and the rating prompt keep to them, and with
+// them the string tables and the analytics logs, which every later service may use.
+std::shared_ptr<DefaultsSettings> settingsFor(const ServiceLocator::Options& options) {
+    auto settings = options.defaultsSettings
+                        ? options.defaultsSettings
+                        : DefaultsSettings::inFolders(options.roots.dataFolder(), options.roots.keychainFolder());
+    Language::use(options.roots.stringsFolder(), settings->defaults);
+    useAnalyticsFolderIn(options.roots.dataFolder());
+    return settings;
 }
 
-ServiceLocator::ServiceLocator(dataroot::Roots roots_) : roots(std::move(roots_)) {}
+template <class T> const std::shared_ptr<T>& required(const std::shared_ptr<T>& part) {
+    if (!part) qFatal("The service locator is built over the story and the records opened at launch.");
+    return part;
+}
 
-void ServiceLocator::build(Options options) {
-    // The settings come first here, as the answer counter and the rating prompt keep to them.
-    defaultsSettings = options.defaultsSettings
-                           ? options.defaultsSettings
-                           : DefaultsSettings::inFolders(roots.dataFolder(), roots.keychainFolder());
-    Language::use(roots.stringsFolder(), defaultsSettings->defaults);
-    useAnalyticsFolderIn(roots.dataFolder());
-    alerts_ = std::make_shared<AlertRelay>();
+std::shared_ptr<AudioPlayerProtocol> audioPlayerFor(const ServiceLocator::Options& options,
+                                                    const std::shared_ptr<DefaultsSettings>& settings) {
+    if (options.audioPlayer) return options.audioPlayer;
+    BasicAudioPlayer::FilePlayerFactory files =
+        options.silentAudio ? media::makeSilentAudioFilePlayer : media::makeAudioFilePlayer;
+    return BasicAudioPlayer::make(settings, files, options.roots.audioFolder());
+}
+
+std::shared_ptr<notifications::NotificationCenter> centerFor(const ServiceLocator::Options& options) {
+    if (options.notificationCenter) return options.notificationCenter;
+    return std::make_shared<notifications::NotificationCenter>(options.roots.dataFolder(), nullptr,
+                                                               options.notificationAsker);
+}
+
+} // namespace
+
+std::shared_ptr<ServiceLocator> ServiceLocator::make(Options options) {
+    return std::shared_ptr<ServiceLocator>(new ServiceLocator(options));
+}
+
+ServiceLocator::ServiceLocator(const Options& options)
+    : roots(options.roots),
+      defaultsSettings(settingsFor(options)),
+      alerts_(std::make_shared<AlertRelay>()),
+      storageProblems(std::make_shared<StorageProblems>(alerts_)),
+      records(required(options.records)),
+      store(records->store()),
+      messagesService(std::make_shared<MessagesService>(records)),
+      artifactsService(std::make_shared<ArtifactsService>(records)),
+      playedObjectService(std::make_shared<PlayedObjectService>(records)),
+      hintsService(std::make_shared<HintsService>()),
+      answerCounterService(AnswersCounterService::make(defaultsSettings->keychain)),
+      // The game's page to rate it on, from the links file that ships; none when it is empty.
+      feedbackService(FeedbackService::make(
+          defaultsSettings, Links::read(Links::fileIn(roots.resources)).address(QStringLiteral("review")))),
+      onlineConfig(std::make_shared<OnlineConfig>(RemoteConfigClient::shared())),
+      gameplay(GameplayService::make(artifactsService)),
+      divider(std::make_shared<Divider>(defaultsSettings, playedObjectService, gameplay, options.storyTexts)),
+      source(required(options.story)),
+      timeDistance(options.timeDistance ? options.timeDistance : std::make_shared<TimeDistance>()),
+      audioPlayer(audioPlayerFor(options, defaultsSettings)),
+      queuePusher(std::make_shared<QueuePusher>(pipeline())),
+      nodeParser(std::make_shared<NodeParserHelperOld>(divider, defaultsSettings, queuePusher, source, pipeline())),
+      coordinator(std::make_shared<Coordinator>(nodeParser, defaultsSettings)),
+      endingService(std::make_shared<EndingsService>(defaultsSettings, storageProblems)),
+      offlineService(std::make_shared<OfflineService>(artifactsService, onlineConfig)),
+      notificationService(std::make_shared<NotificationService>(offlineService, centerFor(options), alerts_)) {
     alerts_->set(options.alerts);
-    storageProblems = std::make_shared<StorageProblems>(alerts_);
-
-    if (!options.records || !options.story)
-        qFatal("The service locator is built over the story and the records opened at launch.");
-    records = options.records;
-    store = records->store();
     // Robert's storage troubles are the player's: while writes wait, one calm status says so.
     store->observeHealth([weak = std::weak_ptr<StorageProblems>(storageProblems)](
                              const std::optional<Error>& waitingOn) {
         if (auto problems = weak.lock()) problems->writesWait(waitingOn);
     });
-    messagesService = std::make_shared<MessagesService>(records);
-    artifactsService = std::make_shared<ArtifactsService>(records);
-    playedObjectService = std::make_shared<PlayedObjectService>(records);
-
-    hintsService = std::make_shared<HintsService>();
-    answerCounterService = AnswersCounterService::make(defaultsSettings->keychain);
-    // The game's page to rate it on, from the links file that ships; none when it is empty.
-    feedbackService = FeedbackService::make(
-        defaultsSettings, Links::read(Links::fileIn(roots.resources)).address(QStringLiteral("review")));
-    onlineConfig = std::make_shared<OnlineConfig>();
-    gameplay = GameplayService::make(artifactsService);
-    divider = std::make_shared<Divider>(defaultsSettings, playedObjectService, gameplay);
-    source = options.story;
-    timeDistance = options.timeDistance ? options.timeDistance : std::make_shared<TimeDistance>();
-    if (options.audioPlayer) {
-        audioPlayer = options.audioPlayer;
-    } else {
-        BasicAudioPlayer::FilePlayerFactory files = media::makeAudioFilePlayer;
-        if (options.silentAudio) files = media::makeSilentAudioFilePlayer;
-        audioPlayer = BasicAudioPlayer::make(defaultsSettings, files, roots.audioFolder());
-    }
-
-    const PipelineServices pipeline{messagesService, artifactsService, playedObjectService,
-                                    defaultsSettings, gameplay,         timeDistance,
-                                    audioPlayer,      records,          storageProblems};
-    queuePusher = std::make_shared<QueuePusher>(pipeline);
-    nodeParser = std::make_shared<NodeParserHelperOld>(divider, defaultsSettings, queuePusher,
-                                                       source, pipeline);
-    coordinator = std::make_shared<Coordinator>(nodeParser, defaultsSettings);
     gameplay->connect(RestartPipeline{nodeParser, defaultsSettings});
     // A restart a stop cut short is finished by the gameplay service's own restart.
     nodeParser->setRestart([weak = std::weak_ptr<GameplayService>(gameplay)](
                                std::function<void()> completion) {
         if (auto gameplay = weak.lock()) gameplay->restart(std::move(completion));
     });
+}
 
-    endingService = std::make_shared<EndingsService>(defaultsSettings, storageProblems);
-    offlineService = std::make_shared<OfflineService>(artifactsService, onlineConfig);
-    auto center = options.notificationCenter
-                      ? options.notificationCenter
-                      : std::make_shared<notifications::NotificationCenter>(
-                            roots.dataFolder(), nullptr, options.notificationAsker);
-    notificationService = std::make_shared<NotificationService>(offlineService, center, alerts_);
+PipelineServices ServiceLocator::pipeline() const {
+    return {messagesService, artifactsService, playedObjectService, defaultsSettings, gameplay,
+            timeDistance,    audioPlayer,      records,             storageProblems};
 }
 
 std::shared_ptr<AlertPresenter> ServiceLocator::alerts() const {
@@ -145,7 +156,7 @@ ChatServices ServiceLocator::chatServices() const {
     return ChatServices{messagesService, artifactsService,     playedObjectService, defaultsSettings,
                         gameplay,        offlineService,       coordinator,         audioPlayer,
                         notificationService, hintsService,     endingService,       answerCounterService,
-                        feedbackService, storageProblems,      alerts_};
+                        feedbackService, storageProblems,      alerts_,             divider->texts};
 }
 
 void ServiceLocator::stopPipeline() {

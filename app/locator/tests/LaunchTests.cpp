@@ -6,6 +6,9 @@
 #include <ProgramRun.h>
 
 #include <locator/AppDelegate.h>
+#include <locator/Launch.h>
+
+#include <story/StoryTexts.h>
 
 #include <analytics/AnalyticsProviders.h>
 #include <analytics/JsonLinesLog.h>
@@ -13,7 +16,10 @@
 #include <preferences/DefaultsSettings.h>
 #include <tallykit/Tracker.h>
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
 
 using namespace pipeline_testing;
 using namespace test_support;
@@ -154,7 +160,7 @@ TEST_F(LaunchServices, CallsMadeBeforeLaunchReachTheLogsAndZeroAdvertisingIdsAre
                                                 tallykit::Parameters{{QStringLiteral("when"), QStringLiteral("early")}});
         auto identities = std::make_shared<Identities>();
         AppDelegate::Platform platform;
-        platform.providers = analyticsProviders();
+        platform.providers = analyticsProviders(AnalyticsClients::shared());
         platform.providers.push_back(identities);
         platform.advertisingIdentifier = [] { return QStringLiteral("00000000-0000-0000-0000-000000000000"); };
         auto app = AppDelegate::make(run.locator, platform);
@@ -170,3 +176,127 @@ TEST_F(LaunchServices, CallsMadeBeforeLaunchReachTheLogsAndZeroAdvertisingIdsAre
     }
     async::Scheduler::setShared(nullptr);
 }
+
+namespace {
+
+// What a launch makes of the story it is given: the shipped one, or an author's, checked first.
+class AuthorsStory : public ::testing::Test {
+protected:
+    AuthorsStory() {
+        QDir().mkpath(resources());
+        QFile::copy(QStringLiteral(VESPERHOLM_SHIPPED_RESOURCES "/Vesperholm.xml"), resources() + "/Vesperholm.xml");
+    }
+    QString resources() const { return folder.path() + "/resources"; }
+    QString write(const QString& name, const QByteArray& bytes) const {
+        const QString path = folder.path() + "/" + name;
+        QDir().mkpath(QFileInfo(path).path());
+        QFile file(path);
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+        return path;
+    }
+    QString copyOf(const QString& from, const QString& name) const {
+        QFile file(from);
+        EXPECT_TRUE(file.open(QIODevice::ReadOnly));
+        return write(name, file.readAll());
+    }
+    Result<ServiceLocator::Options> launch(const QString& story, bool playBroken = false) const {
+        LaunchRequest request;
+        request.folders = {folder.path() + "/home", folder.path() + "/keychain", resources()};
+        request.storyFile = story;
+        request.playBroken = playBroken;
+        return servicesFor(request);
+    }
+    QTemporaryDir folder;
+};
+
+TEST_F(AuthorsStory, TheShippedStoryReadsTheShippedTablesAnyOtherItsOwnWords) {
+    auto shipped = launch(resources() + "/../resources/Vesperholm.xml");
+    ASSERT_TRUE(shipped.ok()) << shipped.error().message();
+    EXPECT_FALSE(shipped->storyTexts) << "the shipped story keeps the shipped tables";
+
+    auto fixed = copyOf(QStringLiteral(FREEPLANE_FIXTURE "/Vesperholm.xml"), "mine/Vesperholm.xml");
+    QFile story(fixed);
+    ASSERT_TRUE(story.open(QIODevice::ReadWrite));
+    QByteArray bytes = story.readAll().replace("#ff0303", "#FF0303").replace("#0000ff", "#0000FF");
+    write("mine/Vesperholm.xml", bytes);
+    auto authors = launch(fixed);
+    ASSERT_TRUE(authors.ok()) << authors.error().message();
+    ASSERT_TRUE(authors->storyTexts);
+    EXPECT_FALSE(authors->storyTexts->isShipped());
+
+    // The same story in the documents folder.
+    write("home/Documents/Vesperholm.xml", bytes);
+    auto documents = launch({});
+    ASSERT_TRUE(documents.ok()) << documents.error().message();
+    ASSERT_TRUE(documents->storyTexts);
+    EXPECT_FALSE(documents->storyTexts->isShipped());
+}
+
+// An author's story the check finds broken is refused with the check's words, unless its author
+// asks to play it all the same; the game's own story is not checked at launch.
+TEST_F(AuthorsStory, ABrokenStoryIsRefusedWithTheChecksWords) {
+    const QString freeplane = copyOf(QStringLiteral(FREEPLANE_FIXTURE "/Vesperholm.xml"), "freeplane.xml");
+    const QString empty = write("empty.xml", R"(<map><node ID="c" TEXT="c"><node ID="start" TEXT="Start"/></node></map>)");
+    const QString endless = write("endless.xml", R"(<map><node ID="c" TEXT="c"><node ID="start" TEXT="Start">
+        <node ID="r1" TEXT="Left or right?">
+          <node ID="a1" TEXT="Left" COLOR="#FF0303"><arrowlink DESTINATION="r1"/></node>
+          <node ID="a2" TEXT="Right" COLOR="#FF0303"><arrowlink DESTINATION="r1"/></node>
+        </node></node></node></map>)");
+    const struct {
+        QString story;
+        std::vector<const char*> says;
+    } cases[] = {
+        {freeplane, {"Cannot start: the story file ", "freeplane.xml does not check: 8 errors, the first 5:\n",
+                     "[colour-case]", "vesperholm-story fix ", "--play-broken"}},
+        {empty, {"does not check: 1 error:\n", "nothing follows the start node: the story is empty  [dead-end]"}},
+        {endless, {"does not check: 1 error:\n", "no path reaches an ending: the story can never end  [no-ending]"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.story.toStdString());
+        auto refused = launch(c.story);
+        ASSERT_FALSE(refused.ok());
+        EXPECT_EQ(refused.error().kind(), Error::Kind::invalid);
+        for (const char* words : c.says)
+            EXPECT_NE(refused.error().message().find(words), std::string::npos)
+                << words << "\n" << refused.error().message();
+        EXPECT_EQ(refused.error().message().find("vesperholm-story fix") != std::string::npos, c.story == freeplane)
+            << "the fix is offered where it helps";
+        auto anyway = launch(c.story, true);
+        EXPECT_TRUE(anyway.ok()) << anyway.error().message();
+    }
+}
+
+// What a program's environment says reaches the services as they are built, and only the
+// environment handed over counts.
+TEST(ProgramEnvironmentTest, FoldersSwitchesAndTheKeyComeFromTheEnvironmentHandedOver) {
+    QTemporaryDir folder;
+    QProcessEnvironment environment;
+    environment.insert("VESPERHOLM_HOME", folder.path() + "/home");
+    environment.insert("VESPERHOLM_KEYCHAIN", folder.path() + "/keychain");
+    environment.insert("VESPERHOLM_AUDIO", "Silent");
+    environment.insert("VESPERHOLM_NOTIFICATIONS", "granted");
+    environment.insert("VESPERHOLM_PRODUCT_ANALYTICS_KEY", " 0123456789abcdef0123456789abcdef\n");
+    LaunchRequest request;
+    request.environment = ProgramEnvironment::from(environment);
+    request.folders.keychain = folder.path() + "/given-keychain"; // an option wins
+    request.storyFile = QStringLiteral(VESPERHOLM_SHIPPED_RESOURCES "/Vesperholm.xml");
+    auto services = servicesFor(request);
+    ASSERT_TRUE(services.ok()) << services.error().message();
+    EXPECT_EQ(services->roots.data, folder.path() + "/home");
+    EXPECT_EQ(services->roots.keychain, folder.path() + "/given-keychain");
+    EXPECT_EQ(services->roots.resources, dataroot::Roots::standard().resources);
+    EXPECT_TRUE(services->silentAudio);
+    EXPECT_TRUE(services->notificationAsker);
+    EXPECT_EQ(request.environment.productAnalyticsKey, QString("0123456789abcdef0123456789abcdef"));
+
+    const auto nothing = ProgramEnvironment::from(QProcessEnvironment());
+    EXPECT_TRUE(nothing.folders.data.isEmpty() && nothing.folders.keychain.isEmpty() &&
+                nothing.folders.resources.isEmpty());
+    EXPECT_FALSE(nothing.silentAudio || nothing.notificationsGranted || nothing.productAnalyticsKey);
+    auto blank = QProcessEnvironment();
+    blank.insert("VESPERHOLM_PRODUCT_ANALYTICS_KEY", "  ");
+    EXPECT_FALSE(ProgramEnvironment::from(blank).productAnalyticsKey);
+}
+
+} // namespace

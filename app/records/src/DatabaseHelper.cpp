@@ -6,6 +6,8 @@
 
 #include <QDebug>
 
+#include <optional>
+
 namespace vesperholm {
 
 namespace {
@@ -26,27 +28,43 @@ Result<DatabaseHelper::Opened> DatabaseHelper::openOrReset(const daokit::Configu
     auto store = daokit::Store::forConfiguration(configuration);
     const QString path = store->configuration().path;
     Opened opened;
-    const auto health = daokit::Store::check(configuration, lockWait).result();
-    QString problem = QString::fromStdString(health.error);
-    if (health.verdict == Verdict::damaged) {
+    // Kept beside, never deleted: without a place to keep it, the damaged file stays and the game
+    // waits.
+    auto setAside = [&](const QString& problem) -> std::optional<Error> {
         std::string why;
-        if (auto kept = daokit::Store::setAside(configuration, &why)) {
-            opened.keptAs = *kept;
-            opened.damage = problem;
-            warn(QStringLiteral("The record database %1 is damaged (%2); it is kept as %3 and the "
-                                "game starts afresh")
-                     .arg(path, problem, *kept));
-        } else {
-            // Never deleted: without a place to keep it, the damaged file stays and the game waits.
-            problem += QStringLiteral("; ") + QString::fromStdString(why);
-        }
-    }
-    if (health.verdict != Verdict::healthy && !opened.keptAs) {
+        auto kept = daokit::Store::setAside(configuration, &why);
+        if (!kept)
+            return Error(Error::Kind::unavailable,
+                         (problem + QStringLiteral("; ") + QString::fromStdString(why)).toStdString());
+        opened.keptAs = *kept;
+        opened.damage = problem;
+        warn(QStringLiteral("The record database %1 is damaged (%2); it is kept as %3 and the "
+                            "game starts afresh")
+                 .arg(path, problem, *kept));
+        return std::nullopt;
+    };
+    auto cannotOpen = [&](const Error& error) {
         warn(QStringLiteral("The record database %1 cannot be opened (%2); nothing was changed")
-                 .arg(path, problem));
-        return Error(health.locked ? Error::Kind::locked : Error::Kind::unavailable, problem.toStdString());
+                 .arg(path, QString::fromStdString(error.message())));
+        return error;
+    };
+
+    const auto health = daokit::Store::check(configuration, lockWait).result();
+    const QString problem = QString::fromStdString(health.error);
+    if (health.verdict == Verdict::damaged) {
+        if (auto failed = setAside(problem)) return cannotOpen(*failed);
+    } else if (health.verdict != Verdict::healthy) {
+        return cannotOpen(Error(health.locked ? Error::Kind::locked : Error::Kind::unavailable,
+                                problem.toStdString()));
     }
     auto records = Records::open(store).result();
+    // Tables that are not what the game keeps (another version's, or hand-made) cannot be
+    // played on: the file is damaged for the game, whatever SQLite thinks of it.
+    if (!records && records.error().kind() == Error::Kind::damaged && !opened.keptAs) {
+        if (auto failed = setAside(QString::fromStdString(records.error().message())))
+            return cannotOpen(*failed);
+        records = Records::open(store).result();
+    }
     if (!records) {
         warn(QStringLiteral("The record database %1 cannot be read (%2); nothing was changed")
                  .arg(path, QString::fromStdString(records.error().message())));

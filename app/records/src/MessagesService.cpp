@@ -21,7 +21,7 @@ std::vector<Message> MessagesService::getSeen() const {
 }
 
 std::vector<Message> MessagesService::getUnseen() const {
-    return byCreation(records_->messagesWhere([](const Message& m) { return !m.haveSeen; }));
+    return byCreation(records_->unseenMessages());
 }
 
 std::vector<Message> MessagesService::getAnswers() const {

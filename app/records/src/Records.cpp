@@ -42,6 +42,9 @@ struct Registry {
 
 struct Records::Content {
     std::vector<Message> messages;
+    // Where the unseen messages are, in store order: the chat asks for them every second, and a
+    // long game holds many more seen ones.
+    std::vector<std::size_t> unseen;
     std::vector<Artifact> artefacts;
     std::vector<QString> foldedNames; // the artefacts' names, case-folded, side by side with them
     std::unordered_set<std::string> played;
@@ -50,12 +53,25 @@ struct Records::Content {
     QDateTime progressDate;
 
     void putMessage(const Message& message) {
-        for (auto& stored : messages)
-            if (stored.id == message.id) {
-                stored = message;
+        for (std::size_t i = 0; i < messages.size(); ++i)
+            if (messages[i].id == message.id) {
+                if (messages[i].haveSeen != message.haveSeen) {
+                    auto at = std::lower_bound(unseen.begin(), unseen.end(), i);
+                    if (message.haveSeen)
+                        unseen.erase(at);
+                    else
+                        unseen.insert(at, i);
+                }
+                messages[i] = message;
                 return;
             }
         messages.push_back(message);
+        if (!message.haveSeen) unseen.push_back(messages.size() - 1);
+    }
+    void findUnseen() {
+        unseen.clear();
+        for (std::size_t i = 0; i < messages.size(); ++i)
+            if (!messages[i].haveSeen) unseen.push_back(i);
     }
     void putArtefact(const Artifact& artefact) {
         for (std::size_t i = 0; i < artefacts.size(); ++i)
@@ -91,11 +107,16 @@ async::Future<Result<std::shared_ptr<Records>>> Records::open(std::shared_ptr<da
     MessageDAO messages(std::make_shared<MessageTranslator>(), store);
     ArtifactDAO artefacts(std::make_shared<ArtifactTranslator>(), store);
     PlayedDAO played(std::make_shared<PlayedObjectTranslator>(), store);
-    // Asked together: the store answers them one after the other, before anything asked later.
+    // Asked together: the store answers them one after the other, before anything asked later. A
+    // file whose tables are not what the game keeps is damaged, not a game to play on.
+    auto verified = store->verify({MessageEntry::schema(), ArtifactEntry::schema(),
+                                   PlayedObjectEntry::schema(), DeliveryPlanEntry::schema()});
     auto read = async::zip(async::zip(messages.fetch(), artefacts.fetch()),
                            async::zip(played.fetch(), store->fetch(DeliveryPlanEntry::schema())));
     async::Promise<Result<std::shared_ptr<Records>>> opened;
-    read.onResult([opened, store](const auto& all) {
+    async::zip(verified, read).onResult([opened, store](const auto& checked) {
+        const auto& [layout, all] = checked;
+        if (!layout) return opened.resolve(layout.error());
         const auto& [chat, rest] = all;
         const auto& [messageRows, artefactRows] = chat;
         const auto& [playedRows, planRows] = rest;
@@ -106,6 +127,7 @@ async::Future<Result<std::shared_ptr<Records>>> Records::open(std::shared_ptr<da
             if (error) return opened.resolve(*error);
         auto content = std::make_unique<Content>();
         content->messages = *messageRows;
+        content->findUnseen();
         for (const auto& artefact : *artefactRows) content->putArtefact(artefact);
         for (const auto& object : *playedRows) content->played.insert(object.id);
         for (auto row : *planRows) {
@@ -146,6 +168,14 @@ std::vector<Message> Records::messagesWhere(const std::function<bool(const Messa
     for (const auto& message : content_->messages)
         if (keep(message)) kept.push_back(message);
     return kept;
+}
+
+std::vector<Message> Records::unseenMessages() const {
+    std::lock_guard guard(lock_);
+    std::vector<Message> found;
+    found.reserve(content_->unseen.size());
+    for (std::size_t i : content_->unseen) found.push_back(content_->messages[i]);
+    return found;
 }
 
 std::vector<Artifact> Records::artefacts() const {
@@ -260,6 +290,7 @@ void Records::apply(const RecordChanges& changes, const QDateTime& moment) {
     }
     if (changes.deleteAnswers)
         std::erase_if(c.messages, [](const Message& m) { return m.typeValue == rawValue(TellerType::answer); });
+    if (changes.wipe || changes.deleteAfter || changes.deleteAnswers) c.findUnseen();
     for (const auto& message : changes.messages) c.putMessage(message);
     for (const auto& artefact : changes.artefacts) c.putArtefact(artefact);
     for (const auto& object : changes.played) c.played.insert(object.id);

@@ -2,6 +2,7 @@
 #include <records/DatabaseHelper.h>
 #include <records/MessagesService.h>
 #include <records/Records.h>
+#include <async/Scheduler.h>
 
 #include <FaultyDisk.h>
 #include <StoreTesting.h>
@@ -208,6 +209,71 @@ TEST(DatabaseHelperTest, AnUnavailableDatabaseIsLeftExactlyAsItIs) {
         EXPECT_FALSE(reopened->keptAs);
         EXPECT_EQ(MessagesService(reopened->records).getUnseen().size(), 2u) << "the save is whole";
     }
+}
+
+// Tables that are not the ones the game keeps (a hand-made file, another version's) are damage
+// too: kept aside, the player told, a fresh start; never a game played on into a stuck state.
+TEST(DatabaseHelperTest, TablesWithoutTheExpectedColumnsAreKeptAside) {
+    struct Case {
+        const char* label;
+        const char* sql;
+        bool keptAside;
+    };
+    const Case cases[] = {
+        {"a message without its date", "DROP TABLE messages; CREATE TABLE messages (id TEXT PRIMARY KEY, text TEXT)", true},
+        {"artefacts without their folded names",
+         "DROP TABLE artifacts; CREATE TABLE artifacts (id TEXT, elementId TEXT, name TEXT, state INTEGER, "
+         "haveSeen INTEGER, createDate INTEGER, PRIMARY KEY (id, name))",
+         true},
+        {"artefacts kept by id alone",
+         "DROP TABLE artifacts; CREATE TABLE artifacts (id TEXT PRIMARY KEY, elementId TEXT, name TEXT, "
+         "name_casefold TEXT, state INTEGER, haveSeen INTEGER, createDate INTEGER)",
+         true},
+        {"a column more is no harm", "ALTER TABLE messages ADD COLUMN note TEXT", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.label);
+        CaseRoots roots;
+        playSomething();
+        {
+            auto records = Records::open(daokit::Store::forConfiguration(configuration())).result();
+            ASSERT_TRUE(records.ok());
+            RecordChanges some;
+            some.artefacts = {Artifact{"a", "a", "key", true, false, QDateTime::fromMSecsSinceEpoch(2000, Qt::UTC)}};
+            ASSERT_TRUE(records.value()->write(some).result().ok());
+        }
+        ASSERT_TRUE(runSql(databasePath(), c.sql));
+
+        WarningLog log;
+        auto opened = DatabaseHelper::openOrReset(configuration(), 0ms);
+        ASSERT_TRUE(opened.ok()) << opened.error().message();
+        EXPECT_EQ(opened->keptAs.has_value(), c.keptAside);
+        EXPECT_EQ(MessagesService(opened->records).getAll().size(), c.keptAside ? 0u : 2u);
+        if (c.keptAside) {
+            ASSERT_EQ(log.lines().size(), 1u);
+            EXPECT_TRUE(log.lines()[0].contains("damaged")) << log.lines()[0].toStdString();
+            EXPECT_TRUE(QFile::exists(*opened->keptAs));
+            EXPECT_TRUE(MessagesService(opened->records).save({line("fresh")}).result().ok())
+                << "the fresh start is played on";
+        }
+    }
+}
+
+TEST(DatabaseHelperTest, AFileKeptAsideIsNamedByTheWallClock) {
+    CaseRoots roots;
+    playSomething();
+    overwrite(databasePath(), 0, QByteArray(100, 'x'));
+    // The story clock far ahead of the wall's, as a fast game leaves it.
+    auto clock = std::make_shared<async::VirtualScheduler>(QDateTime(QDate(2041, 6, 1), QTime(3, 0), Qt::UTC));
+    async::Scheduler::setShared(clock);
+    const QString before = QDateTime::currentDateTime().toString("yyyyMMdd");
+    auto opened = DatabaseHelper::openOrReset(configuration(), 0ms);
+    const QString after = QDateTime::currentDateTime().toString("yyyyMMdd");
+    async::Scheduler::setShared(nullptr);
+    ASSERT_TRUE(opened.ok());
+    ASSERT_TRUE(opened->keptAs);
+    const QString name = QFileInfo(*opened->keptAs).fileName();
+    EXPECT_TRUE(name.contains(".damaged-" + before) || name.contains(".damaged-" + after)) << name.toStdString();
 }
 
 TEST(DatabaseHelperTest, AHealthyDatabaseIsKept) {

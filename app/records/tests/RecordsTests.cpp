@@ -305,14 +305,7 @@ TEST_F(RecordsTest, AStoreThatCannotBeReadIsNeverTakenForAnEmptyOne) {
 
     ASSERT_TRUE(stored(messages.save({message("m", "10:00:00")})));
     // The store's own statements cannot make this table: the write is refused as it stands.
-    {
-        sqlite3* db = nullptr;
-        ASSERT_EQ(sqlite3_open(store->configuration().path.toUtf8().constData(), &db), SQLITE_OK);
-        ASSERT_EQ(sqlite3_exec(db, "DROP TABLE played_objects; CREATE TABLE played_objects (other TEXT)",
-                               nullptr, nullptr, nullptr),
-                  SQLITE_OK);
-        sqlite3_close(db);
-    }
+    ASSERT_TRUE(runSql(store->configuration().path, "DROP TABLE played_objects; CREATE TABLE played_objects (other TEXT)"));
     RecordChanges both;
     both.messages = {message("n", "10:00:01")};
     both.played = {{"n"}};

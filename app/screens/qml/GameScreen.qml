@@ -166,7 +166,7 @@ Item {
         id: storageBanner
         objectName: "storageBanner"
         visible: opacity > 0
-        opacity: screen.game && screen.game.storageStatus !== "" ? 1 : 0
+        opacity: screen.game && screen.game.storageStatus ? 1 : 0
         Behavior on opacity { NumberAnimation { duration: 300 } }
         anchors.top: upView.bottom
         anchors.topMargin: 8
@@ -179,7 +179,7 @@ Item {
             id: storageText
             anchors.centerIn: parent
             width: parent.width - 24
-            text: screen.game ? screen.game.storageStatus : ""
+            text: screen.game && screen.game.storageStatus ? screen.game.storageStatus : ""
             color: Theme.warmWhite
             opacity: 0.75
             font.family: Theme.fontFamily

@@ -22,7 +22,7 @@ namespace vesperholm {
 using namespace std::chrono_literals;
 
 QString rowKey(const DiffableObject& entry) {
-    const DiffIdentity id = entry.diffIdentifier();
+    const DiffKey id = entry.diffIdentifier();
     if (const auto* number = std::get_if<int>(&id)) return QStringLiteral("#%1").arg(*number);
     return std::get<QString>(id);
 }

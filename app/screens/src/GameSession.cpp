@@ -10,7 +10,7 @@
 #include "screens/GameScreenController.h"
 #include "screens/Typeface.h"
 
-#include <alerts/DialogAlert.h>
+#include <alerts/AlertPresenter.h>
 #include <analytics/ProductAnalyticsClient.h>
 #include <endings/FeedbackService.h>
 #include <screensaver/ScreenSaverInhibitor.h>
@@ -36,7 +36,7 @@ class GameSession::Alerts final : public AlertPresenter {
 public:
     explicit Alerts(std::weak_ptr<panekit::DialogHost> host) : host_(std::move(host)) {}
     void present(std::shared_ptr<AlertViewModel> alert) override {
-        if (auto host = host_.lock()) host->presentAlert(dialogOf(*alert));
+        if (auto host = host_.lock()) host->presentAlert(std::move(alert));
     }
 
 private:
@@ -156,6 +156,7 @@ void GameSession::start(QQuickWindow* window, QQmlEngine* engine) {
                  Alert::show(*self->dialogs_, localized(QStringLiteral("debug.storyFile")), message);
          }},
         this);
+    storyReload_->setPlayBroken(options_.playBroken);
     if (options_.relaunch) {
         // The platform services are up from the first launch.
         showFirstScreen(ApplicationController::firstScreen(true, true));

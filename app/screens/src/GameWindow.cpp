@@ -32,11 +32,13 @@ std::unique_ptr<GameWindow> GameWindow::open(std::shared_ptr<ServiceLocator> loc
     game->engine_->addImportPath(qmlModulesFolder());
     game->engine_->setInitialProperties({{QStringLiteral("session"), QVariant::fromValue<QObject*>(game->session_.get())}});
     QStringList warnings;
-    QObject::connect(game->engine_.get(), &QQmlApplicationEngine::warnings, game->engine_.get(),
-                     [&warnings](const QList<QQmlError>& list) {
-                         for (const auto& w : list) warnings << w.toString();
-                     });
+    // Only while loading: the list is gone once this returns, and later warnings go to the log.
+    const auto collecting = QObject::connect(game->engine_.get(), &QQmlApplicationEngine::warnings,
+                                             game->engine_.get(), [&warnings](const QList<QQmlError>& list) {
+                                                 for (const auto& w : list) warnings << w.toString();
+                                             });
     game->engine_->load(QUrl(QStringLiteral("qrc:/Vesperholm/Main.qml")));
+    QObject::disconnect(collecting);
     const auto roots = game->engine_->rootObjects();
     game->window_ = roots.isEmpty() ? nullptr : qobject_cast<QQuickWindow*>(roots.first());
     if (!game->window_) {

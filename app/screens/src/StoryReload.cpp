@@ -1,6 +1,7 @@
 #include "StoryReload.h"
 
 #include <async/Scheduler.h>
+#include <locator/Launch.h>
 #include <story/XMLDataProvider.h>
 #include <utilities/Language.h>
 
@@ -73,7 +74,7 @@ void StoryReload::check(bool asked) {
             handlers_.unchanged(localized(QStringLiteral("story.reload.same")));
         return;
     }
-    auto checked = XMLDataProvider::checkedStory(data);
+    auto checked = playableStory(data, path_, true, playBroken_);
     if (!checked) {
         if (handlers_.broken) handlers_.broken(QString::fromStdString(checked.error().message()));
         return;

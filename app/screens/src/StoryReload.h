@@ -11,8 +11,8 @@ class QFileSystemWatcher;
 namespace vesperholm {
 
 // Watches the story file an author keeps in the documents folder. When it changes and still
-// checks, `changed` is told; when it no longer checks, `broken` gets the checker's message and the
-// running story is left as it is.
+// checks (its layout, and the story check as at a launch), `changed` is told; when it no longer
+// checks, `broken` gets the checker's message and the running story is left as it is.
 class StoryReload final : public QObject {
     Q_OBJECT
 public:
@@ -28,6 +28,9 @@ public:
     void check(bool asked);
     // What the running story was read from: a change back to it is no change.
     void acceptCurrent();
+    // A change that the story check finds broken is offered all the same (the author launched
+    // the game asking for that); else it is reported as broken.
+    void setPlayBroken(bool playBroken) { playBroken_ = playBroken; }
 
 private:
     void watch();
@@ -38,6 +41,7 @@ private:
     QFileSystemWatcher* watcher_;
     QByteArray running_;
     bool pending_ = false;
+    bool playBroken_ = false;
 };
 
 } // namespace vesperholm

@@ -29,7 +29,9 @@ namespace {
 
 class ChatList : public PipelineTest {
 protected:
-    ChatList() : ChatList(QStringLiteral(VESPERHOLM_CHAT_FIXTURE "/Moods.xml"), QStringLiteral(VESPERHOLM_CHAT_FIXTURE)) {}
+    // A story of the chat's fixtures, by its file name.
+    explicit ChatList(const char* story = "/Moods.xml")
+        : ChatList(QStringLiteral(VESPERHOLM_CHAT_FIXTURE) + story, QStringLiteral(VESPERHOLM_CHAT_FIXTURE)) {}
     ChatList(const QString& story, const QString& resources) {
         Language::setPreferredLanguagesSource([] { return QStringList{"en"}; });
         ProgramParts& parts = parts_;
@@ -111,6 +113,27 @@ protected:
     std::shared_ptr<FakeGame> game = std::make_shared<FakeGame>();
     std::shared_ptr<ChatViewController> chat;
 };
+
+// Two short lines, a condition and an ending, whose marker is stored while the second line waits.
+class LastLinesList : public ChatList {
+protected:
+    LastLinesList() : ChatList("/LastLines.xml") {}
+};
+
+TEST_F(LastLinesList, TheEndCellsComeOnceAfterTheLastLine) {
+    QStringList seen;
+    waitFor([&] {
+        const QStringList shown = rows();
+        if (seen.isEmpty() || seen.last() != shown.join(" | ")) seen << shown.join(" | ");
+        return shown.count("EndCell:" + localized("rewind.end.button")) > 0 && rowWith("Go.") >= 0;
+    });
+    clock->advance(5s);
+    seen << rows().join(" | ");
+    for (const QString& step : seen)
+        EXPECT_TRUE(!step.contains("EndCell") || step.contains("RobertCell:Go. | EndCell"))
+            << "the end before the last line:\n" << seen.join("\n").toStdString();
+    EXPECT_EQ(rows().count("EndCell:" + localized("rewind.end.button")), 1) << rows().join(" | ").toStdString();
+}
 
 TEST_F(ChatList, ShowsTheChatAsTheStoryArrives) {
     waitFor([&] { return rowWith("Left") >= 0; });

@@ -73,7 +73,7 @@ TEST_F(FilesPictures, TheLanguageInForceChoosesAPictureWithLettering) {
 // Every picture a file shows has lettering, so each comes in both languages; the pictures without
 // any are shipped once.
 TEST(ShippedPictures, EveryFilesPictureComesInEachLanguageAtTheSameSize) {
-    const QDir images(QDir(dataroot::Roots::fromEnvironment().resources).filePath("images"));
+    const QDir images(QDir(dataroot::Roots::standard().resources).filePath("images"));
     for (const auto& entry : fileTable) {
         const QString name = QString::fromUtf8(entry.image.data(), qsizetype(entry.image.size())) + ".png";
         SCOPED_TRACE(name.toStdString());

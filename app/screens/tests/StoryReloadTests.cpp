@@ -63,6 +63,23 @@ TEST_F(StoryFile, EachLookTellsWhatItFound) {
         << heard.first().toStdString() << ": the checker's message";
 }
 
+// A save that the story check finds broken (as Freeplane writes the colours) is reported with the
+// check's words, unless the author launched the game to play broken stories.
+TEST_F(StoryFile, ASaveTheCheckFindsBrokenIsReportedNotOffered) {
+    QByteArray lower = fixture();
+    lower.replace("#FF0303", "#ff0303");
+    write(lower);
+    reload->check(false);
+    ASSERT_EQ(heard.size(), 1);
+    EXPECT_TRUE(heard.first().startsWith("broken: ") && heard.first().contains("[colour-case]") &&
+                heard.first().contains("vesperholm-story fix"))
+        << heard.first().toStdString();
+    heard.clear();
+    reload->setPlayBroken(true);
+    reload->check(false);
+    EXPECT_EQ(heard, QStringList{"changed"});
+}
+
 TEST_F(StoryFile, ASaveIsSeenOnceItHasSettled) {
     write(fixture());
     reload->acceptCurrent();

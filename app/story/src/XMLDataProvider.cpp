@@ -1,16 +1,20 @@
 #include "story/XMLDataProvider.h"
 
 #include <QFile>
+#include <QFileInfo>
 
 namespace vesperholm {
 
 namespace {
 constexpr auto storyFileName = "Vesperholm.xml";
 
-enum class Fault { none, unreadable, tooLarge };
+enum class Fault { none, unreadable, tooLarge, notAFile };
 
-// Reads with a bound rather than trusting the size: a device or a pipe has none.
+// Reads with a bound rather than trusting the size. A pipe, a device or a folder is no story: a
+// pipe would keep the open waiting for a writer that may never come.
 Fault readBounded(const QString& path, QByteArray& bytes, QString& why) {
+    const QFileInfo info(path);
+    if (info.exists() && !info.isFile()) return Fault::notAFile;
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
         why = file.errorString();
@@ -33,6 +37,10 @@ QString tooLarge(const QString& path) {
            QString::number(XMLDataProvider::maximumStoryBytes / (1024 * 1024)) +
            " MiB, far more than a story; it is not read";
 }
+
+QString notAFile(const QString& path) {
+    return path + " is not a regular file (a pipe, a device or a folder); a story is read from a file";
+}
 } // namespace
 
 Result<QByteArray> XMLDataProvider::readStoryFile(const QString& path) {
@@ -43,6 +51,8 @@ Result<QByteArray> XMLDataProvider::readStoryFile(const QString& path) {
         return bytes;
     case Fault::unreadable:
         return failure(Error::Kind::unavailable, "cannot read " + path + ": " + why);
+    case Fault::notAFile:
+        return failure(Error::Kind::invalid, notAFile(path));
     case Fault::tooLarge:
         break;
     }
@@ -54,6 +64,17 @@ XMLDataProvider::XMLDataProvider(const QString& documentsFolder, const QString& 
       shippedStoryPath(resourcesFolder + "/" + storyFileName) {}
 
 Result<std::shared_ptr<mapvault::Mapvault>> XMLDataProvider::load() const {
+    auto opened = open();
+    if (!opened) return opened.error();
+    return opened->store;
+}
+
+bool XMLDataProvider::isShippedStory(const QString& path, const QString& resourcesFolder) {
+    const QString shipped = QFileInfo(resourcesFolder + "/" + storyFileName).canonicalFilePath();
+    return !shipped.isEmpty() && QFileInfo(path).canonicalFilePath() == shipped;
+}
+
+Result<XMLDataProvider::Opened> XMLDataProvider::open() const {
     QString path = gameDocumentsPath;
     QByteArray bytes;
     QString why;
@@ -65,6 +86,7 @@ Result<std::shared_ptr<mapvault::Mapvault>> XMLDataProvider::load() const {
         fault = readBounded(path, bytes, why);
     }
     if (fault == Fault::tooLarge) return failure(Error::Kind::invalid, "Cannot start: " + tooLarge(path));
+    if (fault == Fault::notAFile) return failure(Error::Kind::invalid, "Cannot start: " + notAFile(path));
     if (fault == Fault::unreadable)
         return failure(Error::Kind::unavailable, "Cannot start: no readable story file (looked for " +
                                                      gameDocumentsPath + " and " + shippedStoryPath + ")");
@@ -76,7 +98,7 @@ Result<std::shared_ptr<mapvault::Mapvault>> XMLDataProvider::load() const {
         return failure(Error::Kind::invalid,
                        "Cannot start: the story file " + path + " is unusable. " +
                            QString::fromStdString(checked.error().message()));
-    return checked;
+    return Opened{path, bytes, *checked, path == shippedStoryPath};
 }
 
 Result<std::shared_ptr<mapvault::Mapvault>> XMLDataProvider::checkedStory(const QByteArray& bytes) {

@@ -1,4 +1,5 @@
 #include <story/NodaTranslator.h>
+#include <story/StoryTexts.h>
 #include <story/XMLDataProvider.h>
 
 #include <TemporaryRoots.h>
@@ -11,6 +12,8 @@
 #include <QFileInfo>
 
 #include <gtest/gtest.h>
+
+#include <sys/stat.h>
 
 using namespace vesperholm;
 
@@ -58,18 +61,50 @@ TEST_F(StorySource, AStoryInTheDocumentsReplacesTheShippedOne) {
 }
 
 TEST_F(StorySource, AFileFarLargerThanAStoryIsRefusedNotRead) {
-    // A device with no end, where the author's story should be: refused after a bounded read.
+    // A file far larger than any story where the author's should be (sparse, so it costs no
+    // disk): refused after a bounded read.
     XMLDataProvider provider = this->provider();
     QDir().mkpath(QFileInfo(provider.gameDocumentsPath).path());
-    ASSERT_TRUE(QFile::link("/dev/zero", provider.gameDocumentsPath));
+    {
+        QFile huge(provider.gameDocumentsPath);
+        ASSERT_TRUE(huge.open(QIODevice::WriteOnly));
+        ASSERT_TRUE(huge.resize(XMLDataProvider::maximumStoryBytes + 4096));
+    }
     write(resources.path() + "/Vesperholm.xml", story("shipped"));
     auto loaded = provider.load();
     ASSERT_FALSE(loaded.ok());
     EXPECT_EQ(loaded.error().kind(), Error::Kind::invalid);
     EXPECT_NE(loaded.error().message().find("larger than 64 MiB"), std::string::npos)
         << loaded.error().message();
-    auto read = XMLDataProvider::readStoryFile("/dev/zero");
+    auto read = XMLDataProvider::readStoryFile(provider.gameDocumentsPath);
     ASSERT_FALSE(read.ok());
+}
+
+TEST_F(StorySource, WhatIsNotARegularFileIsRefusedUnread) {
+    // A device with no end, a named pipe that would keep the read waiting for a writer for ever,
+    // a folder: none is read, each is named as what it is.
+    QTemporaryDir scratch;
+    const QString pipe = scratch.filePath("pipe.xml");
+    ASSERT_EQ(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+    for (const QString& path : {QStringLiteral("/dev/zero"), pipe, scratch.path()}) {
+        SCOPED_TRACE(path.toStdString());
+        auto read = XMLDataProvider::readStoryFile(path);
+        ASSERT_FALSE(read.ok());
+        EXPECT_EQ(read.error().kind(), Error::Kind::invalid);
+        EXPECT_EQ(read.error().message(),
+                  path.toStdString() + " is not a regular file (a pipe, a device or a folder); a story is read from a file");
+
+        // Where the author's story goes, the same: said, not passed over for the shipped one.
+        XMLDataProvider provider = this->provider();
+        QDir().mkpath(QFileInfo(provider.gameDocumentsPath).path());
+        QFile::remove(provider.gameDocumentsPath);
+        ASSERT_TRUE(QFile::link(path, provider.gameDocumentsPath));
+        write(resources.path() + "/Vesperholm.xml", story("shipped"));
+        auto loaded = provider.load();
+        ASSERT_FALSE(loaded.ok());
+        EXPECT_NE(loaded.error().message().find("is not a regular file"), std::string::npos)
+            << loaded.error().message();
+    }
 }
 
 TEST_F(StorySource, NoStoryOrABrokenOneIsNamedWithItsFault) {
@@ -125,6 +160,80 @@ TEST_F(StorySource, VisibleTextComesFromTheStoryTable) {
         line.text = own;
         EXPECT_EQ(localizedText(line), own);
     }
+    Language::setPreferredLanguagesSource(nullptr);
+    Language::use({}, nullptr);
+}
+
+TEST(WithoutBrackets, ANodesTextReadsAsALine) {
+    const struct {
+        const char* text;
+        const char* line;
+    } cases[] = {
+        {"no brackets at all", "no brackets at all"},
+        {"You found them <key, !letter>", "You found them"},
+        {"Where <x> are you?", "Where are you?"},
+        {"<music.2>Here", "Here"},
+        {"a<b>c", "ac"},
+        {"<a><b>", ""},
+        {"first <x>\n<y> second", "first\nsecond"},
+        {"nested <a <b> c> end", "nested end"},
+        {"cut short <tail", "cut short"},
+        {"a stray > stays", "a stray > stays"},
+        {"  spaced\tout  ", "spaced\tout"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(withoutBrackets(QString::fromUtf8(c.text)), QString::fromUtf8(c.line));
+    }
+}
+
+// The shipped story's tables under the node's id; an author's story in its own words, or its
+// author's tables, never the shipped ones, though its ids be the same.
+TEST_F(StorySource, AnAuthorsStoryShowsItsOwnWords) {
+    const char* table = R"(<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS><TS version="2.1" language="%1"><context><name>LocalizableStory</name>
+<message id="r1"><source>Hello? &lt;x&gt;</source><translation>%2</translation></message>
+</context></TS>)";
+    auto tableWith = [&](const char* language, const char* text) {
+        return QString::fromLatin1(table).arg(QLatin1String(language), QString::fromUtf8(text)).toUtf8();
+    };
+    write(resources.path() + "/strings/en/LocalizableStory.ts", tableWith("en", "Shipped words"));
+    const QString withTables = roots.roots().documentsFolder() + "/strings";
+    write(withTables + "/en/LocalizableStory.ts", tableWith("en", "The author's words"));
+    const QString russianOnly = resources.path() + "/elsewhere/strings";
+    write(russianOnly + "/ru/LocalizableStory.ts", tableWith("ru", "Слова автора"));
+    Language::use(resources.path() + "/strings", settings::DefaultsStore::standard(roots.dataFolder()));
+    Language::setPreferredLanguagesSource([] { return QStringList{"en"}; });
+
+    const auto shipped = StoryTexts::shipped();
+    const auto asWritten = StoryTexts::authors(resources.path() + "/nothing/here");
+    const auto ownTables = StoryTexts::authors(withTables);
+    const auto otherLanguage = StoryTexts::authors(russianOnly);
+    const struct {
+        const char* what;
+        std::shared_ptr<const StoryTexts> texts;
+        const char* id;
+        const char* text;
+        const char* shown;
+    } cases[] = {
+        {"shipped", shipped, "r1", "Hello? <x>", "Shipped words"},
+        {"shipped, no line", shipped, "r2", "Hello? <x>", "r2"},
+        {"an author's, the same id as a shipped line", asWritten, "r1", "Hello? <x>", "Hello?"},
+        {"an author's", asWritten, "r2", "It's <cold> here", "It's here"},
+        {"an author's tables", ownTables, "r1", "Hello? <x>", "The author's words"},
+        {"an author's tables without the line", ownTables, "r2", "Bye <y>", "Bye"},
+        {"an author's tables in another language", otherLanguage, "r1", "Hello? <x>", "Hello?"},
+        {"the auto-answer marker", asWritten, "a1", "<auto>", "<auto>"},
+        {"an auto-answer with words", asWritten, "a1", "Say nothing <auto>", "Say nothing <auto>"},
+        {"empty", asWritten, "r1", "", ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const Message line{c.id, c.id, c.text, "#000000", false, true, {}};
+        EXPECT_EQ(c.texts->visibleText(line), QString::fromUtf8(c.shown));
+    }
+    EXPECT_TRUE(shipped->isShipped());
+    EXPECT_FALSE(asWritten->isShipped());
     Language::setPreferredLanguagesSource(nullptr);
     Language::use({}, nullptr);
 }

@@ -98,6 +98,11 @@ void Output::eraseStatus() const {
     status_->shown = false;
 }
 
+void Output::leave() const {
+    eraseStatus();
+    status_->text.clear();
+}
+
 QString Output::indented(const QString& text, int width) {
     QString padding(width, QLatin1Char(' '));
     return text.trimmed().replace(QLatin1Char('\n'), QLatin1Char('\n') + padding);

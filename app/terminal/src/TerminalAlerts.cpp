@@ -1,6 +1,6 @@
 #include "terminal/TerminalAlerts.h"
 
-#include <alerts/DialogAlert.h>
+#include <alerts/AlertPresenter.h>
 #include <utilities/Language.h>
 
 #include <QStringList>
@@ -49,7 +49,7 @@ bool TerminalAlerts::answer(const QString& line) {
     // The alert goes first; the button's closure runs once it has gone. An alert without a
     // cancel button takes no for ok, the only answer it has.
     using Button = panekit::AlertViewController::Button;
-    panekit::AlertViewController alert(dialogOf(*std::exchange(alert_, nullptr)));
+    panekit::AlertViewController alert(std::exchange(alert_, nullptr));
     alert.tap(yes || !alert.isShown(Button::cancel) ? Button::ok : Button::cancel);
     alert.dismissed();
     return true;

@@ -134,8 +134,26 @@ void TerminalClient::endReached(const std::optional<std::string>& endId) {
     // After the gallery check, which comes 1.5 s after the end.
     auto weak = weak_from_this();
     async::Scheduler::shared().after(2s, weak, [weak, id = *endId] {
-        if (auto self = weak.lock(); self && self->finished_) self->finished_(id);
+        if (auto self = weak.lock()) self->finishWhenAllShown(id);
     });
+}
+
+void TerminalClient::finishWhenAllShown(const std::string& endId) {
+    if (!finished_) return;
+    // The ending's record can be stored while Robert's last lines still wait their turn in the
+    // chat; they are part of the ending.
+    if (!locator_->messagesService->getUnseen().empty() || presenter_->messageProcessing->value()) {
+        auto weak = weak_from_this();
+        async::Scheduler::shared().after(1s, weak, [weak, endId] {
+            if (auto self = weak.lock()) self->finishWhenAllShown(endId);
+        });
+        return;
+    }
+    finished_(endId);
+}
+
+void TerminalClient::leave() {
+    out_.leave();
 }
 
 void TerminalClient::handleInput(const QString& line) {
@@ -194,6 +212,7 @@ void TerminalClient::autopilotStep() {
     auto answers = chat_->answers();
     if (presenter_->currentState() != State::waitingForAnswer || answers.empty() || choicePending_)
         return;
+    if (pilot.letTimeRunOut && locator_->gameplay->autoAnswerOptions->value()) return;
     choicePending_ = true;
     std::vector<std::string> ids;
     for (const auto& answer : answers) ids.push_back(answer->id);

@@ -1,7 +1,10 @@
 // The game in a terminal: the same story, pipeline and chat logic as the windowed game.
 
-#include <terminal/LogFile.h>
 #include <terminal/TerminalClient.h>
+
+#include <program/CommandLine.h>
+#include <program/LogFile.h>
+#include <program/QuitOnSignals.h>
 
 #include <async/Futures.h>
 #include <async/Scheduler.h>
@@ -15,11 +18,9 @@
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QFile>
-#include <QSocketNotifier>
 #include <QTextStream>
 
 #include <cmath>
-#include <csignal>
 #include <optional>
 #include <cstdio>
 #include <iostream>
@@ -32,35 +33,6 @@
 using namespace vesperholm;
 
 namespace {
-
-int fail(const QString& message) {
-    QTextStream(stderr) << "vesperholm-terminal: " << message << Qt::endl;
-    return 2;
-}
-
-// SIGTERM and SIGINT end the game the way "quit" does, so a stop from outside leaves the same
-// records as a player quitting. The handler only writes a byte; the main queue reads it and quits.
-// A second signal finds the default action back and kills.
-int quitPipe[2] = {-1, -1};
-
-void quitOnSignals() {
-    if (::pipe(quitPipe) != 0) return;
-    auto* notifier =
-        new QSocketNotifier(quitPipe[0], QSocketNotifier::Read, QCoreApplication::instance());
-    QObject::connect(notifier, &QSocketNotifier::activated, notifier, [notifier] {
-        notifier->setEnabled(false);
-        QCoreApplication::quit();
-    });
-    struct sigaction action {};
-    action.sa_handler = [](int) {
-        const char byte = 1;
-        [[maybe_unused]] auto written = ::write(quitPipe[1], &byte, 1);
-    };
-    sigemptyset(&action.sa_mask);
-    action.sa_flags = SA_RESETHAND | SA_RESTART;
-    sigaction(SIGTERM, &action, nullptr);
-    sigaction(SIGINT, &action, nullptr);
-}
 
 // The terminal's width in columns; 0 when the output is not a terminal (a pipe, a file), which is
 // then written unwrapped for whatever reads it.
@@ -85,70 +57,70 @@ std::optional<double> numberWithin(const QString& text, double lowest, double hi
 } // namespace
 
 int main(int argc, char* argv[]) {
+    program::quitOnSignals::install();
+    program::CommandLine line(QStringLiteral("vesperholm-terminal"),
+                              QStringLiteral("Vesperholm, played in a terminal."));
+    const LaunchOptions launch;
+    QCommandLineOption timeScale("time-scale", "Run story time this many times faster (0.01 to 10000).", "factor", "1");
+    QCommandLineOption autopilot("autopilot", "Answer by itself: first or random; no input is read.", "rule");
+    QCommandLineOption seed("seed", "With --autopilot random, the seed of its choices (0 to 4294967295).", "n", "1");
+    QCommandLineOption skipOffline("skip-offline", "With --autopilot, do not wait for Robert when he is offline.");
+    QCommandLineOption letTimeRunOut("let-time-run-out", "With --autopilot, leave a choice that answers itself to do so.");
+    QCommandLineOption virtualTime("virtual-time", "With --autopilot, run on a virtual clock, as fast as the machine goes.");
+    QCommandLineOption maxHours("max-hours", "With --virtual-time, give up after this much story time (exit status 3).", "hours", "72");
+    QCommandLineOption verbose("verbose",
+                               "Write the story's diagnostics to logs/vesperholm-terminal.log under the "
+                               "data root, and everything logged to standard error too.");
+    line.add(launch.all());
+    line.add({timeScale, autopilot, seed, skipOffline, letTimeRunOut, virtualTime, maxHours, verbose});
+    if (auto status = line.read(argc, argv)) return *status;
+    auto fail = [&line](const QString& message) { return line.fail(message); };
+
+    // Every option is judged before anything is read or written.
+    // The environment is read here, once; everything below is handed what it uses.
+    auto request = launch.request(line.parser(), ProgramEnvironment::from(QProcessEnvironment::systemEnvironment()));
+    if (!request) return fail(QString::fromStdString(request.error().message()));
+    bool seedOk = false;
+    const quint32 seedValue = line.value(seed).toUInt(&seedOk);
+    if (!seedOk) return fail("--seed takes a whole number from 0 to 4294967295");
+    const auto scale = numberWithin(line.value(timeScale), 0.01, 10000);
+    if (!scale) return fail("--time-scale takes a number from 0.01 to 10000");
+    const auto hours = numberWithin(line.value(maxHours), 0.001, 100000);
+    if (!hours) return fail("--max-hours takes a number of hours from 0.001 to 100000");
+    std::optional<terminal::Autopilot> pilot;
+    if (line.isSet(autopilot)) {
+        pilot.emplace();
+        const QString rule = line.value(autopilot);
+        if (rule == "random")
+            pilot->rule = terminal::Autopilot::Rule::random;
+        else if (rule != "first")
+            return fail("--autopilot takes first or random");
+        pilot->seed = seedValue;
+        pilot->skipOffline = line.isSet(skipOffline);
+        pilot->letTimeRunOut = line.isSet(letTimeRunOut);
+    } else {
+        for (const auto* scripted : {&seed, &skipOffline, &letTimeRunOut, &virtualTime})
+            if (line.isSet(*scripted))
+                return fail(QStringLiteral("--%1 needs --autopilot").arg(scripted->names().first()));
+    }
+    if (line.isSet(maxHours) && !line.isSet(virtualTime)) return fail("--max-hours needs --virtual-time");
+
     QCoreApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("vesperholm-terminal"));
-
-    QCommandLineParser parser;
-    parser.setApplicationDescription(QStringLiteral("Vesperholm, played in a terminal."));
-    parser.addHelpOption();
-    QCommandLineOption dataRoot("data-root", "Where the game keeps its records (else $VESPERHOLM_HOME).", "dir");
-    QCommandLineOption keychain("keychain", "The keychain folder (else $VESPERHOLM_KEYCHAIN).", "dir");
-    QCommandLineOption resources("resources", "The shipped resources (else $VESPERHOLM_RESOURCES).", "dir");
-    QCommandLineOption story("story", "Play this story file instead of the game's.", "file");
-    QCommandLineOption timeScale("time-scale", "Run story time this many times faster.", "factor", "1");
-    QCommandLineOption autopilot("autopilot", "Answer by itself: first or random; no input is read.", "rule");
-    QCommandLineOption seed("seed", "Seed for --autopilot random.", "n", "1");
-    QCommandLineOption skipOffline("skip-offline", "With --autopilot, do not wait for Robert when he is offline.");
-    QCommandLineOption virtualTime("virtual-time", "With --autopilot, run on a virtual clock, as fast as the machine goes.");
-    QCommandLineOption maxHours("max-hours", "With --virtual-time, give up after this much story time.", "hours", "72");
-    QCommandLineOption verbose("verbose",
-                               "Diagnostics and library messages to standard error too (they "
-                               "always go to logs/vesperholm-terminal.log under the data root).");
-    parser.addOptions({dataRoot, keychain, resources, story, timeScale, autopilot, seed,
-                       skipOffline, virtualTime, maxHours, verbose});
-    parser.process(app);
-    // The virtual clock runs no event loop to quit; there the signals keep their default action.
-    if (!parser.isSet(virtualTime)) quitOnSignals();
-
-    // A folder given as empty would quietly mean the default one.
-    for (const auto* folder : {&dataRoot, &keychain, &resources})
-        if (parser.isSet(*folder) && parser.value(*folder).trimmed().isEmpty())
-            return fail(QStringLiteral("--%1 needs a folder").arg(folder->names().first()));
-
-    if (parser.isSet(story) && parser.value(story).trimmed().isEmpty()) return fail("--story needs a file");
-    // The environment is read here, once; everything below is handed what it uses.
-    auto prepared = servicesFor({{parser.value(dataRoot), parser.value(keychain), parser.value(resources)},
-                                 parser.value(story)});
+    auto prepared = servicesFor(*request);
     if (!prepared) return fail(QString::fromStdString(prepared.error().message()));
     ServiceLocator::Options services = *prepared;
 
     terminal::ClientOptions options;
     options.width = terminalWidth();
-    if (parser.isSet(autopilot)) {
-        terminal::Autopilot pilot;
-        const QString rule = parser.value(autopilot);
-        if (rule == "random")
-            pilot.rule = terminal::Autopilot::Rule::random;
-        else if (rule != "first")
-            return fail("--autopilot takes first or random");
-        bool seedOk = false;
-        pilot.seed = parser.value(seed).toUInt(&seedOk);
-        if (!seedOk) return fail("--seed takes a whole number from 0 to 4294967295");
-        pilot.skipOffline = parser.isSet(skipOffline);
-        options.autopilot = pilot;
-    }
-    const auto scale = numberWithin(parser.value(timeScale), 0.01, 10000);
-    if (!scale) return fail("--time-scale takes a number from 0.01 to 10000");
-    const auto hours = numberWithin(parser.value(maxHours), 0.001, 100000);
-    if (!hours) return fail("--max-hours takes a number of hours from 0.001 to 100000");
-    if (parser.isSet(virtualTime) && !options.autopilot) return fail("--virtual-time needs --autopilot");
+    options.autopilot = pilot;
     // The virtual clock has no real time to speak of: there the story's own times stand.
-    options.timeScale = parser.isSet(virtualTime) ? 1.0 : *scale;
+    options.timeScale = line.isSet(virtualTime) ? 1.0 : *scale;
 
     // The string tables are needed before the services exist, for the messages below.
     const QString dataFolder = services.roots.dataFolder();
     // From here on, diagnostics and library messages go to the log, never into the chat.
-    auto log = terminal::LogFile::open(dataFolder, parser.isSet(verbose));
+    auto log = program::LogFile::open(dataFolder, QStringLiteral("vesperholm-terminal"), line.isSet(verbose));
     log->install();
     Language::use(services.roots.stringsFolder(), settings::DefaultsStore::standard(dataFolder));
     const RecordsAtLaunch records = openRecordsAtLaunch(dataFolder);
@@ -156,7 +128,7 @@ int main(int argc, char* argv[]) {
     services.records = records.records;
     const QDateTime storyNow = records.newestMoment;
     std::shared_ptr<async::VirtualScheduler> clock;
-    if (parser.isSet(virtualTime)) {
+    if (line.isSet(virtualTime)) {
         const QDateTime wall = QDateTime::currentDateTimeUtc();
         clock = std::make_shared<async::VirtualScheduler>(storyNow.isValid() && storyNow > wall ? storyNow : wall);
         async::Scheduler::setShared(clock);
@@ -165,11 +137,17 @@ int main(int argc, char* argv[]) {
     }
     auto locator = ServiceLocator::make(services);
     // No window: the platform services and the quit are all the life cycle there is.
-    AppDelegate::Platform platform = AppDelegate::desktop();
+    AppDelegate::Platform platform = AppDelegate::desktop(request->environment.productAnalyticsKey);
     platform.keepScreenAwake = [](bool) {};
     auto delegate = AppDelegate::make(locator, platform);
     delegate->startServices();
 
+    // The launch is over: nothing below waits on a file, and the first line is about to be said,
+    // after which a stop from outside is a quit (scripts/crash-test relies on it).
+    if (clock)
+        program::quitOnSignals::markOnly();
+    else
+        program::quitOnSignals::quitThroughLoop();
     QTextStream out(stdout);
     auto client = terminal::TerminalClient::make(locator, options, out);
     reportRecordsAtLaunch(*locator, records);
@@ -205,15 +183,18 @@ int main(int argc, char* argv[]) {
 
     if (clock) {
         const QDateTime giveUp = clock->now().addSecs(qint64(*hours * 3600));
-        while (!finished && clock->now() < giveUp && clock->runNext()) {
+        while (!finished && !program::quitOnSignals::stopRequested() && clock->now() < giveUp &&
+               clock->runNext()) {
         }
-        if (!finished) {
+        if (!finished && !program::quitOnSignals::stopRequested()) {
             out << localized(QStringLiteral("terminal.noEnding")) << Qt::endl;
             exitCode = 3;
         }
     } else {
         exitCode = app.exec();
     }
+    // The shell's prompt comes on a line of its own, not after "Robert is typing…".
+    client->leave();
     // Robert's return is still told after the player has left.
     delegate->willTerminate();
     locator->stopPipeline();

@@ -155,4 +155,29 @@ TEST(OutputStatus, HoldsInPlaceOnATerminalAndIsOneLinePerChangeElsewhere) {
     EXPECT_EQ(pipe, "Robert is typing…\nRobert: hello?\nRobert: anyone?\n   [1] Yes\n");
 }
 
+// Leaving while the state is on the last line takes it away, so the shell's prompt that follows
+// begins a line of its own; with nothing on the last line, or on a pipe, leaving writes nothing.
+TEST(OutputStatus, LeavesTheLastLineEmptyForTheShell) {
+    const QString erase = "\r\x1b[K";
+    const struct {
+        int width;
+        bool typing;
+        QString expected;
+    } cases[] = {
+        {60, true, "Robert: hello?\nRobert is typing…" + erase},
+        {60, false, "Robert: hello?\n"},
+        {0, true, "Robert: hello?\nRobert is typing…\n"},
+    };
+    for (const auto& c : cases) {
+        QString printed;
+        QTextStream stream(&printed);
+        Output out(stream, c.width);
+        out.say("Robert: hello?");
+        if (c.typing) out.setStatus("Robert is typing…");
+        out.leave();
+        out.say({}); // anything after the leave would find no state to bring back
+        EXPECT_EQ(printed, c.expected + "\n");
+    }
+}
+
 } // namespace

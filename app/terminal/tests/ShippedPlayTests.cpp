@@ -20,6 +20,11 @@ struct ShippedRun {
     const char* end;    // the ending's banner
 };
 
+// In test names: the language and the autopilot's rule.
+void PrintTo(const ShippedRun& run, std::ostream* out) {
+    *out << run.locale << ", --autopilot " << run.rule;
+}
+
 class ShippedPlay : public testing::TestWithParam<ShippedRun> {};
 
 TEST_P(ShippedPlay, ReachesAnEnding) {

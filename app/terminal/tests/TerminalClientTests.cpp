@@ -254,6 +254,18 @@ TEST_F(TerminalClientTest, TypedLinesAnswerByNumberOrSayWhyNot) {
     EXPECT_EQ(quitWith, 0);
 }
 
+// Two short lines, a condition and an ending: the ending's marker is stored while the second line
+// still waits, and the entries under the ending come once, after it.
+TEST_F(TerminalClientTest, TheEndEntriesComeOnceAfterTheLastLine) {
+    launch(autopilotFirst(), QStringLiteral(VESPERHOLM_CHAT_FIXTURE) + "/LastLines.xml");
+    ASSERT_TRUE(runUntil([&] { return finished.has_value(); })) << printed.toStdString();
+
+    EXPECT_EQ(*finished, "4");
+    EXPECT_EQ(chatLines(printed), (QStringList{"Robert: L1", "Robert: L2"}));
+    expectInOrder(printed, {"Robert: L1", "Robert: L2", "   [e1] " + localized("rewind.end.button")});
+    EXPECT_EQ(printed.count(localized("rewind.end.button")), 1) << printed.toStdString();
+}
+
 // The player's line stays; what came after it goes and is played again, quickly.
 TEST_F(TerminalClientTest, AnOwnLineTakesTheStoryBackToIt) {
     launch();

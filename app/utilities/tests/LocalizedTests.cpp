@@ -264,7 +264,7 @@ TEST(ShippedStrings, EveryLanguageHasTheInterfaceTable) {
     for (int n = 1; n <= 12; ++n)
         keys << QStringLiteral("notification%1").arg(n);
 
-    const QDir strings(vesperholm::dataroot::Roots::fromEnvironment().stringsFolder());
+    const QDir strings(vesperholm::dataroot::Roots::standard().stringsFolder());
     CapturedWarnings log;
     const StringTable english = StringTable::read(strings.filePath("en/Localizable.ts"));
     const StringTable russian = StringTable::read(strings.filePath("ru/Localizable.ts"));

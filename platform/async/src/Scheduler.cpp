@@ -42,6 +42,10 @@ void Scheduler::after(Duration delay, const QObject* owner, std::function<void()
     schedule(delay, [guard] { return !guard.isNull(); }, carryingHop(std::move(action)));
 }
 
+QDateTime Scheduler::wallClock() {
+    return QDateTime::currentDateTime();
+}
+
 Scheduler& Scheduler::shared() {
     std::lock_guard guard(sharedLock);
     auto& scheduler = sharedScheduler();

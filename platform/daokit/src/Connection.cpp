@@ -5,6 +5,7 @@
 #include <QString>
 #include <QtGlobal>
 
+#include <algorithm>
 #include <atomic>
 #include <cctype>
 #include <cstdint>
@@ -435,6 +436,48 @@ int Connection::erase(const Schema& schema, const std::optional<Filter>& filter,
 
 int Connection::systemError() const {
     return sqlite3_system_errno(db_);
+}
+
+int Connection::verify(const Schema& schema, std::string& error) {
+    error = validated(schema);
+    if (!error.empty()) return SQLITE_MISUSE;
+    sqlite3_stmt* info = nullptr;
+    const std::string sql = "PRAGMA table_info(" + quoted(schema.table) + ")";
+    if (sqlite3_prepare_v2(db_, sql.c_str(), -1, &info, nullptr) != SQLITE_OK) {
+        error = lastError();
+        sqlite3_finalize(info);
+        return failure();
+    }
+    std::unordered_set<std::string> columns;
+    std::vector<std::pair<int, std::string>> key;
+    int rc;
+    while ((rc = step(info)) == SQLITE_ROW) {
+        const std::string name = reinterpret_cast<const char*>(sqlite3_column_text(info, 1));
+        columns.insert(name);
+        if (const int place = sqlite3_column_int(info, 5); place > 0) key.emplace_back(place, name);
+    }
+    sqlite3_finalize(info);
+    if (rc != SQLITE_DONE) {
+        error = lastError();
+        return failure();
+    }
+    if (columns.empty()) return SQLITE_OK; // made on first use
+    auto missing = [&](const std::string& name) {
+        error = "the table " + schema.table + " has no column " + name;
+        return SQLITE_CORRUPT;
+    };
+    for (const auto& c : schema.columns) {
+        if (!columns.count(c.name)) return missing(c.name);
+        if (c.caseless && !columns.count(foldedName(c))) return missing(foldedName(c));
+    }
+    std::sort(key.begin(), key.end());
+    std::vector<std::string> keyColumns;
+    for (auto& [place, name] : key) keyColumns.push_back(std::move(name));
+    if (keyColumns != schema.key) {
+        error = "the table " + schema.table + " is not kept by the key it needs";
+        return SQLITE_CORRUPT;
+    }
+    return SQLITE_OK;
 }
 
 int Connection::lastCode() const {

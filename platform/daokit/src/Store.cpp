@@ -436,6 +436,31 @@ async::Future<Result<std::vector<Row>>> Store::fetch(const Schema& schema, std::
     return future;
 }
 
+async::Future<Result<Done>> Store::verify(std::vector<Schema> schemas) {
+    async::Promise<Result<Done>> promise;
+    auto future = promise.future();
+    Private* d = d_.get();
+    d_->enqueue(
+        [d, schemas = std::move(schemas), promise] {
+            std::string error;
+            int code = SQLITE_OK;
+            Connection* connection = d->ownConnection(code, error);
+            if (!connection) {
+                promise.resolve(errorOf(code == SQLITE_OK ? SQLITE_CANTOPEN : code, error));
+                return true;
+            }
+            for (const auto& schema : schemas)
+                if ((code = connection->verify(schema, error)) != SQLITE_OK) {
+                    promise.resolve(errorOf(code, error));
+                    return true;
+                }
+            promise.resolve(Done{});
+            return true;
+        },
+        [promise] { promise.resolve(Error(Error::Kind::gone, "the record store closed before it could answer")); });
+    return future;
+}
+
 void Store::observeHealth(HealthObserver observer) {
     std::lock_guard guard(d_->lock);
     d_->healthObservers.push_back(std::move(observer));
@@ -509,7 +534,8 @@ std::optional<QString> Store::setAside(const Configuration& configuration, std::
     const std::vector<const char*> suffixes = {"-wal", "-shm", "-journal", ""};
     QStringList names;
     for (const char* suffix : suffixes) names << QLatin1String(suffix);
-    const QString kept = dataroot::keptAsidePath(path, async::Scheduler::shared().now(), names);
+    // Named for the person who finds it: the wall clock, not the story's.
+    const QString kept = dataroot::keptAsidePath(path, async::Scheduler::wallClock(), names);
     std::vector<const char*> moved;
     for (const char* suffix : suffixes) {
         QFile file(path + QLatin1String(suffix));

@@ -13,11 +13,6 @@ QString ensured(const QString& path) {
     return QDir(path).absolutePath();
 }
 
-QString fromEnvironment(const char* name, const QString& fallback) {
-    QString value = qEnvironmentVariable(name);
-    return QDir(value.isEmpty() ? fallback : value).absolutePath();
-}
-
 // What ships: beside an installed program (share/vesperholm/resources), else the source tree's.
 QString shippedResources() {
     if (QCoreApplication::instance()) {
@@ -29,15 +24,18 @@ QString shippedResources() {
 }
 } // namespace
 
-Roots Roots::fromEnvironment() {
+Roots Roots::standard() {
     using Paths = QStandardPaths;
-    return Roots{
-        dataroot::fromEnvironment("VESPERHOLM_HOME",
-                                  Paths::writableLocation(Paths::GenericDataLocation) + "/Vesperholm"),
-        dataroot::fromEnvironment("VESPERHOLM_KEYCHAIN",
-                                  Paths::writableLocation(Paths::GenericConfigLocation) +
-                                      "/Vesperholm/keychain"),
-        dataroot::fromEnvironment("VESPERHOLM_RESOURCES", shippedResources())};
+    return Roots{QDir(Paths::writableLocation(Paths::GenericDataLocation) + "/Vesperholm").absolutePath(),
+                 QDir(Paths::writableLocation(Paths::GenericConfigLocation) + "/Vesperholm/keychain")
+                     .absolutePath(),
+                 QDir(shippedResources()).absolutePath()};
+}
+
+Roots Roots::fromEnvironment(const QProcessEnvironment& environment) {
+    return Roots{environment.value(QStringLiteral("VESPERHOLM_HOME")),
+                 environment.value(QStringLiteral("VESPERHOLM_KEYCHAIN")),
+                 environment.value(QStringLiteral("VESPERHOLM_RESOURCES"))};
 }
 
 Roots Roots::overriddenBy(const Roots& given) const {

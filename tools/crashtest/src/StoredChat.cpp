@@ -104,23 +104,24 @@ std::optional<StoredChat> readStoredChat(const QString& dataRoot, const QString&
             for (const QString& piece : pieces) {
                 const std::string text = piece.trimmed().toStdString();
                 if (text.empty()) continue;
-                chat.lines.push_back(
-                    {type + '\x1f' + text, id, speaker(type) + ": " + text + " [" + id + "]"});
+                chat.lines.push_back({type + '\x1f' + text, id,
+                                      speaker(type) + ": " + text + " [" + id + "]",
+                                      speaker(type) + ": " + text});
             }
         },
         error);
     read =
-        read &&
-        database.each(
-            "SELECT id, name, state, haveSeen FROM artifacts ORDER BY createDate, rowid",
-            [&](sqlite3_stmt* row) {
-                const std::string id = column(row, 0), name = column(row, 1);
-                const bool state = sqlite3_column_int(row, 2);
-                if (!sqlite3_column_int(row, 3)) ++chat.unseenArtefacts;
-                const std::string item = (state ? "" : "!") + name;
-                chat.artefacts.push_back({id + '\x1f' + item, id, "<" + item + "> [" + id + "]"});
-            },
-            error);
+        read && database.each(
+                    "SELECT id, name, state, haveSeen FROM artifacts ORDER BY createDate, rowid",
+                    [&](sqlite3_stmt* row) {
+                        const std::string id = column(row, 0), name = column(row, 1);
+                        const bool state = sqlite3_column_int(row, 2);
+                        if (!sqlite3_column_int(row, 3)) ++chat.unseenArtefacts;
+                        const std::string item = (state ? "" : "!") + name;
+                        chat.artefacts.push_back({id + '\x1f' + item, id,
+                                                  "<" + item + "> [" + id + "]", "<" + item + ">"});
+                    },
+                    error);
     if (!read) return std::nullopt;
     auto endings = readEndings(keychain, error);
     if (!endings) return std::nullopt;

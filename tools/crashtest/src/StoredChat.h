@@ -17,6 +17,7 @@ struct Entry {
     std::string key;
     std::string id;
     std::string shown;
+    std::string said; // a line as the terminal client prints it: "Robert: text", "system: text"
 };
 
 struct StoredChat {

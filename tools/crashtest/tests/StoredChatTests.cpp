@@ -3,8 +3,8 @@
 
 #include <StoredChat.h>
 
-#include <preferences/DefaultsSettings.h>
 #include <daokit/Store.h>
+#include <preferences/DefaultsSettings.h>
 #include <records/ArtifactsService.h>
 #include <records/DatabaseHelper.h>
 #include <records/MessagesService.h>
@@ -23,7 +23,8 @@ namespace {
 std::vector<Entry> entries(const std::string& keys) {
     std::vector<Entry> list;
     for (char key : keys)
-        list.push_back({std::string(1, key), std::string(1, key), std::string(1, key)});
+        list.push_back(
+            {std::string(1, key), std::string(1, key), std::string(1, key), std::string(1, key)});
     return list;
 }
 

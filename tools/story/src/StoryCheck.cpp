@@ -48,6 +48,60 @@ constexpr std::pair<const char*, Kind> knownColours[] = {
     {"#038003", Kind::system}, {"#984807", Kind::condition}, {"#800303", Kind::hidden},
 };
 
+// The rounds of a graph (strongly connected parts of more than one node, or a node leading to
+// itself), each sorted, in order of their first node.
+std::vector<std::vector<int>> cycles(const std::vector<std::vector<int>>& edges) {
+    const int count = int(edges.size());
+    std::vector<int> indexOf(std::size_t(count), -1), low(std::size_t(count), 0);
+    std::vector<char> onStack(std::size_t(count), 0);
+    std::vector<int> stack;
+    std::vector<std::vector<int>> found;
+    int counter = 0;
+    for (int root = 0; root < count; ++root) {
+        if (indexOf[std::size_t(root)] >= 0 || edges[std::size_t(root)].empty()) continue;
+        std::vector<std::pair<int, std::size_t>> work{{root, 0}}; // Tarjan without recursion
+        indexOf[std::size_t(root)] = low[std::size_t(root)] = counter++;
+        stack.push_back(root);
+        onStack[std::size_t(root)] = 1;
+        while (!work.empty()) {
+            auto& [v, i] = work.back();
+            const auto& out = edges[std::size_t(v)];
+            if (i < out.size()) {
+                int w = out[i++];
+                if (indexOf[std::size_t(w)] < 0) {
+                    indexOf[std::size_t(w)] = low[std::size_t(w)] = counter++;
+                    stack.push_back(w);
+                    onStack[std::size_t(w)] = 1;
+                    work.push_back({w, 0});
+                } else if (onStack[std::size_t(w)]) {
+                    low[std::size_t(v)] = std::min(low[std::size_t(v)], indexOf[std::size_t(w)]);
+                }
+                continue;
+            }
+            int done = v;
+            work.pop_back();
+            if (!work.empty())
+                low[std::size_t(work.back().first)] =
+                    std::min(low[std::size_t(work.back().first)], low[std::size_t(done)]);
+            if (low[std::size_t(done)] != indexOf[std::size_t(done)]) continue;
+            std::vector<int> part;
+            int w;
+            do {
+                w = stack.back();
+                stack.pop_back();
+                onStack[std::size_t(w)] = 0;
+                part.push_back(w);
+            } while (w != done);
+            const auto& own = edges[std::size_t(done)];
+            if (part.size() < 2 && std::find(own.begin(), own.end(), done) == own.end()) continue;
+            std::sort(part.begin(), part.end());
+            found.push_back(std::move(part));
+        }
+    }
+    std::sort(found.begin(), found.end());
+    return found;
+}
+
 class Checker {
 public:
     Checker(const StoryModel& model, Report& report, const CheckOptions& options)
@@ -172,6 +226,12 @@ void Checker::ids() {
                     "arrow link to " + destination + " reaches " + name(target) +
                         ": the store finds nodes by ID containment and that one comes first");
         }
+        if (node.links.size() > 1)
+            add(n, Severity::warning, "several-links",
+                std::to_string(node.links.size()) +
+                    " arrow links leave this node: Freeplane does not keep their order when it "
+                    "saves, and the first that stands alone wins, so the story may go elsewhere; "
+                    "link to one condition node and choose below it");
         if (n == m_.central || n == m_.start) continue; // reached by position, not by ID
         int found = m_.findWithId(node.id);
         if (found != n && found >= 0 && m_.nodes[std::size_t(found)].id != node.id) {
@@ -477,6 +537,37 @@ void Checker::flow() {
             state[std::size_t(p)] = 2;
     }
 
+    // Rounds without a choice that some state of the flags lets the story take: not sure to go
+    // on for ever, as a condition on the way may close, but nothing the player does stops it.
+    {
+        std::vector<std::vector<int>> forced(static_cast<std::size_t>(count));
+        for (int s = 0; s < count; ++s) {
+            if (!stepped_[std::size_t(s)] || isEnding(s)) continue;
+            for (int t : targets_[std::size_t(s)])
+                if (kind(t) != Kind::answer) forced[std::size_t(s)].push_back(t);
+        }
+        for (const auto& round : cycles(forced)) {
+            // Forced all the way round: the endless loop above.
+            if (std::all_of(round.begin(), round.end(), [&](int c) { return next[std::size_t(c)] >= 0; }))
+                continue;
+            // An artefact on the way that a condition reads can close the round.
+            bool closes = std::any_of(round.begin(), round.end(), [&](int c) {
+                if (!deliversArtefacts(c)) return false;
+                const auto& items = items_[std::size_t(c)];
+                return std::any_of(items.begin(), items.end(),
+                                   [&](const StatedName& item) { return tested_.count(item.name) > 0; });
+            });
+            if (closes) continue;
+            std::string ids;
+            for (int c : round)
+                ids += (ids.empty() ? "" : ", ") + m_.nodes[std::size_t(c)].id;
+            add(round.front(), Severity::warning, "possible-endless-loop",
+                "the story can go round " + ids +
+                    " with no choice and nothing on the way changes what the conditions read: once "
+                    "it is taken, the chat grows without end; give the player a way out");
+        }
+    }
+
     // Condition nodes leading back into themselves, whether or not they are reached.
     std::vector<int> conditions;
     for (int n = 0; n < count; ++n)
@@ -546,6 +637,12 @@ void Checker::flow() {
             firstMarker.emplace(id, n);
             if (delivered_[std::size_t(n)]) reachedEndings.insert(id);
         }
+    }
+    if (reachedEndings.empty() && m_.start >= 0 && !targets_[std::size_t(m_.start)].empty()) {
+        Finding f;
+        f.code = "no-ending";
+        f.message = "no path reaches an ending: the story can never end";
+        report_.add(std::move(f));
     }
     std::string absent;
     for (int e = 1; e <= endingCount; ++e) {
@@ -758,6 +855,39 @@ Report checkStory(const std::string& bytes, const std::string& fileName,
     if (runs("flow")) checker.flow();
     if (runs("translations")) checker.translations();
     return report;
+}
+
+} // namespace storytool
+
+namespace storytool {
+
+std::optional<std::string> refusalToPlay(const std::string& bytes, const std::string& fileName,
+                                         std::size_t shown) {
+    CheckOptions options;
+    options.skip = {"translations"};
+    const Report report = checkStory(bytes, fileName, options);
+    const int errors = report.count(Severity::error);
+    if (errors == 0) return std::nullopt;
+    Report first;
+    first.file = fileName;
+    bool colourCase = false;
+    for (const auto& f : report.findings) {
+        if (f.severity != Severity::error) continue;
+        colourCase = colourCase || f.code == "colour-case";
+        if (first.findings.size() < shown) first.add(f);
+    }
+    std::string listed = formatFindings(first);
+    listed.erase(listed.rfind('\n', listed.size() - 2) + 1); // the summary line
+    std::string out = "the story file " + fileName + " does not check: " + std::to_string(errors) +
+                      (errors == 1 ? " error" : " errors") +
+                      (errors > int(shown) ? ", the first " + std::to_string(shown) : std::string()) +
+                      ":\n" + listed;
+    if (colourCase)
+        out += "Freeplane saves the colours of answers and artefacts in lower case; put them back "
+               "with:\n  vesperholm-story fix " + fileName + "\n";
+    out += "Every finding:\n  vesperholm-story check " + fileName +
+           " --skip translations\nTo play it as it is all the same, start the game with --play-broken.";
+    return out;
 }
 
 } // namespace storytool

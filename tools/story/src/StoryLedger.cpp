@@ -161,6 +161,8 @@ TableResult extract(const std::string& bytes, const std::string& fileName,
             result.report.add(std::move(finding));
         };
         if (!file->exists) file->language = language;
+        const bool sourceLanguage =
+            language == (file->sourceLanguage.empty() ? options.sourceLanguage : file->sourceLanguage);
         std::size_t context = file->contextIndex(storyTable);
         auto keys = file->keys(true);
         for (int n : story.lines) {
@@ -189,7 +191,16 @@ TableResult extract(const std::string& bytes, const std::string& fileName,
                 entry.setSourceHash(shortHash(entry.source));
                 note(about(model, n, Severity::note, "hashed", "source hash recorded", language));
             }
-            if (entry.source != node.text) {
+            if (entry.source != node.text && sourceLanguage) {
+                // The node text is the line in this language: the old words would stay on screen.
+                entry.source = node.text;
+                entry.translation = node.text;
+                entry.translationType.clear();
+                entry.oldSource.reset();
+                entry.setSourceHash(hashNow);
+                note(about(model, n, Severity::note, "refreshed",
+                           "the node text changed: the line now reads as the node does", language));
+            } else if (entry.source != node.text) {
                 if (!entry.oldSource) entry.oldSource = entry.source;
                 entry.source = node.text;
                 if (entry.translationType.empty()) entry.translationType = "unfinished";

@@ -1,16 +1,23 @@
 // vesperholm-story: the story author's tool. Findings go to standard output, for people or, with
 // --json, for programs; the exit status says whether there were errors.
 #include <storytool/StoryCheck.h>
+#include <storytool/StoryFix.h>
 #include <storytool/StoryGraph.h>
 #include <storytool/StoryLedger.h>
 #include <storytool/StoryReport.h>
 #include <storytool/StoryWalk.h>
 
 #include <dataroot/DataRoot.h>
+#include <program/CommandLine.h>
 
+#include <QCoreApplication>
+#include <QFile>
+#include <QJsonArray>
 #include <QJsonDocument>
+#include <QSaveFile>
 
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <functional>
 #include <map>
@@ -32,6 +39,8 @@ commands:
                  translations, flag changed sources, retire lines of removed nodes
   graph FILE     the story as a picture through Graphviz dot: kinds in the map's colours,
                  choices, arrow links, conditions, endings, unreachable nodes and dead ends
+  fix FILE       put back what Freeplane changes when it saves (the colours of answers and
+                 artefacts in lower case), in place; the file as it was is kept as FILE.bak
 
 options:
   --json               output for programs
@@ -47,7 +56,7 @@ options:
                        (slow; the same result as the default)
   --language en|ru     walk: language whose texts are timed (default en);
                        ledger, extract: only this language (default both)
-  --dry-run            extract: say what would change, write nothing
+  --dry-run            extract, fix: say what would change, write nothing
   --report FILE.html   walk: also write the results as one self-contained HTML page
   -o FILE              graph: write the picture here (default: standard output)
   --act N|NAME         graph: only this act (a branch of the central node), by number, the ID
@@ -55,6 +64,7 @@ options:
   --walk               graph: shade the nodes by how often random playthroughs (--runs, --seed)
                        reached them
   --format FORMAT      graph: svg (default), png, pdf, or dot for the graph text itself
+  --help, --version    this text; the version
 
 exit status: 0 no errors, 1 errors found, 2 the command could not run
 )";
@@ -133,23 +143,77 @@ int drawGraph(const std::string& bytes, const std::string& file, const GraphRequ
     return noErrors;
 }
 
+// Writes the fixed story over the file, the file as it was first kept beside it as FILE.bak.
+int fixFile(const std::string& bytes, const std::string& file, bool dryRun, bool json) {
+    const auto fixed = storytool::fixStory(bytes);
+    const std::string backup = file + ".bak";
+    const bool writes = fixed.changed() > 0 && !dryRun;
+    if (writes) {
+        const QString original = QString::fromStdString(file), kept = QString::fromStdString(backup);
+        QSaveFile copy(kept);
+        if (!copy.open(QIODevice::WriteOnly) || copy.write(bytes.data(), qint64(bytes.size())) != qint64(bytes.size()) ||
+            !copy.commit())
+            return fail("cannot keep the file as it was in " + backup + ": " +
+                        copy.errorString().toStdString() + "; nothing was changed");
+        QSaveFile story(original);
+        if (!story.open(QIODevice::WriteOnly) ||
+            story.write(fixed.bytes.data(), qint64(fixed.bytes.size())) != qint64(fixed.bytes.size()) ||
+            !story.commit())
+            return fail("cannot write " + file + ": " + story.errorString().toStdString() +
+                        " (it is as it was)");
+    }
+    if (json) {
+        QJsonArray colours;
+        for (const auto& [what, count] : fixed.colours)
+            colours.append(QJsonObject{{"change", QString::fromStdString(what)}, {"nodes", count}});
+        printJson(QJsonObject{{"command", "fix"},
+                              {"file", QString::fromStdString(file)},
+                              {"fixed", fixed.changed()},
+                              {"colours", colours},
+                              {"written", writes},
+                              {"backup", writes ? QString::fromStdString(backup) : QString()}});
+        return noErrors;
+    }
+    if (fixed.changed() == 0) {
+        print(file + ": nothing to fix\n");
+        return noErrors;
+    }
+    std::string what;
+    for (const auto& [change, count] : fixed.colours)
+        what += (what.empty() ? "" : ", ") + std::to_string(count) + " × " + change;
+    print(file + ": " + std::to_string(fixed.changed()) + " node colour" +
+          (fixed.changed() == 1 ? "" : "s") + (dryRun ? " to fix (" : " fixed (") + what + ")\n");
+    if (writes)
+        print("the file as it was is kept in " + backup + "; now: vesperholm-story check " + file + "\n");
+    return noErrors;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
+    // Installed, the game's tables are found beside the program.
+    QCoreApplication app(argc, argv);
     std::vector<std::string> args(argv + 1, argv + argc);
     if (args.empty() || args[0] == "help" || args[0] == "--help" || args[0] == "-h") {
         print(usage);
         return args.empty() ? cannotRun : noErrors;
     }
+    if (args[0] == "--version") {
+        print("vesperholm-story " + vesperholm::program::version().toStdString() + "\n");
+        return noErrors;
+    }
     const std::string command = args[0];
     if (command != "check" && command != "walk" && command != "ledger" && command != "extract" &&
-        command != "graph")
+        command != "graph" && command != "fix")
         return fail("unknown command '" + command +
-                    "' (check, walk, ledger, extract, graph; see --help)");
+                    "' (check, walk, ledger, extract, graph, fix; see --help)");
 
     std::string file;
     bool json = false, dryRun = false;
-    std::string stringsDir = vesperholm::dataroot::Roots::fromEnvironment().stringsFolder().toStdString();
+    using vesperholm::dataroot::Roots;
+    const Roots roots = Roots::standard().overriddenBy(
+        Roots::fromEnvironment(QProcessEnvironment::systemEnvironment()));
+    std::string stringsDir = roots.stringsFolder().toStdString();
     std::optional<std::string> language;
     storytool::CheckOptions check;
     storytool::WalkOptions walk;
@@ -170,7 +234,7 @@ int main(int argc, char** argv) {
         };
         if (a == "--json") {
             json = true;
-        } else if (a == "--dry-run" && command == "extract") {
+        } else if (a == "--dry-run" && (command == "extract" || command == "fix")) {
             dryRun = true;
         } else if (a == "--strings") {
             auto v = value();
@@ -233,12 +297,17 @@ int main(int argc, char** argv) {
     }
     if (file.empty()) return fail(command + " needs a story file");
 
+    // A pipe would keep the read waiting for a writer that may never come.
+    std::error_code why;
+    if (std::filesystem::exists(file, why) && !std::filesystem::is_regular_file(file, why))
+        return fail(file + " is not a regular file (a pipe, a device or a folder); a story is read from a file");
     std::ifstream in(file, std::ios::binary);
     if (!in) return fail("cannot read " + file);
     std::ostringstream buffer;
     buffer << in.rdbuf();
     const std::string bytes = std::move(buffer).str();
     if (command == "graph") return drawGraph(bytes, file, graph, walk, stringsDir);
+    if (command == "fix") return fixFile(bytes, file, dryRun, json);
 
     storytool::Report report;
     QJsonObject details;

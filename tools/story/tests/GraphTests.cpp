@@ -112,6 +112,11 @@ struct Scope {
     const char* node; // ID of the act's first node, empty for the whole story
 };
 
+// In test names: the act asked for, or the whole story.
+void PrintTo(const Scope& scope, std::ostream* out) {
+    *out << (*scope.act ? scope.act : "whole story");
+}
+
 class GraphScope : public testing::TestWithParam<Scope> {};
 
 TEST_P(GraphScope, DrawsOneShapePerNodeAndOneEdgePerLink) {
@@ -140,7 +145,13 @@ TEST_P(GraphScope, DrawsOneShapePerNodeAndOneEdgePerLink) {
 
 INSTANTIATE_TEST_SUITE_P(Graph, GraphScope,
                          testing::Values(Scope{"", ""}, Scope{"1", "start"}, Scope{"2", "hall"},
-                                         Scope{"hall", "hall"}, Scope{"the ATTIC", "attic"}));
+                                         Scope{"hall", "hall"}, Scope{"the ATTIC", "attic"}),
+                         [](const auto& info) {
+                             std::string name = *info.param.act ? std::string("act_") + info.param.act : "whole";
+                             for (char& c : name)
+                                 if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
+                             return name;
+                         });
 
 TEST(Graph, MarksWhatTheReaderMustSeeAndEscapesTexts) {
     RunResult run = runWith({"graph", fixture("graph.xml"), "--format", "dot"});
@@ -194,6 +205,15 @@ struct ActName {
     const char* which;
     std::optional<std::size_t> act;
 };
+
+// In test names: what was asked for and the act it should find.
+void PrintTo(const ActName& name, std::ostream* out) {
+    *out << "which=" << name.which << " act=";
+    if (name.act)
+        *out << *name.act;
+    else
+        *out << "none";
+}
 
 class FindAct : public testing::TestWithParam<ActName> {};
 

@@ -101,6 +101,11 @@ struct Clock {
     const char* shown;
 };
 
+// In test names: the seconds and the clock time they make.
+void PrintTo(const Clock& clock, std::ostream* out) {
+    *out << clock.seconds << " s is " << clock.shown;
+}
+
 class ClockTime : public testing::TestWithParam<Clock> {};
 
 TEST_P(ClockTime, IsMinutesAndSeconds) {

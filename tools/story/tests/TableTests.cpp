@@ -94,6 +94,39 @@ TEST_F(Tables, AChangedNodeIsFlaggedUntilTheTranslatorHasReviewedIt) {
     EXPECT_NE(readFile(path("ru")).find("checked with the author"), std::string::npos);
 }
 
+// The node texts are the English lines: an edited node's English line is its new text at once, the
+// Russian one keeps its words and is marked for the translator.
+TEST_F(Tables, AChangedNodeRefreshesTheSourceLanguageAndMarksTheOthers) {
+    extract(story, "clean.xml", options());
+    translate("en", "r1", "Hello? Is anyone there?");
+    translate("ru", "r1", "Алло? Здесь кто-нибудь есть?");
+    std::string edited = story;
+    edited.replace(edited.find("Hello? Is anyone there?"), 23, "Hello? Anyone?");
+
+    auto updated = extract(edited, "clean.xml", options());
+    EXPECT_EQ(counts(updated, 0), (std::map<std::string, int>{{"refreshed", 1}}));
+    EXPECT_EQ(counts(updated, 1), (std::map<std::string, int>{{"source-updated", 1}}));
+    EXPECT_EQ(shown("en", "r1"), "Hello? Anyone?");
+    EXPECT_EQ(shown("ru", "r1"), "Алло? Здесь кто-нибудь есть?");
+    auto after = ledger(edited, "clean.xml", options());
+    EXPECT_EQ(counts(after, 0)["current"], 1);
+    EXPECT_EQ(counts(after, 0).count("changed"), 0u);
+    EXPECT_EQ(counts(after, 1)["changed"], 1);
+    // Nothing more to do in English.
+    EXPECT_EQ(counts(extract(edited, "clean.xml", options({"en"}))).count("refreshed"), 0u);
+
+    // A table that says it is written in Russian is the source there instead.
+    std::string problem;
+    auto russian = TsFile::read(path("ru"), &problem);
+    ASSERT_TRUE(russian) << problem;
+    russian->sourceLanguage = "ru";
+    ASSERT_TRUE(russian->write(path("ru"), &problem)) << problem;
+    edited.replace(edited.find("Hello? Anyone?"), 14, "Anyone?");
+    auto again = extract(edited, "clean.xml", options());
+    EXPECT_EQ(counts(again, 1), (std::map<std::string, int>{{"refreshed", 1}}));
+    EXPECT_EQ(shown("ru", "r1"), "Anyone?");
+}
+
 TEST_F(Tables, LinesOfRemovedNodesAreStaleThenRetired) {
     extract(story, "clean.xml", options({"en"}));
     translate("en", "a4", "Wait");

@@ -8,7 +8,9 @@
 #include <memory>
 #include <mutex>
 #include <optional>
+#include <map>
 #include <set>
+#include <string>
 
 namespace vesperholm {
 
@@ -20,7 +22,7 @@ class AlertPresenter;
 // While writes only wait on a failure that may clear (a lock, a full disk, a folder that cannot be
 // written), there is no alert: one calm status says the story goes on by itself, and goes when
 // it does.
-class StorageProblems {
+class StorageProblems : public std::enable_shared_from_this<StorageProblems> {
 public:
     enum class Kind {
         recordsDamaged, // the record database was damaged at launch and is kept aside
@@ -40,9 +42,10 @@ public:
     // What to show while writes wait, in the current language; nothing once they go on. Changes
     // on the main queue.
     const std::shared_ptr<Dynamic<std::optional<QString>>> waiting;
-    // Safe from any thread (the store tells it from its own): writes wait on the failure, or go
-    // on when there is none.
-    void writesWait(const std::optional<Error>& failure);
+    // Safe from any thread (the store tells it from its own): the writes of a part of the game
+    // (the record store, the keychain) wait on the failure, or go on when there is none. The
+    // status stands while any part waits.
+    void writesWait(const std::optional<Error>& failure, const std::string& part = "records");
     // The interface string key of the status for a failure that may clear.
     static QString waitingKey(Error::Kind kind);
 
@@ -54,6 +57,7 @@ private:
     std::shared_ptr<AlertPresenter> alerts_;
     mutable std::mutex lock_;
     std::set<Kind> reported_;
+    std::map<std::string, Error::Kind> waitingParts_;
 };
 
 } // namespace vesperholm

@@ -14,8 +14,7 @@ class OnlineConfig {
 public:
     static constexpr std::chrono::seconds expiration{3600};
 
-    explicit OnlineConfig(
-        std::shared_ptr<RemoteConfigClient> client = RemoteConfigClient::shared());
+    explicit OnlineConfig(std::shared_ptr<RemoteConfigClient> client);
 
     // Fetches and, on success, activates; the completion runs exactly once, whatever happened, on
     // the client's callback thread.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <records/Message.h>
+#include <utilities/DiffKey.h>
 
 #include <QString>
 
@@ -12,16 +13,14 @@
 namespace vesperholm {
 
 class ChatCollectionCell;
+class StoryTexts;
 
-// What the diffing list compares: entries with equal identities are the same entry; the content
-// test decides whether its cell needs an update.
-using DiffIdentity = std::variant<QString, int>;
-
-// What a diffing list compares: an identity that follows an entry, and equality of content.
+// What a diffing list compares: an identity that follows an entry (entries with equal keys are the
+// same entry), and equality of content, which decides whether its cell needs an update.
 class DiffableObject {
 public:
     virtual ~DiffableObject() = default;
-    virtual DiffIdentity diffIdentifier() const = 0;
+    virtual DiffKey diffIdentifier() const = 0;
     virtual bool isEqualToDiffableObject(const DiffableObject* other) const = 0;
 };
 
@@ -35,7 +34,7 @@ public:
     std::string text;
     SelectHandler didSelectHandler;
 
-    DiffIdentity diffIdentifier() const override;
+    DiffKey diffIdentifier() const override;
     bool isEqualToDiffableObject(const DiffableObject* other) const override;
 
 protected:
@@ -84,14 +83,15 @@ public:
 class EndCellViewModel final : public ChatCellViewModel {
 public:
     EndCellViewModel(std::string id, std::string text, SelectHandler handler);
-    DiffIdentity diffIdentifier() const override;
+    DiffKey diffIdentifier() const override;
 };
 
 // What a stored line shows in the language in force: its story node's text, looked up now, so a
 // line planned or shown before a change of language reads in the new one. A line split from a
 // node of several lines (id "<node>_<n>") is that line of the node's text; a node's line kept
 // whole is the whole text. A line with no text in the table keeps what was stored.
-std::string shownText(const Message& message);
+// The story's texts are the shipped ones unless given.
+std::string shownText(const Message& message, const StoryTexts* texts = nullptr);
 
 // The status line under the chat.
 class IndicatorCellViewModel final : public DiffableObject {
@@ -104,7 +104,7 @@ public:
     State state;
     TapClosure tapClosure;
 
-    DiffIdentity diffIdentifier() const override { return id; }
+    DiffKey diffIdentifier() const override { return id; }
     bool isEqualToDiffableObject(const DiffableObject* other) const override;
 };
 

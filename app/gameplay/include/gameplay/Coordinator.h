@@ -22,7 +22,8 @@ public:
     // plan of what follows.
     void continueAfter(const Noda& record, std::function<void()> completion);
     // The player chose `mine`: the offered options go and the player's line is stored in the
-    // same write as the plan of the story after it; then `stored` runs (on the main thread).
+    // same write as the plan of the story after it; then `stored` runs (on the main thread),
+    // before anything of what follows is delivered.
     void answer(const Message& mine, std::function<void()> stored);
     // Takes the story back to `target`: what was created after it goes, with the offered
     // options, in the same write as the plan of the story after the target; then `cut` runs

@@ -29,7 +29,7 @@ class QueuePusher;
 // What a step of the story begins with, stored in the same write as the plan of its first piece:
 // a restart's wipe, a rewind's cut, the offered answers' deletion, the player's chosen line. The
 // engine's steps see the story as it stands after it. `prepared` runs on the main queue once it
-// is stored.
+// is stored, before anything of the step is delivered.
 struct StepStart {
     RecordChanges changes; // only wipe, deleteAfter, deleteAnswers and messages are used
     std::function<void()> prepared;

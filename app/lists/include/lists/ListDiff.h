@@ -1,6 +1,6 @@
 #pragma once
 
-#include "lists/DiffKey.h"
+#include <utilities/DiffKey.h>
 
 #include <functional>
 #include <vector>

@@ -35,8 +35,9 @@ public:
         // Holds the screen saver off (true) or lets it run again (false).
         std::function<void(bool)> keepScreenAwake;
     };
-    // The real providers and the desktop's screen saver.
-    static Platform desktop();
+    // The real providers (the product-analytics key given, else the one configured under the data
+    // root) and the desktop's screen saver.
+    static Platform desktop(std::optional<QString> productAnalyticsKey = std::nullopt);
 
     static std::shared_ptr<AppDelegate> make(std::shared_ptr<ServiceLocator> locator, Platform platform);
 

@@ -4,7 +4,11 @@
 
 #include <async/Result.h>
 
+#include <QCommandLineOption>
+#include <QCommandLineParser>
 #include <QDateTime>
+#include <QList>
+#include <QProcessEnvironment>
 #include <QString>
 
 #include <memory>
@@ -12,17 +16,54 @@
 
 namespace vesperholm {
 
-// What a program was told to play with: folders (empty ones mean the default) and a story file
-// (empty: the game's own).
+// What a program's environment says: the folders it names, the switches for a launch without
+// sound or with notifications already allowed, and the product-analytics key.
+struct ProgramEnvironment {
+    dataroot::Roots folders;
+    // VESPERHOLM_AUDIO=silent: the music and sounds keep their timing but make no sound.
+    bool silentAudio = false;
+    // VESPERHOLM_NOTIFICATIONS=granted: the notification question is answered yes without asking.
+    bool notificationsGranted = false;
+    // VESPERHOLM_PRODUCT_ANALYTICS_KEY; else the analytics settings under the data root.
+    std::optional<QString> productAnalyticsKey;
+
+    // Only a program's main hands its own environment over; tests hand one of their making.
+    static ProgramEnvironment from(const QProcessEnvironment& environment);
+};
+
+// What a program was told to play with: folders (empty ones mean the environment's, else the
+// standard ones), a story file (empty: the game's own) and its environment.
 struct LaunchRequest {
     dataroot::Roots folders;
+    ProgramEnvironment environment;
     QString storyFile;
+    // An author's story that the story check finds broken is played all the same (its findings
+    // go to the log), as its author asked.
+    bool playBroken = false;
 };
-// The services' options for a launch: the roots from the environment under the folders given,
-// the environment's audio and notification switches, and the story (the file asked for, else
-// the documents' story or the shipped one) read and checked. The environment is read here and
-// nowhere else. An error naming the story's fault when it cannot be played.
+// The options both games take for where they keep things and what they play.
+struct LaunchOptions {
+    QCommandLineOption root, dataRoot, keychain, resources, story, playBroken;
+    LaunchOptions();
+    QList<QCommandLineOption> all() const { return {root, dataRoot, keychain, resources, story, playBroken}; }
+    // What the options ask for, or the message for options that cannot go together or name
+    // nothing usable (an empty folder name, a resources folder that is not there, both --root and
+    // --data-root).
+    Result<LaunchRequest> request(const QCommandLineParser& parser, ProgramEnvironment environment) const;
+};
+
+// The services' options for a launch: the roots the options and the environment name, the
+// environment's audio and notification switches, and the story (the file asked for, else the
+// documents' story or the shipped one) read and checked. An error naming the story's fault when
+// it cannot be played.
 Result<ServiceLocator::Options> servicesFor(const LaunchRequest& request);
+
+// Whether a story's bytes may be played: the layout every story needs, and for an author's story
+// (any but the shipped file) the story check too, whose errors would otherwise play as a chat
+// that never ends or never branches. The error names the file, the first findings and the
+// commands that help.
+Result<std::shared_ptr<mapvault::Mapvault>> playableStory(const QByteArray& bytes, const QString& path,
+                                                          bool authors, bool playBroken);
 
 // What opening the record store at launch found.
 struct RecordsAtLaunch {

@@ -38,7 +38,9 @@ class NodeParserHelperOld;
 class NotificationService;
 class OfflineService;
 class OnlineConfig;
+struct PipelineServices;
 class PlayedObjectService;
+class StoryTexts;
 class QueuePusher;
 class Records;
 class StorageProblems;
@@ -55,6 +57,8 @@ public:
         dataroot::Roots roots;
         // The story (see servicesFor in Launch.h).
         std::shared_ptr<mapvault::Mapvault> story;
+        // Where its lines' words come from; else the shipped story's tables.
+        std::shared_ptr<const StoryTexts> storyTexts;
         // What the record store holds, read once at launch (see openRecordsAtLaunch).
         std::shared_ptr<Records> records;
         // Else the settings of the roots.
@@ -76,29 +80,37 @@ public:
     ServiceLocator(const ServiceLocator&) = delete;
     ServiceLocator& operator=(const ServiceLocator&) = delete;
 
+    // What it built, in the order it builds them (each is handed those before it); none of them
+    // changes once the locator exists.
     const dataroot::Roots roots;
-    std::shared_ptr<daokit::Store> store;
-    std::shared_ptr<Records> records;
-    std::shared_ptr<mapvault::Mapvault> source;
-    std::shared_ptr<Coordinator> coordinator;
-    std::shared_ptr<DefaultsSettings> defaultsSettings;
-    std::shared_ptr<AudioPlayerProtocol> audioPlayer;
-    std::shared_ptr<QueuePusher> queuePusher;
-    std::shared_ptr<NodeParserHelperOld> nodeParser;
-    std::shared_ptr<MessagesService> messagesService;
-    std::shared_ptr<ArtifactsService> artifactsService;
-    std::shared_ptr<Divider> divider;
-    std::shared_ptr<GameplayService> gameplay;
-    std::shared_ptr<EndingsService> endingService;
-    std::shared_ptr<PlayedObjectService> playedObjectService;
-    std::shared_ptr<NotificationService> notificationService;
-    std::shared_ptr<OfflineService> offlineService;
-    std::shared_ptr<HintsService> hintsService;
-    std::shared_ptr<OnlineConfig> onlineConfig;
-    std::shared_ptr<AnswersCounterService> answerCounterService;
-    std::shared_ptr<FeedbackService> feedbackService;
-    std::shared_ptr<TimeDistanceProtocol> timeDistance;
-    std::shared_ptr<StorageProblems> storageProblems;
+    const std::shared_ptr<DefaultsSettings> defaultsSettings;
+
+private:
+    class AlertRelay;
+    const std::shared_ptr<AlertRelay> alerts_;
+
+public:
+    const std::shared_ptr<StorageProblems> storageProblems;
+    const std::shared_ptr<Records> records;
+    const std::shared_ptr<daokit::Store> store;
+    const std::shared_ptr<MessagesService> messagesService;
+    const std::shared_ptr<ArtifactsService> artifactsService;
+    const std::shared_ptr<PlayedObjectService> playedObjectService;
+    const std::shared_ptr<HintsService> hintsService;
+    const std::shared_ptr<AnswersCounterService> answerCounterService;
+    const std::shared_ptr<FeedbackService> feedbackService;
+    const std::shared_ptr<OnlineConfig> onlineConfig;
+    const std::shared_ptr<GameplayService> gameplay;
+    const std::shared_ptr<Divider> divider;
+    const std::shared_ptr<mapvault::Mapvault> source;
+    const std::shared_ptr<TimeDistanceProtocol> timeDistance;
+    const std::shared_ptr<AudioPlayerProtocol> audioPlayer;
+    const std::shared_ptr<QueuePusher> queuePusher;
+    const std::shared_ptr<NodeParserHelperOld> nodeParser;
+    const std::shared_ptr<Coordinator> coordinator;
+    const std::shared_ptr<EndingsService> endingService;
+    const std::shared_ptr<OfflineService> offlineService;
+    const std::shared_ptr<NotificationService> notificationService;
 
     // Where alerts go: the screen that shows them sets itself here; until then they are logged.
     std::shared_ptr<AlertPresenter> alerts() const;
@@ -111,11 +123,8 @@ public:
     void stopPipeline();
 
 private:
-    explicit ServiceLocator(dataroot::Roots roots);
-    void build(Options options);
-
-    class AlertRelay;
-    std::shared_ptr<AlertRelay> alerts_;
+    explicit ServiceLocator(const Options& options);
+    PipelineServices pipeline() const;
 };
 
 } // namespace vesperholm

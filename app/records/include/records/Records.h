@@ -71,6 +71,7 @@ public:
     // In store order: the order they were first stored in; a replaced record keeps its place.
     std::vector<Message> messages() const;
     std::vector<Message> messagesWhere(const std::function<bool(const Message&)>& keep) const;
+    std::vector<Message> unseenMessages() const;
     std::vector<Artifact> artefacts() const;
     std::vector<Artifact> artefactsWhere(const std::function<bool(const Artifact&)>& keep) const;
     // Names compared ignoring case (Unicode case folding).

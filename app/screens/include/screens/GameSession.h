@@ -56,6 +56,8 @@ public:
         // may start over at once.
         bool relaunch = false;
         bool restartStory = false;
+        // An author's story file that the story check finds broken is played all the same.
+        bool playBroken = false;
     };
     static std::shared_ptr<GameSession> make(std::shared_ptr<ServiceLocator> locator, Options options);
     ~GameSession() override;

@@ -24,6 +24,19 @@ public:
     // the layout a story needs (invalid).
     Result<std::shared_ptr<mapvault::Mapvault>> load() const;
 
+    // The story load() plays, with the file it came from and its bytes: an author's story is
+    // checked further before it is played, and its lines read differently.
+    struct Opened {
+        QString path;
+        QByteArray bytes;
+        std::shared_ptr<mapvault::Mapvault> store;
+        bool shipped = false; // the game's own story file
+    };
+    Result<Opened> open() const;
+    // Whether `path` names the story file shipped in `resourcesFolder` (through any link or
+    // relative path).
+    static bool isShippedStory(const QString& path, const QString& resourcesFolder);
+
     // Far above any real story (the shipped one is some hundred kilobytes), so that a wrong file
     // (a device, a disk image) is refused instead of filling the memory.
     static constexpr qint64 maximumStoryBytes = 64 * 1024 * 1024;

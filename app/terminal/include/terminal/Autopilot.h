@@ -15,6 +15,8 @@ struct Autopilot {
     // Robert's offline periods are waited out, or ended at once as the rewind button ends them
     // (numbered periods too, which show no button).
     bool skipOffline = false;
+    // A choice that answers itself when nobody does is left to do so.
+    bool letTimeRunOut = false;
 
     // The answer to take, counted from 1, among those offered (by id), when the player has
     // already said `ownLines` lines. Drawn from these alone, so a relaunch on the same records

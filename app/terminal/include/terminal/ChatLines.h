@@ -66,7 +66,7 @@ public:
 private:
     // What an entry looked like when it was printed.
     struct Shown {
-        DiffIdentity id;
+        DiffKey id;
         bool answer = false;
         std::string text;
     };

@@ -27,6 +27,10 @@ public:
     // after it, so that line is written again as just what was typed.
     void typed(const QString& line) const;
 
+    // The program is about to end: the state on the last line goes, so that what comes next (the
+    // shell's prompt) begins a line of its own.
+    void leave() const;
+
     // Indents the lines after the first, so a long text reads as one.
     static QString indented(const QString& text, int width);
 

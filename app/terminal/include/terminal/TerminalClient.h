@@ -49,12 +49,17 @@ public:
     // be read (said on stderr first).
     void onQuit(std::function<void(int exitCode)> quit);
 
+    // Before the program ends: leaves the terminal's last line empty for the shell.
+    void leave();
+
     std::shared_ptr<ChatPresenter> presenter() const { return presenter_; }
 
 private:
     TerminalClient(std::shared_ptr<ServiceLocator> locator, ClientOptions options, QTextStream& out);
 
     void endReached(const std::optional<std::string>& endId);
+    // Scripted play finishes once the chat has shown every line stored before the ending.
+    void finishWhenAllShown(const std::string& endId);
     void storageWaits(const std::optional<QString>& status);
     void autopilotStep();
     void quit(int exitCode);

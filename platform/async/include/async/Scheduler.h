@@ -29,6 +29,9 @@ public:
     virtual ~Scheduler() = default;
 
     virtual QDateTime now() const = 0;
+    // The time on the wall, whatever the story clock says: for what a person reads outside the
+    // game, such as the name of a file kept aside. Never for the story's own timing.
+    static QDateTime wallClock();
 
     // Runs the action once on the main queue after the delay, unless the owner is gone by then.
     void after(Duration delay, std::weak_ptr<const void> owner, std::function<void()> action);

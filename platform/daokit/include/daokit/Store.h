@@ -47,6 +47,10 @@ public:
     // first answers `gone`. `committed` runs on the store's thread right after the commit, before
     // the store does anything else.
     async::Future<Result<Done>> write(Transaction transaction, std::function<void()> committed = {});
+    // Whether the tables already in the file have the columns and keys of these schemas (a table
+    // not there yet is made on first use); an error of kind damaged, naming what is missing, when
+    // not.
+    async::Future<Result<Done>> verify(std::vector<Schema> schemas);
     // The rows the filter lets through (all without one), in store order; one try.
     async::Future<Result<std::vector<Row>>> fetch(const Schema& schema,
                                                   std::optional<Filter> filter = std::nullopt);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDateTime>
+#include <QProcessEnvironment>
 #include <QString>
 #include <QStringList>
 
@@ -16,10 +17,13 @@ struct Roots {
     // What ships with the game: story, string tables, media.
     QString resources;
 
-    // $VESPERHOLM_HOME, $VESPERHOLM_KEYCHAIN and $VESPERHOLM_RESOURCES where set, else the
-    // platform's data and configuration folders and the resources/ folder of the source tree this
-    // build came from. Read by a program's main, once.
-    static Roots fromEnvironment();
+    // The platform's data and configuration folders and what ships beside the installed program,
+    // else the resources/ folder of the source tree this build came from.
+    static Roots standard();
+    // The folders an environment names ($VESPERHOLM_HOME, $VESPERHOLM_KEYCHAIN,
+    // $VESPERHOLM_RESOURCES), empty where unset: a program's main hands its own over, and
+    // `standard().overriddenBy(fromEnvironment(...))` is where it keeps things.
+    static Roots fromEnvironment(const QProcessEnvironment& environment);
     // Each given folder replaces this one's.
     Roots overriddenBy(const Roots& given) const;
 

@@ -14,6 +14,9 @@ struct TableOptions {
     std::string stringsDir;
     std::vector<std::string> languages = {"en", "ru"};
     bool dryRun = false; // extract: say what would change, write nothing
+    // The language the node texts are written in, unless a table names its own
+    // (`sourcelanguage`): extract brings its lines to the node texts themselves.
+    std::string sourceLanguage = "en";
 };
 
 struct LanguageCounts {
@@ -37,7 +40,8 @@ TableResult ledger(const std::string& bytes, const std::string& fileName,
                    const TableOptions& options);
 
 // Brings the story tables up to date with the story: new lines as untranslated placeholders,
-// changed sources flagged for review, lines of vanished nodes kept but retired.
+// changed sources flagged for review (in the source language the line itself becomes the node's
+// new text), lines of vanished nodes kept but retired.
 TableResult extract(const std::string& bytes, const std::string& fileName,
                     const TableOptions& options);
 

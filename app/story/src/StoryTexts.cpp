@@ -1,0 +1,92 @@
+#include "story/StoryTexts.h"
+
+#include "story/NodaTranslator.h"
+
+#include <plotwheel/BracketsLanguageParser.h>
+#include <utilities/Language.h>
+#include <utilities/StringTable.h>
+
+#include <QFileInfo>
+#include <QStringList>
+
+#include <algorithm>
+
+namespace vesperholm {
+
+namespace {
+
+bool isBlank(QChar c) {
+    return c == QLatin1Char(' ') || c == QLatin1Char('\t');
+}
+
+bool holdsAutoMarker(const std::string& text) {
+    auto items = plotwheel::BracketsLanguageParser::removeBrackets(text);
+    return items && std::find(items->begin(), items->end(), "auto") != items->end();
+}
+
+} // namespace
+
+std::shared_ptr<const StoryTexts> StoryTexts::shipped() {
+    static const auto texts = std::shared_ptr<const StoryTexts>(new StoryTexts(std::nullopt));
+    return texts;
+}
+
+std::shared_ptr<const StoryTexts> StoryTexts::authors(const QString& stringsFolder) {
+    return std::shared_ptr<const StoryTexts>(new StoryTexts(stringsFolder));
+}
+
+QString StoryTexts::visibleText(const Message& message) const {
+    if (!authorsTables_) return localizedText(message);
+    const QString text = QString::fromStdString(message.text);
+    if (text.isEmpty() || holdsAutoMarker(message.text)) return text;
+    const QString table = *authorsTables_ + QLatin1Char('/') + Language::current().rawValue() +
+                          QStringLiteral("/LocalizableStory.ts");
+    if (QFileInfo::exists(table)) {
+        const QString own = StringTable::cached(table)->text(QString::fromStdString(message.id));
+        if (!own.isNull()) return own;
+    }
+    return withoutBrackets(text);
+}
+
+std::optional<QString> StoryTexts::nodeText(const QString& nodeId) const {
+    if (!authorsTables_) {
+        const QString text = localized(nodeId, QStringLiteral("LocalizableStory"));
+        if (text == nodeId) return std::nullopt;
+        return text;
+    }
+    const QString table = *authorsTables_ + QLatin1Char('/') + Language::current().rawValue() +
+                          QStringLiteral("/LocalizableStory.ts");
+    if (!QFileInfo::exists(table)) return std::nullopt;
+    const QString own = StringTable::cached(table)->text(nodeId);
+    if (own.isNull()) return std::nullopt;
+    return own;
+}
+
+QString withoutBrackets(const QString& text) {
+    QStringList lines;
+    for (const QString& line : text.split(QLatin1Char('\n'))) {
+        QString kept;
+        int depth = 0;
+        bool cut = false;
+        for (QChar c : line) {
+            if (c == QLatin1Char('<')) {
+                ++depth;
+                cut = true;
+            } else if (c == QLatin1Char('>') && depth > 0) {
+                --depth;
+            } else if (depth == 0) {
+                // One space where a section stood between two words.
+                if (cut && isBlank(c) && (kept.isEmpty() || isBlank(kept.back()))) continue;
+                cut = false;
+                kept += c;
+            }
+        }
+        qsizetype begin = 0, end = kept.size();
+        while (begin < end && isBlank(kept[begin])) ++begin;
+        while (end > begin && isBlank(kept[end - 1])) --end;
+        lines << kept.mid(begin, end - begin);
+    }
+    return lines.join(QLatin1Char('\n'));
+}
+
+} // namespace vesperholm

@@ -1,0 +1,7 @@
+#pragma once
+
+#include <panekit/Dialogs.h>
+
+namespace alerts {
+panekit::AlertViewModel dialogAlert();
+}

@@ -1,0 +1,1 @@
+int storageProblems() { return 0; }
