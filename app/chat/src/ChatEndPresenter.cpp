@@ -43,6 +43,13 @@ ChatEndPresenter::ChatEndPresenter(ChatServices services, std::weak_ptr<ChatPres
     : services_(std::move(services)), chat_(std::move(chat)), view_(std::move(view)),
       router_(std::move(router)) {}
 
+std::string ChatEndPresenter::endEntryText(const std::string& id) {
+    if (id == "rewind") return text("rewind.end.button");
+    if (id == "hint") return text("showHint");
+    // "changeLastEvents" and "restartFromBegining" are their own keys.
+    return text(id.c_str());
+}
+
 std::optional<std::string> ChatEndPresenter::endingId(const Artifact& artefact) {
     return ArtifactPrefixIdFinder::find("theend", artefact);
 }
@@ -129,7 +136,7 @@ void ChatEndPresenter::changeLastEvents(const Artifact& point) {
     if (services_.settings->isRestartSpendExplainShown->value())
         action();
     else
-        showRestartAlert(action);
+        showRestartAlert(Loss::sinceThePoint, action);
 }
 
 void ChatEndPresenter::restart() {
@@ -139,7 +146,7 @@ void ChatEndPresenter::restart() {
     if (services_.settings->isRestartSpendExplainShown->value())
         action();
     else
-        showRestartAlert(action);
+        showRestartAlert(Loss::everything, action);
 }
 
 void ChatEndPresenter::flashAndRestart() {
@@ -150,16 +157,23 @@ void ChatEndPresenter::flashAndRestart() {
     game->flashWhite([gameplay](bool) { gameplay->restart(); });
 }
 
-void ChatEndPresenter::showRestartAlert(std::function<void()> action) {
+// Says what goes (the whole chat, or what came after the point) and offers a way out that
+// changes nothing; Escape is that way out.
+void ChatEndPresenter::showRestartAlert(Loss loss, std::function<void()> action) {
     auto alerts = services_.alerts;
     auto settings = services_.settings;
-    async::dispatch(true, [alerts, settings, action] {
+    async::dispatch(true, [alerts, settings, action, loss] {
+        const bool everything = loss == Loss::everything;
         auto alert = std::make_shared<AlertViewModel>(
-            localized(QStringLiteral("alert.restartDescription")),
-            AlertButton(localized(QStringLiteral("alert.restartButton")), [settings, action] {
-                settings->isRestartSpendExplainShown->setValue(true);
-                action();
-            }));
+            localized(everything ? QStringLiteral("alert.restart.text")
+                                 : QStringLiteral("alert.restartDescription")),
+            AlertButton(localized(everything ? QStringLiteral("alert.restartButton")
+                                             : QStringLiteral("alert.rewind.ok")),
+                        [settings, action] {
+                            settings->isRestartSpendExplainShown->setValue(true);
+                            action();
+                        }),
+            AlertButton(localized(QStringLiteral("alert.cancel"))));
         if (alerts) alerts->present(alert);
     });
 }

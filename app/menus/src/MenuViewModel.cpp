@@ -20,9 +20,10 @@ SwitchMenuViewModel::SwitchMenuViewModel(QString name, State state,
     };
 }
 
+// "Music: on": what the setting is now, not what a tap would do.
 void SwitchMenuViewModel::rewriteTitle() {
-    title = name + QLatin1Char(' ') +
-            localized(currentState == State::on ? QStringLiteral("on") : QStringLiteral("off"));
+    title = localized(QStringLiteral("menuSettings.state"))
+                .arg(name, localized(currentState == State::on ? QStringLiteral("on") : QStringLiteral("off")));
 }
 
 } // namespace vesperholm

@@ -5,6 +5,7 @@
 // log.
 
 #include <AnalyticsLog.h>
+#include <ChatFakes.h>
 #include <FakeAudioPlayer.h>
 #include <ProgramRun.h>
 #include <TemporaryRoots.h>
@@ -13,6 +14,7 @@
 #include <menus/MenuRouter.h>
 
 #include <async/Scheduler.h>
+#include <endings/FeedbackService.h>
 #include <locator/ServiceLocator.h>
 #include <preferences/DefaultsSettings.h>
 #include <settings/DefaultsStore.h>
@@ -85,10 +87,10 @@ protected:
         Language::setPreferredLanguagesSource({});
     }
 
+    // The game's services; the rating goes to a page of its own (the links that ship have none).
     MenuServices services() const {
         const auto& locator = *run->locator;
-        return {audio, settings, locator.gameplay, locator.feedbackService,
-                locator.answerCounterService};
+        return {audio, settings, locator.gameplay, feedback, locator.answerCounterService, alerts};
     }
 
     // The event names so far, in order; the log starts empty again.
@@ -125,6 +127,10 @@ protected:
         std::make_shared<test_support::FakeAudioPlayer>();
     test_support::AnalyticsLog& analytics = test_support::AnalyticsLog::installed();
     std::shared_ptr<FakeMenuRouter> router = std::make_shared<FakeMenuRouter>();
+    std::shared_ptr<FeedbackService> feedback =
+        FeedbackService::make(settings, QUrl(QStringLiteral("https://store.example/vesperholm")));
+    // Null: the menus ask nothing; a test that wants the questions sets one.
+    std::shared_ptr<test_support::FakeAlerts> alerts;
     std::unique_ptr<test_support::ProgramRun> run;
 };
 

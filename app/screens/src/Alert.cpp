@@ -1,6 +1,7 @@
 #include "screens/Alert.h"
 
 #include <panekit/DialogHost.h>
+#include <utilities/Language.h>
 
 namespace vesperholm {
 
@@ -12,7 +13,7 @@ void Alert::show(panekit::DialogHost& host, const std::optional<QString>& title,
                  const std::optional<QString>& message, std::function<void()> handler) {
     host.presentAlert(std::make_shared<panekit::AlertViewController::ViewModel>(
         text(title, message), std::nullopt,
-        panekit::AlertViewController::AlertButtonViewModel(QStringLiteral("OK"), std::move(handler))));
+        panekit::AlertViewController::AlertButtonViewModel(localized(QStringLiteral("game.ok")), std::move(handler))));
 }
 
 } // namespace vesperholm

@@ -7,6 +7,7 @@
 
 #include <endings/AnswersCounterService.h>
 #include <endings/FeedbackService.h>
+#include <endings/Links.h>
 #include <gameplay/GameplayService.h>
 #include <locator/ServiceLocator.h>
 #include <menus/ArtifactsTableViewController.h>
@@ -33,7 +34,7 @@ AppRouter::AppRouter(Parts parts) : locator_(parts.locator), parts_(std::move(pa
 
 MenuServices AppRouter::menuServices() const {
     return {locator_->audioPlayer, locator_->defaultsSettings, locator_->gameplay,
-            locator_->feedbackService, locator_->answerCounterService};
+            locator_->feedbackService, locator_->answerCounterService, locator_->alerts()};
 }
 
 void AppRouter::openEndings() {
@@ -58,6 +59,7 @@ void AppRouter::openAuthors() {
     if (!parts_.navigator) return;
     parts_.navigator->present(QStringLiteral("authors"),
                               new AuthorsViewController(shared_from_this(), parts_.deviceId,
+                                                        Links::read(Links::fileIn(locator_->roots.resources)),
                                                         parts_.navigator));
 }
 
@@ -109,11 +111,11 @@ bool AppRouter::open(const QUrl& url) {
 
 void AppRouter::openQuotationAsRoot() {
     if (!parts_.navigator) return;
-    parts_.navigator->replaceRoot(
-        QStringLiteral("quotation"),
-        new QuotationViewController(locator_->audioPlayer, locator_->defaultsSettings,
-                                    locator_->messagesService, locator_->artifactsService,
-                                    shared_from_this(), parts_.navigator));
+    auto* quotation = new QuotationViewController(locator_->audioPlayer, locator_->defaultsSettings,
+                                                  locator_->messagesService, locator_->artifactsService,
+                                                  shared_from_this(), parts_.navigator);
+    if (parts_.reduceFlashing) quotation->offerReduceFlashing(parts_.reduceFlashing);
+    parts_.navigator->replaceRoot(QStringLiteral("quotation"), quotation);
 }
 
 void AppRouter::openStartMenuAsRoot() {

@@ -1,20 +1,19 @@
 #include "screens/DebugSettingsViewController.h"
 
 #include <preferences/DefaultsSettings.h>
+#include <utilities/Language.h>
 
 #include <QPointer>
 
 namespace vesperholm {
 
-namespace {
-// The developers' screen speaks the studio's language.
-const QString refreshIdle = QStringLiteral("Обновить");
-const QString refreshBusy = QStringLiteral("Обновляется");
-} // namespace
-
 DebugSettingsViewController::DebugSettingsViewController(std::shared_ptr<DefaultsSettings> settings,
                                                          QObject* parent)
-    : QObject(parent), settings_(std::move(settings)), refreshTitle_(refreshIdle) {}
+    : QObject(parent), settings_(std::move(settings)) {}
+
+QString DebugSettingsViewController::refreshTitle() const {
+    return localized(refreshEnabled_ ? QStringLiteral("debug.refresh") : QStringLiteral("debug.refreshing"));
+}
 
 bool DebugSettingsViewController::fastMode() const {
     return settings_->fastMode();
@@ -29,13 +28,11 @@ void DebugSettingsViewController::switchAction(bool on) {
 void DebugSettingsViewController::refreshAction() {
     if (!refreshEnabled_) return;
     refreshEnabled_ = false;
-    refreshTitle_ = refreshBusy;
     emit refreshChanged();
     QPointer<DebugSettingsViewController> self(this);
     auto done = [self] {
         if (!self) return;
         self->refreshEnabled_ = true;
-        self->refreshTitle_ = refreshIdle;
         emit self->refreshChanged();
     };
     if (refresh_) refresh_(done);

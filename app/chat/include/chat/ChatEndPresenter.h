@@ -38,6 +38,8 @@ public:
     void endOfStory(const std::string& endId, const std::vector<Artifact>& artefacts);
     // Takes the story back to a line (the player tapped one of their own lines).
     void rewind(const Noda& target);
+    // The text of the end entry with this id, in the language in force.
+    static std::string endEntryText(const std::string& id);
 
 private:
     Entries endEntries(const std::string& endId, const std::vector<Artifact>& artefacts);
@@ -47,7 +49,9 @@ private:
     void changeLastEvents(const Artifact& point);
     void restart();
     void flashAndRestart();
-    void showRestartAlert(std::function<void()> action);
+    // What a confirmed question takes away.
+    enum class Loss { everything, sinceThePoint };
+    void showRestartAlert(Loss loss, std::function<void()> action);
     void showHint(const std::string& endId);
 
     const ChatServices services_;

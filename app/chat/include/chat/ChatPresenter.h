@@ -52,6 +52,9 @@ public:
     std::vector<std::shared_ptr<DiffableObject>> items() const;
     // Empties the chat (a restart).
     void resetScreen() override;
+    // Every entry again in the language now in force: the lines, the answers offered, the end
+    // entries. The list keeps its entries' identities.
+    void languageChanged();
     void setState(State state);
     State currentState() const { return currentState_; }
     // When Robert is back, on the story clock; invalid while the chat is not waiting for him.

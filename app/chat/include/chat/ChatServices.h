@@ -19,6 +19,7 @@ class NotificationService;
 class OfflineService;
 class PlayedObjectService;
 class StorageProblems;
+class StoryTexts;
 
 // What the chat screen's logic works with, handed over when it is built.
 struct ChatServices {
@@ -38,6 +39,9 @@ struct ChatServices {
     std::shared_ptr<FeedbackService> feedback;
     std::shared_ptr<StorageProblems> storageProblems;
     std::shared_ptr<AlertPresenter> alerts;
+    // Where the lines' words come from, looked up again as they are shown; the shipped tables
+    // when none.
+    std::shared_ptr<const StoryTexts> storyTexts;
 };
 
 } // namespace vesperholm

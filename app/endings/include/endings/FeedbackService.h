@@ -23,8 +23,9 @@ public:
     // The screens and the desktop's link handler come later than the services, so both can be
     // given afterwards. Without a sheet presenter no sheet shows; without an opener the address
     // is written to the log.
+    // The review page comes from the game's links file (empty: there is none).
     static std::shared_ptr<FeedbackService> make(std::shared_ptr<DefaultsSettings> settings,
-                                                 QUrl reviewPage = defaultReviewPage());
+                                                 QUrl reviewPage = {});
 
     void setRatingSheetPresenter(std::shared_ptr<RatingSheetPresenter> presenter);
     void setUrlOpener(UrlOpener opener);
@@ -38,8 +39,8 @@ public:
 
     // The address openReviewPage() opens.
     QUrl reviewPageAddress() const;
-    // The game's page as configured in the build.
-    static QUrl defaultReviewPage();
+    // Whether there is a page to rate the game on.
+    bool hasReviewPage() const;
 
     const std::shared_ptr<DefaultsSettings> settings;
 

@@ -12,6 +12,7 @@
 
 namespace vesperholm {
 
+class AlertPresenter;
 class AnswersCounterService;
 class AudioPlayerProtocol;
 class DefaultsSettings;
@@ -26,6 +27,8 @@ struct MenuServices {
     std::shared_ptr<GameplayService> gameplay;
     std::shared_ptr<FeedbackService> feedback;
     std::shared_ptr<AnswersCounterService> answers;
+    // Where the questions before a loss go; without it nothing is asked.
+    std::shared_ptr<AlertPresenter> alerts;
 };
 
 // The base of the four menus: a list of lines (role "title") QML draws, and what the screen tells
@@ -40,6 +43,8 @@ class MenuBasicViewController : public QAbstractListModel {
 
 public:
     static constexpr int titleRole = Qt::UserRole + 1;
+    // The line is the choice in force.
+    static constexpr int markedRole = Qt::UserRole + 2;
 
     MenuBasicViewController(MenuServices services, std::shared_ptr<MenuRouter> router,
                             QObject* parent = nullptr);
@@ -94,7 +99,7 @@ protected:
 
     void click() const;
     // The intro, then a new story: storyRestarted() once it is ready.
-    void startNewStory(const QString& event);
+    void startNewStory(const QString& event, bool clicks = true);
     void showEndings();
     void showSettings();
     void showAuthors();

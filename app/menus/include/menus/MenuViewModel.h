@@ -6,7 +6,8 @@
 
 namespace vesperholm {
 
-// A line of a menu: its text and what a tap does.
+// A line of a menu: its text and what a tap does; a marked line is the choice in force (the
+// language the game speaks).
 class MenuViewModel {
 public:
     MenuViewModel(QString title, std::function<void()> action);
@@ -14,10 +15,11 @@ public:
 
     QString title;
     std::function<void()> action;
+    bool marked = false;
 };
 
-// An on/off line: "<name> <localized on|off>". Its action flips the state, rewrites the title and
-// then reports the new state.
+// An on/off line: "<name>: <localized on|off>", the state it is in. Its action flips the state,
+// rewrites the title and then reports the new state.
 class SwitchMenuViewModel final : public MenuViewModel {
 public:
     enum class State { on, off };

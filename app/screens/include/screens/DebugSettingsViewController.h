@@ -31,13 +31,15 @@ public:
     void setRefresh(Refresh refresh) { refresh_ = std::move(refresh); }
 
     bool fastMode() const;
-    QString refreshTitle() const { return refreshTitle_; }
+    // "debug.refresh", or "debug.refreshing" while the file is looked at, in the language in force.
+    QString refreshTitle() const;
     bool refreshEnabled() const { return refreshEnabled_; }
 
     Q_INVOKABLE void switchAction(bool on);
     Q_INVOKABLE void refreshAction();
     Q_INVOKABLE void closeAction();
     Q_INVOKABLE void showFilesArtefats();
+    Q_INVOKABLE void languageChanged() { emit refreshChanged(); }
 
 signals:
     void fastModeChanged();
@@ -48,7 +50,6 @@ private:
     std::shared_ptr<DefaultsSettings> settings_;
     std::function<void()> openFileArtefacts_;
     Refresh refresh_;
-    QString refreshTitle_;
     bool refreshEnabled_ = true;
 };
 

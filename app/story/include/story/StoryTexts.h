@@ -23,6 +23,10 @@ public:
     // What the player reads for a story message; the stored text itself when that is empty or
     // holds the auto-answer marker, which the pipeline reads and no one is shown.
     QString visibleText(const Message& message) const;
+    // A node's text in the current language's table (the shipped one, or the author's own);
+    // nothing when the table has none for it (an author's story without tables keeps its words,
+    // which are the same in every language).
+    std::optional<QString> nodeText(const QString& nodeId) const;
     bool isShipped() const { return !authorsTables_; }
 
 private:
