@@ -804,9 +804,9 @@ image_logo() {
         -alpha off -compose copy_opacity -composite -fill '#ece6d6' -colorize 100% "$I/logo-face.miff"
     convert "$I/logo-text.miff" -fill '#f2c879' -colorize 100% -channel A -blur 0x30 -evaluate multiply 0.85 \
         +channel "$I/logo-glow.miff"
-    # A thin beam of light behind the word, fading at both ends.
+    # A thin beam of light under the word, clear of its letters, fading at both ends.
     convert -size 2000x480 xc:none \( -size 2000x8 gradient:none-'#f6e3b0' \( +clone -flop \) \
-        -compose multiply -composite -blur 0x3 \) -geometry +0+236 -compose over -composite "$I/logo-beam.miff"
+        -compose multiply -composite -blur 0x3 \) -geometry +0+352 -compose over -composite "$I/logo-beam.miff"
     convert "$I/logo-glow.miff" "$I/logo-beam.miff" -compose over -composite "$I/logo-face.miff" \
         -compose over -composite -trim +repage -bordercolor none -border 30 -resize 750x "$I/logo.miff"
     save "$I/logo.miff" logo alpha

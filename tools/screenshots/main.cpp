@@ -50,6 +50,8 @@
 #include <random>
 #include <set>
 
+#include <sys/resource.h>
+
 using namespace vesperholm;
 using namespace std::chrono_literals;
 
@@ -80,6 +82,10 @@ public:
         auto navigator = game_.session()->navigator();
         auto at = [navigator](const QString& screen) { return navigator->top() == screen; };
         if (!waitUntil([&] { return at("quotation"); })) return false;
+        // The note on flashing light comes first.
+        pass(700);
+        if (wants("first-note")) shoot("first-note");
+        pressKey(Qt::Key_Return);
         if (wants("quotation")) {
             pass(6000); // the button comes last, five and a half seconds in
             shoot("quotation");
@@ -166,12 +172,22 @@ public:
                 settleFor(2200); // the dots start after a short random wait
                 shoot("typing");
             }
+            if (status == IndicatorCellViewModel::State::points && wants("marker") && chat->lineCount() > 14)
+                shootMarker();
             if (presenter->currentState() == State::offline) {
                 if (wants("offline")) {
                     settleFor(1200);
                     game_.session()->game()->refreshBackAt();
                     settleFor(600);
                     shoot("offline");
+                }
+                if (wants("offline-scrolled") && chat->lineCount() > 14) {
+                    // The player reads further up while Robert is away: the note keeps its strip.
+                    scrollUp(chat->model()->rowCount() / 2);
+                    game_.session()->game()->refreshBackAt();
+                    settleFor(900);
+                    shoot("offline-scrolled");
+                    followAgain();
                 }
                 locator->offlineService->endOffline();
             }
@@ -197,11 +213,22 @@ public:
                     settleFor(1500);
                     shoot("answers");
                 }
+                if (wants("chat-wide") && chat->lineCount() > 10) {
+                    // A desktop window: the chat keeps its readable column.
+                    atSize(1280, 800, [&] {
+                        chat->scrollToBottom(false);
+                        settleFor(900);
+                        shoot("chat-wide");
+                    });
+                }
                 maybeShootFiles();
                 std::uniform_int_distribution<int> pick(1, chat->answerCount());
                 // As a player would: by number key and by mouse, turn about.
                 const int number = firstAnswers_ ? 1 : pick(random_);
                 const bool byKey = ++choices_ % 2;
+                // A player presses the number of an answer they can see (a key for one out of
+                // sight brings it into view first).
+                if (byKey) waitUntilSeen(number);
                 if (byKey) pressKey(Qt::Key(Qt::Key_0 + number));
                 else clickAnswer(number);
                 settleFor(50);
@@ -247,6 +274,57 @@ public:
             if (chat->answerCount() > 0 && chat->interactive()) chat->chooseAnswer(1);
             if (shown % 50 == 0) QCoreApplication::processEvents();
         }
+    }
+
+    // Plays until answers are offered, then waits as a player deciding does, for `seconds` of
+    // real time with the game's clock going at the same pace: the share of a core the process
+    // used meanwhile, in percent; negative when no choice came.
+    double idleAtAChoice(int seconds) {
+        auto chat = game_.session()->chat();
+        const QDateTime giveUp = clock_.now().addDays(1);
+        while (chat->answerCount() == 0 && clock_.now() < giveUp) {
+            auto presenter = stepPlaying();
+            if (presenter && presenter->currentState() == ChatPresenter::State::offline)
+                game_.session()->locator()->offlineService->endOffline();
+        }
+        if (chat->answerCount() == 0) return -1;
+        settleFor(1500); // the answers come in and begin to breathe
+        const double before = processSeconds();
+        QElapsedTimer wall;
+        wall.start();
+        qint64 ran = 0;
+        while (wall.elapsed() < seconds * 1000) {
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+            QThread::msleep(5);
+            const qint64 now = wall.elapsed();
+            clock_.advance(std::chrono::milliseconds(now - ran));
+            ran = now;
+        }
+        const double used = processSeconds() - before;
+        if (chat->answerCount() == 0) return -1; // the choice made itself: not a wait
+        return 100.0 * used / (double(wall.elapsed()) / 1000.0);
+    }
+
+    // Through the start menu's new game and the whole intro film to the chat, as a first game
+    // begins; true once the chat shows.
+    bool throughTheIntro() {
+        auto navigator = game_.session()->navigator();
+        auto at = [navigator](const QString& screen) { return navigator->top() == screen; };
+        if (!waitUntil([&] { return at("startMenu"); })) return false;
+        pass(1600);
+        QMetaObject::invokeMethod(top(), "activate", Q_ARG(QVariant, 0));
+        if (!waitUntil([&] { return at("intro"); })) return false;
+        // The film plays to its end (or counts as ended where it cannot play).
+        if (!waitUntil([&] { return !at("intro"); }, 60000)) return false;
+        return waitUntil([&] { return at("game"); }, 20000);
+    }
+
+    // The CPU time of the whole process so far, in seconds.
+    static double processSeconds() {
+        rusage usage{};
+        getrusage(RUSAGE_SELF, &usage);
+        return double(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) +
+               double(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
     }
 
 private:
@@ -357,9 +435,51 @@ private:
         settleFor(500);
     }
 
+    void waitUntilSeen(int number) {
+        QElapsedTimer timer;
+        timer.start();
+        while (timer.elapsed() < 2000) {
+            QVariant row;
+            QMetaObject::invokeMethod(chatList(), "visibleAnswerRow", Q_RETURN_ARG(QVariant, row), Q_ARG(QVariant, number));
+            if (row.toInt() >= 0) return;
+            settleFor(50);
+        }
+    }
+
+    // The window at another size for a while, then as it was.
+    void atSize(int width, int height, const std::function<void()>& there) {
+        const QSize before = game_.window()->size();
+        game_.window()->resize(width, height);
+        settleFor(600);
+        there();
+        game_.window()->resize(before);
+        settleFor(400);
+    }
+    QQuickItem* chatList() const { return game_.window()->findChild<QQuickItem*>(QStringLiteral("chatList")); }
+    // As a player who scrolls up: the list stops following and shows this row at its top.
+    void scrollUp(int row) {
+        game_.session()->chat()->dragBegan();
+        QMetaObject::invokeMethod(chatList(), "positionViewAtIndex", Q_ARG(int, row), Q_ARG(int, 0 /* Beginning */));
+        settleFor(200);
+    }
+    void followAgain() {
+        QMetaObject::invokeMethod(chatList(), "followNewest");
+        settleFor(500);
+    }
+    // Lines come while the player reads further up: the marker says so.
+    void shootMarker() {
+        auto chat = game_.session()->chat();
+        scrollUp(2);
+        const int lines = chat->lineCount();
+        for (int i = 0; i < 400 && chat->lineCount() == lines; ++i) step();
+        settleFor(900);
+        if (chat->lineCount() > lines) shoot("marker");
+        followAgain();
+    }
+
     // The files, a paper and a picture, once enough of both have been handed over.
     void maybeShootFiles() {
-        if (!wants("files") && !wants("text-viewer") && !wants("picture-viewer")) return;
+        if (!wants("files") && !wants("text-viewer") && !wants("picture-viewer") && !wants("document-full")) return;
         auto files = game_.session()->files();
         auto* gameScreen = game_.window()->findChild<QQuickItem*>(QStringLiteral("gameScreen"));
         if (!gameScreen) return;
@@ -382,6 +502,15 @@ private:
             settleFor(800);
             shoot("text-viewer");
             closeTop();
+        }
+        if (wants("document-full")) {
+            // A paper in a window as large as a desktop's.
+            atSize(1280, 800, [&] {
+                files->tap(text);
+                settleFor(900);
+                shoot("document-full");
+                closeTop();
+            });
         }
         if (wants("picture-viewer")) {
             files->tap(photo);
@@ -440,13 +569,14 @@ private:
     }
 
     void shootAlert() {
+        // The question before a restart, as the game's menu asks it.
         const auto locator = game_.session()->locator();
         auto text = [&strings = *locator->strings](const char* key) {
             return strings.localized(QString::fromLatin1(key));
         };
-        auto alert = std::make_shared<AlertViewModel>(
-            text("alert.restartDescription"), AlertButton(text("alert.restartButton")),
-            AlertButton(text("alert.askNotifications.cancelButton")));
+        auto alert = std::make_shared<AlertViewModel>(text("alert.restart.text"),
+                                                      AlertButton(text("alert.restartButton")),
+                                                      AlertButton(text("alert.cancel")));
         locator->alerts()->present(alert);
         settleFor(1200);
         shoot("alert");
@@ -483,11 +613,14 @@ int main(int argc, char* argv[]) {
     QCommandLineOption resources("resources", "The shipped resources (else $VESPERHOLM_RESOURCES).", "dir");
     QCommandLineOption size("size", "The window's size in points.", "WxH", "375x667");
     QCommandLineOption lines("lines", "Takes no pictures: plays until the chat holds this many lines, then says the resident memory.", "n");
-    parser.add({outFolder, language, seed, resources, size, lines});
-    const std::set<QString> points{"quotation", "start-menu", "settings-menu", "languages-menu", "authors", "gallery", "rating",
-                                   "debug", "artefacts", "intro", "answers", "typing", "offline", "noise", "files", "text-viewer",
+    QCommandLineOption idleChoice("idle-choice", "Takes no pictures: plays to the first choice, waits there this many seconds, then says the CPU used.", "seconds");
+    QCommandLineOption afterIntro("after-intro", "Takes no pictures: a new game through the whole intro film, then says the resident memory in the chat.");
+    parser.add({outFolder, language, seed, resources, size, lines, idleChoice, afterIntro});
+    const std::set<QString> points{"first-note", "quotation", "start-menu", "settings-menu", "languages-menu", "authors", "gallery", "rating",
+                                   "debug", "artefacts", "intro", "answers", "chat-wide", "typing", "marker", "offline",
+                                   "offline-scrolled", "noise", "files", "text-viewer", "document-full",
                                    "picture-viewer", "menu", "alert", "ending", "every-file"};
-    parser.allowWords("[POINT...]", "quotation start-menu settings-menu languages-menu authors gallery rating debug artefacts intro answers typing offline noise files text-viewer picture-viewer menu alert ending every-file (all by default)");
+    parser.allowWords("[POINT...]", "first-note quotation start-menu settings-menu languages-menu authors gallery rating debug artefacts intro answers chat-wide typing marker offline offline-scrolled noise files text-viewer document-full picture-viewer menu alert ending every-file (all by default)");
     if (auto status = parser.read(argc, argv)) return *status;
     // The story's diagnostics are no part of what the pictures show.
     plotwheel::setDiagnosticSink([](const std::string&) {});
@@ -504,6 +637,8 @@ int main(int argc, char* argv[]) {
     if (!numberOk) return parser.fail("--seed takes a whole number from 0 to 4294967295");
     if (parser.isSet(lines) && parser.value(lines).toInt(&numberOk) <= 0) numberOk = false;
     if (!numberOk) return parser.fail("--lines takes a whole number of lines");
+    if (parser.isSet(idleChoice) && parser.value(idleChoice).toInt(&numberOk) <= 0) numberOk = false;
+    if (!numberOk) return parser.fail("--idle-choice takes a whole number of seconds");
     if (!Language::fromRawValue(parser.value(language))) return parser.fail("--language takes en or ru");
     QGuiApplication app(argc, argv);
 
@@ -544,7 +679,8 @@ int main(int argc, char* argv[]) {
     AppDelegate::Platform platform = AppDelegate::desktop();
     platform.keepScreenAwake = [](bool) {};
     options.platform = platform;
-    if (parser.isSet(lines)) locator->defaultsSettings->setQuoteScreenShown(true);
+    if (parser.isSet(lines) || parser.isSet(idleChoice) || parser.isSet(afterIntro))
+        locator->defaultsSettings->setQuoteScreenShown(true);
     auto game = GameWindow::open(locator, options, &error);
     if (!game) {
         QTextStream(stderr) << "vesperholm-screenshots: " << error << Qt::endl;
@@ -552,6 +688,24 @@ int main(int argc, char* argv[]) {
     }
     const QStringList dimensions = parser.value(size).split('x');
     if (dimensions.size() == 2) game->window()->resize(dimensions[0].toInt(), dimensions[1].toInt());
+    if (parser.isSet(idleChoice)) {
+        Photographer player(*game, *clock, QString(), 0);
+        game->session()->startNewStory();
+        const double cpu = player.idleAtAChoice(parser.value(idleChoice).toInt());
+        QTextStream(stdout) << "idle_choice cpu_pct " << cpu << Qt::endl;
+        game.reset();
+        locator->stopPipeline();
+        return cpu >= 0 ? 0 : 1;
+    }
+    if (parser.isSet(afterIntro)) {
+        Photographer player(*game, *clock, QString(), 0);
+        const bool reached = player.throughTheIntro();
+        settleFor(3000); // the chat's first lines, and whatever the film left to let go of
+        QTextStream(stdout) << "after_intro rss_mb " << residentMegabytes() << Qt::endl;
+        game.reset();
+        locator->stopPipeline();
+        return reached ? 0 : 1;
+    }
     if (parser.isSet(lines)) {
         const int wanted = parser.value(lines).toInt();
         Photographer player(*game, *clock, QString(), parser.value(seed).toUInt());

@@ -1,8 +1,51 @@
 #include "chat/ChatCellViewModels.h"
 
 #include <plotwheel/Diagnostics.h>
+#include <story/StoryTexts.h>
+#include <utilities/StringTables.h>
+
+#include <QStringList>
 
 namespace vesperholm {
+
+namespace {
+
+// As the divider keeps a whole line: only spaces and tabs are trimmed.
+QString trimmedOfSpacesAndTabs(const QString& text) {
+    auto blank = [](QChar c) { return c == QLatin1Char(' ') || c == QLatin1Char('\t'); };
+    qsizetype begin = 0, end = text.size();
+    while (begin < end && blank(text[begin])) ++begin;
+    while (end > begin && blank(text[end - 1])) --end;
+    return text.mid(begin, end - begin);
+}
+
+} // namespace
+
+std::string shownText(const Message& message, const StringTables& strings,
+                      const StoryTexts* texts) {
+    if (message.text.empty() || message.text == "<auto>") return message.text;
+    const std::string node = message.elementId.empty() ? message.id : message.elementId;
+    const auto found = (texts ? texts : StoryTexts::shipped().get())
+                           ->nodeText(QString::fromStdString(node), strings);
+    if (!found) return message.text;
+    const QString full = *found;
+    const QStringList pieces = full.split(QLatin1Char('\n'));
+    qsizetype piece = -1;
+    if (message.id != node) {
+        const std::string prefix = node + "_";
+        if (message.id.rfind(prefix, 0) != 0) return message.text;
+        bool ok = false;
+        piece = QString::fromStdString(message.id.substr(prefix.size())).toLongLong(&ok);
+        if (!ok) return message.text;
+    } else if (message.text.find('\n') == std::string::npos && pieces.size() > 1 &&
+               !trimmedOfSpacesAndTabs(pieces[0]).isEmpty()) {
+        // The first line of a node of several lines (its whole text would hold a line break).
+        piece = 0;
+    }
+    if (piece < 0) return trimmedOfSpacesAndTabs(full).toStdString();
+    if (piece >= pieces.size() || trimmedOfSpacesAndTabs(pieces[piece]).isEmpty()) return message.text;
+    return pieces[piece].toStdString();
+}
 
 ChatCellViewModel::ChatCellViewModel(std::optional<Message> message_, std::string id_,
                                      std::string text_)

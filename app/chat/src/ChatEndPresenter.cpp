@@ -38,6 +38,17 @@ ChatEndPresenter::ChatEndPresenter(ChatServices services, std::weak_ptr<ChatPres
     : services_(std::move(services)), chat_(std::move(chat)), view_(std::move(view)),
       router_(std::move(router)) {}
 
+std::string ChatEndPresenter::text(const char* key) const {
+    return services_.strings->localized(QString::fromLatin1(key)).toStdString();
+}
+
+std::string ChatEndPresenter::endEntryText(const std::string& id) const {
+    if (id == "rewind") return text("rewind.end.button");
+    if (id == "hint") return text("showHint");
+    // "changeLastEvents" and "restartFromBegining" are their own keys.
+    return text(id.c_str());
+}
+
 std::optional<std::string> ChatEndPresenter::endingId(const Artifact& artefact) {
     return ArtifactPrefixIdFinder::find("theend", artefact);
 }
@@ -47,9 +58,6 @@ ChatEndPresenter::Entries ChatEndPresenter::endEntries(const std::string& endId,
     auto weak = weak_from_this();
     Entries entries;
     auto notifications = services_.notifications;
-    auto text = [&strings = *services_.strings](const char* key) {
-        return strings.localized(QString::fromLatin1(key)).toStdString();
-    };
     entries.push_back(std::make_shared<EndCellViewModel>(
         "rewind", text("rewind.end.button"),
         [notifications](const auto&) { notifications->showRewindEndAlert(); }));
@@ -127,7 +135,7 @@ void ChatEndPresenter::changeLastEvents(const Artifact& point) {
     if (services_.settings->isRestartSpendExplainShown->value())
         action();
     else
-        showRestartAlert(action);
+        showRestartAlert(Loss::sinceThePoint, action);
 }
 
 void ChatEndPresenter::restart() {
@@ -137,7 +145,7 @@ void ChatEndPresenter::restart() {
     if (services_.settings->isRestartSpendExplainShown->value())
         action();
     else
-        showRestartAlert(action);
+        showRestartAlert(Loss::everything, action);
 }
 
 void ChatEndPresenter::flashAndRestart() {
@@ -148,17 +156,23 @@ void ChatEndPresenter::flashAndRestart() {
     game->flashWhite([gameplay](bool) { gameplay->restart(); });
 }
 
-void ChatEndPresenter::showRestartAlert(std::function<void()> action) {
+// Says what goes (the whole chat, or what came after the point) and offers a way out that
+// changes nothing; Escape is that way out.
+void ChatEndPresenter::showRestartAlert(Loss loss, std::function<void()> action) {
     auto alerts = services_.alerts;
     auto settings = services_.settings;
-    async::dispatch(true, [alerts, settings, strings = services_.strings, action] {
+    async::dispatch(true, [alerts, settings, strings = services_.strings, action, loss] {
+        const bool everything = loss == Loss::everything;
         auto alert = std::make_shared<AlertViewModel>(
-            strings->localized(QStringLiteral("alert.restartDescription")),
-            AlertButton(strings->localized(QStringLiteral("alert.restartButton")),
+            strings->localized(everything ? QStringLiteral("alert.restart.text")
+                                          : QStringLiteral("alert.restartDescription")),
+            AlertButton(strings->localized(everything ? QStringLiteral("alert.restartButton")
+                                                      : QStringLiteral("alert.rewind.ok")),
                         [settings, action] {
                             settings->isRestartSpendExplainShown->setValue(true);
                             action();
-                        }));
+                        }),
+            AlertButton(strings->localized(QStringLiteral("alert.cancel"))));
         if (alerts) alerts->present(alert);
     });
 }

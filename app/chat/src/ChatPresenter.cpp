@@ -88,7 +88,10 @@ std::vector<std::shared_ptr<DiffableObject>> ChatPresenter::items() const {
 ChatPresenter::Entries ChatPresenter::makeEntries(const std::vector<Message>& messages) {
     Entries entries;
     auto weak = weakSelf();
-    for (const auto& m : messages) {
+    for (const auto& stored : messages) {
+        // The text is the one of the language in force, looked up as the line is shown.
+        Message m = stored;
+        m.text = shownText(stored, *services.strings, services.storyTexts.get());
         switch (m.type()) {
         case TellerType::robert:
             entries.push_back(std::make_shared<RobertCellViewModel>(m));
@@ -195,9 +198,11 @@ void ChatPresenter::tick() {
     setState(currentState_);
 }
 
+// The mark is "some file handed over is not opened yet", whether its line was shown before a
+// relaunch or is still to come.
 void ChatPresenter::filesChanged() {
     services.gameplay->isHasNewArtifact->setValue(
-        filesServiceInteractor_->hasNewFiles(services.artifacts->getUnseen()));
+        filesServiceInteractor_->hasNewFiles(services.artifacts->getAll()));
 }
 
 void ChatPresenter::batchFailed(const Error& error) {
@@ -315,6 +320,21 @@ void ChatPresenter::scheduleScroll() {
 
 void ChatPresenter::showOnly(const std::vector<Message>& lines) {
     data->setValue(makeEntries(lines));
+}
+
+void ChatPresenter::languageChanged() {
+    data->mutate([&](Entries& list) {
+        for (auto& entry : list) {
+            if (entry->message) {
+                auto again = makeEntries({*entry->message});
+                if (again.size() == 1) entry = again.front();
+            } else if (auto end = std::dynamic_pointer_cast<EndCellViewModel>(entry)) {
+                entry = std::make_shared<EndCellViewModel>(
+                    end->id, end_->endEntryText(end->id), end->didSelectHandler);
+            }
+        }
+    });
+    setState(currentState_);
 }
 
 void ChatPresenter::resetScreen() {

@@ -5,6 +5,10 @@
 #include <PipelineTesting.h>
 #include <ProgramRun.h>
 #include <StoreTesting.h>
+#include <TemporaryRoots.h>
+
+#include <settings/DefaultsStore.h>
+#include <story/StoryTexts.h>
 
 #include <chat/ChatInteractor.h>
 #include <chat/ChatPresenter.h>
@@ -12,9 +16,10 @@
 #include <files/FileViewModel.h>
 #include <gameplay/NodeParserHelperOld.h>
 #include <gameplay/QueuePusher.h>
-#include <utilities/Language.h>
+#include <utilities/StringTables.h>
 
 #include <QDir>
+#include <QFile>
 #include <QTemporaryDir>
 
 #include <sqlite3.h>
@@ -320,6 +325,79 @@ TEST_F(ChatPresenterTest, InteractorTellsATakeThatCannotBeStored) {
     EXPECT_EQ(taken.error().kind(), Error::Kind::damaged);
     EXPECT_EQ(idsOf(messages->getUnseen()), (std::vector<std::string>{"R1"}));
     EXPECT_FALSE(played->wasPlayed("R1"));
+}
+
+// A line shows its node's text in the language in force: a piece of a node of several lines is
+// that piece, a node kept whole its whole text; what the table lacks keeps what was stored.
+TEST(ShownText, IsTheNodesTextInTheLanguageInForce) {
+    QTemporaryDir resources;
+    const auto table = [&](const char* language, const char* two, const char* one) {
+        QDir(resources.path()).mkpath(QStringLiteral("%1").arg(language));
+        QFile file(QDir(resources.path()).filePath(QStringLiteral("%1/LocalizableStory.ts").arg(language)));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(QStringLiteral("<?xml version=\"1.0\" encoding=\"utf-8\"?><TS version=\"2.1\"><context><name>S</name>"
+                                  "<message id=\"N2\"><source>x</source><translation>%1</translation></message>"
+                                  "<message id=\"N1\"><source>x</source><translation>%2</translation></message>"
+                                  "</context></TS>")
+                       .arg(QString::fromUtf8(two), QString::fromUtf8(one))
+                       .toUtf8());
+    };
+    table("en", "First\nSecond\n\nFourth", "  Only  ");
+    table("ru", "Первая\nВторая\n\nЧетвёртая", "Единственная");
+    TemporaryRoots roots;
+    auto defaults = settings::DefaultsStore::atPath(roots.dataFolder() + "/defaults.json");
+    StringTables strings(resources.path(), defaults);
+
+    struct Case {
+        const char* id;
+        const char* node;
+        const char* stored;
+        const char* english;
+        const char* russian;
+    } cases[] = {
+        {"N2", "N2", "First", "First", "Первая"},                          // a node's first line
+        {"N2_1", "N2", "Second", "Second", "Вторая"},                      // its second
+        {"N2_3", "N2", "Fourth", "Fourth", "Четвёртая"},                   // after a blank one
+        {"N2_2", "N2", "kept", "kept", "kept"},                            // a blank piece: none
+        {"N2_9", "N2", "kept", "kept", "kept"},                            // past the end
+        {"N2", "N2", "First\nSecond\n\nFourth", "First\nSecond\n\nFourth",
+         "Первая\nВторая\n\nЧетвёртая"},                                   // kept whole
+        {"N1", "N1", "Only", "Only", "Единственная"},                      // one line, trimmed
+        {"N9", "N9", "not in the table", "not in the table", "not in the table"},
+        {"N1", "N1", "<auto>", "<auto>", "<auto>"},
+        {"N1", "N1", "", "", ""},
+        {"N1_x", "N1", "kept", "kept", "kept"},                            // not a piece's id
+    };
+    for (const auto& c : cases) {
+        Message m{c.id, c.node, c.stored, "Robert", true, true, QDateTime()};
+        strings.setCurrent(Language::english);
+        EXPECT_EQ(shownText(m, strings), c.english) << c.id << " " << c.stored;
+        strings.setCurrent(Language::russian);
+        EXPECT_EQ(shownText(m, strings), c.russian) << c.id << " " << c.stored;
+    }
+
+    // An author's story reads its own tables, never the shipped ones (the same id there is
+    // another line); without a table for the language it keeps its own words.
+    QTemporaryDir authors;
+    QDir(authors.path()).mkpath("en");
+    QFile own(QDir(authors.path()).filePath("en/LocalizableStory.ts"));
+    ASSERT_TRUE(own.open(QIODevice::WriteOnly));
+    own.write(R"(<?xml version="1.0" encoding="utf-8"?><TS version="2.1"><context><name>S</name>
+<message id="N2"><source>x</source><translation>Own first
+Own second</translation></message></context></TS>)");
+    own.close();
+    const auto texts = StoryTexts::authors(authors.path());
+    Message first{"N2", "N2", "As written", "Robert", true, true, QDateTime()};
+    Message second{"N2_1", "N2", "second as written", "Robert", true, true, QDateTime()};
+    Message other{"N1", "N1", "words of the node", "Robert", true, true, QDateTime()};
+    strings.setCurrent(Language::english);
+    EXPECT_EQ(shownText(first, strings, texts.get()), "Own first");
+    EXPECT_EQ(shownText(second, strings, texts.get()), "Own second");
+    EXPECT_EQ(shownText(other, strings, texts.get()), "words of the node")
+        << "not the shipped table's N1";
+    strings.setCurrent(Language::russian);
+    EXPECT_EQ(shownText(first, strings, texts.get()), "As written")
+        << "no Russian table: the author's words";
 }
 
 } // namespace

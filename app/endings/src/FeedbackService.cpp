@@ -48,9 +48,6 @@ void FeedbackService::setUrlOpener(UrlOpener opener) {
     opener_ = std::move(opener);
 }
 
-QUrl FeedbackService::defaultReviewPage() {
-    return QUrl(QStringLiteral(VESPERHOLM_REVIEW_PAGE));
-}
 
 void FeedbackService::askForRating() {
     tracker_->recordEvent(QStringLiteral("Show Rate"));
@@ -93,9 +90,14 @@ QUrl FeedbackService::reviewPageAddress() const {
     return address;
 }
 
-void FeedbackService::openReviewPage() {
+bool FeedbackService::hasReviewPage() const {
     const QUrl address = reviewPageAddress();
-    if (!address.isValid() || address.isRelative() || address.host().isEmpty()) return;
+    return address.isValid() && !address.isRelative() && !address.host().isEmpty();
+}
+
+void FeedbackService::openReviewPage() {
+    if (!hasReviewPage()) return;
+    const QUrl address = reviewPageAddress();
     if (opener_)
         opener_(address);
     else

@@ -18,6 +18,7 @@
 #include <endings/EndingsService.h>
 #include <endings/FeedbackService.h>
 #include <endings/HintsService.h>
+#include <endings/Links.h>
 #include <audio/BasicAudioPlayer.h>
 #include <daokit/Store.h>
 #include <notifications/NotificationCenter.h>
@@ -124,7 +125,10 @@ ServiceLocator::ServiceLocator(const Options& options)
       playedObjectService(std::make_shared<PlayedObjectService>(records)),
       hintsService(std::make_shared<HintsService>()),
       answerCounterService(AnswersCounterService::make(defaultsSettings->keychain, tracker)),
-      feedbackService(FeedbackService::make(defaultsSettings, tracker)),
+      // The game's page to rate it on, from the links file that ships; none when it is empty.
+      feedbackService(FeedbackService::make(
+          defaultsSettings, tracker,
+          Links::read(Links::fileIn(roots.resources)).address(QStringLiteral("review")))),
       onlineConfig(std::make_shared<OnlineConfig>(RemoteConfigClient::shared())),
       gameplay(GameplayService::make(artifactsService)),
       divider(std::make_shared<Divider>(defaultsSettings, playedObjectService, gameplay, strings,
@@ -171,8 +175,8 @@ ChatServices ServiceLocator::chatServices() const {
     return ChatServices{messagesService, artifactsService,     playedObjectService, defaultsSettings,
                         gameplay,        offlineService,       coordinator,         audioPlayer,
                         notificationService, hintsService,     endingService,       answerCounterService,
-                        feedbackService, storageProblems,      alerts_,             strings,
-                        tracker};
+                        feedbackService, storageProblems,      alerts_,             divider->texts,
+                        strings,         tracker};
 }
 
 void ServiceLocator::stopPipeline() {

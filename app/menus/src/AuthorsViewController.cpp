@@ -11,23 +11,10 @@ namespace vesperholm {
 
 namespace {
 
-// Every address the screen opens, in one place.
-struct Link {
-    const char* name;
-    const char* address;
-};
+// The links the screen has; their addresses are in the game's links file.
+const char* const linkNames[] = {"authorOneSite", "authorOneInstagram", "authorTwoSite",
+                                 "authorTwoInstagram", "gameFacebook", "gameVK", "gameDiscord"};
 
-const Link links[] = {
-    {"authorOneSite", "https://vesperholm.example/authors/one"},
-    {"authorOneInstagram", "https://vesperholm.example/authors/one/instagram"},
-    {"authorTwoSite", "https://vesperholm.example/authors/two"},
-    {"authorTwoInstagram", "https://vesperholm.example/authors/two/instagram"},
-    {"gameFacebook", "https://vesperholm.example/community/facebook"},
-    {"gameVK", "https://vesperholm.example/community/vk"},
-    {"gameDiscord", "https://vesperholm.example/community/discord"},
-};
-
-const char* const supportMailAddress = "support@vesperholm.example";
 const char* const supportSubject = "Vesperholm: Support";
 
 // Encoded here rather than by QUrlQuery, which would take a "%41" in the text for an escape.
@@ -40,9 +27,10 @@ QString encoded(const QString& text) {
 AuthorsViewController::AuthorsViewController(std::shared_ptr<const StringTables> strings,
                                              std::shared_ptr<tallykit::Tracker> tracker,
                                              std::shared_ptr<MenuRouter> router,
-                                             std::function<QString()> deviceId, QObject* parent)
+                                             std::function<QString()> deviceId, Links links,
+                                             QObject* parent)
     : QObject(parent), strings_(std::move(strings)), tracker_(std::move(tracker)),
-      router_(std::move(router)), deviceId_(std::move(deviceId)) {}
+      router_(std::move(router)), deviceId_(std::move(deviceId)), links_(std::move(links)) {}
 
 QString AuthorsViewController::authorOneName() const {
     return strings_->localized(QStringLiteral("authorOneName"));
@@ -75,26 +63,38 @@ void AuthorsViewController::languageChanged() {
     emit textsChanged();
 }
 
-QUrl AuthorsViewController::linkAddress(const QString& link) {
-    for (const auto& known : links)
-        if (link == QLatin1String(known.name))
-            return QUrl(QString::fromLatin1(known.address), QUrl::StrictMode);
+QUrl AuthorsViewController::linkAddress(const QString& link) const {
+    for (const char* known : linkNames)
+        if (link == QLatin1String(known)) {
+            const QUrl url = links_.address(link);
+            // Only pages: a mail address is not a link of this screen.
+            return url.scheme().startsWith(QLatin1String("http")) ? url : QUrl();
+        }
     return {};
 }
 
-QString AuthorsViewController::supportAddress() {
-    return QString::fromLatin1(supportMailAddress);
+bool AuthorsViewController::hasLink(const QString& link) const {
+    return !linkAddress(link).isEmpty();
+}
+
+QString AuthorsViewController::supportAddress() const {
+    const QUrl support = links_.address(QStringLiteral("support"));
+    return support.scheme() == QLatin1String("mailto") ? support.path() : QString();
+}
+
+bool AuthorsViewController::canWriteUs() const {
+    return !supportAddress().isEmpty();
 }
 
 void AuthorsViewController::openLink(const QString& link) {
     const QUrl url = linkAddress(link);
     if (url.isEmpty()) return;
     tracker_->recordEvent(link);
-    if (!url.isValid() || url.scheme().isEmpty() || url.host().isEmpty()) return;
     router_->open(url);
 }
 
-QUrl AuthorsViewController::supportMail(const QString& deviceId, const QString& problemText) {
+QUrl AuthorsViewController::supportMail(const QString& address, const QString& deviceId,
+                                        const QString& problemText) {
     QString body;
     if (!deviceId.isEmpty()) body = QStringLiteral("ID: ") + deviceId + QStringLiteral("\n\n");
     body += problemText;
@@ -104,15 +104,16 @@ QUrl AuthorsViewController::supportMail(const QString& deviceId, const QString& 
     query.addQueryItem(QStringLiteral("body"), encoded(body));
     QUrl url;
     url.setScheme(QStringLiteral("mailto"));
-    url.setPath(supportAddress());
+    url.setPath(address);
     url.setQuery(query);
     return url;
 }
 
 void AuthorsViewController::writeUs() {
+    if (!canWriteUs()) return;
     tracker_->recordEvent(QStringLiteral("writeUs"));
     if (!problemText_) problemText_ = strings_->localized(QStringLiteral("describeProblem"));
-    const QUrl mail = supportMail(deviceId_ ? deviceId_() : QString(), *problemText_);
+    const QUrl mail = supportMail(supportAddress(), deviceId_ ? deviceId_() : QString(), *problemText_);
     // The desktop's mail handler says nothing of what happens after it opens.
     if (!router_->open(mail))
         tracker_->recordEvent(QStringLiteral("emailSendingStatusFailure"));

@@ -26,12 +26,14 @@ int MenuBasicViewController::rowCount(const QModelIndex& parent) const {
 }
 
 QVariant MenuBasicViewController::data(const QModelIndex& index, int role) const {
-    if (!index.isValid() || index.row() >= items_.size() || role != titleRole) return {};
-    return items_[index.row()]->title;
+    if (!index.isValid() || index.row() >= items_.size()) return {};
+    if (role == titleRole) return items_[index.row()]->title;
+    if (role == markedRole) return items_[index.row()]->marked;
+    return {};
 }
 
 QHash<int, QByteArray> MenuBasicViewController::roleNames() const {
-    return {{titleRole, QByteArrayLiteral("title")}};
+    return {{titleRole, QByteArrayLiteral("title")}, {markedRole, QByteArrayLiteral("marked")}};
 }
 
 void MenuBasicViewController::setEnabled(bool enabled) {
@@ -66,9 +68,9 @@ void MenuBasicViewController::click() const {
     services_.audioPlayer->playSound(menuClickSound());
 }
 
-void MenuBasicViewController::startNewStory(const QString& event) {
+void MenuBasicViewController::startNewStory(const QString& event, bool clicks) {
     blockInteraction(this, startBlockSeconds);
-    click();
+    if (clicks) click();
     services_.tracker->recordEvent(event);
     QPointer<MenuBasicViewController> self = this;
     auto gameplay = services_.gameplay;

@@ -1,9 +1,13 @@
 #include "menus/MenuContinueViewController.h"
 
+#include <alerts/AlertPresenter.h>
 #include <endings/AnswersCounterService.h>
 #include <endings/FeedbackService.h>
 #include <preferences/DefaultsSettings.h>
 #include <tallykit/Tracker.h>
+#include <utilities/StringTables.h>
+
+#include <QPointer>
 
 namespace vesperholm {
 
@@ -16,22 +20,23 @@ void MenuContinueViewController::aboutToAppear() {
     reloadItems();
 }
 
+// The rating prompt comes after an ending only, never over a story in progress.
 void MenuContinueViewController::appeared() {
     services_.tracker->recordEvent(QStringLiteral("menuContinueScreen"));
-    if (services_.settings->reviewLastAnswerNumber() < services_.answers->count->value())
-        services_.feedback->askForRating();
 }
 
 QList<std::shared_ptr<MenuViewModel>> MenuContinueViewController::makeItems() {
     using Self = MenuContinueViewController;
-    return {
+    QList<std::shared_ptr<MenuViewModel>> items{
         item(QStringLiteral("menuItemContinue"), weakly(this, &Self::continueGame)),
         item(QStringLiteral("menuItemEnds"), weakly(this, &Self::showEndings)),
         item(QStringLiteral("menuItemStartFromBegin"), weakly(this, &Self::startFromBeginning)),
         item(QStringLiteral("menuItemSettings"), weakly(this, &Self::showSettings)),
         item(QStringLiteral("menuItemCreators"), weakly(this, &Self::showAuthors)),
-        item(QStringLiteral("menuItemRate"), weakly(this, &Self::rate)),
     };
+    // A game without a page to rate it on offers none.
+    if (services_.feedback->hasReviewPage()) items << item(QStringLiteral("menuItemRate"), weakly(this, &Self::rate));
+    return items;
 }
 
 void MenuContinueViewController::continueGame() {
@@ -40,8 +45,20 @@ void MenuContinueViewController::continueGame() {
     emit closeRequested();
 }
 
+// A story under way is lost by a restart: the menu asks first, and a cancel (or Escape) leaves
+// everything as it was.
 void MenuContinueViewController::startFromBeginning() {
-    startNewStory(QStringLiteral("selectStartFromBegin"));
+    if (!services_.alerts) return startNewStory(QStringLiteral("selectStartFromBegin"));
+    click();
+    auto self = QPointer<MenuContinueViewController>(this);
+    const StringTables& strings = *services_.strings;
+    services_.alerts->present(std::make_shared<AlertViewModel>(
+        strings.localized(QStringLiteral("alert.restart.text")),
+        AlertButton(strings.localized(QStringLiteral("alert.restartButton")),
+                    [self] {
+                        if (self) self->startNewStory(QStringLiteral("selectStartFromBegin"), false);
+                    }),
+        AlertButton(strings.localized(QStringLiteral("alert.cancel")))));
 }
 
 // The game screen under this menu already shows the new story.

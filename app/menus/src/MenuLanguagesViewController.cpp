@@ -24,10 +24,13 @@ QList<std::shared_ptr<MenuViewModel>> MenuLanguagesViewController::makeItems() {
             if (self) self->choose(language);
         };
     };
-    return {
+    QList<std::shared_ptr<MenuViewModel>> items{
         item(QStringLiteral("menuSettingsLanguageRussian"), chooser(Language::russian)),
         item(QStringLiteral("menuSettingsLanguageEnglish"), chooser(Language::english)),
     };
+    // The language in force is marked.
+    items[services_.strings->current() == Language::russian ? 0 : 1]->marked = true;
+    return items;
 }
 
 void MenuLanguagesViewController::choose(Language language) {

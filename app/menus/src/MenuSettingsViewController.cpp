@@ -67,7 +67,7 @@ QList<std::shared_ptr<MenuViewModel>> MenuSettingsViewController::makeItems() {
                     QString::fromLatin1(on ? setting->onEvent : setting->offEvent));
                 self->reloadItems();
             },
-            *services_.strings);
+            services_.strings);
     }
     if (reduceFlashing_) {
         QPointer<MenuSettingsViewController> self = this;
@@ -79,7 +79,7 @@ QList<std::shared_ptr<MenuViewModel>> MenuSettingsViewController::makeItems() {
                 self->reduceFlashing_(now == State::on);
                 self->reloadItems();
             },
-            *services_.strings);
+            services_.strings);
     }
     return items;
 }

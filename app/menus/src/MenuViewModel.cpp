@@ -9,10 +9,9 @@ MenuViewModel::MenuViewModel(QString title, std::function<void()> action)
 
 SwitchMenuViewModel::SwitchMenuViewModel(QString name, State state,
                                          std::function<void(State)> changed,
-                                         const StringTables& strings)
+                                         std::shared_ptr<const StringTables> strings)
     : MenuViewModel({}, {}), currentState(state), name(std::move(name)),
-      changed_(std::move(changed)), onText_(strings.localized(QStringLiteral("on"))),
-      offText_(strings.localized(QStringLiteral("off"))) {
+      changed_(std::move(changed)), strings_(std::move(strings)) {
     rewriteTitle();
     action = [this] {
         currentState = currentState == State::on ? State::off : State::on;
@@ -22,8 +21,11 @@ SwitchMenuViewModel::SwitchMenuViewModel(QString name, State state,
     };
 }
 
+// "Music: on": what the setting is now, not what a tap would do.
 void SwitchMenuViewModel::rewriteTitle() {
-    title = name + QLatin1Char(' ') + (currentState == State::on ? onText_ : offText_);
+    title = strings_->localized(QStringLiteral("menuSettings.state"))
+                .arg(name, strings_->localized(currentState == State::on ? QStringLiteral("on")
+                                                                         : QStringLiteral("off")));
 }
 
 } // namespace vesperholm

@@ -43,6 +43,17 @@ void QuotationViewController::loaded() {
     tracker_->recordEvent(QStringLiteral("quotationScreen"));
 }
 
+bool QuotationViewController::reduceFlashing() const {
+    return settings_->reduceFlashing();
+}
+
+void QuotationViewController::setReduceFlashing(bool on) {
+    if (on == reduceFlashing()) return;
+    if (applyReduceFlashing_) applyReduceFlashing_(on);
+    else settings_->setReduceFlashing(on);
+    emit reduceFlashingChanged();
+}
+
 void QuotationViewController::tapNext() {
     if (tapped_) return;
     tapped_ = true;

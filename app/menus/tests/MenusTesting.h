@@ -5,6 +5,7 @@
 // log.
 
 #include <AnalyticsLog.h>
+#include <ChatFakes.h>
 #include <FakeAudioPlayer.h>
 #include <ProgramRun.h>
 #include <TemporaryRoots.h>
@@ -13,6 +14,7 @@
 #include <menus/MenuRouter.h>
 
 #include <async/Scheduler.h>
+#include <endings/FeedbackService.h>
 #include <locator/ServiceLocator.h>
 #include <preferences/DefaultsSettings.h>
 #include <settings/DefaultsStore.h>
@@ -82,15 +84,11 @@ protected:
         async::Scheduler::setShared(nullptr);
     }
 
+    // The game's services; the rating goes to a page of its own (the links that ship have none).
     MenuServices services() const {
         const auto& locator = *run->locator;
-        return {audio,
-                settings,
-                locator.gameplay,
-                locator.feedbackService,
-                locator.answerCounterService,
-                locator.strings,
-                locator.tracker};
+        return {audio,  settings,        locator.gameplay, feedback, locator.answerCounterService,
+                alerts, locator.strings, locator.tracker};
     }
     // The program's texts and language.
     StringTables& strings() const { return *run->locator->strings; }
@@ -130,6 +128,11 @@ protected:
         std::make_shared<test_support::FakeAudioPlayer>();
     test_support::AnalyticsLog& analytics = test_support::AnalyticsLog::installed();
     std::shared_ptr<FakeMenuRouter> router = std::make_shared<FakeMenuRouter>();
+    std::shared_ptr<FeedbackService> feedback =
+        FeedbackService::make(settings, test_support::AnalyticsLog::tracker(),
+                              QUrl(QStringLiteral("https://store.example/vesperholm")));
+    // Null: the menus ask nothing; a test that wants the questions sets one.
+    std::shared_ptr<test_support::FakeAlerts> alerts;
     std::unique_ptr<test_support::ProgramRun> run;
 };
 

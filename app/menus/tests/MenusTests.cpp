@@ -57,6 +57,10 @@ protected:
         return menu;
     }
     static int count(const QStringList& list, const QString& what) { return int(list.count(what)); }
+    // "Music: on" says what the setting is, in each language's own words.
+    QString state(const char* key, bool on) const {
+        return localized("menuSettings.state").arg(localized(key), localized(on ? "on" : "off"));
+    }
 };
 
 struct TitlesCase {
@@ -77,8 +81,8 @@ TEST_F(Menus, LinesInOrderInBothLanguagesAndTheBackButton) {
          {"Продолжить", "Концовки", "Начать сначала", "Настройки", "Авторы", "Оценить игру"},
          false},
         {Kind::settings,
-         {"Language", "Music on", "Sounds on", "Fast replay on"},
-         {"Язык", "Музыка вкл", "Звуки вкл", "Быстрый повтор вкл"},
+         {"Language", "Music: on", "Sounds: on", "Fast replay: on"},
+         {"Язык", "Музыка: вкл", "Звуки: вкл", "Быстрый повтор: вкл"},
          true},
         {Kind::languages, {"Русский", "English"}, {"Русский", "English"}, true},
     };
@@ -143,8 +147,7 @@ struct TapCase {
 
 TEST_F(Menus, EachLineGoesWhereItSays) {
     std::vector<QUrl> reviewPages;
-    run->locator->feedbackService->setUrlOpener(
-        [&](const QUrl& url) { reviewPages.push_back(url); });
+    feedback->setUrlOpener([&](const QUrl& url) { reviewPages.push_back(url); });
     const TapCase cases[] = {
         {Kind::start, 1, {"endings"}, {"selectEnds"}, true, false, false},
         {Kind::start, 2, {"settings"}, {"selectSettings"}, true, false, false},
@@ -178,18 +181,67 @@ TEST_F(Menus, EachLineGoesWhereItSays) {
     }
 }
 
+TEST_F(Menus, AGameWithoutAPageToRateItOnOffersNoRating) {
+    feedback = FeedbackService::make(settings, test_support::AnalyticsLog::tracker());
+    auto menu = shown(Kind::continueMenu);
+    EXPECT_EQ(titles(*menu), (QStringList{"Continue", "Endings", "Start over", "Settings", "Authors"}));
+    // As it ships.
+    feedback = run->locator->feedbackService;
+    EXPECT_FALSE(feedback->hasReviewPage()) << "the links file has no review page";
+    EXPECT_EQ(titles(*shown(Kind::continueMenu)).size(), 5);
+}
+
+TEST_F(Menus, TheLanguageMenuMarksTheLanguageInForce) {
+    for (const Language language : {Language::english, Language::russian}) {
+        strings().setCurrent(language);
+        auto menu = shown(Kind::languages);
+        const int inForce = language == Language::russian ? 0 : 1;
+        for (int row = 0; row < menu->rowCount(); ++row)
+            EXPECT_EQ(menu->data(menu->index(row), MenuBasicViewController::markedRole).toBool(), row == inForce)
+                << language.rawValue().toStdString() << " row " << row;
+        EXPECT_EQ(menu->roleNames().value(MenuBasicViewController::markedRole), "marked");
+        // Chosen, the other one is marked.
+        menu->tap(1 - inForce);
+        EXPECT_TRUE(menu->data(menu->index(1 - inForce), MenuBasicViewController::markedRole).toBool());
+        EXPECT_FALSE(menu->data(menu->index(inForce), MenuBasicViewController::markedRole).toBool());
+    }
+}
+
+TEST_F(Menus, StartOverAsksFirstAndACancelChangesNothing) {
+    alerts = std::make_shared<test_support::FakeAlerts>();
+    auto menu = shown(Kind::continueMenu);
+    eventNames();
+    for (const bool confirm : {false, true}) {
+        SCOPED_TRACE(confirm ? "confirmed" : "cancelled");
+        router->calls.clear();
+        alerts->alerts.clear();
+        menu->tap(2);
+        ASSERT_EQ(alerts->alerts.size(), 1u);
+        const auto& asked = *alerts->alerts[0];
+        EXPECT_EQ(asked.text, localized("alert.restart.text"));
+        ASSERT_TRUE(asked.okButton && asked.cancelButton);
+        EXPECT_EQ(asked.okButton->text, localized("alert.restartButton"));
+        EXPECT_EQ(asked.cancelButton->text, localized("alert.cancel"));
+        EXPECT_TRUE(router->calls.isEmpty()) << "nothing before the answer";
+        const auto& button = confirm ? asked.okButton : asked.cancelButton;
+        if (button->closure) button->closure();
+        EXPECT_EQ(router->calls, confirm ? QStringList{"intro"} : QStringList{});
+        EXPECT_EQ(eventNames(), confirm ? QStringList{"selectStartFromBegin"} : QStringList{});
+        clock->advance(2s);
+    }
+}
+
 TEST_F(Menus, MusicSwitchTurnsOffAndIsStored) {
     settings->userMusicOn->setValue(true);
     auto menu = shown(Kind::settings);
-    const QString music = localized("menuSettingsItemTurnMusic");
-    ASSERT_EQ(titles(*menu).value(1), music + " " + localized("on"));
+    ASSERT_EQ(titles(*menu).value(1), state("menuSettingsItemTurnMusic", true));
     int resets = 0;
     QObject::connect(menu.get(), &QAbstractItemModel::modelReset, [&] { ++resets; });
     eventNames();
 
     menu->tap(1);
 
-    EXPECT_EQ(titles(*menu).value(1), music + " " + localized("off"));
+    EXPECT_EQ(titles(*menu).value(1), state("menuSettingsItemTurnMusic", false));
     EXPECT_EQ(resets, 1) << "the list reloads";
     EXPECT_FALSE(settings->userMusicOn->value());
     EXPECT_EQ(storedBool(DefaultsSettings::userMusicOnKey), false);
@@ -225,14 +277,13 @@ TEST_F(Menus, EverySwitchTurnsBothWaysAndIsStored) {
             SCOPED_TRACE(std::string(c.key) + (before ? " from on" : " from off"));
             c.set(*settings, before);
             auto menu = shown(Kind::settings);
-            const QString name = localized(c.key);
-            EXPECT_EQ(titles(*menu).value(c.row), name + " " + localized(before ? "on" : "off"));
+            EXPECT_EQ(titles(*menu).value(c.row), state(c.key, before));
             eventNames();
 
             menu->tap(c.row);
 
             const bool after = !before;
-            EXPECT_EQ(titles(*menu).value(c.row), name + " " + localized(after ? "on" : "off"));
+            EXPECT_EQ(titles(*menu).value(c.row), state(c.key, after));
             EXPECT_EQ(c.get(*settings), after);
             EXPECT_EQ(storedBool(c.storageKey), after);
             EXPECT_EQ(eventNames(), QStringList{after ? c.onEvent : c.offEvent});
@@ -346,8 +397,10 @@ struct RatingCase {
     bool asks;
 };
 
-TEST_F(Menus, TheContinueMenuAsksForARatingOnlyOnceTheAnswersPassTheMark) {
-    const RatingCase cases[] = {{20, 21, true}, {20, 20, false}, {40, 3, false}, {0, 1, true}};
+// The rating prompt comes after an ending only: the menu over a story in progress never asks,
+// however many answers are past the mark.
+TEST_F(Menus, TheContinueMenuNeverAsksForARating) {
+    const RatingCase cases[] = {{20, 21, false}, {20, 20, false}, {40, 3, false}, {0, 1, false}};
     for (const auto& c : cases) {
         SCOPED_TRACE(std::to_string(c.mark) + " / " + std::to_string(c.answers));
         settings->setReviewLastAnswerNumber(c.mark);

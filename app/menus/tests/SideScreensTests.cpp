@@ -6,6 +6,7 @@
 #include <CapturedWarnings.h>
 
 #include <menus/ArtifactsTableViewController.h>
+#include <endings/Links.h>
 #include <menus/AuthorsViewController.h>
 #include <menus/QuotationViewController.h>
 #include <menus/VideoIntroViewController.h>
@@ -42,6 +43,15 @@ struct MailCase {
     const char* encodedBody;
 };
 
+// The game's links file, with every address, or with only some.
+Links everyLink() {
+    return Links::fromJson(R"({"support": "mailto:help@studio.example",
+        "authorOneSite": "https://one.example/", "authorOneInstagram": "https://one.example/photos",
+        "authorTwoSite": "https://two.example/", "authorTwoInstagram": "https://two.example/photos",
+        "gameFacebook": "https://game.example/facebook", "gameVK": "https://game.example/vk",
+        "gameDiscord": "https://game.example/discord", "review": "https://store.example/vesperholm"})");
+}
+
 TEST_F(SideScreens, TheSupportMailCarriesTheDeviceIdAndEncodesEverything) {
     const MailCase cases[] = {
         {"A1-b2", "Tell us", "ID: A1-b2\n\nTell us", "body=ID%3A%20A1-b2%0A%0ATell%20us"},
@@ -50,14 +60,16 @@ TEST_F(SideScreens, TheSupportMailCarriesTheDeviceIdAndEncodesEverything) {
          "body=50%2541%20%26%20a%3Db%20%2B%20c%20%23d%3F"},
         {"", "Привет", "Привет", "body=%D0%9F%D1%80%D0%B8%D0%B2%D0%B5%D1%82"},
     };
+    AuthorsViewController authors(run->locator->strings, run->locator->tracker, router,
+                                  [] { return QString(); }, everyLink());
+    EXPECT_EQ(authors.supportAddress(), "help@studio.example");
     for (const auto& c : cases) {
         SCOPED_TRACE(c.body.toStdString());
-        const QUrl mail = AuthorsViewController::supportMail(c.deviceId, c.text);
+        const QUrl mail = AuthorsViewController::supportMail(authors.supportAddress(), c.deviceId, c.text);
         const QString encoded = mail.toString(QUrl::FullyEncoded);
 
         EXPECT_EQ(mail.scheme(), "mailto");
-        EXPECT_EQ(mail.path(), AuthorsViewController::supportAddress());
-        EXPECT_EQ(AuthorsViewController::supportAddress(), "support@vesperholm.example");
+        EXPECT_EQ(mail.path(), "help@studio.example");
         EXPECT_EQ(decoded(mail, "subject"), "Vesperholm: Support");
         EXPECT_EQ(decoded(mail, "body"), c.body);
         EXPECT_TRUE(encoded.contains("subject=Vesperholm%3A%20Support")) << encoded.toStdString();
@@ -81,49 +93,73 @@ TEST_F(SideScreens, WriteUsOpensTheMailAndReportsAHandlerThatIsNotThere) {
         AuthorsViewController authors(run->locator->strings, run->locator->tracker, router, [&] {
             ++asked;
             return QStringLiteral("device-7");
-        });
+        }, everyLink());
         eventNames();
 
         ASSERT_TRUE(QMetaObject::invokeMethod(&authors, c.method));
 
         ASSERT_EQ(router->opened.size(), 1u);
-        EXPECT_EQ(router->opened[0],
-                  AuthorsViewController::supportMail("device-7", localized("describeProblem")));
+        EXPECT_EQ(router->opened[0], AuthorsViewController::supportMail("help@studio.example", "device-7",
+                                                                        localized("describeProblem")));
         EXPECT_EQ(asked, 1);
         EXPECT_EQ(eventNames(), c.opens ? QStringList{"writeUs"}
                                         : QStringList({"writeUs", "emailSendingStatusFailure"}));
     }
 }
 
+const char* const linkNames[] = {"authorOneSite", "authorOneInstagram", "authorTwoSite",
+                                 "authorTwoInstagram", "gameFacebook", "gameVK", "gameDiscord"};
+
 TEST_F(SideScreens, EachLinkIsReportedUnderItsNameAndOpened) {
     AuthorsViewController authors(run->locator->strings, run->locator->tracker, router,
-                                  [] { return QString(); });
-    const char* links[] = {"authorOneSite",      "authorOneInstagram", "authorTwoSite",
-                           "authorTwoInstagram", "gameFacebook",       "gameVK",
-                           "gameDiscord"};
+                                  [] { return QString(); }, everyLink());
     QSet<QUrl> addresses;
-    for (const char* link : links) {
+    for (const char* link : linkNames) {
         SCOPED_TRACE(link);
         router->opened.clear();
         eventNames();
+        EXPECT_TRUE(authors.hasLink(link));
 
         authors.openLink(link);
 
         EXPECT_EQ(eventNames(), QStringList{link});
         ASSERT_EQ(router->opened.size(), 1u);
         const QUrl& url = router->opened[0];
-        EXPECT_TRUE(url.isValid());
+        EXPECT_EQ(url, everyLink().address(link));
         EXPECT_EQ(url.scheme(), "https");
-        EXPECT_FALSE(url.host().isEmpty());
         addresses.insert(url);
     }
-    EXPECT_EQ(addresses.size(), qsizetype(std::size(links))) << "every link has its own address";
+    EXPECT_EQ(addresses.size(), qsizetype(std::size(linkNames))) << "every link has its own address";
 
     router->opened.clear();
-    for (const char* unknown : {"gameTwitter", "", "authorone site"})
+    for (const char* unknown : {"gameTwitter", "", "authorone site", "support", "review"}) {
         authors.openLink(unknown);
+        EXPECT_FALSE(authors.hasLink(unknown)) << unknown;
+    }
     EXPECT_TRUE(router->opened.empty());
     EXPECT_TRUE(eventNames().isEmpty());
+}
+
+// The file as it ships, and entries that are no address: nothing of it is offered or opened.
+TEST_F(SideScreens, ALinkWithoutAnAddressIsNeitherShownNorOpened) {
+    const Links shipped = Links::read(Links::fileIn(run->locator->roots.resources));
+    const Links broken = Links::fromJson(R"({"support": "help@studio.example", "authorOneSite": "",
+        "authorTwoSite": "vesperholm", "gameVK": "ftp://game.example/vk", "gameDiscord": "https://",
+        "gameFacebook": "mailto:someone@game.example"})");
+    for (const Links& links : {shipped, broken, Links::fromJson("not json"), Links()}) {
+        AuthorsViewController authors(run->locator->strings, run->locator->tracker, router,
+                                      [] { return QString(); }, links);
+        router->opened.clear();
+        eventNames();
+        for (const char* link : linkNames) {
+            EXPECT_FALSE(authors.hasLink(link)) << link;
+            authors.openLink(link);
+        }
+        EXPECT_FALSE(authors.canWriteUs());
+        authors.writeUs();
+        EXPECT_TRUE(router->opened.empty());
+        EXPECT_TRUE(eventNames().isEmpty());
+    }
 }
 
 TEST_F(SideScreens, TheAuthorsTextsFollowTheLanguage) {

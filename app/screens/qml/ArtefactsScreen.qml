@@ -12,7 +12,7 @@ Rectangle {
     color: Theme.black
     focus: true
     Accessible.role: Accessible.Pane
-    Accessible.name: "artefacts"
+    Accessible.name: Strings.text("a11y.screen.artefacts", Strings.language)
 
     Component.onCompleted: if (controller) controller.loaded()
     function appeared() {}
@@ -24,12 +24,13 @@ Rectangle {
         anchors.rightMargin: 8
         y: 12
         text: "✕"
+        accessibleName: Strings.text("viewer.close", Strings.language)
         onClicked: if (screen.controller) screen.controller.back()
     }
     Text {
         anchors.centerIn: parent
         visible: artefacts.count === 0
-        text: "no artefact records stored"
+        text: Strings.text("debug.noArtefacts", Strings.language)
         color: Theme.platformGrey
         font.family: "monospace"
         font.pixelSize: Theme.px(13)

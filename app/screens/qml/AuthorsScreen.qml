@@ -50,6 +50,7 @@ Rectangle {
             Item { width: 1; height: 18 }
             Rectangle {
                 objectName: "writeUsButton"
+                visible: screen.controller ? screen.controller.canWriteUs : false
                 anchors.horizontalCenter: parent.horizontalCenter
                 width: Math.max(160, writeUs.implicitWidth + 40)
                 height: 44
@@ -90,12 +91,14 @@ Rectangle {
         lineHeight: 1.2
         wrapMode: Text.Wrap
     }
-    // Pairs of [label, link name].
+    // Pairs of [label, link name]; a link without an address is not shown.
     component Links: Row {
         property var links: []
+        readonly property var shown: screen.controller ? links.filter(l => screen.controller.hasLink(l[1])) : []
+        visible: shown.length > 0
         spacing: 18
         Repeater {
-            model: parent.links
+            model: parent.shown
             delegate: Text {
                 required property var modelData
                 text: modelData[0]

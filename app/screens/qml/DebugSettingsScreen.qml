@@ -12,7 +12,7 @@ Rectangle {
     color: Theme.black
     focus: true
     Accessible.role: Accessible.Pane
-    Accessible.name: "debug"
+    Accessible.name: Strings.text("a11y.screen.debugSettings", Strings.language)
 
     function appeared() {}
     Keys.onEscapePressed: if (controller) controller.closeAction()
@@ -23,6 +23,7 @@ Rectangle {
         anchors.rightMargin: 8
         y: 12
         text: "✕"
+        accessibleName: Strings.text("viewer.close", Strings.language)
         onClicked: if (screen.controller) screen.controller.closeAction()
     }
 
@@ -33,7 +34,9 @@ Rectangle {
         Row {
             spacing: 16
             Text {
-                text: "fastMode"
+                text: Strings.text("debug.fastMode", Strings.language)
+                width: Math.min(implicitWidth, screen.width - 60 - 68)
+                wrapMode: Text.Wrap
                 color: Theme.warmWhite
                 font.family: Theme.fontFamily
                 font.pixelSize: Theme.px(16)
@@ -47,7 +50,7 @@ Rectangle {
                 color: on ? Theme.platformGreen : Theme.platformGrey
                 Accessible.role: Accessible.CheckBox
                 Accessible.checked: on
-                Accessible.name: "fastMode"
+                Accessible.name: Strings.text("debug.fastMode", Strings.language)
                 Rectangle {
                     width: 26; height: 26; radius: 13; y: 2
                     x: fastModeSwitch.on ? parent.width - width - 2 : 2
@@ -58,13 +61,13 @@ Rectangle {
         }
         DebugButton {
             objectName: "refreshButton"
-            text: screen.controller ? screen.controller.refreshTitle : ""
+            text: screen.controller ? (Strings.language, screen.controller.refreshTitle) : ""
             enabled: screen.controller ? screen.controller.refreshEnabled : false
             onClicked: screen.controller.refreshAction()
         }
         DebugButton {
             objectName: "artefactsButton"
-            text: "artefacts"
+            text: Strings.text("debug.artefacts", Strings.language)
             onClicked: screen.controller.showFilesArtefats()
         }
     }

@@ -45,7 +45,7 @@ Rectangle {
         anchors.rightMargin: 8
         anchors.verticalCenter: title.verticalCenter
         text: "✕"
-        accessibleName: Strings.text("files.close", Strings.language)
+        accessibleName: Strings.text("viewer.close", Strings.language)
         onClicked: if (screen.controller) screen.controller.close()
     }
     Text {
@@ -73,7 +73,8 @@ Rectangle {
         anchors.bottom: parent.bottom
         clip: true
         model: screen.controller ? screen.controller.endings : null
-        spacing: 4
+        // Each card has 12 points above and below it: 24 between two.
+        spacing: 24
         topMargin: 12
         bottomMargin: 12
         Accessible.role: Accessible.List

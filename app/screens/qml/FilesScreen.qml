@@ -112,9 +112,17 @@ Rectangle {
                     }
                 }
                 MouseArea { anchors.fill: parent; onClicked: screen.files.tap(row.index) }
-                // A file not yet opened blinks.
+                // A file not yet opened blinks; calm, a red edge marks it instead.
+                Rectangle {
+                    objectName: "newMark"
+                    anchors.fill: parent
+                    visible: row.isNew && Motion.reduced
+                    color: "transparent"
+                    border.color: Theme.answerRed
+                    border.width: 2
+                }
                 SequentialAnimation on opacity {
-                    running: row.isNew
+                    running: row.isNew && !Motion.reduced
                     loops: Animation.Infinite
                     NumberAnimation { to: 0.2; duration: 1000 }
                     NumberAnimation { to: 1; duration: 1000 }

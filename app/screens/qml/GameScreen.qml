@@ -39,12 +39,49 @@ Item {
         ChatView {
             id: chatList
             objectName: "chatList"
-            anchors.fill: parent
+            anchors.top: parent.top
+            anchors.left: parent.left
+            anchors.right: parent.right
+            anchors.bottom: parent.bottom
+            // The note of when Robert is back has a strip of its own under the list, so it never
+            // lies over a line, wherever the chat is scrolled.
+            anchors.bottomMargin: backAtBanner.visible ? backAtBanner.height + 28 : 0
             chat: screen.chat
             noise: screen.currentState === "noise"
             reduceMotion: screen.reduceFlashing
-            // Room under the last line for the note of when Robert is back.
-            bottomMargin: backAtBanner.opacity > 0 ? backAtBanner.height + 28 : 0
+        }
+    }
+
+    // New lines came while the player read further up: one click (or End) takes them there.
+    Rectangle {
+        id: newMessages
+        objectName: "newMessages"
+        visible: chatList.unseenLines
+        anchors.bottom: tableContainer.bottom
+        anchors.bottomMargin: chatList.anchors.bottomMargin + 12
+        anchors.horizontalCenter: parent.horizontalCenter
+        width: newMessagesText.implicitWidth + 28
+        height: newMessagesText.implicitHeight + 14
+        radius: height / 2
+        color: Qt.rgba(0.13, 0.129, 0.122, 0.96)
+        border.width: 1
+        border.color: Qt.rgba(1, 0.369, 0.357, 0.6)
+        Accessible.role: Accessible.Button
+        Accessible.name: newMessagesText.text
+        Accessible.onPressAction: chatList.followNewest()
+        Text {
+            id: newMessagesText
+            anchors.centerIn: parent
+            text: Strings.text("chat.newMessages", Strings.language) + "  ↓"
+            color: Theme.warmWhite
+            font.family: Theme.fontFamily
+            font.weight: Font.DemiBold
+            font.pixelSize: Theme.px(12)
+        }
+        MouseArea {
+            anchors.fill: parent
+            cursorShape: Qt.PointingHandCursor
+            onClicked: chatList.followNewest()
         }
     }
 
@@ -73,8 +110,9 @@ Item {
         BarButton {
             id: menuButton
             objectName: "menuButton"
+            // The bar's buttons stand at the edges of the chat's column.
             anchors.left: parent.left
-            anchors.leftMargin: 8
+            anchors.leftMargin: chatList.columnX + 8
             anchors.verticalCenter: parent.verticalCenter
             text: "≡"
             accessibleName: Strings.text("game.menu", Strings.language)
@@ -84,7 +122,7 @@ Item {
             id: filesButton
             objectName: "filesButton"
             anchors.right: parent.right
-            anchors.rightMargin: 22
+            anchors.rightMargin: chatList.columnX + 22
             anchors.verticalCenter: parent.verticalCenter
             text: Strings.text("files.title", Strings.language)
             accessibleName: Strings.text("game.files", Strings.language)
@@ -102,17 +140,21 @@ Item {
             anchors.leftMargin: 3
             anchors.top: filesButton.top
             opacity: 0
+            // Half a second, then a slow blink: up in 0.5 s and back in 0.5 s, over and over.
             SequentialAnimation {
                 id: dotBlink
-                loops: Animation.Infinite
+                objectName: "dotBlink"
                 PauseAnimation { duration: 500 }
-                ParallelAnimation {
-                    NumberAnimation { target: dotLabel; property: "opacity"; to: 1; duration: 500 }
-                    NumberAnimation { target: dotLabel; property: "scale"; to: 1.05; duration: 500 }
-                }
-                ParallelAnimation {
-                    NumberAnimation { target: dotLabel; property: "opacity"; to: 0; duration: 500 }
-                    NumberAnimation { target: dotLabel; property: "scale"; to: 1; duration: 500 }
+                SequentialAnimation {
+                    loops: Animation.Infinite
+                    ParallelAnimation {
+                        NumberAnimation { target: dotLabel; property: "opacity"; to: 1; duration: 500 }
+                        NumberAnimation { target: dotLabel; property: "scale"; to: 1.05; duration: 500 }
+                    }
+                    ParallelAnimation {
+                        NumberAnimation { target: dotLabel; property: "opacity"; to: 0; duration: 500 }
+                        NumberAnimation { target: dotLabel; property: "scale"; to: 1; duration: 500 }
+                    }
                 }
             }
             NumberAnimation { id: dotFade; target: dotLabel; property: "opacity"; to: 0; duration: 150 }
@@ -221,6 +263,23 @@ Item {
         ColorAnimation { target: tableContainer; property: "color"; to: Theme.baseDark; duration: 500 }
     }
 
+    // The files button's dot: a slow blink, or, calm, a dot that is simply there.
+    function showDot() {
+        dotFade.stop()
+        dotLabel.scale = 1
+        if (reduceFlashing) {
+            dotBlink.stop()
+            dotLabel.opacity = 1
+        } else {
+            dotLabel.opacity = 0
+            dotBlink.restart()
+        }
+    }
+    onReduceFlashingChanged: {
+        if (dotBlink.running || dotLabel.opacity === 1) showDot()
+        if (currentState === "noise") noiseView.playing = !reduceFlashing
+    }
+
     function noiseOn() {
         // Once in noise, or on the way there, a second call does nothing.
         if (currentState === "noise" || toNoise.running) return
@@ -229,8 +288,12 @@ Item {
         toNoise.start()
     }
     function noiseOff() {
-        toNoise.stop()
-        whiteView.opacity = 0
+        // Only a white-out into noise is cut short: the flash of a rewind or a restart holds and
+        // fades on its own, whatever the noise flag says meanwhile.
+        if (toNoise.running) {
+            toNoise.stop()
+            if (!flash.running) whiteView.opacity = 0
+        }
         noiseView.playing = false
         currentState = "normal"
         toNormal.start()
@@ -240,22 +303,19 @@ Item {
     property int pendingFlash: 0
     SequentialAnimation {
         id: flash
+        objectName: "flash"
         NumberAnimation { target: whiteView; property: "opacity"; from: 0; to: 1; duration: 2000; easing.type: Easing.OutQuad }
         ScriptAction { script: if (screen.game) screen.game.flashCovered(screen.pendingFlash, true) }
-        PauseAnimation { duration: 1500 }
-        NumberAnimation { target: whiteView; property: "opacity"; to: 0; duration: 1000; easing.type: Easing.InOutQuad }
+        PauseAnimation { objectName: "flashHold"; duration: 1500 }
+        NumberAnimation { objectName: "flashFade"; target: whiteView; property: "opacity"; to: 0; duration: 1000; easing.type: Easing.InOutQuad }
     }
+    readonly property bool flashRunning: flash.running
 
     Connections {
         target: screen.game ? screen.game : null
         ignoreUnknownSignals: true
         function onNoiseRequested(on) { if (on) screen.noiseOn(); else screen.noiseOff() }
-        function onDotBlinkRequested() {
-            dotFade.stop()
-            dotLabel.opacity = 0
-            dotLabel.scale = 1
-            dotBlink.restart()
-        }
+        function onDotBlinkRequested() { screen.showDot() }
         function onDotFadeRequested() {
             dotBlink.stop()
             dotFade.restart()

@@ -16,7 +16,7 @@ Rectangle {
     focus: true
     enabled: controller ? controller.enabled : true
     Accessible.role: Accessible.Animation
-    Accessible.name: "intro"
+    Accessible.name: Strings.text("a11y.screen.intro", Strings.language)
 
     readonly property bool started: player.source != ""
     function seconds() { return started ? player.position / 1000 : -1 }

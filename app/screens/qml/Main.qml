@@ -155,11 +155,14 @@ Window {
                 window.session.files.aboutToAppear()
                 window.open(filesScreen, { files: window.session.files })
             }
-            // Number keys pick answers; Page Up and Page Down scroll the chat.
+            // Number keys pick answers in sight (one out of sight comes into view first); Page
+            // Up and Page Down scroll the chat, End goes to the newest line.
             Keys.onPressed: (event) => {
                 if (event.key >= Qt.Key_1 && event.key <= Qt.Key_9) {
-                    window.session.chat.chooseAnswer(event.key - Qt.Key_0)
+                    game.chatList.chooseByNumber(event.key - Qt.Key_0)
                     event.accepted = true
+                } else if (event.key === Qt.Key_End) {
+                    game.chatList.followNewest(); event.accepted = true
                 } else if (event.key === Qt.Key_PageUp) {
                     game.chatList.page(-1); event.accepted = true
                 } else if (event.key === Qt.Key_PageDown) {
@@ -189,18 +192,22 @@ Window {
     Connections {
         target: window.session.files
         function onPhotoOpened(name, title, image) {
-            window.open(photoViewer, { name: name, title: title, image: image })
+            window.open(photoViewer, { name: name, title: title, image: image, files: window.session.files })
             window.session.files.viewerAppeared(name, true)
         }
         function onTextOpened(name, title, image, text, recording) {
-            window.open(textViewer, { name: name, title: title, image: image, text: text, recording: recording })
+            window.open(textViewer, { name: name, title: title, image: image, text: text, recording: recording,
+                                      files: window.session.files })
             window.session.files.viewerAppeared(name, false)
         }
     }
     Connections {
         target: window.session
-        function onHintRequested(title, image, text) {
-            window.open(textViewer, { name: "hint", title: title, image: image, text: text })
+        // The hint is a paper of its own: shown as a file is, and counted as one once it shows.
+        function onHintRequested(name, titleKey, imageAsset, textKey) {
+            window.open(textViewer, { name: name, titleKey: titleKey, imageAsset: imageAsset, textKey: textKey,
+                                      files: window.session.files })
+            window.session.files.viewerAppeared(name, false)
         }
     }
 }

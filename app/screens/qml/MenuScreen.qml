@@ -14,7 +14,7 @@ Rectangle {
     focus: true
     enabled: controller ? controller.enabled : true
     Accessible.role: Accessible.Pane
-    Accessible.name: screenName
+    Accessible.name: Strings.text("a11y.screen." + screenName, Strings.language)
 
     Component.onCompleted: {
         if (controller) {
@@ -50,7 +50,7 @@ Rectangle {
         source: screen.resources ? screen.resources + "/media/menuAnimation.gif" : ""
         fillMode: Image.PreserveAspectCrop
         opacity: 0.2
-        playing: true
+        playing: !Motion.reduced
     }
 
     Image {
@@ -64,8 +64,10 @@ Rectangle {
         height: width * (implicitWidth > 0 ? implicitHeight / implicitWidth : 0.5)
         fillMode: Image.PreserveAspectFit
         smooth: true
+        // Calm: the logo stays lit.
+        Connections { target: Motion; function onReducedChanged() { if (Motion.reduced) logo.opacity = 1 } }
         SequentialAnimation on opacity {
-            running: logo.visible
+            running: logo.visible && !Motion.reduced
             PauseAnimation { duration: 2000 }
             SequentialAnimation {
                 loops: Animation.Infinite
@@ -94,16 +96,32 @@ Rectangle {
             objectName: "menuItem" + index
             required property int index
             required property string title
+            required property bool marked
             width: ListView.view.width
             height: 56
             Accessible.role: Accessible.MenuItem
-            Accessible.name: title
+            Accessible.name: marked ? Strings.text("menu.a11y.inUse", Strings.language).arg(title) : title
+            Accessible.checkable: marked
+            Accessible.checked: marked
             Accessible.onPressAction: screen.activate(index)
+            // The choice in force: a mark before it, and the line in the answers' red.
             Text {
+                objectName: "mark"
+                visible: cell.marked
+                anchors.right: label.right
+                anchors.rightMargin: (label.width + label.contentWidth) / 2 + 12
+                anchors.verticalCenter: label.verticalCenter
+                text: "✓"
+                color: Theme.answerRed
+                font.family: Theme.fontFamily
+                font.pixelSize: Theme.px(18)
+            }
+            Text {
+                id: label
                 anchors.centerIn: parent
                 width: parent.width - 40
                 text: cell.title
-                color: area.pressed || cell.ListView.isCurrentItem ? Theme.answerRed : Theme.warmWhite
+                color: area.pressed || cell.ListView.isCurrentItem || cell.marked ? Theme.answerRed : Theme.warmWhite
                 font.family: Theme.fontFamily
                 font.weight: Font.DemiBold
                 font.pixelSize: Theme.px(18)

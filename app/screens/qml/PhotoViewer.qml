@@ -7,6 +7,13 @@ Rectangle {
     property string name
     property string title
     property url image
+    // The files controller: the picture and its title are looked up by name, in the language in
+    // force (a plan's lettering comes in each language).
+    property var files
+    readonly property var lookedUp: { Strings.language; return files && name ? files.shown(name) : null }
+    readonly property bool found: lookedUp !== null && lookedUp.title !== undefined
+    readonly property string shownTitle: found ? lookedUp.title : title
+    readonly property url shownImage: found ? lookedUp.image : image
     signal closed()
     color: "black"
     focus: true
@@ -16,7 +23,7 @@ Rectangle {
         else if (event.key === Qt.Key_Minus) { zoom(0.8); event.accepted = true }
     }
     Accessible.role: Accessible.Graphic
-    Accessible.name: title
+    Accessible.name: shownTitle
 
     function zoom(factor) {
         picture.scale = Math.max(1, Math.min(4, picture.scale * factor))
@@ -34,7 +41,7 @@ Rectangle {
             objectName: "picture"
             width: flick.width
             height: flick.height
-            source: viewer.image
+            source: viewer.shownImage
             fillMode: Image.PreserveAspectFit
             transformOrigin: Item.TopLeft
             smooth: true

@@ -113,7 +113,7 @@ Item {
                         fillMode: Image.PreserveAspectCrop
                         smooth: true
                         Accessible.role: Accessible.Button
-                        Accessible.name: String(index + 1)
+                        Accessible.name: Strings.text("a11y.rating.face", Strings.language).arg(index + 1)
                         Accessible.onPressAction: screen.choose(index + 1)
                         MouseArea { anchors.fill: parent; anchors.margins: -6; onClicked: screen.choose(index + 1) }
                     }

@@ -11,17 +11,32 @@ Rectangle {
     property url image
     property string text
     property url recording
+    // A file of the collection is looked up by its name through the files controller, and a hint
+    // by its keys, so that a change of language reaches the viewer open at the time.
+    property var files
+    property string titleKey
+    property string textKey
+    property string imageAsset
+    readonly property var lookedUp: { Strings.language; return files && name ? files.shown(name) : null }
+    readonly property bool found: lookedUp !== null && lookedUp.title !== undefined
+    readonly property string shownTitle: found ? lookedUp.title
+                                       : titleKey ? Strings.text(titleKey, Strings.language) : title
+    readonly property string shownText: found ? lookedUp.text
+                                      : textKey ? Strings.text(textKey, Strings.language) : text
+    readonly property url shownImage: { Strings.language
+        return found ? lookedUp.image : imageAsset && files ? files.imageUrl(imageAsset) : image }
+    readonly property url shownRecording: found ? lookedUp.recording : recording
     signal closed()
     color: "black"
     focus: true
     Keys.onEscapePressed: viewer.closed()
-    Keys.onSpacePressed: if (viewer.recording != "") toggle()
+    Keys.onSpacePressed: if (viewer.shownRecording != "") toggle()
     Keys.onPressed: (event) => {
         if (event.key === Qt.Key_PageDown) { textFlick.flick(0, -1500); event.accepted = true }
         else if (event.key === Qt.Key_PageUp) { textFlick.flick(0, 1500); event.accepted = true }
     }
     Accessible.role: Accessible.Document
-    Accessible.name: title
+    Accessible.name: shownTitle
 
     function toggle() {
         if (player.playbackState === MediaPlayer.PlayingState) player.pause(); else player.play()
@@ -31,32 +46,38 @@ Rectangle {
     // upper part. That part is shown clear and the text begins under it, so the file's text never
     // lies over the writing. The picture fills the width, unless its writing would then take more
     // than 45 % of the height: then it is smaller, and centred.
+    // A wide window has room for both side by side: the whole picture on the right, the text on
+    // the plain dark at the left, where nothing lies under it.
+    readonly property bool beside: width >= 1000 && width >= 1.5 * height
     readonly property real writingPart: 0.4
-    readonly property real pictureScale: picture.implicitHeight > 0
-        ? Math.min(Math.max(width / picture.implicitWidth, height / picture.implicitHeight),
+    readonly property real pictureScale: picture.implicitHeight <= 0 ? 0
+        : beside ? Math.min((height - 56) / picture.implicitHeight, 0.5 * width / picture.implicitWidth)
+        : Math.min(Math.max(width / picture.implicitWidth, height / picture.implicitHeight),
                    0.45 * height / (writingPart * picture.implicitHeight))
-        : 0
-    readonly property real writingBottom: Math.max(56, pictureScale * writingPart * picture.implicitHeight)
+    readonly property real writingBottom: beside ? 56 : Math.max(56, pictureScale * writingPart * picture.implicitHeight)
 
     Image {
         id: picture
         objectName: "picture"
-        x: (viewer.width - width) / 2
+        x: viewer.beside ? viewer.width - width - 24 : (viewer.width - width) / 2
+        y: viewer.beside ? 48 : 0
         width: implicitWidth * viewer.pictureScale
         height: implicitHeight * viewer.pictureScale
-        source: viewer.image
+        source: viewer.shownImage
         smooth: true
         mipmap: true
     }
-    // Dark behind the title, clear over the writing, dim behind the text.
+    // Dark behind the title, clear over the writing, and behind the text so dark that the
+    // picture's own lines under it are a faint texture only (the text keeps well over 4.5:1).
     Rectangle {
         anchors.fill: parent
+        visible: !viewer.beside
         gradient: Gradient {
             GradientStop { position: 0; color: Qt.rgba(0, 0, 0, 0.7) }
             GradientStop { position: 56 / viewer.height; color: Qt.rgba(0, 0, 0, 0) }
             GradientStop { position: Math.max(56, viewer.writingBottom - 36) / viewer.height; color: Qt.rgba(0, 0, 0, 0) }
-            GradientStop { position: viewer.writingBottom / viewer.height; color: Qt.rgba(0, 0, 0, 0.68) }
-            GradientStop { position: 1; color: Qt.rgba(0, 0, 0, 0.68) }
+            GradientStop { position: viewer.writingBottom / viewer.height; color: Qt.rgba(0, 0, 0, 0.86) }
+            GradientStop { position: 1; color: Qt.rgba(0, 0, 0, 0.86) }
         }
     }
     Flickable {
@@ -64,16 +85,19 @@ Rectangle {
         objectName: "textFlick"
         anchors.fill: parent
         anchors.topMargin: viewer.writingBottom
-        anchors.bottomMargin: viewer.recording != "" ? 64 : 0
+        anchors.bottomMargin: viewer.shownRecording != "" ? 64 : 0
+        anchors.rightMargin: viewer.beside ? viewer.width - picture.x + 24 : 0
         contentHeight: body.y + body.implicitHeight + 40
         clip: true
         Text {
             id: body
             objectName: "body"
-            x: 24
+            // A readable measure however wide the window.
+            readonly property real measure: Math.ceil(70 * bodyFont.advanceWidth("the tunnel runs under the island to the gate below the pier") / 59)
+            x: Math.max(24, (textFlick.width - width) / 2)
             y: 12
-            width: textFlick.width - 48
-            text: viewer.text
+            width: Math.min(textFlick.width - 48, measure)
+            text: viewer.shownText
             color: Theme.warmWhite
             font.family: Theme.fontFamily
             font.pixelSize: Theme.px(15)
@@ -87,7 +111,7 @@ Rectangle {
         anchors.left: parent.left
         anchors.leftMargin: 24
         anchors.verticalCenter: close.verticalCenter
-        text: viewer.title
+        text: viewer.shownTitle
         color: Theme.warmWhite
         opacity: 0.6
         font.family: Theme.fontFamily
@@ -105,15 +129,17 @@ Rectangle {
         onClicked: viewer.closed()
     }
 
+    FontMetrics { id: bodyFont; font.family: Theme.fontFamily; font.pixelSize: Theme.px(15) }
+
     MediaPlayer {
         id: player
-        source: viewer.recording
+        source: viewer.shownRecording
         audioOutput: AudioOutput {}
     }
     Rectangle {
         id: tapeBar
         objectName: "tapeBar"
-        visible: viewer.recording != ""
+        visible: viewer.shownRecording != ""
         anchors.left: parent.left
         anchors.right: parent.right
         anchors.bottom: parent.bottom

@@ -7,6 +7,7 @@
 
 #include <endings/AnswersCounterService.h>
 #include <endings/FeedbackService.h>
+#include <endings/Links.h>
 #include <gameplay/GameplayService.h>
 #include <locator/ServiceLocator.h>
 #include <menus/ArtifactsTableViewController.h>
@@ -33,8 +34,8 @@ AppRouter::AppRouter(Parts parts) : locator_(parts.locator), parts_(std::move(pa
 
 MenuServices AppRouter::menuServices() const {
     return {locator_->audioPlayer,     locator_->defaultsSettings,     locator_->gameplay,
-            locator_->feedbackService, locator_->answerCounterService, locator_->strings,
-            locator_->tracker};
+            locator_->feedbackService, locator_->answerCounterService, locator_->alerts(),
+            locator_->strings,         locator_->tracker};
 }
 
 void AppRouter::openEndings() {
@@ -61,6 +62,7 @@ void AppRouter::openAuthors() {
     parts_.navigator->present(QStringLiteral("authors"),
                               new AuthorsViewController(locator_->strings, locator_->tracker,
                                                         shared_from_this(), parts_.deviceId,
+                                                        Links::read(Links::fileIn(locator_->roots.resources)),
                                                         parts_.navigator));
 }
 
@@ -113,12 +115,12 @@ bool AppRouter::open(const QUrl& url) {
 
 void AppRouter::openQuotationAsRoot() {
     if (!parts_.navigator) return;
-    parts_.navigator->replaceRoot(
-        QStringLiteral("quotation"),
-        new QuotationViewController(locator_->strings, locator_->tracker,
-                                    locator_->audioPlayer, locator_->defaultsSettings,
-                                    locator_->messagesService, locator_->artifactsService,
-                                    shared_from_this(), parts_.navigator));
+    auto* quotation = new QuotationViewController(locator_->strings, locator_->tracker,
+                                                  locator_->audioPlayer, locator_->defaultsSettings,
+                                                  locator_->messagesService, locator_->artifactsService,
+                                                  shared_from_this(), parts_.navigator);
+    if (parts_.reduceFlashing) quotation->offerReduceFlashing(parts_.reduceFlashing);
+    parts_.navigator->replaceRoot(QStringLiteral("quotation"), quotation);
 }
 
 void AppRouter::openStartMenuAsRoot() {
@@ -131,7 +133,8 @@ void AppRouter::openStartMenuAsRoot() {
 void AppRouter::openDebugSettings() {
     if (!parts_.navigator || parts_.navigator->screens().contains(QStringLiteral("debugSettings")))
         return;
-    auto* debug = new DebugSettingsViewController(locator_->defaultsSettings, parts_.navigator);
+    auto* debug = new DebugSettingsViewController(locator_->defaultsSettings, locator_->strings,
+                                                  parts_.navigator);
     debug->setRefresh(parts_.refreshStory);
     std::weak_ptr<AppRouter> weak = shared_from_this();
     debug->setOpenFileArtefacts([weak] {

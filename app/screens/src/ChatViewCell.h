@@ -21,6 +21,9 @@ public:
     const QString key;
     std::shared_ptr<AnswerCellViewModel> answerViewModel() const override;
     std::shared_ptr<MeCellViewModel> meViewModel() const override;
+    // Whether this is the cell of that very entry (a rewind or a new language brings new entries
+    // under the same keys).
+    bool shows(const std::shared_ptr<ChatCellViewModel>& entry) const { return entry_.lock() == entry; }
     void showChosen(double duration, std::function<void()> finished) override;
     void showNotChosen(double duration) override;
     void dimContainer(double duration) override;

@@ -3,11 +3,13 @@
 #include "ChatViewCell.h"
 #include "screens/ChatSectionControllers.h"
 
+#include <alerts/AlertPresenter.h>
 #include <async/Futures.h>
 #include <async/Scheduler.h>
 #include <chat/ChatPresenter.h>
 #include <lists/TypedDiffingListModel.h>
 #include <utilities/BlockInteraction.h>
+#include <utilities/StringTables.h>
 #include <utilities/ScreenLength.h>
 
 #include <QHash>
@@ -168,6 +170,16 @@ QVariant ChatViewController::data(const std::shared_ptr<DiffableObject>& entry, 
     }
 }
 
+void ChatViewController::languageChanged() {
+    if (!presenter_) return;
+    emit relabelling();
+    presenter_->languageChanged();
+    // The identities are the same, so a reload that looks at them alone would keep the old
+    // texts: the list takes the new ones at once, row by row, and keeps its rows.
+    reload();
+    emit relabelled();
+}
+
 void ChatViewController::reloadIfChanged() {
     if (!presenter_) return;
     if (fingerprint(presenter_->items()) == fingerprint(lastData_)) return;
@@ -211,13 +223,25 @@ void ChatViewController::syncCells() {
         if (!std::dynamic_pointer_cast<AnswerCellViewModel>(entry) &&
             !std::dynamic_pointer_cast<MeCellViewModel>(entry))
             continue;
-        auto cell = cells_.count(key) ? cells_[key] : std::make_shared<ChatViewCell>(weak_from_this(), key, chatEntry);
+        // A cell is kept only for the entry it was made for: an entry built anew under the same
+        // key (after a rewind) gets a cell of its own, else a tap would reach the entry gone.
+        auto found = cells_.find(key);
+        auto cell = found != cells_.end() && found->second->shows(chatEntry)
+                        ? found->second
+                        : std::make_shared<ChatViewCell>(weak_from_this(), key, chatEntry);
         if (auto answer = std::dynamic_pointer_cast<AnswerCellViewModel>(entry)) answer->cell = cell;
         if (auto me = std::dynamic_pointer_cast<MeCellViewModel>(entry)) me->cell = cell;
         kept[key] = cell;
     }
     cells_ = std::move(kept);
     controllers_ = std::move(controllers);
+    const int lines = int(std::count_if(lastData_.begin(), lastData_.end(), [](const auto& entry) {
+        return std::dynamic_pointer_cast<ChatCellViewModel>(entry) != nullptr;
+    }));
+    if (lines != lineCount_) {
+        lineCount_ = lines;
+        emit lineCountChanged();
+    }
     if (newest != latestLine_) {
         latestLine_ = newest;
         emit latestLineChanged();
@@ -255,26 +279,60 @@ void ChatViewController::tap(int row) {
         controller.didSelect(std::make_shared<ChatViewCell>(weak_from_this(), key, nullptr));
         return;
     }
+    if (dynamic_cast<MeCellSectionController*>(&controller)) return askToRewind(entry);
     controller.didSelect(cellFor(entry));
 }
 
+// A click on one of the player's own lines cuts the chat back to it: it is asked first, so that a
+// slip of the mouse costs nothing. The line is looked up again once the player agrees, as the
+// chat may have moved on meanwhile.
+void ChatViewController::askToRewind(const std::shared_ptr<DiffableObject>& entry) {
+    const auto line = std::dynamic_pointer_cast<ChatCellViewModel>(entry);
+    if (!line) return;
+    std::weak_ptr<ChatViewController> weak = weak_from_this();
+    auto rewind = [weak, identity = entry->diffIdentifier()] {
+        auto self = weak.lock();
+        if (!self) return;
+        const int row = self->model_->rowOf(identity);
+        if (row < 0) return;
+        auto shown = self->model_->itemAt(row);
+        self->controllerFor(shown).didSelect(self->cellFor(shown));
+    };
+    if (!services_.alerts) return rewind();
+    const StringTables& strings = *services_.strings;
+    services_.alerts->present(std::make_shared<AlertViewModel>(
+        strings.localized(QStringLiteral("alert.rewindLine.text"))
+            .arg(QString::fromStdString(line->text).trimmed()),
+        AlertButton(strings.localized(QStringLiteral("alert.rewind.ok")), rewind),
+        AlertButton(strings.localized(QStringLiteral("alert.cancel")))));
+}
+
+// The rewind button ignores taps for 1.5 s after one, so a double click skips one wait only.
 void ChatViewController::tapIndicator() {
     if (!interactive_ || !presenter_ || !presenter_->activityIndicatorModel) return;
+    const QDateTime now = async::Scheduler::shared().now();
+    if (indicatorBlockedUntil_.isValid() && now < indicatorBlockedUntil_) return;
+    indicatorBlockedUntil_ = now.addMSecs(qint64(IndicatorCellSectionController::blockSeconds * 1000));
     auto indicator = presenter_->activityIndicatorModel;
     if (indicator->tapClosure) indicator->tapClosure(*indicator);
 }
 
 bool ChatViewController::chooseAnswer(int number) {
+    const int row = answerRow(number);
+    if (row < 0 || !interactive_) return false;
+    tap(row);
+    return true;
+}
+
+int ChatViewController::answerRow(int number) const {
     int seen = 0;
-    for (int row = 0; row < model_->rowCount(); ++row) {
-        if (!std::dynamic_pointer_cast<AnswerCellViewModel>(model_->itemAt(row))) continue;
-        if (++seen == number) {
-            if (!interactive_) return false;
-            tap(row);
-            return true;
-        }
-    }
-    return false;
+    for (int row = 0; row < model_->rowCount(); ++row)
+        if (std::dynamic_pointer_cast<AnswerCellViewModel>(model_->itemAt(row)) && ++seen == number) return row;
+    return -1;
+}
+
+void ChatViewController::follow() {
+    setFollowing(true);
 }
 
 void ChatViewController::setFollowing(bool following) {

@@ -1,20 +1,21 @@
 #include "screens/DebugSettingsViewController.h"
 
 #include <preferences/DefaultsSettings.h>
+#include <utilities/StringTables.h>
 
 #include <QPointer>
 
 namespace vesperholm {
 
-namespace {
-// The developers' screen speaks the studio's language.
-const QString refreshIdle = QStringLiteral("Обновить");
-const QString refreshBusy = QStringLiteral("Обновляется");
-} // namespace
-
 DebugSettingsViewController::DebugSettingsViewController(std::shared_ptr<DefaultsSettings> settings,
+                                                         std::shared_ptr<const StringTables> strings,
                                                          QObject* parent)
-    : QObject(parent), settings_(std::move(settings)), refreshTitle_(refreshIdle) {}
+    : QObject(parent), settings_(std::move(settings)), strings_(std::move(strings)) {}
+
+QString DebugSettingsViewController::refreshTitle() const {
+    return strings_->localized(refreshEnabled_ ? QStringLiteral("debug.refresh")
+                                               : QStringLiteral("debug.refreshing"));
+}
 
 bool DebugSettingsViewController::fastMode() const {
     return settings_->fastMode();
@@ -29,13 +30,11 @@ void DebugSettingsViewController::switchAction(bool on) {
 void DebugSettingsViewController::refreshAction() {
     if (!refreshEnabled_) return;
     refreshEnabled_ = false;
-    refreshTitle_ = refreshBusy;
     emit refreshChanged();
     QPointer<DebugSettingsViewController> self(this);
     auto done = [self] {
         if (!self) return;
         self->refreshEnabled_ = true;
-        self->refreshTitle_ = refreshIdle;
         emit self->refreshChanged();
     };
     if (refresh_) refresh_(done);

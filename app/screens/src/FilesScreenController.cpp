@@ -98,10 +98,30 @@ void FilesScreenController::aboutToAppear() {
     tracker_->recordEvent(QStringLiteral("filesScreen"), std::nullopt);
 }
 
+QVariantMap FilesScreenController::shown(const QString& name) const {
+    const auto file = FilesService(*strings_).file(name);
+    if (!file) return {};
+    const auto text = std::dynamic_pointer_cast<FileTextPhotoViewModel>(file);
+    const auto photo = std::dynamic_pointer_cast<FilePhotoViewModel>(file);
+    return {{QStringLiteral("title"), fileTitle(name, *strings_)},
+            {QStringLiteral("image"), imageUrl(text ? text->image : photo ? photo->image : QString())},
+            {QStringLiteral("text"), text ? text->text : QString()},
+            {QStringLiteral("recording"), recordingUrl(name)}};
+}
+
+void FilesScreenController::languageChanged() {
+    if (!presenter_) return;
+    presenter_->loadFiles();
+    emit emptyChanged();
+}
+
 void FilesScreenController::reloadData() {
     if (!presenter_) return;
     const bool wasEmpty = empty();
     model_->setItems(presenter_->data->value());
+    // The titles and the pictures with lettering are looked up per row, in the language of the
+    // moment: the few rows are all drawn again.
+    for (int row = 0; row < model_->rowCount(); ++row) model_->refreshRow(row);
     if (wasEmpty != empty()) emit emptyChanged();
 }
 

@@ -1,5 +1,7 @@
 #include "screens/GameScreenController.h"
 
+#include "screens/Motion.h"
+
 #include <alerts/StorageProblems.h>
 
 #include <async/Futures.h>
@@ -39,6 +41,7 @@ std::shared_ptr<GameScreenController> GameScreenController::make(Parts parts) {
 GameScreenController::GameScreenController(Parts parts) : parts_(std::move(parts)) {}
 
 void GameScreenController::viewDidLoad() {
+    Motion::instance()->setReduced(reduceFlashing());
     std::weak_ptr<GameScreenController> weak = weak_from_this();
     // The flags may change on any thread: QML hears of them on the main queue.
     parts_.gameplay->isNoise->bindAndFire([weak](bool on) {
@@ -54,12 +57,16 @@ void GameScreenController::viewDidLoad() {
             self->storageStatus_ = status.value_or(QString());
             emit self->storageStatusChanged();
         });
-    parts_.gameplay->isHasNewArtifact->bind([weak](bool on) {
+    // The dot shows exactly while some file is unseen; the flag is written every second, and the
+    // blink starts only when the mark comes, so its rhythm is never cut short.
+    parts_.gameplay->isHasNewArtifact->bindAndFire([weak](bool on) {
         async::dispatch(true, [weak, on] {
             auto self = weak.lock();
-            if (!self) return;
+            if (!self || on == self->dotShown_) return;
+            self->dotShown_ = on;
             emit self->newFilesChanged();
             if (on) emit self->dotBlinkRequested();
+            else emit self->dotFadeRequested();
         });
     });
 }
@@ -76,11 +83,12 @@ bool GameScreenController::reduceFlashing() const {
 void GameScreenController::setReduceFlashing(bool on) {
     if (!parts_.settings || on == reduceFlashing()) return;
     parts_.settings->setReduceFlashing(on);
+    Motion::instance()->setReduced(on);
     emit reduceFlashingChanged();
 }
 
 bool GameScreenController::newFiles() const {
-    return parts_.gameplay->isHasNewArtifact->value();
+    return dotShown_;
 }
 
 QUrl GameScreenController::noiseImage() const {

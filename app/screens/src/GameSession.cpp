@@ -68,9 +68,10 @@ public:
     void showHint(std::shared_ptr<FileTextPhotoViewModel> file) override {
         auto session = session_.lock();
         if (!session || !file) return;
-        const auto& strings = *session->locator_->strings;
-        emit session->hintRequested(strings.localized(QStringLiteral("game.hint")),
-                                    session->files_->imageUrl(file->image), file->text);
+        // "Hint11": the only hint there is, of ending 11, with the text of its own key.
+        const QString ending = file->name.mid(4);
+        emit session->hintRequested(file->name, QStringLiteral("game.hint"), file->image,
+                                    QStringLiteral("hint.") + ending);
     }
 
 private:
@@ -157,7 +158,11 @@ void GameSession::start(QQuickWindow* window, QQmlEngine* engine) {
          },
          // Only the developers' screen asks; it answers with its plain notice.
          [weak](const QString& message) {
-             if (auto self = weak.lock()) Alert::show(*self->dialogs_, std::nullopt, message);
+             auto self = weak.lock();
+             if (!self) return;
+             const StringTables& strings = *self->locator_->strings;
+             Alert::show(*self->dialogs_, strings,
+                         strings.localized(QStringLiteral("debug.storyFile")), message);
          }},
         this);
     storyReload_->setPlayBroken(options_.playBroken);
@@ -230,6 +235,10 @@ void GameSession::openDebugSettings() {
 
 void GameSession::languageChanged() {
     if (strings_) strings_->languageWasChanged();
+    // The chat under the menus, the files and what Robert's absence says, in the new language.
+    chat_->languageChanged();
+    files_->languageChanged();
+    game_->refreshBackAt();
     for (QObject* controller : navigator_->controllers())
         if (controller->metaObject()->indexOfMethod("languageChanged()") >= 0)
             QMetaObject::invokeMethod(controller, "languageChanged");

@@ -1,6 +1,11 @@
 #include "screens/Navigator.h"
 
 #include <QMetaMethod>
+#include <QTimer>
+
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 namespace vesperholm {
 
@@ -36,7 +41,18 @@ void Navigator::dismissSender() {
     dismiss(sender());
 }
 
+// The intro film's pipeline goes with its screen; what its decoders took from the heap is then
+// handed back to the system, which glibc does not do by itself for memory freed in small pieces
+// (about 60 MB after the film).
+static void handBackFreedMemory() {
+#ifdef __GLIBC__
+    QTimer::singleShot(1000, [] { malloc_trim(0); });
+#endif
+}
+
 void Navigator::screenClosed(QObject* controller) {
+    for (const auto& shown : stack_)
+        if (shown.controller == controller && shown.screen == QLatin1String("intro")) handBackFreedMemory();
     const auto before = stack_.size();
     stack_.removeIf([controller](const Shown& shown) { return shown.controller == controller || !shown.controller; });
     if (stack_.size() != before) emit screensChanged();

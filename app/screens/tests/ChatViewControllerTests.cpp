@@ -1,6 +1,8 @@
 // The chat list over the whole program and a fixture story, in virtual time: what reaches the
 // list model, what a tap reaches, how reloads are throttled and when the list follows the chat.
 
+#include "FixtureResources.h"
+
 #include <ChatFakes.h>
 #include <PipelineTesting.h>
 #include <ProgramRun.h>
@@ -9,8 +11,11 @@
 #include <screens/GameScreenController.h>
 
 #include <chat/ChatPresenter.h>
+#include <files/FilesServiceInteractor.h>
+#include <preferences/DefaultsSettings.h>
 #include <gameplay/GameplayService.h>
 #include <records/MessagesService.h>
+#include <alerts/AlertPresenter.h>
 #include <utilities/Language.h>
 #include <utilities/ScreenLength.h>
 
@@ -24,11 +29,15 @@ namespace {
 
 class ChatList : public PipelineTest {
 protected:
-    explicit ChatList(const char* story = "/Moods.xml") {
-        ProgramParts parts;
+    // A story of the chat's fixtures, by its file name.
+    explicit ChatList(const char* story = "/Moods.xml")
+        : ChatList(QStringLiteral(VESPERHOLM_CHAT_FIXTURE) + story, QStringLiteral(VESPERHOLM_CHAT_FIXTURE)) {}
+    ChatList(const QString& story, const QString& resources) {
+        ProgramParts& parts = parts_;
         parts.roots = roots.roots();
-        parts.resourcesRoot = QStringLiteral(VESPERHOLM_CHAT_FIXTURE);
-        parts.story = storyFrom(QStringLiteral(VESPERHOLM_CHAT_FIXTURE) + story);
+        parts.resourcesRoot = resources;
+        parts.story = storyFrom(story);
+        parts.alerts = alerts;
         parts.settings = settings;
         parts.audio = audio;
         parts.notificationsAllowed = false;
@@ -74,6 +83,31 @@ protected:
         clock->settle();
     }
 
+    // As when the program is started again over what it stored.
+    void relaunch() {
+        chat.reset();
+        run.reset();
+        run = std::make_unique<ProgramRun>(*clock, parts_);
+        chat = ChatViewController::make(run->locator->chatServices(), router);
+        chat->setGameDelegate(game);
+        chat->viewDidLoad();
+        clock->settle();
+    }
+    // The question a tap on the player's own line asks, the newest one; null when none was asked
+    // (other questions, such as the one about notifications, may come between).
+    std::shared_ptr<AlertViewModel> rewindQuestion() const {
+        for (auto alert = alerts->alerts.rbegin(); alert != alerts->alerts.rend(); ++alert)
+            if ((*alert)->okButton && (*alert)->okButton->text == localized("alert.rewind.ok")) return *alert;
+        return nullptr;
+    }
+    // The row of the player's own line with this text.
+    int ownLine(const QString& text) const {
+        const int row = rowWith(text);
+        return row >= 0 && chat->model()->data(chat->model()->index(row, 0), ChatViewController::cellRole) == "MeCell" ? row : -1;
+    }
+
+    std::shared_ptr<FakeAlerts> alerts = std::make_shared<FakeAlerts>();
+    ProgramParts parts_;
     std::unique_ptr<ProgramRun> run;
     std::shared_ptr<FakeRouter> router = std::make_shared<FakeRouter>();
     std::shared_ptr<FakeGame> game = std::make_shared<FakeGame>();
@@ -219,6 +253,124 @@ TEST_F(ChatList, AnEndButtonTakesOneTapInFiveSeconds) {
     EXPECT_FALSE(model->data(model->index(end, 0), ChatViewController::enabledRole).toBool());
     clock->advance(200ms);
     EXPECT_TRUE(model->data(model->index(end, 0), ChatViewController::enabledRole).toBool());
+}
+
+// The Switch story: a choice, a file, Robert away with a line planned for his return.
+struct SwitchStory {
+    FixtureResources resources;
+};
+class SwitchChat : protected SwitchStory, public ChatList {
+protected:
+    SwitchChat() : ChatList(FixtureResources::story(), resources.path()) {}
+};
+
+TEST_F(SwitchChat, OwnLinesStayTappableAfterARewindIntoAWait) {
+    using State = ChatPresenter::State;
+    waitFor([&] { return rowWith("Yes") >= 0; });
+    ASSERT_TRUE(chat->chooseAnswer(1));
+    waitFor([&] { return chat->presenter()->currentState() == State::offline; });
+
+    for (int rewind = 1; rewind <= 2; ++rewind) {
+        clock->advance(2s); // past any block of the screen
+        ASSERT_GE(ownLine("Yes"), 0);
+        alerts->alerts.clear();
+        chat->tap(ownLine("Yes"));
+        auto asked = rewindQuestion();
+        ASSERT_TRUE(asked) << "rewind " << rewind << ": the tap reached the chat";
+        asked->okButton->closure();
+        EXPECT_EQ(game->flashes, rewind);
+        // Back to the player's line, and on into the same wait.
+        waitFor([&] { return chat->presenter()->currentState() != State::offline; });
+        waitFor([&] { return chat->presenter()->currentState() == State::offline; });
+    }
+}
+
+TEST_F(SwitchChat, ATapOnAnOwnLineAsksFirstAndACancelKeepsEverything) {
+    waitFor([&] { return rowWith("Yes") >= 0; });
+    ASSERT_TRUE(chat->chooseAnswer(1));
+    waitFor([&] { return rowWith("Good. Hold on.") >= 0; });
+    clock->advance(2s);
+    const QStringList before = rows();
+    const auto stored = run->locator->messagesService->getAll().size();
+
+    alerts->alerts.clear();
+    chat->tap(ownLine("Yes"));
+    ASSERT_TRUE(rewindQuestion());
+    const auto& asked = *rewindQuestion();
+    EXPECT_EQ(asked.text, localized("alert.rewindLine.text").arg("Yes"));
+    EXPECT_TRUE(asked.text.contains("Yes")) << "it names the line";
+    ASSERT_TRUE(asked.okButton && asked.cancelButton);
+    EXPECT_EQ(asked.okButton->text, localized("alert.rewind.ok"));
+    EXPECT_EQ(asked.cancelButton->text, localized("alert.cancel"));
+    EXPECT_EQ(game->flashes, 0) << "nothing before the answer";
+
+    if (asked.cancelButton->closure) asked.cancelButton->closure();
+    clock->advance(3s);
+    EXPECT_EQ(game->flashes, 0);
+    EXPECT_TRUE(chat->interactive());
+    const QStringList after = rows();
+    EXPECT_EQ(after.mid(0, before.size() - 1), before.mid(0, before.size() - 1)) << "the chat is as it was";
+    EXPECT_GE(run->locator->messagesService->getAll().size(), stored) << "nothing was cut";
+}
+
+TEST_F(SwitchChat, TheFilesDotIsOnWhileAStoredFileIsUnopened) {
+    auto screenOver = [&] {
+        auto screen = GameScreenController::make({run->locator->gameplay, nullptr, settings, 1.0, {}, nullptr});
+        screen->viewDidLoad();
+        clock->settle();
+        return screen;
+    };
+    auto screen = screenOver();
+    EXPECT_FALSE(screen->newFiles()) << "nothing handed over yet";
+    waitFor([&] { return rowWith("Yes") >= 0; });
+    ASSERT_TRUE(chat->chooseAnswer(1));
+    waitFor([&] { return chat->presenter()->currentState() == ChatPresenter::State::offline; });
+    clock->advance(1s);
+    EXPECT_TRUE(screen->newFiles()) << "the page is handed over";
+
+    // Started again: the page's line was shown before, and the page is still unopened.
+    relaunch();
+    screen = screenOver();
+    QSignalSpy blinks(screen.get(), &GameScreenController::dotBlinkRequested);
+    QSignalSpy fades(screen.get(), &GameScreenController::dotFadeRequested);
+    clock->advance(3s);
+    EXPECT_TRUE(screen->newFiles()) << "after a relaunch";
+    EXPECT_EQ(blinks.count(), 1) << "the flag is written every second; the blink begins once";
+
+    // Opened: the dot goes.
+    markFileSeen(*settings, QStringLiteral("notebook1"));
+    clock->advance(2s);
+    EXPECT_FALSE(screen->newFiles());
+    EXPECT_EQ(fades.count(), 1);
+
+    // Unopened again, then the story starts over with nothing handed over: no dot.
+    settings->setFiles({});
+    clock->advance(2s);
+    EXPECT_TRUE(screen->newFiles());
+    bool restarted = false;
+    run->locator->gameplay->restart([&] { restarted = true; });
+    waitFor([&] { return restarted; });
+    clock->advance(2s);
+    EXPECT_FALSE(screen->newFiles()) << "a new story has handed over nothing";
+}
+
+// Two taps on the rewind button 0.2 s apart end one wait; after 1.5 s a tap counts again.
+TEST_F(ChatList, TheRewindButtonTakesOneTapInASecondAndAHalf) {
+    waitFor([&] { return rowWith("Left") >= 0; });
+    auto reached = [&] {
+        std::lock_guard guard(events.lock);
+        return int(std::count_if(events.events.begin(), events.events.end(),
+                                 [](const auto& e) { return e.first == "activityIndicatorTap"; }));
+    };
+    struct Tap {
+        std::chrono::milliseconds after;
+        int reached;
+    } taps[] = {{0ms, 1}, {200ms, 1}, {1200ms, 1}, {100ms, 2}, {200ms, 2}};
+    for (const auto& tap : taps) {
+        clock->advance(tap.after);
+        chat->tapIndicator();
+        EXPECT_EQ(reached(), tap.reached) << "after " << tap.after.count() << " ms";
+    }
 }
 
 TEST(BackAt, IsTheReturnOnThePlayersClockInTheLanguagesFormat) {

@@ -48,6 +48,21 @@ QString StoryTexts::visibleText(const Message& message, const StringTables& stri
     return withoutBrackets(text);
 }
 
+std::optional<QString> StoryTexts::nodeText(const QString& nodeId,
+                                            const StringTables& strings) const {
+    if (!authorsTables_) {
+        const QString text = strings.localized(nodeId, QStringLiteral("LocalizableStory"));
+        if (text == nodeId) return std::nullopt;
+        return text;
+    }
+    const QString table = *authorsTables_ + QLatin1Char('/') + strings.current().rawValue() +
+                          QStringLiteral("/LocalizableStory.ts");
+    if (!QFileInfo::exists(table)) return std::nullopt;
+    const QString own = StringTable::cached(table)->text(nodeId);
+    if (own.isNull()) return std::nullopt;
+    return own;
+}
+
 QString withoutBrackets(const QString& text) {
     QStringList lines;
     for (const QString& line : text.split(QLatin1Char('\n'))) {

@@ -312,7 +312,8 @@ TEST_F(TerminalClientTest, TheEndEntriesRestartTheStoryAfterItsQuestion) {
     type(restart);
     clock->advance(10ms); // the question comes through the main queue
     ASSERT_TRUE(printed.mid(before).contains("  [!] ")) << printed.mid(before).toStdString();
-    EXPECT_TRUE(printed.mid(before).contains("(ok: " + localized("alert.restartButton") + ")"));
+    EXPECT_TRUE(printed.mid(before).contains("(ok: " + localized("alert.restartButton") + " / no: " +
+                                             localized("alert.cancel") + ")"));
     EXPECT_TRUE(type("1").endsWith("  (answer the question first: ok or no)\n"));
     EXPECT_FALSE(locator->defaultsSettings->isRestartSpendExplainShown->value());
     type("ok");

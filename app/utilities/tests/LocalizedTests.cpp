@@ -220,6 +220,14 @@ const char* const interfaceKeys[] = {
     "rewind.end.button", "changeLastEvents", "restartFromBegining", "showHint", "hint.11",
     "alert.restartDescription", "alert.restartButton", "rewind.end.alert.description",
     "rewind.end.alert.ok",
+    // the windowed game: questions before progress is lost, the chat's own hints
+    "alert.cancel", "alert.restart.text", "alert.rewind.ok", "alert.rewindLine.text",
+    "chat.ownLine.hint", "a11y.screen.startMenu", "a11y.screen.continueMenu",
+    "a11y.screen.settingsMenu", "a11y.screen.languagesMenu", "a11y.screen.intro",
+    "a11y.screen.debugSettings", "a11y.screen.artefacts", "a11y.rating.face",
+    "ending.a11y.unreached", "debug.fastMode", "debug.refresh", "debug.refreshing",
+    "debug.artefacts", "debug.noArtefacts", "debug.storyFile", "chat.newMessages", "menuSettings.state", "menu.a11y.inUse", "first.note.title", "first.note.text",
+    "first.note.continue",
     // notifications
     "notification.header1", "alert.askNotifications.text", "alert.askNotifications.okButton",
     "alert.askNotifications.cancelButton",

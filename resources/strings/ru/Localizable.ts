@@ -113,8 +113,8 @@ The endings you have found stay in your collection.</source>
 Найденные концовки останутся в вашей коллекции.</translation>
     </message>
     <message id="alert.restartButton">
-        <source>Turn back time</source>
-        <translation>Повернуть время вспять</translation>
+        <source>Start over</source>
+        <translation>Начать сначала</translation>
     </message>
     <message id="rewind.end.alert.description">
         <source>Any answer you gave can be changed. Tap one of your own messages in the chat and time runs back to that moment: everything after it is forgotten, and you can answer Robert differently.
@@ -652,6 +652,142 @@ entire of itself.</source>
         <source>Maybe later</source>
         <extracomment>Closes the sheet without a rating.</extracomment>
         <translation>Может быть, позже</translation>
+    </message>
+</context>
+<context>
+    <name>Window</name>
+    <message id="alert.cancel">
+        <source>Cancel</source>
+        <extracomment>The button of a question that changes nothing.</extracomment>
+        <translation>Отмена</translation>
+    </message>
+    <message id="alert.restart.text">
+        <source>You are about to start the story again from the very beginning. This whole chat will disappear, every answer you gave with it, and Robert will not remember you.
+
+The endings you have found stay in your collection.</source>
+        <extracomment>Asked before the story starts over, from the menu or under an ending.</extracomment>
+        <translation>Вы собираетесь начать историю с самого начала. Вся эта переписка исчезнет вместе со всеми вашими ответами, и Роберт вас не вспомнит.
+
+Найденные концовки останутся в вашей коллекции.</translation>
+    </message>
+    <message id="alert.rewind.ok">
+        <source>Turn back time</source>
+        <extracomment>The button that goes back to an earlier moment of the chat.</extracomment>
+        <translation>Повернуть время вспять</translation>
+    </message>
+    <message id="alert.rewindLine.text">
+        <source>Back to your answer: “%1”
+
+Everything after it will disappear from the chat, and Robert won't remember any of it: you can answer again from there. The endings you have found stay in your collection.</source>
+        <extracomment>Asked when the player clicks one of their own lines; %1 is that line.</extracomment>
+        <translation>Назад к вашему ответу: «%1»
+
+Всё, что было после него, исчезнет из переписки, и Роберт ничего этого не вспомнит: можно будет ответить заново. Найденные концовки останутся в вашей коллекции.</translation>
+    </message>
+    <message id="chat.ownLine.hint">
+        <source>Click to go back to this moment</source>
+        <extracomment>Shown beside the player's own line under the mouse.</extracomment>
+        <translation>Нажмите, чтобы вернуться сюда</translation>
+    </message>
+    <message id="a11y.screen.startMenu">
+        <source>Start menu</source>
+        <extracomment>Screen readers: the menu of the first launch.</extracomment>
+        <translation>Главное меню</translation>
+    </message>
+    <message id="a11y.screen.continueMenu">
+        <source>Game menu</source>
+        <extracomment>Screen readers: the menu over the game.</extracomment>
+        <translation>Меню игры</translation>
+    </message>
+    <message id="a11y.screen.settingsMenu">
+        <source>Settings</source>
+        <translation>Настройки</translation>
+    </message>
+    <message id="a11y.screen.languagesMenu">
+        <source>Language</source>
+        <translation>Язык</translation>
+    </message>
+    <message id="a11y.screen.intro">
+        <source>Opening film</source>
+        <translation>Вступительный ролик</translation>
+    </message>
+    <message id="a11y.screen.debugSettings">
+        <source>Developers' settings</source>
+        <translation>Настройки разработчика</translation>
+    </message>
+    <message id="a11y.screen.artefacts">
+        <source>Stored artefacts</source>
+        <translation>Сохранённые артефакты</translation>
+    </message>
+    <message id="a11y.rating.face">
+        <source>%1 out of 5</source>
+        <extracomment>Screen readers: one of the rating sheet's five faces.</extracomment>
+        <translation>%1 из 5</translation>
+    </message>
+    <message id="ending.a11y.unreached">
+        <source>Not found yet</source>
+        <extracomment>Screen readers: an ending of the gallery not reached yet.</extracomment>
+        <translation>Ещё не найдена</translation>
+    </message>
+    <message id="debug.fastMode">
+        <source>Fast mode: no waiting for Robert</source>
+        <extracomment>Developers' screen.</extracomment>
+        <translation>Быстрый режим: без ожидания Роберта</translation>
+    </message>
+    <message id="debug.refresh">
+        <source>Check the story file</source>
+        <extracomment>Developers' screen: looks at the story file again.</extracomment>
+        <translation>Обновить</translation>
+    </message>
+    <message id="debug.refreshing">
+        <source>Checking…</source>
+        <extracomment>Developers' screen: while the story file is looked at.</extracomment>
+        <translation>Обновляется</translation>
+    </message>
+    <message id="debug.artefacts">
+        <source>Stored artefacts</source>
+        <extracomment>Developers' screen.</extracomment>
+        <translation>Сохранённые артефакты</translation>
+    </message>
+    <message id="debug.noArtefacts">
+        <source>No artefact records stored</source>
+        <extracomment>Developers' screen.</extracomment>
+        <translation>Сохранённых артефактов нет</translation>
+    </message>
+    <message id="debug.storyFile">
+        <source>Story file</source>
+        <extracomment>Developers' screen: the title of what the check of the story file found.</extracomment>
+        <translation>Файл истории</translation>
+    </message>
+    <message id="chat.newMessages">
+        <source>New messages</source>
+        <extracomment>A marker over the chat when lines came while the player read further up.</extracomment>
+        <translation>Новые сообщения</translation>
+    </message>
+    <message id="menuSettings.state">
+        <source>%1: %2</source>
+        <extracomment>A settings line: %1 is the setting (Music), %2 its state (on or off).</extracomment>
+        <translation>%1: %2</translation>
+    </message>
+    <message id="menu.a11y.inUse">
+        <source>%1, in use</source>
+        <extracomment>Screen readers: the language the game speaks now; %1 is its name.</extracomment>
+        <translation>%1, выбран</translation>
+    </message>
+    <message id="first.note.title">
+        <source>Before you begin</source>
+        <extracomment>The first launch: a note before the quotation.</extracomment>
+        <translation>Прежде чем начать</translation>
+    </message>
+    <message id="first.note.text">
+        <source>This story has white flashes and flickering static. If flashing light or movement on the screen is hard for you, turn on Reduce flashing: the flashes become a fade to dark, and nothing on the screen keeps moving. You can change it later in the settings.</source>
+        <extracomment>The first launch: what flashes in the game, and the switch that calms it.</extracomment>
+        <translation>В этой истории есть белые вспышки и мерцающие помехи. Если вспышки или движение на экране даются вам тяжело, включите «Меньше вспышек»: вспышки сменятся затемнением, и ничто на экране не будет двигаться без остановки. Позже это можно изменить в настройках.</translation>
+    </message>
+    <message id="first.note.continue">
+        <source>Continue</source>
+        <extracomment>The first launch: on from the note to the quotation.</extracomment>
+        <translation>Продолжить</translation>
     </message>
 </context>
 <context>

@@ -38,8 +38,12 @@ public:
     void endOfStory(const std::string& endId, const std::vector<Artifact>& artefacts);
     // Takes the story back to a line (the player tapped one of their own lines).
     void rewind(const Noda& target);
+    // The text of the end entry with this id, in the language in force.
+    std::string endEntryText(const std::string& id) const;
 
 private:
+    // The interface text under the key, in the language in force.
+    std::string text(const char* key) const;
     Entries endEntries(const std::string& endId, const std::vector<Artifact>& artefacts);
     void appendEntries(const Entries& entries);
     // The gallery opens for an ending reached for the first time.
@@ -47,7 +51,9 @@ private:
     void changeLastEvents(const Artifact& point);
     void restart();
     void flashAndRestart();
-    void showRestartAlert(std::function<void()> action);
+    // What a confirmed question takes away.
+    enum class Loss { everything, sinceThePoint };
+    void showRestartAlert(Loss loss, std::function<void()> action);
     void showHint(const std::string& endId);
 
     const ChatServices services_;

@@ -54,6 +54,9 @@ public:
     void resetScreen() override;
     // The chat shows these stored lines and nothing else (what is left after a rewind).
     void showOnly(const std::vector<Message>& lines);
+    // Every entry again in the language now in force: the lines, the answers offered, the end
+    // entries. The list keeps its entries' identities.
+    void languageChanged();
     void setState(State state);
     State currentState() const { return currentState_; }
     // When Robert is back, on the story clock; invalid while the chat is not waiting for him.

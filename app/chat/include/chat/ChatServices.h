@@ -22,6 +22,7 @@ class NotificationService;
 class OfflineService;
 class PlayedObjectService;
 class StorageProblems;
+class StoryTexts;
 class StringTables;
 
 // What the chat screen's logic works with, handed over when it is built.
@@ -42,7 +43,11 @@ struct ChatServices {
     std::shared_ptr<FeedbackService> feedback;
     std::shared_ptr<StorageProblems> storageProblems;
     std::shared_ptr<AlertPresenter> alerts;
-    // The texts of the end entries, the questions and the hint.
+    // Where the lines' words come from, looked up again as they are shown; the shipped tables
+    // when none.
+    std::shared_ptr<const StoryTexts> storyTexts;
+    // The texts of the lines, the end entries, the questions and the hint, in the language in
+    // force.
     std::shared_ptr<const StringTables> strings;
     // Where the chat's analytics events go.
     std::shared_ptr<tallykit::Tracker> tracker;

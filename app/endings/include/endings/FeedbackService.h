@@ -26,9 +26,10 @@ public:
     // The screens and the desktop's link handler come later than the services, so both can be
     // given afterwards. Without a sheet presenter no sheet shows; without an opener the address
     // is written to the log. The prompts and the verdicts are reported to `tracker`.
+    // The review page comes from the game's links file (empty: there is none).
     static std::shared_ptr<FeedbackService> make(std::shared_ptr<DefaultsSettings> settings,
                                                  std::shared_ptr<tallykit::Tracker> tracker,
-                                                 QUrl reviewPage = defaultReviewPage());
+                                                 QUrl reviewPage = {});
 
     void setRatingSheetPresenter(std::shared_ptr<RatingSheetPresenter> presenter);
     void setUrlOpener(UrlOpener opener);
@@ -42,8 +43,8 @@ public:
 
     // The address openReviewPage() opens.
     QUrl reviewPageAddress() const;
-    // The game's page as configured in the build.
-    static QUrl defaultReviewPage();
+    // Whether there is a page to rate the game on.
+    bool hasReviewPage() const;
 
     const std::shared_ptr<DefaultsSettings> settings;
 

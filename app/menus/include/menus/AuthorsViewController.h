@@ -1,5 +1,7 @@
 #pragma once
 
+#include <endings/Links.h>
+
 #include <QObject>
 #include <QString>
 #include <QUrl>
@@ -26,14 +28,17 @@ class AuthorsViewController final : public QObject {
     Q_PROPERTY(QString authorTwoAbout READ authorTwoAbout NOTIFY textsChanged)
     Q_PROPERTY(QString authorTwoMoreInfo READ authorTwoMoreInfo NOTIFY textsChanged)
     Q_PROPERTY(QString writeUsTitle READ writeUsTitle NOTIFY textsChanged)
+    // There is an address to write to.
+    Q_PROPERTY(bool canWriteUs READ canWriteUs CONSTANT)
 
 public:
-    // `deviceId` is asked at each mail; empty when the device has none. The texts come from
-    // `strings`; the screen, its links and the mail are reported to `tracker`.
+    // `deviceId` is asked at each mail; empty when the device has none. The addresses come from
+    // the game's links file; a link without one is not offered. The texts come from `strings`;
+    // the screen, its links and the mail are reported to `tracker`.
     AuthorsViewController(std::shared_ptr<const StringTables> strings,
                           std::shared_ptr<tallykit::Tracker> tracker,
                           std::shared_ptr<MenuRouter> router, std::function<QString()> deviceId,
-                          QObject* parent = nullptr);
+                          Links links = {}, QObject* parent = nullptr);
 
     QString authorOneName() const;
     QString authorOneAbout() const;
@@ -46,20 +51,26 @@ public:
     Q_INVOKABLE void back();
     // One of the screen's links by name (each reported under its own name): "authorOneSite",
     // "authorOneInstagram", "authorTwoSite", "authorTwoInstagram", "gameFacebook", "gameVK",
-    // "gameDiscord". Any other name opens nothing.
+    // "gameDiscord". Any other name, or one without an address, opens nothing.
     Q_INVOKABLE void openLink(const QString& link);
-    // A mail to support in the desktop's mail handler.
+    // Whether the link has an address (the screen shows only those).
+    Q_INVOKABLE bool hasLink(const QString& link) const;
+    // A mail to support in the desktop's mail handler; nothing without a support address.
     Q_INVOKABLE void writeUs();
+    bool canWriteUs() const;
 
     // The language changed: the texts are read again.
     Q_INVOKABLE void languageChanged();
 
-    // Where a link name leads; an invalid address for a name the screen does not have.
-    static QUrl linkAddress(const QString& link);
-    static QString supportAddress();
-    // The support mail: the subject, and a plain-text body of the device id line (when there is
-    // an id) and the problem text, every character outside the unreserved set percent-encoded.
-    static QUrl supportMail(const QString& deviceId, const QString& problemText);
+    // Where a link name leads; an empty address for a name the screen does not have, or that has
+    // no address.
+    QUrl linkAddress(const QString& link) const;
+    // The mail address of "support" in the links file; empty when there is none.
+    QString supportAddress() const;
+    // The support mail to `address`: the subject, and a plain-text body of the device id line
+    // (when there is an id) and the problem text, every character outside the unreserved set
+    // percent-encoded.
+    static QUrl supportMail(const QString& address, const QString& deviceId, const QString& problemText);
 
 signals:
     void textsChanged();
@@ -70,6 +81,7 @@ private:
     std::shared_ptr<tallykit::Tracker> tracker_;
     std::shared_ptr<MenuRouter> router_;
     std::function<QString()> deviceId_;
+    Links links_;
     // Looked up at the first mail and kept.
     std::optional<QString> problemText_;
 };

@@ -15,6 +15,7 @@ namespace vesperholm {
 namespace tallykit {
 class Tracker;
 }
+class AlertPresenter;
 class AnswersCounterService;
 class AudioPlayerProtocol;
 class DefaultsSettings;
@@ -30,6 +31,8 @@ struct MenuServices {
     std::shared_ptr<GameplayService> gameplay;
     std::shared_ptr<FeedbackService> feedback;
     std::shared_ptr<AnswersCounterService> answers;
+    // Where the questions before a loss go; without it nothing is asked.
+    std::shared_ptr<AlertPresenter> alerts;
     // The lines' texts, and the language the languages menu sets.
     std::shared_ptr<StringTables> strings;
     // Where the screens and the taps are reported.
@@ -48,6 +51,8 @@ class MenuBasicViewController : public QAbstractListModel {
 
 public:
     static constexpr int titleRole = Qt::UserRole + 1;
+    // The line is the choice in force.
+    static constexpr int markedRole = Qt::UserRole + 2;
 
     MenuBasicViewController(MenuServices services, std::shared_ptr<MenuRouter> router,
                             QObject* parent = nullptr);
@@ -102,7 +107,7 @@ protected:
 
     void click() const;
     // The intro, then a new story: storyRestarted() once it is ready.
-    void startNewStory(const QString& event);
+    void startNewStory(const QString& event, bool clicks = true);
     void showEndings();
     void showSettings();
     void showAuthors();

@@ -4,8 +4,8 @@
 
 namespace vesperholm {
 
-// The menu over a game in progress: back to it, the endings, a new story, the settings, the
-// authors and rating the game. Shown, it offers the rating prompt once it is due.
+// The menu over a game in progress: back to it, the endings, a new story (asked first), the
+// settings, the authors and rating the game (when the game has a page for it).
 class MenuContinueViewController final : public MenuBasicViewController {
     Q_OBJECT
 

@@ -89,6 +89,8 @@ public:
 // The status line: typing dots or the rewind button, whose own button takes the tap.
 class IndicatorCellSectionController final : public ChatSectionController {
 public:
+    // After a tap the rewind button takes no other for this long.
+    static constexpr double blockSeconds = 1.5;
     QMarginsF insets() const override { return {0, 3, 0, 10}; }
     qreal itemHeight(qreal) const override { return 50; }
     QString cellName() const override { return QStringLiteral("IndicatorCell"); }

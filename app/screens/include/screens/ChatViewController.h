@@ -38,6 +38,8 @@ class ChatViewController final : public QObject,
     Q_PROPERTY(qreal topInset READ topInset CONSTANT)
     Q_PROPERTY(int answerCount READ answerCount NOTIFY answerCountChanged)
     Q_PROPERTY(QString latestLine READ latestLine NOTIFY latestLineChanged)
+    // The lines of the chat, without the status line under them.
+    Q_PROPERTY(int lineCount READ lineCount NOTIFY lineCountChanged)
 
 public:
     enum Role {
@@ -71,6 +73,7 @@ public:
     void setListWidth(qreal width);
     static constexpr qreal topInset() { return 44; }
     int answerCount() const;
+    int lineCount() const { return lineCount_; }
     // Robert's newest line, for screen readers.
     QString latestLine() const { return latestLine_; }
     // The entry a row shows.
@@ -82,6 +85,10 @@ public:
     Q_INVOKABLE void tapIndicator();
     // The answer shown with this number (from 1), as the number keys pick them; false when none.
     Q_INVOKABLE bool chooseAnswer(int number);
+    // The row of the answer with this number; -1 when there is none.
+    Q_INVOKABLE int answerRow(int number) const;
+    // The player asks for the newest lines: the list follows them again.
+    Q_INVOKABLE void follow();
     // The player's drags: the list stops following while one runs, and follows again when it
     // ends near the newest entry. Offsets are from the start of the content.
     Q_INVOKABLE void dragBegan();
@@ -96,6 +103,8 @@ public:
 
     // For the cells: starts an animation of the row with this key in QML.
     void animate(const QString& key, const QString& animation, double duration);
+    // Every entry again in the language now in force, in place.
+    void languageChanged();
 
 signals:
     void followingChanged();
@@ -103,10 +112,14 @@ signals:
     void listWidthChanged();
     void answerCountChanged();
     void latestLineChanged();
+    void lineCountChanged();
     // QML scrolls to the end when the content is taller than the list.
     void scrollToEndRequested(bool animated);
     // QML runs the named animation on the row with this key: chosen, notChosen, dim, undim, fade.
     void cellAnimation(const QString& key, const QString& animation, double duration);
+    // Around a change of language: QML keeps the line at the top of the list where it is.
+    void relabelling();
+    void relabelled();
 
 private:
     ChatViewController(ChatServices services, std::shared_ptr<ChatRouter> router);
@@ -118,6 +131,7 @@ private:
     void syncCells();
     std::shared_ptr<ChatViewCell> cellFor(const std::shared_ptr<DiffableObject>& entry);
     void setFollowing(bool following);
+    void askToRewind(const std::shared_ptr<DiffableObject>& entry);
 
     ChatServices services_;
     std::shared_ptr<ChatRouter> router_;
@@ -127,6 +141,7 @@ private:
     mutable std::map<QString, std::unique_ptr<ChatSectionController>> controllers_;
     std::map<QString, std::shared_ptr<ChatViewCell>> cells_;
     std::map<QString, QDateTime> blockedUntil_;
+    QDateTime indicatorBlockedUntil_;
     Entries lastData_;
     bool isScrolling_ = true;
     bool isUpdating_ = false;
@@ -134,6 +149,7 @@ private:
     bool interactive_ = true;
     qreal listWidth_ = 375;
     QString latestLine_;
+    int lineCount_ = 0;
 };
 
 // The key QML knows a row by.

@@ -10,6 +10,7 @@
 namespace vesperholm {
 
 class DefaultsSettings;
+class StringTables;
 
 // The developers' settings: the story's fast mode, a fresh look at the story file, the stored
 // artefacts. Reached by a key combination only.
@@ -25,19 +26,24 @@ public:
     // Checks the story file; `done` runs once the player has the outcome.
     using Refresh = std::function<void(std::function<void()> done)>;
 
-    DebugSettingsViewController(std::shared_ptr<DefaultsSettings> settings, QObject* parent = nullptr);
+    // Its words come from `strings`.
+    DebugSettingsViewController(std::shared_ptr<DefaultsSettings> settings,
+                                std::shared_ptr<const StringTables> strings,
+                                QObject* parent = nullptr);
 
     void setOpenFileArtefacts(std::function<void()> open) { openFileArtefacts_ = std::move(open); }
     void setRefresh(Refresh refresh) { refresh_ = std::move(refresh); }
 
     bool fastMode() const;
-    QString refreshTitle() const { return refreshTitle_; }
+    // "debug.refresh", or "debug.refreshing" while the file is looked at, in the language in force.
+    QString refreshTitle() const;
     bool refreshEnabled() const { return refreshEnabled_; }
 
     Q_INVOKABLE void switchAction(bool on);
     Q_INVOKABLE void refreshAction();
     Q_INVOKABLE void closeAction();
     Q_INVOKABLE void showFilesArtefats();
+    Q_INVOKABLE void languageChanged() { emit refreshChanged(); }
 
 signals:
     void fastModeChanged();
@@ -46,9 +52,9 @@ signals:
 
 private:
     std::shared_ptr<DefaultsSettings> settings_;
+    std::shared_ptr<const StringTables> strings_;
     std::function<void()> openFileArtefacts_;
     Refresh refresh_;
-    QString refreshTitle_;
     bool refreshEnabled_ = true;
 };
 

@@ -60,6 +60,11 @@ public:
     Q_INVOKABLE QUrl imageUrl(const QString& asset) const;
     // The tape of a recording in the current language; empty when the file has none.
     Q_INVOKABLE QUrl recordingUrl(const QString& name) const;
+    // What a viewer of the file with this name shows, in the language in force: its title, its
+    // picture, its text and its tape (empty where it has none).
+    Q_INVOKABLE QVariantMap shown(const QString& name) const;
+    // The list again in the language now in force, without a visit being counted.
+    void languageChanged();
 
     // FilesViewControllerInput
     void reloadData() override;

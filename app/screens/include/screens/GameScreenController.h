@@ -98,6 +98,8 @@ private:
     std::weak_ptr<ChatPresenter> chat_;
     std::map<int, std::function<void(bool)>> flashes_;
     int nextFlash_ = 1;
+    // The files button's dot is on.
+    bool dotShown_ = false;
     QString backAt_;
     QString storageStatus_;
 };

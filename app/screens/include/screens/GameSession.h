@@ -93,8 +93,10 @@ public:
     QString resourcesUrl() const;
 
 signals:
-    // The hint for an ending, shown as a paper.
-    void hintRequested(const QString& title, const QUrl& image, const QString& text);
+    // The hint for an ending, shown as a paper: its name ("Hint11"), the keys of its title and
+    // text, and its picture, looked up in the language in force while it shows.
+    void hintRequested(const QString& name, const QString& titleKey, const QString& imageAsset,
+                       const QString& textKey);
     // The services are to be built again over the changed story; `restart` begins it anew.
     void relaunchRequested(bool restart);
 

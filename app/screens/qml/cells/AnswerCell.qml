@@ -34,6 +34,8 @@ Item {
             idle.stop(); notChosen = true
             notChosenAnimation.duration = ms; notChosenAnimation.restart()
         } else if (animation === "dim") {
+            // Calm: a steady dimming says the choice is about to make itself, without a flicker.
+            if (reduceMotion) { container.opacity = 0.5; return }
             dimAnimation.duration = Math.max(50, ms); dimAnimation.restart()
         } else if (animation === "undim") {
             dimAnimation.stop(); container.opacity = 1
@@ -76,25 +78,56 @@ Item {
             transform: Translate { id: labelShift }
             visible: false
         }
-        // The label's red glow.
-        Glow {
-            anchors.fill: label
-            source: label
-            radius: 10
-            samples: 21
-            spread: 0.1
-            color: Qt.rgba(1, 0.369, 0.357, cell.tone === "green" ? 0.15 : 0.6)
+        // The text and its red glow, the same on every answer (radius 20, fully opaque), drawn
+        // once into a layer of their own with room for the glow: the drift moves the layer, and
+        // nothing is blurred again until the text changes.
+        Item {
+            id: glowing
+            objectName: "glowing"
+            readonly property real room: 24
+            x: label.x - room
+            y: label.y - room
+            width: label.width + 2 * room
+            height: label.height + 2 * room
+            layer.enabled: true
             transform: Translate { x: labelShift.x; y: labelShift.y }
+            Glow {
+                objectName: "glow"
+                x: glowing.room
+                y: glowing.room
+                width: label.width
+                height: label.height
+                source: label
+                radius: 20
+                samples: 41
+                color: Theme.answerRed
+            }
+            Text {
+                x: glowing.room
+                y: glowing.room
+                width: label.width
+                height: label.height
+                text: label.text
+                color: label.color
+                font: label.font
+                horizontalAlignment: label.horizontalAlignment
+                verticalAlignment: label.verticalAlignment
+                wrapMode: label.wrapMode
+            }
         }
+        // Its number key, faint, in the margin beside the strip.
         Text {
-            anchors.fill: label
-            text: label.text
-            color: label.color
-            font: label.font
-            horizontalAlignment: label.horizontalAlignment
-            verticalAlignment: label.verticalAlignment
-            wrapMode: label.wrapMode
-            transform: Translate { x: labelShift.x; y: labelShift.y }
+            objectName: "number"
+            x: 8
+            width: 18
+            anchors.verticalCenter: container.verticalCenter
+            visible: cell.number > 0 && cell.number <= 9
+            text: cell.number
+            color: Theme.warmWhite
+            opacity: 0.35
+            horizontalAlignment: Text.AlignHCenter
+            font.family: Theme.fontFamily
+            font.pixelSize: Theme.px(11)
         }
         AnswerLine { id: topLine; objectName: "topLine"; anchors.top: parent.top; width: parent.width }
         AnswerLine { id: bottomLine; objectName: "bottomLine"; anchors.bottom: parent.bottom; width: parent.width }
@@ -106,35 +139,52 @@ Item {
         onClicked: cell.tapped()
     }
 
-    // Idle: a period of u + 1 s in noise, 3u + 4 s otherwise; the strip breathes and drifts.
-    SequentialAnimation {
+    // Idle: a period of u + 1 s in noise, 3u + 4 s otherwise; the strip breathes and drifts out
+    // and back, easing in and out. The motion is a few points over seconds, so it is drawn ten
+    // times a second: the window then draws a frame ten times a second while the player thinks,
+    // not sixty.
+    Timer {
         id: idle
         objectName: "idle"
         property real period: 4000
         property real dy: 0
         property real dx: 0
-        loops: Animation.Infinite
-        ParallelAnimation {
-            NumberAnimation { target: container; property: "opacity"; to: 0.9 + 0.05 * Math.random(); duration: idle.period; easing.type: Easing.InOutSine }
-            NumberAnimation { target: bodyShift; property: "y"; to: idle.dy; duration: idle.period; easing.type: Easing.InOutSine }
-            NumberAnimation { target: labelShift; property: "x"; to: idle.dx; duration: idle.period; easing.type: Easing.InOutSine }
-            NumberAnimation { target: labelShift; property: "y"; to: idle.dy; duration: idle.period; easing.type: Easing.InOutSine }
-        }
-        ParallelAnimation {
-            NumberAnimation { target: container; property: "opacity"; to: 1; duration: idle.period; easing.type: Easing.InOutSine }
-            NumberAnimation { target: bodyShift; property: "y"; to: 0; duration: idle.period; easing.type: Easing.InOutSine }
-            NumberAnimation { targets: [labelShift]; properties: "x,y"; to: 0; duration: idle.period; easing.type: Easing.InOutSine }
-        }
+        property real breath: 0.92
+        property real began: 0
+        interval: 100
+        repeat: true
+        onTriggered: cell.drift((Date.now() - began) / period)
+    }
+    // Periods since the drift began: out over the first, back over the second.
+    function drift(phase) {
+        const p = phase % 2
+        const k = (1 - Math.cos(Math.PI * (p <= 1 ? p : 2 - p))) / 2
+        container.opacity = 1 - (1 - idle.breath) * k
+        bodyShift.y = idle.dy * k
+        labelShift.x = idle.dx * k
+        labelShift.y = idle.dy * k
     }
     function startIdle() {
         const u = Math.random()
         idle.period = (noise ? u + 1 : 3 * u + 4) * 1000
         idle.dy = 6 * Math.random() - 3
         idle.dx = 10 * Math.random() - 5
+        idle.breath = 0.9 + 0.05 * Math.random()
+        idle.began = Date.now()
         if (!reduceMotion) idle.restart()
     }
     Component.onCompleted: startIdle()
     onNoiseChanged: if (!chosen && !notChosen) startIdle()
+    // Calm asked for while the answers are on screen: their drift stops where they rest.
+    onReduceMotionChanged: {
+        if (chosen || notChosen) return
+        if (reduceMotion) {
+            idle.stop(); dimAnimation.stop()
+            container.opacity = 1; bodyShift.y = 0; labelShift.x = 0; labelShift.y = 0
+        } else {
+            startIdle()
+        }
+    }
 
     ParallelAnimation {
         id: chosenAnimation
@@ -154,6 +204,7 @@ Item {
     // The answers blink just before the choice makes itself.
     SequentialAnimation {
         id: dimAnimation
+        objectName: "dimAnimation"
         property int duration: 50
         loops: Animation.Infinite
         NumberAnimation { target: container; property: "opacity"; to: 0.1; duration: dimAnimation.duration }

@@ -14,7 +14,7 @@ Item {
     objectName: "ending" + endingId
     height: itemHeight
     Accessible.role: Accessible.ListItem
-    Accessible.name: reached ? name : "?"
+    Accessible.name: reached ? name : Strings.text("ending.a11y.unreached", Strings.language)
 
     Rectangle {
         id: container
@@ -23,13 +23,14 @@ Item {
         radius: 4
         color: cell.high ? Theme.blackThree : Theme.black
         border.color: cell.high ? Theme.reddyBrown : "transparent"
-        opacity: cell.isNew ? 0.2 : cell.reached ? 1.0 : 0.2
+        opacity: cell.isNew ? (Motion.reduced ? 1.0 : 0.2) : cell.reached ? 1.0 : 0.2
         Text {
             id: nameLabel
             objectName: "nameLabel"
             anchors.centerIn: parent
             width: parent.width - 24
-            text: cell.name
+            // An ending not found yet keeps its name to itself.
+            text: cell.reached || cell.isNew ? cell.name : ""
             color: Theme.warmWhite
             font.family: Theme.fontFamily
             font.weight: cell.high ? Font.DemiBold : Font.Normal
@@ -42,7 +43,7 @@ Item {
         SequentialAnimation {
             id: blink
             objectName: "blink"
-            running: cell.isNew
+            running: cell.isNew && !Motion.reduced
             loops: 6
             NumberAnimation { target: container; property: "opacity"; from: 0.2; to: 1.0; duration: 800 }
             NumberAnimation { target: container; property: "opacity"; from: 1.0; to: 0.2; duration: 800 }

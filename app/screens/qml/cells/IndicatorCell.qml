@@ -28,6 +28,7 @@ Item {
             id: dots
             objectName: "dots"
             anchors.centerIn: parent
+            still: cell.reduceMotion
         }
     }
     // The dots start after a short random wait, and only if Robert is still typing then.
@@ -63,6 +64,7 @@ Item {
         }
         SequentialAnimation {
             id: pulse
+            objectName: "pulse"
             loops: Animation.Infinite
             ParallelAnimation {
                 NumberAnimation { target: rewind; property: "scale"; to: 1.15; duration: 800 }
@@ -75,6 +77,7 @@ Item {
         }
         SequentialAnimation {
             id: blink
+            objectName: "blink"
             loops: Animation.Infinite
             NumberAnimation { target: rewind; property: "opacity"; to: 0; duration: 1000 }
             NumberAnimation { target: rewind; property: "opacity"; to: 1; duration: 1000 }
@@ -118,6 +121,7 @@ Item {
         }
     }
     onStatusChanged: apply()
+    onReduceMotionChanged: { stopRewind(); apply() }
     Component.onCompleted: apply()
 
     Connections {

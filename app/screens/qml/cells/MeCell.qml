@@ -9,14 +9,41 @@ Item {
     readonly property real textBox: Math.ceil(width * 0.6) - 18
     signal tapped()
 
+    // Under the mouse the line shows it can be clicked, and says what a click does.
+    readonly property bool hovered: area.containsMouse && interactive
+    readonly property string hint: Strings.text("chat.ownLine.hint", Strings.language)
+
     Accessible.role: Accessible.Button
     Accessible.name: text
+    Accessible.description: hint
     Accessible.onPressAction: cell.tapped()
+
+    Text {
+        id: hintLabel
+        objectName: "hint"
+        anchors.right: bubble.left
+        anchors.rightMargin: 10
+        anchors.verticalCenter: bubble.verticalCenter
+        // Beside the bubble, on two lines when one is too short for it.
+        width: Math.min(implicitWidth, bubble.x - 28)
+        visible: cell.hovered && width > 80
+        text: "↺ " + cell.hint
+        color: Theme.warmWhite
+        opacity: 0.45
+        horizontalAlignment: Text.AlignRight
+        wrapMode: Text.Wrap
+        maximumLineCount: 2
+        elide: Text.ElideRight
+        font.family: Theme.fontFamily
+        font.pixelSize: Theme.px(11)
+    }
 
     Rectangle {
         id: bubble
         objectName: "bubble"
-        color: Theme.playerBubble
+        color: cell.hovered ? Qt.lighter(Theme.playerBubble, 1.6) : Theme.playerBubble
+        border.width: cell.hovered ? 1 : 0
+        border.color: Qt.rgba(1, 0.988, 0.949, 0.25)
         radius: 2
         anchors.right: parent.right
         anchors.rightMargin: 23
@@ -33,7 +60,7 @@ Item {
             verticalAlignment: Text.AlignVCenter
             width: Math.min(implicitWidth, cell.textBox)
             text: cell.text
-            opacity: 0.6
+            opacity: cell.hovered ? 0.85 : 0.6
             color: Theme.warmWhite
             font.family: Theme.fontFamily
             font.weight: Font.DemiBold
@@ -43,8 +70,11 @@ Item {
         }
     }
     MouseArea {
+        id: area
         anchors.fill: parent
         enabled: cell.interactive
+        hoverEnabled: true
+        cursorShape: Qt.PointingHandCursor
         onClicked: cell.tapped()
     }
 }

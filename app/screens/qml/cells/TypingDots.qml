@@ -5,6 +5,8 @@ Row {
     id: dots
     property color colour: Qt.rgba(0.204, 0.78, 0.349, 0.6)
     property bool running: false
+    // Calm: the dots stand, lit, instead of pulsing.
+    property bool still: false
     spacing: 6
     Repeater {
         model: 3
@@ -13,9 +15,9 @@ Row {
             required property int index
             width: 8; height: 8; radius: 4
             color: dots.colour
-            opacity: 0.3
+            opacity: dots.still ? 0.8 : 0.3
             SequentialAnimation on opacity {
-                running: dots.running
+                running: dots.running && !dots.still
                 loops: Animation.Infinite
                 PauseAnimation { duration: dot.index * 200 }
                 NumberAnimation { to: 1; duration: 300 }

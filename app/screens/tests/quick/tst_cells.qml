@@ -52,6 +52,23 @@ Item {
             compare(findChild(m, "label").horizontalAlignment, Text.AlignRight)
         }
 
+        // An own line shows that it can be clicked, and what a click does, under the mouse.
+        function test_ownLineUnderTheMouse() {
+            const m = createTemporaryObject(me, stage, { text: "who is this?" })
+            const hint = findChild(m, "hint")
+            verify(!hint.visible, "no hint while the mouse is elsewhere")
+            mouseMove(m, 360 - 30, 23)
+            tryVerify(() => m.hovered, 1000)
+            verify(hint.visible, "the hint shows")
+            compare(m.hint, Strings.text("chat.ownLine.hint", Strings.language))
+            verify(hint.x + hint.width <= findChild(m, "bubble").x, "beside the bubble, not over it")
+            verify(findChild(m, "bubble").color !== Theme.playerBubble, "the bubble lights up")
+            compare(m.Accessible.description, m.hint)
+            mouseMove(stage, 5, 600)
+            tryVerify(() => !m.hovered, 1000)
+            verify(!hint.visible)
+        }
+
         function test_answerColours() {
             const preferred = createTemporaryObject(answer, stage, { text: "Go", tone: "red" })
             compare(findChild(preferred, "container").color, Theme.baseDark)
@@ -98,6 +115,34 @@ Item {
             e.interactive = false
             mouseClick(e)
             compare(spy.count, 1)
+        }
+
+        // Calm asked for while things move: the answers' drift on screen stops where they rest,
+        // the rewind button stops pulsing, the dots stop pulsing and stay lit.
+        function test_calmStopsEveryLoopingMotionOnScreen() {
+            const a = createTemporaryObject(answer, stage, { text: "Go", tone: "red" })
+            const idle = findChild(a, "idle")
+            tryVerify(() => idle.running, 1000, "the answer breathes")
+            a.reduceMotion = true
+            verify(!idle.running, "and stands still at once")
+            compare(findChild(a, "container").opacity, 1)
+            a.run("dim", 0.05)
+            verify(!findChild(a, "dimAnimation").running, "no flicker before an answer makes itself")
+            a.reduceMotion = false
+            tryVerify(() => idle.running, 1000, "it breathes again")
+
+            const rewind = createTemporaryObject(indicator, stage, { status: 2 })
+            verify(findChild(rewind, "pulse").running)
+            rewind.reduceMotion = true
+            verify(!findChild(rewind, "pulse").running)
+            verify(rewind.rewindShown, "the button stays")
+            const replay = createTemporaryObject(indicator, stage, { status: 3, reduceMotion: true })
+            verify(!findChild(replay, "blink").running)
+
+            const typing = createTemporaryObject(indicator, stage, { status: 1, reduceMotion: true })
+            tryVerify(() => typing.dotsShown, 3000)
+            const dots = findChild(typing, "dots")
+            verify(dots.still)
         }
 
         function test_indicator() {

@@ -68,6 +68,24 @@ Item {
             compare(fakeGame.covered.length, 1)
         }
 
+        // A rewind writes the noise flag (off) once the screen is white: the flash still holds,
+        // then fades as it should.
+        function test_theFlashHoldsThroughTheNoiseFlagsWrite() {
+            fakeGame.covered = []
+            const screen = createTemporaryObject(screenComponent, stage)
+            const white = findChild(screen, "whiteView")
+            fakeGame.flashRequested(3)
+            tryVerify(() => fakeGame.covered.length === 1, 3000)
+            fakeGame.noiseRequested(false)
+            fakeGame.noiseRequested(false)
+            compare(white.opacity, 1, "still white after the noise flag's write")
+            verify(screen.flashRunning, "the flash goes on")
+            compare(findChild(screen, "flashHold").duration, 1500)
+            compare(findChild(screen, "flashFade").duration, 1000)
+            tryCompare(white, "opacity", 0, 5000)
+            compare(screen.currentState, "normal")
+        }
+
         function test_reduceFlashingFlashesDark() {
             fakeGame.reduceFlashing = true
             const screen = createTemporaryObject(screenComponent, stage)

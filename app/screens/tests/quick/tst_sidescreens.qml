@@ -80,6 +80,17 @@ Item {
                 compare(picture.x, (width - picture.width) / 2, "centred")
                 verify(picture.width >= Math.min(width, 0.45 * height / 0.4 * 0.75) - 1, "as wide as it may be")
             }
+            // A desktop's wide window: the text beside the whole picture, never over it.
+            for (const [width, height] of [[1280, 800], [1920, 1080]]) {
+                const viewer = createTemporaryObject(textViewerComponent, stage, { width: width, height: height })
+                const picture = findChild(viewer, "picture")
+                tryCompare(picture, "status", Image.Ready)
+                const body = findChild(viewer, "body")
+                const left = body.mapToItem(viewer, 0, 0).x
+                verify(left + body.width <= picture.x, width + "x" + height + ": the text ends left of the picture")
+                verify(picture.y >= 0 && picture.y + picture.height <= height, "the whole picture shows")
+                verify(body.width >= 300, "with room to read")
+            }
         }
 
         function test_menuDrawsItsItemsAndTapsReachTheController() {

@@ -26,6 +26,10 @@ public:
     // its tables for the game's own story); the stored text itself when that is empty or holds
     // the auto-answer marker, which the pipeline reads and no one is shown.
     QString visibleText(const Message& message, const StringTables& strings) const;
+    // A node's text in the table of the language `strings` has in force (the shipped one, from
+    // `strings`, or the author's own); nothing when the table has none for it (an author's story
+    // without tables keeps its words, which are the same in every language).
+    std::optional<QString> nodeText(const QString& nodeId, const StringTables& strings) const;
     bool isShipped() const { return !authorsTables_; }
 
 private:
