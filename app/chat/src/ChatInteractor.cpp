@@ -1,5 +1,6 @@
 #include "chat/ChatInteractor.h"
 
+#include <gameplay/OfflineService.h>
 #include <records/ArtifactsService.h>
 #include <records/MessagesService.h>
 #include <records/PlayedObjectService.h>
@@ -31,6 +32,11 @@ async::Future<Taken> ChatInteractor::takeNext() {
         for (auto& message : changes.messages) message.haveSeen = true;
     }
     for (auto artefact : artifacts_->getUnseen()) {
+        // What sends Robert away after the line taken waits for the next look, so that the chat
+        // shows his last words and then goes quiet, rather than passing over his absence.
+        if (!changes.messages.empty() && OfflineService::sendsOffline(artefact) &&
+            artefact.createDate >= changes.messages.back().createDate)
+            continue;
         artefact.haveSeen = true;
         // Played by the node it came from: one node gives several items.
         changes.played.push_back({artefact.elementId});

@@ -184,8 +184,13 @@ void ChatPresenter::tick() {
     auto verdict = services.offline->offlineState(unseenArtefacts);
     bool alreadyPlayed = verdict.artefact && settings.userFastMode() &&
                          services.playedObjects->wasPlayed(verdict.artefact->elementId);
+    // Robert's lines from before he went away are shown first, not held back until he is back.
+    const bool linesBefore =
+        verdict.artefact && std::any_of(unseenMessages.begin(), unseenMessages.end(), [&](const Message& m) {
+            return m.createDate <= verdict.artefact->createDate;
+        });
     bool goneOffline = false;
-    if (!alreadyPlayed && !settings.fastMode() && verdict.isOffline) {
+    if (!alreadyPlayed && !settings.fastMode() && verdict.isOffline && !linesBefore) {
         currentState_ = State::offline;
         goneOffline = true;
     }

@@ -234,6 +234,32 @@ std::vector<std::string> idsOf(const std::vector<Message>& lines) {
     return ids;
 }
 
+// Robert's last line and what sends him away, stored within one look of the chat: the line is
+// shown, then he is away, and the period is not passed over.
+TEST_F(ChatPresenterTest, HisLastLineBeforeGoingAwayIsShownFirst) {
+    for (const int gap : {0, 1}) {
+        SCOPED_TRACE(gap);
+        ASSERT_TRUE(wipe());
+        const QDateTime now = clock->now();
+        auto line = message("LAST", TellerType::robert, "back in two");
+        line.createDate = now;
+        ASSERT_TRUE(stored(messages->save({line})));
+        auto away = artefact("OFF", "offline.1");
+        away.elementId = "OFFNODE" + std::to_string(gap);
+        away.createDate = now.addMSecs(gap * 300);
+        ASSERT_TRUE(stored(artifacts->save({away})));
+        auto relaunched = launch();
+        auto chat = relaunched->chat;
+        chat->start();
+        clock->advance(2500ms);
+        std::vector<std::string> shown;
+        for (const auto& entry : chat->data->value()) shown.push_back(entry->id);
+        EXPECT_EQ(shown, std::vector<std::string>{"LAST"});
+        EXPECT_EQ(chat->currentState(), State::offline);
+        EXPECT_EQ(unseenArtefacts().size(), 1u) << "his absence is still to be waited out";
+    }
+}
+
 TEST_F(ChatPresenterTest, EndShownAtStartOffersItsEntries) {
     struct Case {
         const char* name;

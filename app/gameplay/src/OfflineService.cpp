@@ -33,8 +33,12 @@ OfflineService::OfflineService(std::shared_ptr<const ArtifactsService> artifacts
 
 std::optional<Artifact> OfflineService::lastOffline(const std::vector<Artifact>& artefacts) {
     for (auto it = artefacts.rbegin(); it != artefacts.rend(); ++it)
-        if (it->name.find("offline") != std::string::npos) return *it;
+        if (sendsOffline(*it)) return *it;
     return std::nullopt;
+}
+
+bool OfflineService::sendsOffline(const Artifact& artefact) {
+    return artefact.name.find("offline") != std::string::npos;
 }
 
 std::optional<Offline> OfflineService::offline(const Artifact& artefact) {

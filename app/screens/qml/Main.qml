@@ -4,6 +4,9 @@ import Vesperholm
 
 // The game's window: one stack of screens, a root and what is presented over it. The session's
 // navigator says what to show; each screen is drawn here from its name and its controller.
+// Not a StackView: that shows its top item alone and pops in order, where here a sheet (the
+// rating) lets the screen under it show, the navigator may dismiss any presented screen, not only
+// the top one, and a new root comes in under the old one as everything over it dissolves.
 Window {
     id: window
     // The GameSession: the navigator, the game's controllers, the resources.

@@ -22,7 +22,8 @@ public:
                    std::shared_ptr<PlayedObjectService> playedObjects);
 
     // One ordinary line, or every offered answer together (empty when nothing waits), taken out
-    // together with every waiting artefact, in one write. Completes once that is stored, with
+    // together with every waiting artefact but one that sends Robert away after them, in one
+    // write. Completes once that is stored, with
     // what was taken, or with an error that cannot clear (a failure that may clear is waited out
     // by the store).
     async::Future<Result<std::vector<Message>>> takeNext();

@@ -43,6 +43,8 @@ public:
     static std::optional<Offline> offline(const Artifact& artefact);
     // The newest artefact whose name holds "offline" (case matters).
     static std::optional<Artifact> lastOffline(const std::vector<Artifact>& artefacts);
+    // Whether an artefact is one of those.
+    static bool sendsOffline(const Artifact& artefact);
 
     const std::shared_ptr<const ArtifactsService> artifactService;
     const std::shared_ptr<const OnlineConfig> onlineConfig;

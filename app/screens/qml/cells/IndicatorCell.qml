@@ -5,8 +5,7 @@ import Vesperholm
 // away, blinking while the story replays), or nothing.
 Item {
     id: cell
-    // 1 typing, 2 rewind, 3 rewind blinking, 4 nothing.
-    property int status: 4
+    property int status: IndicatorStatus.Clear
     property bool interactive: true
     property bool reduceMotion: false
     signal tapped()
@@ -14,10 +13,10 @@ Item {
     readonly property bool dotsShown: dots.running
     readonly property bool rewindShown: rewind.visible
 
-    Accessible.role: status === 2 || status === 3 ? Accessible.Button : Accessible.StaticText
-    Accessible.name: status === 1 ? Strings.text("chat.a11y.typing", Strings.language)
-                   : status === 2 ? Strings.text("chat.a11y.rewind", Strings.language)
-                   : status === 3 ? Strings.text("chat.a11y.replay", Strings.language) : ""
+    Accessible.role: status === IndicatorStatus.Rewind || status === IndicatorStatus.RewindBlinking ? Accessible.Button : Accessible.StaticText
+    Accessible.name: status === IndicatorStatus.Typing ? Strings.text("chat.a11y.typing", Strings.language)
+                   : status === IndicatorStatus.Rewind ? Strings.text("chat.a11y.rewind", Strings.language)
+                   : status === IndicatorStatus.RewindBlinking ? Strings.text("chat.a11y.replay", Strings.language) : ""
 
     Rectangle {
         color: Theme.baseDark
@@ -34,7 +33,7 @@ Item {
     // The dots start after a short random wait, and only if Robert is still typing then.
     Timer {
         id: dotsDelay
-        onTriggered: if (cell.status === 1) dots.running = true
+        onTriggered: if (cell.status === IndicatorStatus.Typing) dots.running = true
     }
 
     Item {
@@ -99,18 +98,18 @@ Item {
         dots.running = false
     }
     function apply() {
-        if (status === 1) {
+        if (status === IndicatorStatus.Typing) {
             stopRewind()
             if (!dots.running && !dotsDelay.running) {
                 dotsDelay.interval = 500 + 1200 * Math.random()
                 dotsDelay.start()
             }
-        } else if (status === 2) {
+        } else if (status === IndicatorStatus.Rewind) {
             stopDots(); stopRewind()
             icon.tint = Theme.reddyBrown
             rewind.visible = true
             if (!reduceMotion) pulse.start()
-        } else if (status === 3) {
+        } else if (status === IndicatorStatus.RewindBlinking) {
             icon.tint = "white"
             rewind.opacity = 1
             rewind.visible = true

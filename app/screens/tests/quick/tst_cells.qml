@@ -131,34 +131,34 @@ Item {
             a.reduceMotion = false
             tryVerify(() => idle.running, 1000, "it breathes again")
 
-            const rewind = createTemporaryObject(indicator, stage, { status: 2 })
+            const rewind = createTemporaryObject(indicator, stage, { status: IndicatorStatus.Rewind })
             verify(findChild(rewind, "pulse").running)
             rewind.reduceMotion = true
             verify(!findChild(rewind, "pulse").running)
             verify(rewind.rewindShown, "the button stays")
-            const replay = createTemporaryObject(indicator, stage, { status: 3, reduceMotion: true })
+            const replay = createTemporaryObject(indicator, stage, { status: IndicatorStatus.RewindBlinking, reduceMotion: true })
             verify(!findChild(replay, "blink").running)
 
-            const typing = createTemporaryObject(indicator, stage, { status: 1, reduceMotion: true })
+            const typing = createTemporaryObject(indicator, stage, { status: IndicatorStatus.Typing, reduceMotion: true })
             tryVerify(() => typing.dotsShown, 3000)
             const dots = findChild(typing, "dots")
             verify(dots.still)
         }
 
         function test_indicator() {
-            const typing = createTemporaryObject(indicator, stage, { status: 1 })
+            const typing = createTemporaryObject(indicator, stage, { status: IndicatorStatus.Typing })
             verify(!typing.dotsShown, "the dots wait a moment first")
             tryVerify(() => typing.dotsShown, 3000)
 
-            const stopped = createTemporaryObject(indicator, stage, { status: 1 })
-            stopped.status = 4
+            const stopped = createTemporaryObject(indicator, stage, { status: IndicatorStatus.Typing })
+            stopped.status = IndicatorStatus.Clear
             wait(1800)
             verify(!stopped.dotsShown, "typing that stops within the wait never shows the dots")
 
-            const rewind = createTemporaryObject(indicator, stage, { status: 2 })
+            const rewind = createTemporaryObject(indicator, stage, { status: IndicatorStatus.Rewind })
             verify(rewind.rewindShown)
             verify(!rewind.dotsShown)
-            rewind.status = 4
+            rewind.status = IndicatorStatus.Clear
             verify(!rewind.rewindShown)
         }
     }
