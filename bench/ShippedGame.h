@@ -17,7 +17,7 @@
 #include <notifications/Authorization.h>
 #include <notifications/NotificationCenter.h>
 #include <settings/DefaultsStore.h>
-#include <utilities/Language.h>
+#include <utilities/StringTables.h>
 
 #include <QDir>
 #include <QTemporaryDir>
@@ -58,7 +58,8 @@ struct ShippedGame {
         game->roots = dataroot::Roots::standard().overriddenBy(
             {game->data.path(), game->data.path() + QStringLiteral("/keychain"), resources});
         const QString dataFolder = game->roots.dataFolder();
-        Language::use(game->roots.stringsFolder(), settings::DefaultsStore::standard(dataFolder));
+        auto strings = std::make_shared<StringTables>(
+            game->roots.stringsFolder(), settings::DefaultsStore::standard(dataFolder));
         LaunchRequest request;
         request.folders = game->roots;
         request.storyFile = QDir(game->roots.resources).filePath(QStringLiteral("Vesperholm.xml"));
@@ -66,10 +67,11 @@ struct ShippedGame {
         if (!prepared) return fail(QString::fromStdString(prepared.error().message()));
         auto services = *prepared;
         services.silentAudio = true;
+        services.strings = strings;
         services.notificationCenter = std::make_shared<notifications::NotificationCenter>(
             dataFolder, std::make_shared<test_support::NoNotificationPresenter>(), notifications::fixedAnswer(false));
         if (adjust) adjust(services);
-        const RecordsAtLaunch records = openRecordsAtLaunch(dataFolder);
+        const RecordsAtLaunch records = openRecordsAtLaunch(dataFolder, *strings);
         if (records.failure) return fail(*records.failure);
         services.records = records.records;
         if (beforeLocator) beforeLocator(dataFolder);

@@ -1,6 +1,7 @@
 #pragma once
 
-// An analytics provider that keeps what it is told, from any thread.
+// An analytics provider that keeps what it is told, from any thread. It listens to the process's
+// shared tracker, which a test hands to whatever it builds (`tracker()`).
 
 #include <tallykit/Tracker.h>
 
@@ -23,6 +24,11 @@ public:
             return made;
         }();
         return *log;
+    }
+    // The tracker the log listens to once installed: held, not owned, as it lives as long as
+    // the process.
+    static std::shared_ptr<vesperholm::tallykit::Tracker> tracker() {
+        return {std::shared_ptr<void>(), &vesperholm::tallykit::Tracker::shared()};
     }
     void reportLaunch(const vesperholm::tallykit::LaunchOptions&) override {}
     void identifyUser(const std::optional<QString>&) override {}

@@ -18,7 +18,6 @@
 #include <daokit/Store.h>
 #include <records/DatabaseHelper.h>
 #include <records/PlayedObjectService.h>
-#include <utilities/Language.h>
 
 #include <gtest/gtest.h>
 
@@ -165,13 +164,11 @@ public:
         : file_(std::move(file)), stories_(std::move(stories)),
           happenings_(std::make_shared<Happenings>(clock_->now())) {
         async::Scheduler::setShared(clock_);
-        Language::setPreferredLanguagesSource([] { return QStringList{"en"}; });
     }
     ~Player() {
         run_.reset();
         clock_->settle();
         async::Scheduler::setShared(nullptr);
-        Language::setPreferredLanguagesSource({});
     }
 
     PlayedTranscript play() {

@@ -22,7 +22,7 @@
 #include <records/MessagesService.h>
 #include <records/PlayedObjectService.h>
 #include <records/Records.h>
-#include <utilities/Language.h>
+#include <utilities/StringTables.h>
 
 #include <gtest/gtest.h>
 
@@ -42,13 +42,11 @@ class PipelineTest : public ::testing::Test {
 protected:
     PipelineTest() {
         async::Scheduler::setShared(clock);
-        Language::use(roots.roots().stringsFolder(), settings->defaults);
         events.take();
     }
     ~PipelineTest() override {
         clock->settle();
         async::Scheduler::setShared(nullptr);
-        Language::use({}, nullptr);
     }
 
     // Virtual time since the test began, in milliseconds.
@@ -106,13 +104,18 @@ protected:
     std::shared_ptr<PlayedObjectService> played = std::make_shared<PlayedObjectService>(records);
     std::shared_ptr<DefaultsSettings> settings =
         DefaultsSettings::inFolders(roots.dataFolder(), roots.keychainFolder());
+    // The shipped tables; a player who prefers english, whatever the machine's language.
+    std::shared_ptr<StringTables> strings = std::make_shared<StringTables>(
+        roots.roots().stringsFolder(), settings->defaults, [] { return QStringList{"en"}; });
+    std::shared_ptr<tallykit::Tracker> tracker = EventLog::tracker();
     std::shared_ptr<GameplayService> gameplay = GameplayService::make(artifacts);
     std::shared_ptr<TimeDistance> timeDistance = std::make_shared<TimeDistance>();
     std::shared_ptr<FakeAudioPlayer> audio = std::make_shared<FakeAudioPlayer>();
     EventLog& events = EventLog::installed();
 
     PipelineServices services() const {
-        return {messages, artifacts, played, settings, gameplay, timeDistance, audio, records, nullptr};
+        return {messages, artifacts,    played, settings, gameplay,
+                timeDistance, audio, records, nullptr, tracker};
     }
 };
 

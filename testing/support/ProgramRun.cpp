@@ -8,6 +8,8 @@
 
 #include <mapvault/Mapvault.h>
 #include <notifications/NotificationCenter.h>
+#include <preferences/DefaultsSettings.h>
+#include <settings/DefaultsStore.h>
 
 #include <QFile>
 
@@ -27,8 +29,15 @@ ProgramRun::ProgramRun(async::VirtualScheduler& clock, const ProgramParts& parts
         options.roots.dataFolder(), std::make_shared<NoNotificationPresenter>(),
         notifications::fixedAnswer(parts.notificationsAllowed));
     options.alerts = parts.alerts;
-    // As at a launch: the store is opened, checked and read before anything is built over it.
-    const auto records = openRecordsAtLaunch(options.roots.dataFolder());
+    options.tracker = parts.tracker;
+    // As at a launch: the string tables first, then the store opened, checked and read before
+    // anything is built over it.
+    options.strings = std::make_shared<StringTables>(
+        options.roots.stringsFolder(),
+        parts.settings ? parts.settings->defaults
+                       : settings::DefaultsStore::standard(options.roots.dataFolder()),
+        parts.preferredLanguages);
+    const auto records = openRecordsAtLaunch(options.roots.dataFolder(), *options.strings);
     EXPECT_FALSE(records.failure) << records.failure.value_or(QString()).toStdString();
     options.records = records.records ? records.records : openRecords(options.roots.dataFolder());
     locator = ServiceLocator::make(options);

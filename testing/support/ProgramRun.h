@@ -1,14 +1,16 @@
 #pragma once
 
-// One run of the program in a test: its services over the data root, and its chat on a fake
-// screen when given one. Every test that needs the program builds it here, so a change in how the
-// program is put together is a change in this one place.
+// One run of the program in a test: its string tables and services over the data root, as a
+// program's main builds them, and its chat on a fake screen when given one. Every test that needs
+// the program builds it here, so a change in how the program is put together is a change in this
+// one place.
 
 #include <async/Scheduler.h>
 #include <chat/ChatPresenter.h>
 #include <chat/ChatViewProtocols.h>
 #include <dataroot/DataRoot.h>
 #include <locator/ServiceLocator.h>
+#include <utilities/StringTables.h>
 
 #include <QString>
 
@@ -34,6 +36,11 @@ struct ProgramParts {
     std::shared_ptr<AudioPlayerProtocol> audio;
     bool notificationsAllowed = true;
     std::shared_ptr<AlertPresenter> alerts;
+    // The player's preferred languages, for a language not chosen yet: english, whatever the
+    // machine's language, unless a test says otherwise.
+    StringTables::PreferredLanguages preferredLanguages = [] { return QStringList{"en"}; };
+    // Where the program reports; else the process's shared tracker, as a main hands it.
+    std::shared_ptr<tallykit::Tracker> tracker;
 };
 
 // A chat screen: with no view, the run has services only.

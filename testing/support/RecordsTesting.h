@@ -7,7 +7,7 @@
 #include <TemporaryRoots.h>
 #include <async/Scheduler.h>
 #include <preferences/DefaultsSettings.h>
-#include <utilities/Language.h>
+#include <utilities/StringTables.h>
 
 #include <gtest/gtest.h>
 
@@ -23,21 +23,23 @@ class RecordsTest : public ::testing::Test {
 protected:
     RecordsTest() {
         async::Scheduler::setShared(clock);
-        Language::use(roots.roots().stringsFolder(), settings->defaults);
-        Language::setCurrent(Language::english);
+        strings->setCurrent(Language::english);
         analytics.clear();
     }
     ~RecordsTest() override {
         clock->settle();
         async::Scheduler::setShared(nullptr);
-        Language::use({}, nullptr);
     }
 
     TemporaryRoots roots;
     std::shared_ptr<async::VirtualScheduler> clock = std::make_shared<async::VirtualScheduler>();
     std::shared_ptr<DefaultsSettings> settings =
         DefaultsSettings::inFolders(roots.dataFolder(), roots.keychainFolder());
+    // The shipped tables over the test's settings.
+    std::shared_ptr<StringTables> strings =
+        std::make_shared<StringTables>(roots.roots().stringsFolder(), settings->defaults);
     AnalyticsLog& analytics = AnalyticsLog::installed();
+    std::shared_ptr<tallykit::Tracker> tracker = AnalyticsLog::tracker();
 };
 
 } // namespace records_testing

@@ -26,7 +26,7 @@
 #include <story/XMLDataProvider.h>
 #include <locator/ServiceLocator.h>
 #include <settings/DefaultsStore.h>
-#include <utilities/Language.h>
+#include <utilities/StringTables.h>
 
 #include <QAbstractItemModel>
 #include <plotwheel/Diagnostics.h>
@@ -570,10 +570,14 @@ private:
 
     void shootAlert() {
         // The question before a restart, as the game's menu asks it.
-        auto alert = std::make_shared<AlertViewModel>(localized(QStringLiteral("alert.restart.text")),
-                                                      AlertButton(localized(QStringLiteral("alert.restartButton"))),
-                                                      AlertButton(localized(QStringLiteral("alert.cancel"))));
-        game_.session()->locator()->alerts()->present(alert);
+        const auto locator = game_.session()->locator();
+        auto text = [&strings = *locator->strings](const char* key) {
+            return strings.localized(QString::fromLatin1(key));
+        };
+        auto alert = std::make_shared<AlertViewModel>(text("alert.restart.text"),
+                                                      AlertButton(text("alert.restartButton")),
+                                                      AlertButton(text("alert.cancel")));
+        locator->alerts()->present(alert);
         settleFor(1200);
         shoot("alert");
     }
@@ -649,9 +653,11 @@ int main(int argc, char* argv[]) {
         QTextStream(stderr) << "vesperholm-screenshots: --language takes en or ru" << Qt::endl;
         return 2;
     }
-    Language::use(services.roots.stringsFolder(), settings::DefaultsStore::standard(services.roots.dataFolder()));
-    Language::setCurrent(*lang);
-    const RecordsAtLaunch records = openRecordsAtLaunch(services.roots.dataFolder());
+    const QString dataFolder = services.roots.dataFolder();
+    services.strings = std::make_shared<StringTables>(
+        services.roots.stringsFolder(), settings::DefaultsStore::standard(dataFolder));
+    services.strings->setCurrent(*lang);
+    const RecordsAtLaunch records = openRecordsAtLaunch(dataFolder, *services.strings);
     if (records.failure) return 2;
     services.records = records.records;
     auto story = XMLDataProvider(services.roots.documentsFolder(), services.roots.resources).load();

@@ -3,15 +3,16 @@
 #include "alerts/AlertPresenter.h"
 
 #include <async/Futures.h>
-#include <utilities/Language.h>
+#include <utilities/StringTables.h>
 
 #include <QDebug>
 
 namespace vesperholm {
 
-StorageProblems::StorageProblems(std::shared_ptr<AlertPresenter> alerts)
+StorageProblems::StorageProblems(std::shared_ptr<AlertPresenter> alerts,
+                                 std::shared_ptr<const StringTables> strings)
     : waiting(std::make_shared<Dynamic<std::optional<QString>>>(std::nullopt)),
-      alerts_(std::move(alerts)) {}
+      alerts_(std::move(alerts)), strings_(std::move(strings)) {}
 
 QString StorageProblems::waitingKey(Error::Kind kind) {
     switch (kind) {
@@ -43,7 +44,8 @@ void StorageProblems::writesWait(const std::optional<Error>& failure, const std:
             std::lock_guard guard(self->lock_);
             if (!self->waitingParts_.empty()) key = waitingKey(self->waitingParts_.begin()->second);
         }
-        const std::optional<QString> status = key ? std::optional<QString>(localized(*key)) : std::nullopt;
+        const std::optional<QString> status =
+            key ? std::optional<QString>(self->strings_->localized(*key)) : std::nullopt;
         if (status != self->waiting->value()) self->waiting->setValue(status);
     });
 }
@@ -71,10 +73,10 @@ void StorageProblems::report(Kind kind, const QString& detail) {
                                 .arg(textKey(kind),
                                      QString(detail).replace(QLatin1Char('\n'), QLatin1Char(' ')));
     // Looked up and shown on the main queue: the language and the screen belong there.
-    async::dispatch(true, [presenter = alerts_, kind] {
+    async::dispatch(true, [presenter = alerts_, strings = strings_, kind] {
         if (!presenter) return;
-        presenter->present(std::make_shared<AlertViewModel>(localized(textKey(kind)),
-                                                            AlertButton(localized(buttonKey))));
+        presenter->present(std::make_shared<AlertViewModel>(
+            strings->localized(textKey(kind)), AlertButton(strings->localized(buttonKey))));
     });
 }
 

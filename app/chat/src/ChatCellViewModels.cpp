@@ -2,7 +2,7 @@
 
 #include <plotwheel/Diagnostics.h>
 #include <story/StoryTexts.h>
-#include <utilities/Language.h>
+#include <utilities/StringTables.h>
 
 #include <QStringList>
 
@@ -21,10 +21,12 @@ QString trimmedOfSpacesAndTabs(const QString& text) {
 
 } // namespace
 
-std::string shownText(const Message& message, const StoryTexts* texts) {
+std::string shownText(const Message& message, const StringTables& strings,
+                      const StoryTexts* texts) {
     if (message.text.empty() || message.text == "<auto>") return message.text;
     const std::string node = message.elementId.empty() ? message.id : message.elementId;
-    const auto found = (texts ? texts : StoryTexts::shipped().get())->nodeText(QString::fromStdString(node));
+    const auto found = (texts ? texts : StoryTexts::shipped().get())
+                           ->nodeText(QString::fromStdString(node), strings);
     if (!found) return message.text;
     const QString full = *found;
     const QStringList pieces = full.split(QLatin1Char('\n'));

@@ -15,12 +15,11 @@
 #include <files/FilesService.h>
 #include <gameplay/GameplayService.h>
 #include <gameplay/Coordinator.h>
-#include <gameplay/NodeParserHelperOld.h>
 #include <gameplay/NotificationService.h>
 #include <preferences/DefaultsSettings.h>
 #include <records/MessagesService.h>
 #include <tallykit/Tracker.h>
-#include <utilities/Language.h>
+#include <utilities/StringTables.h>
 #include <utilities/WhileAlive.h>
 
 namespace vesperholm {
@@ -31,10 +30,6 @@ using namespace chat_steps;
 using namespace std::chrono_literals;
 using State = ChatPresenter::State;
 
-std::string text(const char* key) {
-    return localized(QString::fromLatin1(key)).toStdString();
-}
-
 } // namespace
 
 ChatEndPresenter::ChatEndPresenter(ChatServices services, std::weak_ptr<ChatPresenter> chat,
@@ -43,7 +38,11 @@ ChatEndPresenter::ChatEndPresenter(ChatServices services, std::weak_ptr<ChatPres
     : services_(std::move(services)), chat_(std::move(chat)), view_(std::move(view)),
       router_(std::move(router)) {}
 
-std::string ChatEndPresenter::endEntryText(const std::string& id) {
+std::string ChatEndPresenter::text(const char* key) const {
+    return services_.strings->localized(QString::fromLatin1(key)).toStdString();
+}
+
+std::string ChatEndPresenter::endEntryText(const std::string& id) const {
     if (id == "rewind") return text("rewind.end.button");
     if (id == "hint") return text("showHint");
     // "changeLastEvents" and "restartFromBegining" are their own keys.
@@ -130,7 +129,7 @@ void ChatEndPresenter::galleryCheck(const End& end, bool firstTime) {
 
 void ChatEndPresenter::changeLastEvents(const Artifact& point) {
     services_.audio->playSound(menuClickSound());
-    record("changeLastEvents");
+    record(*services_.tracker, "changeLastEvents");
     auto action = whileAlive(weak_from_this(),
                              [point](ChatEndPresenter& self) { self.rewind(point); });
     if (services_.settings->isRestartSpendExplainShown->value())
@@ -141,7 +140,7 @@ void ChatEndPresenter::changeLastEvents(const Artifact& point) {
 
 void ChatEndPresenter::restart() {
     services_.audio->playSound(menuClickSound());
-    record("restartFromBegining");
+    record(*services_.tracker, "restartFromBegining");
     auto action = whileAlive(weak_from_this(), [](ChatEndPresenter& self) { self.flashAndRestart(); });
     if (services_.settings->isRestartSpendExplainShown->value())
         action();
@@ -162,18 +161,18 @@ void ChatEndPresenter::flashAndRestart() {
 void ChatEndPresenter::showRestartAlert(Loss loss, std::function<void()> action) {
     auto alerts = services_.alerts;
     auto settings = services_.settings;
-    async::dispatch(true, [alerts, settings, action, loss] {
+    async::dispatch(true, [alerts, settings, strings = services_.strings, action, loss] {
         const bool everything = loss == Loss::everything;
         auto alert = std::make_shared<AlertViewModel>(
-            localized(everything ? QStringLiteral("alert.restart.text")
-                                 : QStringLiteral("alert.restartDescription")),
-            AlertButton(localized(everything ? QStringLiteral("alert.restartButton")
-                                             : QStringLiteral("alert.rewind.ok")),
+            strings->localized(everything ? QStringLiteral("alert.restart.text")
+                                          : QStringLiteral("alert.restartDescription")),
+            AlertButton(strings->localized(everything ? QStringLiteral("alert.restartButton")
+                                                      : QStringLiteral("alert.rewind.ok")),
                         [settings, action] {
                             settings->isRestartSpendExplainShown->setValue(true);
                             action();
                         }),
-            AlertButton(localized(QStringLiteral("alert.cancel"))));
+            AlertButton(strings->localized(QStringLiteral("alert.cancel"))));
         if (alerts) alerts->present(alert);
     });
 }
@@ -193,19 +192,21 @@ void ChatEndPresenter::rewind(const Noda& target) {
             chat->setState(State::gettingMessages);
             // A noise period begun after the point is gone with it.
             self.services_.gameplay->restoreNoise();
-            chat->data->setValue(chat->makeEntries(self.services_.messages->getSeen()));
+            chat->showOnly(self.services_.messages->getSeen());
         }));
     }));
 }
 
 void ChatEndPresenter::showHint(const std::string& endId) {
-    record("ShowHint", tallykit::Parameters{{QStringLiteral("endId"), qs(endId)}});
+    record(*services_.tracker, "ShowHint",
+           tallykit::Parameters{{QStringLiteral("endId"), qs(endId)}});
     if (endId != "11") return;
     auto file = std::dynamic_pointer_cast<FileTextPhotoViewModel>(
-        FilesService().file(QStringLiteral("notebook4")));
+        FilesService(*services_.strings).file(QStringLiteral("notebook4")));
     if (!file || !router_) return;
     auto hint = std::make_shared<FileTextPhotoViewModel>(
-        qs("Hint" + endId), false, file->image, localized(QStringLiteral("hint.11")));
+        qs("Hint" + endId), false, file->image,
+        services_.strings->localized(QStringLiteral("hint.11")));
     router_->showHint(hint);
 }
 

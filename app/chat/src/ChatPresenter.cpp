@@ -13,7 +13,6 @@
 #include <files/FilesService.h>
 #include <files/FilesServiceInteractor.h>
 #include <gameplay/Coordinator.h>
-#include <gameplay/NodeParserHelperOld.h>
 #include <gameplay/NotificationService.h>
 #include <gameplay/OfflineService.h>
 #include <preferences/DefaultsSettings.h>
@@ -74,7 +73,8 @@ ChatPresenter::ChatPresenter(ChatServices services_, std::weak_ptr<ChatViewContr
       interactor_(std::make_shared<ChatInteractor>(services.messages, services.artifacts,
                                                    services.playedObjects)),
       filesServiceInteractor_(FilesServiceInteractor::make(
-          services.artifacts, std::make_shared<FilesService>(), services.settings)) {}
+          services.artifacts, std::make_shared<FilesService>(*services.strings),
+          services.settings)) {}
 
 ChatPresenter::~ChatPresenter() = default;
 
@@ -91,7 +91,7 @@ ChatPresenter::Entries ChatPresenter::makeEntries(const std::vector<Message>& me
     for (const auto& stored : messages) {
         // The text is the one of the language in force, looked up as the line is shown.
         Message m = stored;
-        m.text = shownText(stored, services.storyTexts.get());
+        m.text = shownText(stored, *services.strings, services.storyTexts.get());
         switch (m.type()) {
         case TellerType::robert:
             entries.push_back(std::make_shared<RobertCellViewModel>(m));
@@ -164,7 +164,7 @@ void ChatPresenter::showStored(const std::vector<Message>& seenMessages,
     // Answers already offered wait for the player; anything else is finished first.
     const auto unseen = services.messages->getUnseen();
     if (!unseen.empty() && unseen.back().type() == TellerType::answer) return;
-    services.coordinator->nodeParser->resume({});
+    services.coordinator->resume({});
     if (!offline) setState(State::gettingMessages);
 }
 
@@ -311,7 +311,8 @@ QDateTime ChatPresenter::backOnline() const {
 }
 
 void ChatPresenter::rewindButtonTapped(Status status) {
-    record("activityIndicatorTap", tallykit::Parameters{{QStringLiteral("type"), qint64(status)}});
+    record(*services.tracker, "activityIndicatorTap",
+           tallykit::Parameters{{QStringLiteral("type"), qint64(status)}});
     services.offline->endOffline();
 }
 
@@ -322,6 +323,10 @@ void ChatPresenter::scheduleScroll() {
     }));
 }
 
+void ChatPresenter::showOnly(const std::vector<Message>& lines) {
+    data->setValue(makeEntries(lines));
+}
+
 void ChatPresenter::languageChanged() {
     data->mutate([&](Entries& list) {
         for (auto& entry : list) {
@@ -330,7 +335,7 @@ void ChatPresenter::languageChanged() {
                 if (again.size() == 1) entry = again.front();
             } else if (auto end = std::dynamic_pointer_cast<EndCellViewModel>(entry)) {
                 entry = std::make_shared<EndCellViewModel>(
-                    end->id, ChatEndPresenter::endEntryText(end->id), end->didSelectHandler);
+                    end->id, end_->endEntryText(end->id), end->didSelectHandler);
             }
         }
     });
@@ -361,8 +366,9 @@ void ChatPresenter::answerTapped(const std::shared_ptr<ChatCollectionCell>& tapp
     Message chosen = *tappedModel->message;
 
     services.gameplay->restoreNoise();
-    record("selectAnswer", tallykit::Parameters{{QStringLiteral("text"), qs(chosen.text)},
-                                                {QStringLiteral("id"), qs(chosen.id)}});
+    record(*services.tracker, "selectAnswer",
+           tallykit::Parameters{{QStringLiteral("text"), qs(chosen.text)},
+                                {QStringLiteral("id"), qs(chosen.id)}});
     if (auto view = view_.lock()) view->blockInteraction(1.5);
     setState(State::answering);
 
@@ -405,7 +411,8 @@ void ChatPresenter::answerChosen(const Message& chosen) {
 }
 
 void ChatPresenter::fireAutoAnswer(const AutoAnswerOptions& options) {
-    record("autoAnswer", tallykit::Parameters{{QStringLiteral("id"), qs(options.message.id)}});
+    record(*services.tracker, "autoAnswer",
+           tallykit::Parameters{{QStringLiteral("id"), qs(options.message.id)}});
     if (answerEntries().empty()) return;
     auto weak = weakSelf();
     async::dispatch(true, whileAlive(weak, [weak, message = options.message](ChatPresenter& self) {

@@ -18,8 +18,9 @@ inline QDateTime now() {
 }
 
 // An analytics event of the chat.
-inline void record(const char* event, std::optional<tallykit::Parameters> parameters = std::nullopt) {
-    tallykit::Tracker::shared().recordEvent(QString::fromLatin1(event), parameters);
+inline void record(tallykit::Tracker& tracker, const char* event,
+                   std::optional<tallykit::Parameters> parameters = std::nullopt) {
+    tracker.recordEvent(QString::fromLatin1(event), parameters);
 }
 
 inline QString qs(const std::string& text) {

@@ -16,7 +16,7 @@
 #include <files/FileViewModel.h>
 #include <gameplay/NodeParserHelperOld.h>
 #include <gameplay/QueuePusher.h>
-#include <utilities/Language.h>
+#include <utilities/StringTables.h>
 
 #include <QDir>
 #include <QFile>
@@ -33,7 +33,6 @@ namespace {
 class ChatPresenterTest : public PipelineTest {
 protected:
     ChatPresenterTest() {
-        Language::setPreferredLanguagesSource([] { return QStringList{"en"}; });
         run = launch();
         locator = run->locator;
         presenter = run->chat;
@@ -41,7 +40,6 @@ protected:
     ~ChatPresenterTest() override {
         presenter.reset();
         run.reset(); // nothing of this test may run into the next
-        Language::setPreferredLanguagesSource({});
     }
 
     // The program over this test's store and settings, its chat on this test's screen.
@@ -374,7 +372,7 @@ TEST(ShownText, IsTheNodesTextInTheLanguageInForce) {
     table("ru", "Первая\nВторая\n\nЧетвёртая", "Единственная");
     TemporaryRoots roots;
     auto defaults = settings::DefaultsStore::atPath(roots.dataFolder() + "/defaults.json");
-    Language::use(resources.path(), defaults);
+    StringTables strings(resources.path(), defaults);
 
     struct Case {
         const char* id;
@@ -398,10 +396,10 @@ TEST(ShownText, IsTheNodesTextInTheLanguageInForce) {
     };
     for (const auto& c : cases) {
         Message m{c.id, c.node, c.stored, "Robert", true, true, QDateTime()};
-        Language::setCurrent(Language::english);
-        EXPECT_EQ(shownText(m), c.english) << c.id << " " << c.stored;
-        Language::setCurrent(Language::russian);
-        EXPECT_EQ(shownText(m), c.russian) << c.id << " " << c.stored;
+        strings.setCurrent(Language::english);
+        EXPECT_EQ(shownText(m, strings), c.english) << c.id << " " << c.stored;
+        strings.setCurrent(Language::russian);
+        EXPECT_EQ(shownText(m, strings), c.russian) << c.id << " " << c.stored;
     }
 
     // An author's story reads its own tables, never the shipped ones (the same id there is
@@ -418,13 +416,14 @@ Own second</translation></message></context></TS>)");
     Message first{"N2", "N2", "As written", "Robert", true, true, QDateTime()};
     Message second{"N2_1", "N2", "second as written", "Robert", true, true, QDateTime()};
     Message other{"N1", "N1", "words of the node", "Robert", true, true, QDateTime()};
-    Language::setCurrent(Language::english);
-    EXPECT_EQ(shownText(first, texts.get()), "Own first");
-    EXPECT_EQ(shownText(second, texts.get()), "Own second");
-    EXPECT_EQ(shownText(other, texts.get()), "words of the node") << "not the shipped table's N1";
-    Language::setCurrent(Language::russian);
-    EXPECT_EQ(shownText(first, texts.get()), "As written") << "no Russian table: the author's words";
-    Language::use({}, nullptr);
+    strings.setCurrent(Language::english);
+    EXPECT_EQ(shownText(first, strings, texts.get()), "Own first");
+    EXPECT_EQ(shownText(second, strings, texts.get()), "Own second");
+    EXPECT_EQ(shownText(other, strings, texts.get()), "words of the node")
+        << "not the shipped table's N1";
+    strings.setCurrent(Language::russian);
+    EXPECT_EQ(shownText(first, strings, texts.get()), "As written")
+        << "no Russian table: the author's words";
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "endings/EndingsService.h"
 
 #include <async/Scheduler.h>
+#include <utilities/StringTables.h>
 
 #include <QLocale>
 
@@ -78,7 +79,8 @@ void EndingPresenter::refreshPercentage() {
         auto self = weak.lock();
         if (!self) return;
         if (auto screen = self->view.lock())
-            screen->setPercentText(percentText(percent, Language::current()));
+            screen->setPercentText(
+                percentText(percent, self->endingsService_->strings->current()));
     });
 }
 

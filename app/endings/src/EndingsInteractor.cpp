@@ -13,12 +13,12 @@ EndingsServiceInteractor::EndingsServiceInteractor(std::shared_ptr<EndingsServic
 async::Future<std::vector<std::shared_ptr<EndingViewModel>>>
 EndingsServiceInteractor::viewModels() {
     return async::ready(EndingViewModelFactory::makeViewModels(
-        endingsService->defaultSettings->endings(), EndingsService::allEndings()));
+        endingsService->defaultSettings->endings(), endingsService->allEndings()));
 }
 
 async::Future<int> EndingsServiceInteractor::percentage() {
     return async::ready(EndingViewModelFactory::percentage(
-        endingsService->defaultSettings->endings(), EndingsService::allEndings()));
+        endingsService->defaultSettings->endings(), endingsService->allEndings()));
 }
 
 } // namespace vesperholm

@@ -4,21 +4,25 @@
 #include <alerts/StorageProblems.h>
 #include <settings/KeychainStore.h>
 #include <tallykit/Tracker.h>
-#include <utilities/Language.h>
+#include <utilities/StringTables.h>
 #include <async/Scheduler.h>
 
 namespace vesperholm {
 
 EndingsService::EndingsService(std::shared_ptr<DefaultsSettings> defaultSettings,
+                               std::shared_ptr<const StringTables> strings,
+                               std::shared_ptr<tallykit::Tracker> tracker,
                                std::shared_ptr<StorageProblems> problems)
-    : defaultSettings(std::move(defaultSettings)), problems_(std::move(problems)) {}
+    : defaultSettings(std::move(defaultSettings)), strings(std::move(strings)),
+      tracker_(std::move(tracker)), problems_(std::move(problems)) {}
 
-std::vector<EndingsService::Ending> EndingsService::allEndings() {
+std::vector<EndingsService::Ending> EndingsService::allEndings() const {
     std::vector<Ending> endings;
     endings.reserve(19);
     for (int number = 1; number <= 19; ++number) {
         const bool high = number == 2 || number == 15 || number == 18;
-        endings.push_back({QString::number(number), localized(QStringLiteral("end%1").arg(number)),
+        endings.push_back({QString::number(number),
+                           strings->localized(QStringLiteral("end%1").arg(number)),
                            high ? Priority::high : Priority::low});
     }
     return endings;
@@ -26,7 +30,7 @@ std::vector<EndingsService::Ending> EndingsService::allEndings() {
 
 bool EndingsService::saveNewEnd(const End& end) {
     const QString id = QString::fromStdString(end.id);
-    tallykit::Tracker::shared().recordEvent(
+    tracker_->recordEvent(
         QStringLiteral("saveNewEnd"),
         tallykit::Parameters{{tallykit::PredefinedKey::achievementId, id}});
     auto report = [this](StorageProblems::Kind kind, const QString& detail) {

@@ -29,13 +29,16 @@ QString ratingName(Rating rating) {
 }
 
 std::shared_ptr<FeedbackService> FeedbackService::make(std::shared_ptr<DefaultsSettings> settings,
+                                                       std::shared_ptr<tallykit::Tracker> tracker,
                                                        QUrl reviewPage) {
     return std::shared_ptr<FeedbackService>(
-        new FeedbackService(std::move(settings), std::move(reviewPage)));
+        new FeedbackService(std::move(settings), std::move(tracker), std::move(reviewPage)));
 }
 
-FeedbackService::FeedbackService(std::shared_ptr<DefaultsSettings> settings, QUrl reviewPage)
-    : settings(std::move(settings)), reviewPage_(std::move(reviewPage)) {}
+FeedbackService::FeedbackService(std::shared_ptr<DefaultsSettings> settings,
+                                 std::shared_ptr<tallykit::Tracker> tracker, QUrl reviewPage)
+    : settings(std::move(settings)), tracker_(std::move(tracker)),
+      reviewPage_(std::move(reviewPage)) {}
 
 void FeedbackService::setRatingSheetPresenter(std::shared_ptr<RatingSheetPresenter> presenter) {
     sheet_ = std::move(presenter);
@@ -47,7 +50,7 @@ void FeedbackService::setUrlOpener(UrlOpener opener) {
 
 
 void FeedbackService::askForRating() {
-    tallykit::Tracker::shared().recordEvent(QStringLiteral("Show Rate"));
+    tracker_->recordEvent(QStringLiteral("Show Rate"));
     // Raised before anything is shown, so a prompt that cannot show does not come back at once.
     settings->setReviewLastAnswerNumber(settings->reviewLastAnswerNumber() + 20);
 
@@ -70,12 +73,12 @@ void FeedbackService::handleRating(std::optional<Rating> rating) {
             threshold += 100;
         }
         value = ratingName(*rating);
-        tallykit::Tracker::shared().setUserProperties(
+        tracker_->setUserProperties(
             {{QStringLiteral("rate"), value},
              {QStringLiteral("rateAnswerIncrement"), qint64(threshold)}});
     }
-    tallykit::Tracker::shared().recordEvent(QStringLiteral("rate"),
-                                            tallykit::Parameters{{QStringLiteral("value"), value}});
+    tracker_->recordEvent(QStringLiteral("rate"),
+                          tallykit::Parameters{{QStringLiteral("value"), value}});
     settings->setReviewLastAnswerNumber(threshold);
 }
 

@@ -6,6 +6,7 @@
 #include <endings/EndingsService.h>
 #include <alerts/AlertPresenter.h>
 #include <alerts/StorageProblems.h>
+#include <dataroot/DataRoot.h>
 #include <settings/KeychainStore.h>
 
 #include <QDir>
@@ -17,6 +18,15 @@
 using namespace records_testing;
 
 namespace {
+
+// The shipped tables, english as nothing is stored.
+std::shared_ptr<StringTables> shippedStrings() {
+    return std::make_shared<StringTables>(dataroot::Roots::standard().stringsFolder(), nullptr);
+}
+
+std::vector<EndingsService::Ending> allEndings() {
+    return EndingsService(nullptr, shippedStrings(), nullptr).allEndings();
+}
 
 QStringList numbers(int from, int to) {
     QStringList ids;
@@ -44,14 +54,14 @@ TEST(EndingPercentageTest, SharesTruncatedAndCompleteOnlyWhenAllReached) {
         {"unknown ids count for nothing", {"20", "theend"}, 0},
         {"an unknown id does not complete the list", numbers(1, 18) << "20", 95},
     };
-    const auto endings = EndingsService::allEndings();
+    const auto endings = allEndings();
     for (const auto& c : cases)
         EXPECT_EQ(EndingViewModelFactory::percentage(c.reached, endings), c.percent) << c.what;
 }
 
 TEST(EndingViewModelsTest, HighPriorityFirstInTableOrder) {
     const auto models =
-        EndingViewModelFactory::makeViewModels({"3", "15"}, EndingsService::allEndings());
+        EndingViewModelFactory::makeViewModels({"3", "15"}, allEndings());
 
     QStringList order, shown;
     for (const auto& model : models) {
@@ -63,7 +73,8 @@ TEST(EndingViewModelsTest, HighPriorityFirstInTableOrder) {
                          numbers(16, 17) + numbers(19, 19));
     EXPECT_EQ(shown, QStringList({"15", "3"}));
     EXPECT_EQ(models.front()->priority, EndingsService::Priority::high);
-    EXPECT_EQ(models.front()->name, localized("end2"));
+    EXPECT_EQ(models.front()->name, shippedStrings()->localized("end2"));
+    EXPECT_NE(models.front()->name, "end2") << "the ending's name, not its key";
 }
 
 TEST(EndingViewModelsTest, EqualWhenDrawnTheSame) {
@@ -80,7 +91,8 @@ TEST(EndingViewModelsTest, EqualWhenDrawnTheSame) {
 
 class EndingsTest : public RecordsTest {
 protected:
-    std::shared_ptr<EndingsService> service = std::make_shared<EndingsService>(settings);
+    std::shared_ptr<EndingsService> service =
+        std::make_shared<EndingsService>(settings, strings, tracker);
 };
 
 TEST_F(EndingsTest, SavingKeepsEachEndingOnceAndReportsIt) {
@@ -106,14 +118,13 @@ public:
 class EndingsProblemsTest : public EndingsTest {
 protected:
     std::shared_ptr<EndingsService> reporting(std::shared_ptr<DefaultsSettings> on) {
-        return std::make_shared<EndingsService>(on, problems);
+        return std::make_shared<EndingsService>(on, strings, tracker, problems);
     }
-    static QString text(StorageProblems::Kind kind) {
-        return localized(StorageProblems::textKey(kind));
+    QString text(StorageProblems::Kind kind) const {
+        return strings->localized(StorageProblems::textKey(kind));
     }
     std::shared_ptr<Alerts> alerts = std::make_shared<Alerts>();
-    std::shared_ptr<StorageProblems> problems =
-        std::make_shared<StorageProblems>(alerts);
+    std::shared_ptr<StorageProblems> problems = std::make_shared<StorageProblems>(alerts, strings);
 };
 
 // An ending the keychain cannot take is not lost: it waits with the quiet storage status and is
@@ -133,7 +144,7 @@ TEST_F(EndingsProblemsTest, AnEndingThatCannotBeWrittenWaitsAndIsSaidOnceAfterAM
     clock->advance(std::chrono::seconds(30));
     EXPECT_TRUE(alerts->texts.isEmpty()) << "no alert while it may still clear";
     EXPECT_EQ(problems->waiting->value(),
-              localized(StorageProblems::waitingKey(Error::Kind::readOnly)));
+              strings->localized(StorageProblems::waitingKey(Error::Kind::readOnly)));
 
     clock->advance(std::chrono::seconds(40));
     EXPECT_EQ(alerts->texts, QStringList{text(StorageProblems::Kind::endingNotSaved)});

@@ -27,7 +27,7 @@ TEST_F(AnswersCounterTest, StoredCountLoadsAndIsWrittenBack) {
         if (stored) settings->keychain->setText(AnswersCounterService::countKey, *stored);
         analytics.clear();
 
-        auto counter = AnswersCounterService::make(settings->keychain);
+        auto counter = AnswersCounterService::make(settings->keychain, tracker);
 
         const QString label = stored.value_or("absent");
         EXPECT_EQ(counter->count->value(), count) << label.toStdString();
@@ -39,7 +39,7 @@ TEST_F(AnswersCounterTest, StoredCountLoadsAndIsWrittenBack) {
 }
 
 TEST_F(AnswersCounterTest, EveryAnswerIsStoredAndReportedAtOnce) {
-    auto counter = AnswersCounterService::make(settings->keychain);
+    auto counter = AnswersCounterService::make(settings->keychain, tracker);
     analytics.clear();
 
     QStringList stored;
@@ -51,7 +51,7 @@ TEST_F(AnswersCounterTest, EveryAnswerIsStoredAndReportedAtOnce) {
     EXPECT_EQ(stored, QStringList({"1", "2", "3"}));
     ASSERT_EQ(analytics.properties.size(), 3u);
     EXPECT_EQ(countIn(analytics.properties[2]), 3);
-    EXPECT_EQ(AnswersCounterService::make(settings->keychain)->count->value(), 3);
+    EXPECT_EQ(AnswersCounterService::make(settings->keychain, tracker)->count->value(), 3);
 }
 
 // A sheet that is up while a screen is there; the test plays the player.
@@ -73,7 +73,7 @@ protected:
         feedback->setUrlOpener([this](const QUrl& url) { opened.push_back(url); });
     }
     std::shared_ptr<FeedbackService> feedback =
-        FeedbackService::make(settings, QUrl("https://games.example/vesperholm"));
+        FeedbackService::make(settings, tracker, QUrl("https://games.example/vesperholm"));
     std::vector<QUrl> opened;
 };
 
@@ -144,7 +144,7 @@ TEST_F(FeedbackTest, FiveStarsFromTheSheetOpenTheReviewPage) {
 
 TEST_F(FeedbackTest, AnAddressThatIsNotAWebPageIsNotOpened) {
     for (const char* page : {"", "vesperholm", "https://"}) {
-        auto other = FeedbackService::make(settings, QUrl(page));
+        auto other = FeedbackService::make(settings, tracker, QUrl(page));
         other->setUrlOpener([this](const QUrl& url) { opened.push_back(url); });
         other->openReviewPage();
     }

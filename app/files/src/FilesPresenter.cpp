@@ -1,6 +1,6 @@
 #include "files/FilesPresenter.h"
 
-#include <utilities/Language.h>
+#include <utilities/StringTables.h>
 
 namespace vesperholm {
 
@@ -36,8 +36,8 @@ void FilesPresenter::loadFiles() {
     });
 }
 
-QString FilesPresenter::emptyText() {
-    return localized(QStringLiteral("noFiles")) + QLatin1Char('\n');
+QString FilesPresenter::emptyText(const StringTables& strings) {
+    return strings.localized(QStringLiteral("noFiles")) + QLatin1Char('\n');
 }
 
 } // namespace vesperholm

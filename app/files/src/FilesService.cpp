@@ -2,7 +2,7 @@
 
 #include "files/FileTable.h"
 
-#include <utilities/Language.h>
+#include <utilities/StringTables.h>
 
 namespace vesperholm {
 
@@ -34,7 +34,7 @@ std::shared_ptr<FileViewModel> FileTextPhotoViewModel::copy() const {
     return std::make_shared<FileTextPhotoViewModel>(name, isNew, image, text);
 }
 
-FilesService::FilesService() {
+FilesService::FilesService(const StringTables& strings) {
     files_.reserve(fileTable.size());
     for (const auto& entry : fileTable) {
         const QString name = text(entry.name);
@@ -42,7 +42,7 @@ FilesService::FilesService() {
             files_.push_back(std::make_shared<FilePhotoViewModel>(name, false, text(entry.image)));
         else
             files_.push_back(std::make_shared<FileTextPhotoViewModel>(
-                name, false, text(entry.image), localized(name)));
+                name, false, text(entry.image), strings.localized(name)));
     }
 }
 

@@ -56,7 +56,7 @@ bool FilesServiceInteractor::hasNewFiles(const std::vector<Artifact>& artifacts)
 }
 
 async::Future<FileViewModels> MockFilesInteractor::getFiles() {
-    FilesService service;
+    FilesService service(*strings_);
     FileViewModels files;
     for (const auto& entry : service.files()) {
         auto file = entry->copy();

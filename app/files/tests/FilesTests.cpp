@@ -10,7 +10,7 @@
 #include <preferences/DefaultsSettings.h>
 #include <records/ArtifactsService.h>
 #include <records/DatabaseHelper.h>
-#include <utilities/Language.h>
+#include <utilities/StringTables.h>
 
 #include <gtest/gtest.h>
 
@@ -57,8 +57,10 @@ protected:
         std::make_shared<ArtifactsService>(Records::open(store).result().value());
     std::shared_ptr<DefaultsSettings> settings =
         DefaultsSettings::inFolders(roots.dataFolder(), roots.keychainFolder());
+    std::shared_ptr<StringTables> strings =
+        std::make_shared<StringTables>(roots.roots().stringsFolder(), settings->defaults);
     std::shared_ptr<FilesServiceInteractor> interactor =
-        FilesServiceInteractor::make(artifacts, std::make_shared<FilesService>(), settings);
+        FilesServiceInteractor::make(artifacts, std::make_shared<FilesService>(*strings), settings);
 };
 
 struct CollectionCase {
@@ -99,7 +101,8 @@ TEST_F(FilesTest, FilesComeFromTheStoreMarkedNewUntilSeen) {
     auto page = std::dynamic_pointer_cast<FileTextPhotoViewModel>(files.result()[2]);
     ASSERT_TRUE(page);
     EXPECT_EQ(page->image, "notebook1");
-    EXPECT_EQ(page->text, localized("notebook1"));
+    EXPECT_EQ(page->text, strings->localized("notebook1"));
+    EXPECT_NE(page->text, "notebook1") << "the page's text, not its key";
 }
 
 TEST_F(FilesTest, FilesAreThereAtOnceFromTheRecordsInMemory) {
@@ -131,7 +134,7 @@ TEST_F(FilesTest, SeeingAFileAgainAppendsItAgain) {
 }
 
 TEST(FilesServiceTest, FilesByNameAndTheirKind) {
-    FilesService service;
+    FilesService service(StringTables({}, nullptr));
 
     EXPECT_EQ(service.files().size(), 10u);
     EXPECT_EQ(service.file("paper"), nullptr);
@@ -177,7 +180,7 @@ public:
 
 TEST_F(FilesTest, LoadedFilesOpenTheirOwnViewer) {
     auto screen = std::make_shared<FakeFilesScreen>();
-    FilesPresenter presenter(screen, std::make_shared<MockFilesInteractor>(), screen);
+    FilesPresenter presenter(screen, std::make_shared<MockFilesInteractor>(strings), screen);
 
     presenter.loadFiles();
     clock->settle();

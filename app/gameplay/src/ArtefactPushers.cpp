@@ -87,7 +87,7 @@ void FlagArtefactPusher::execute() {
 }
 
 async::Future<Result<Done>> FlagArtefactPusher::push() {
-    tallykit::Tracker::shared().recordEvent(
+    services_.tracker->recordEvent(
         QStringLiteral("pushArtifact"),
         tallykit::Parameters{{QStringLiteral("name"), QString::fromStdString(artefact_.name)},
                              {QStringLiteral("id"), QString::fromStdString(artefact_.id)}});

@@ -14,6 +14,10 @@ void Coordinator::rewind(const Noda& target, std::function<void()> cut) {
     nodeParser->carryOut(std::move(start), nodeOf(target), {});
 }
 
+void Coordinator::resume(std::function<void()> completion) {
+    nodeParser->resume(std::move(completion));
+}
+
 void Coordinator::cancelAll() {
     nodeParser->cancelAll();
 }

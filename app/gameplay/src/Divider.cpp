@@ -6,6 +6,7 @@
 #include <async/Scheduler.h>
 #include <records/PlayedObjectService.h>
 #include <story/StoryTexts.h>
+#include <utilities/StringTables.h>
 
 namespace vesperholm {
 
@@ -25,9 +26,10 @@ QString trimmedOfSpacesAndTabs(const QString& text) {
 Divider::Divider(std::shared_ptr<DefaultsSettings> defaults,
                  std::shared_ptr<const PlayedObjectService> played,
                  std::shared_ptr<GameplayService> gameplay,
+                 std::shared_ptr<const StringTables> strings,
                  std::shared_ptr<const StoryTexts> storyTexts)
     : defaultsSettings(std::move(defaults)), playedObjectService(std::move(played)),
-      gameplayService(std::move(gameplay)),
+      gameplayService(std::move(gameplay)), strings(std::move(strings)),
       texts(storyTexts ? std::move(storyTexts) : StoryTexts::shipped()) {}
 
 std::vector<Noda> Divider::divide(const std::vector<Noda>& records) const {
@@ -45,7 +47,7 @@ std::vector<Noda> Divider::divide(const std::vector<Noda>& records) const {
 std::vector<Message> Divider::splitIntoLines(const Message& message) const {
     std::vector<Message> lines;
     QDateTime now = async::Scheduler::shared().now();
-    const QStringList pieces = texts->visibleText(message).split(QLatin1Char('\n'));
+    const QStringList pieces = texts->visibleText(message, *strings).split(QLatin1Char('\n'));
     for (qsizetype i = 0; i < pieces.size(); ++i) {
         if (trimmedOfSpacesAndTabs(pieces[i]).isEmpty()) continue;
         Message line;
@@ -72,7 +74,7 @@ std::vector<Message> Divider::divideMessage(const Message& message) const {
     if (message.type() == TellerType::robert && !defaultsSettings->fastMode() && !replay)
         return lines;
 
-    QString text = texts->visibleText(message);
+    QString text = texts->visibleText(message, *strings);
     if (text.isEmpty()) return {};
     Message whole;
     whole.id = message.id;

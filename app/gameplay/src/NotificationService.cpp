@@ -8,7 +8,7 @@
 #include <notifications/NotificationCenter.h>
 #include <records/ArtifactsService.h>
 #include <tallykit/Tracker.h>
-#include <utilities/Language.h>
+#include <utilities/StringTables.h>
 
 #include <QUuid>
 
@@ -22,8 +22,11 @@ using notifications::AuthorizationStatus;
 
 NotificationService::NotificationService(std::shared_ptr<OfflineService> offline,
                                          std::shared_ptr<notifications::NotificationCenter> center,
-                                         std::shared_ptr<AlertPresenter> alerts)
-    : offlineService(std::move(offline)), center_(std::move(center)), alerts_(std::move(alerts)) {}
+                                         std::shared_ptr<AlertPresenter> alerts,
+                                         std::shared_ptr<const StringTables> strings,
+                                         std::shared_ptr<tallykit::Tracker> tracker)
+    : offlineService(std::move(offline)), center_(std::move(center)), alerts_(std::move(alerts)),
+      strings_(std::move(strings)), tracker_(std::move(tracker)) {}
 
 const std::vector<std::chrono::milliseconds>& NotificationService::reminderSchedule() {
     static const std::vector<std::chrono::milliseconds> schedule = [] {
@@ -56,8 +59,9 @@ void NotificationService::scheduleReminders() {
         notifications::NotificationRequest request;
         request.identifier = QUuid::createUuid().toString(QUuid::WithoutBraces);
         request.trigger.interval = interval;
-        request.content.title = localized(QStringLiteral("notification.header1"));
-        request.content.body = localized(QStringLiteral("notification%1").arg(body(random)));
+        request.content.title = strings_->localized(QStringLiteral("notification.header1"));
+        request.content.body =
+            strings_->localized(QStringLiteral("notification%1").arg(body(random)));
         request.content.sound = true;
         center_->add(std::move(request));
     }
@@ -66,31 +70,37 @@ void NotificationService::scheduleReminders() {
 void NotificationService::askPermissionIfUndetermined() {
     auto center = center_;
     auto alerts = alerts_;
-    center->getNotificationSettings([center, alerts](notifications::NotificationSettings settings) {
+    auto strings = strings_;
+    auto tracker = tracker_;
+    center->getNotificationSettings([center, alerts, strings,
+                                     tracker](notifications::NotificationSettings settings) {
         if (settings.authorizationStatus != AuthorizationStatus::notDetermined) return;
-        async::dispatch(true, [center, alerts] {
+        async::dispatch(true, [center, alerts, strings, tracker] {
             auto alert = std::make_shared<AlertViewModel>(
-                localized(QStringLiteral("alert.askNotifications.text")), std::nullopt);
+                strings->localized(QStringLiteral("alert.askNotifications.text")), std::nullopt);
             alert->okButton = AlertButton(
-                localized(QStringLiteral("alert.askNotifications.okButton")), [center] {
-                    tallykit::Tracker::shared().recordEvent(
+                strings->localized(QStringLiteral("alert.askNotifications.okButton")),
+                [center, tracker] {
+                    tracker->recordEvent(
                         QStringLiteral("askPermission"),
                         tallykit::Parameters{{QStringLiteral("granted"), true}});
-                    center->getNotificationSettings([center](notifications::NotificationSettings now) {
+                    center->getNotificationSettings([center, tracker](
+                                                        notifications::NotificationSettings now) {
                         if (now.authorizationStatus != AuthorizationStatus::notDetermined) return;
                         center->requestAuthorization(
                             AuthorizationOption::alert | AuthorizationOption::sound |
                                 AuthorizationOption::badge,
-                            [](bool granted, auto) {
-                                tallykit::Tracker::shared().setUserProperties(
+                            [tracker](bool granted, auto) {
+                                tracker->setUserProperties(
                                     {{QStringLiteral("isNotificationsGranted"), granted}});
                                 // Remote notifications have no counterpart on the desktop.
                             });
                     });
                 });
             alert->cancelButton = AlertButton(
-                localized(QStringLiteral("alert.askNotifications.cancelButton")), [] {
-                    tallykit::Tracker::shared().recordEvent(
+                strings->localized(QStringLiteral("alert.askNotifications.cancelButton")),
+                [tracker] {
+                    tracker->recordEvent(
                         QStringLiteral("askPermission"),
                         tallykit::Parameters{{QStringLiteral("granted"), false}});
                 });
@@ -100,12 +110,12 @@ void NotificationService::askPermissionIfUndetermined() {
 }
 
 void NotificationService::showRewindEndAlert() {
-    tallykit::Tracker::shared().recordEvent(QStringLiteral("ShowRewindEndAlert"));
+    tracker_->recordEvent(QStringLiteral("ShowRewindEndAlert"));
     auto alerts = alerts_;
-    async::dispatch(true, [alerts] {
+    async::dispatch(true, [alerts, strings = strings_] {
         auto alert = std::make_shared<AlertViewModel>(
-            localized(QStringLiteral("rewind.end.alert.description")),
-            AlertButton(localized(QStringLiteral("rewind.end.alert.ok"))));
+            strings->localized(QStringLiteral("rewind.end.alert.description")),
+            AlertButton(strings->localized(QStringLiteral("rewind.end.alert.ok"))));
         if (alerts) alerts->present(alert);
     });
 }

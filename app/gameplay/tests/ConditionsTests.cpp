@@ -51,7 +51,8 @@ protected:
     }
 
     std::shared_ptr<mapvault::Mapvault> story = std::make_shared<mapvault::Mapvault>(gates);
-    std::shared_ptr<Divider> divider = std::make_shared<Divider>(settings, played, gameplay);
+    std::shared_ptr<Divider> divider =
+        std::make_shared<Divider>(settings, played, gameplay, strings);
     std::shared_ptr<QueuePusher> queue = std::make_shared<QueuePusher>(services());
 };
 

@@ -72,7 +72,7 @@ TEST_F(OfflineServiceTest, NumberedOfflineAndEndingItEarly) {
 }
 
 TEST_F(OfflineServiceTest, DividerDropsEmptyLinesButKeepsTheAutoMarker) {
-    Divider divider(settings, played, gameplay);
+    Divider divider(settings, played, gameplay, strings);
     // Neither text is looked up in the story table.
     auto divided = divider.divide({message("R1", TellerType::robert, ""),
                                    message("A1", TellerType::answer, "<auto>"),

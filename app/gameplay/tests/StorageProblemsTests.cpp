@@ -3,7 +3,6 @@
 #include <alerts/AlertPresenter.h>
 #include <gameplay/QueuePusher.h>
 #include <alerts/StorageProblems.h>
-#include <utilities/Language.h>
 
 #include <FaultyDisk.h>
 #include <StoreTesting.h>
@@ -27,14 +26,10 @@ public:
 
 class StorageProblemsTest : public PipelineTest {
 protected:
-    StorageProblemsTest() {
-        Language::setPreferredLanguagesSource([] { return QStringList{"en"}; });
-    }
-    ~StorageProblemsTest() override { Language::setPreferredLanguagesSource({}); }
+    QString localized(const QString& key) const { return strings->localized(key); }
 
     std::shared_ptr<Alerts> alerts = std::make_shared<Alerts>();
-    std::shared_ptr<StorageProblems> problems =
-        std::make_shared<StorageProblems>(alerts);
+    std::shared_ptr<StorageProblems> problems = std::make_shared<StorageProblems>(alerts, strings);
 };
 
 const Kind allKinds[] = {Kind::recordsDamaged, Kind::recordsFailing, Kind::endingNotSaved,
@@ -73,7 +68,7 @@ TEST_F(StorageProblemsTest, EachKindIsLoggedAndShownOnceWhateverTheThread) {
 }
 
 TEST_F(StorageProblemsTest, TheAlertSpeaksThePlayersLanguage) {
-    Language::setCurrent(Language::russian);
+    strings->setCurrent(Language::russian);
     problems->report(Kind::recordsFailing, "disk full");
     clock->settle();
     ASSERT_EQ(alerts->shown.size(), 1u);
@@ -111,7 +106,7 @@ TEST_F(StorageProblemsTest, DeliveriesWaitOnAFailingDiskWithOneCalmStatusAndNoAl
         services.artifacts = std::make_shared<ArtifactsService>(records);
         services.playedObjects = std::make_shared<PlayedObjectService>(records);
         services.records = records;
-        auto reporter = std::make_shared<StorageProblems>(alerts);
+        auto reporter = std::make_shared<StorageProblems>(alerts, strings);
         services.storageProblems = reporter;
         records->store()->observeHealth([reporter](const std::optional<Error>& on) { reporter->writesWait(on); });
         alerts->shown.clear();

@@ -16,7 +16,6 @@
 #include <mapvault/Mapvault.h>
 #include <records/VisitIds.h>
 #include <notifications/NotificationCenter.h>
-#include <utilities/Language.h>
 
 #include <QDir>
 #include <QTemporaryDir>
@@ -51,11 +50,6 @@ ProgramParts fixturePartsIn(const TemporaryRoots& roots, const QString& dataFold
 
 class StoryPipelineTest : public PipelineTest {
 protected:
-    StoryPipelineTest() {
-        Language::setPreferredLanguagesSource([] { return QStringList{"en"}; });
-    }
-    ~StoryPipelineTest() override { Language::setPreferredLanguagesSource({}); }
-
     // Every stored record's id, oldest first; messages before artefacts of the same moment.
     std::vector<std::string> storedIds() const {
         std::vector<std::pair<QDateTime, std::string>> all;
@@ -388,7 +382,8 @@ TEST_F(StoryPipelineTest, RemindersReplaceEachOtherAndMeetRobertsReturn) {
     auto center = std::make_shared<notifications::NotificationCenter>(
         roots.dataFolder(), std::make_shared<NoNotificationPresenter>(),
         notifications::fixedAnswer(true));
-    NotificationService notifications(services.offlineService, center, nullptr);
+    NotificationService notifications(services.offlineService, center, nullptr, services.strings,
+                                      services.tracker);
     auto pending = [&] {
         std::vector<notifications::NotificationRequest> requests;
         bool arrived = false;

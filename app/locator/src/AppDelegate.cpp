@@ -10,7 +10,7 @@
 #include <gameplay/NotificationService.h>
 #include <preferences/DefaultsSettings.h>
 #include <tallykit/Tracker.h>
-#include <utilities/Language.h>
+#include <utilities/StringTables.h>
 
 namespace vesperholm {
 
@@ -40,7 +40,7 @@ void AppDelegate::startServices() {
     servicesStarted_ = true;
     // Whatever it brings, the launch goes on.
     if (locator_->onlineConfig) locator_->onlineConfig->fetch([] {});
-    auto& tracker = tallykit::Tracker::shared();
+    auto& tracker = *locator_->tracker;
     tracker.install(platform_.providers);
     tracker.reportLaunch();
     const auto id = platform_.advertisingIdentifier ? platform_.advertisingIdentifier() : std::nullopt;
@@ -61,29 +61,29 @@ void AppDelegate::didFinishLaunching(const std::function<void(FirstScreen)>& sho
 }
 
 void AppDelegate::willEnterForeground() {
-    tallykit::Tracker::shared().recordEvent(QStringLiteral("applicationWillEnterForeground"));
+    locator_->tracker->recordEvent(QStringLiteral("applicationWillEnterForeground"));
     keepAwake(true);
 }
 
 void AppDelegate::didEnterBackground() {
-    tallykit::Tracker::shared().recordEvent(QStringLiteral("applicationDidEnterBackground"));
+    locator_->tracker->recordEvent(QStringLiteral("applicationDidEnterBackground"));
     keepAwake(false);
     locator_->notificationService->scheduleReminders();
     updateUserProperties();
 }
 
 void AppDelegate::didBecomeActive() {
-    tallykit::Tracker::shared().recordEvent(QStringLiteral("applicationDidBecomeActive"));
+    locator_->tracker->recordEvent(QStringLiteral("applicationDidBecomeActive"));
 }
 
 void AppDelegate::willResignActive() {
-    tallykit::Tracker::shared().recordEvent(QStringLiteral("applicationWillResignActive"));
+    locator_->tracker->recordEvent(QStringLiteral("applicationWillResignActive"));
 }
 
 void AppDelegate::willTerminate() {
     if (terminated_) return;
     terminated_ = true;
-    tallykit::Tracker::shared().recordEvent(QStringLiteral("applicationWillTerminate"));
+    locator_->tracker->recordEvent(QStringLiteral("applicationWillTerminate"));
     keepAwake(false);
     // A desktop game quits rather than going to the background: Robert's return must still be told.
     locator_->notificationService->scheduleReminders();
@@ -92,17 +92,17 @@ void AppDelegate::willTerminate() {
 void AppDelegate::updateUserProperties() {
     const auto& settings = *locator_->defaultsSettings;
     const QStringList endings = settings.endings();
-    tallykit::Tracker::shared().setUserProperties({
+    locator_->tracker->setUserProperties({
         {QStringLiteral("isSoundOn"), settings.userSoundsOn()},
         {QStringLiteral("isFastModeOn"), settings.userFastMode()},
         {QStringLiteral("isMusicOn"), settings.userMusicOn->value()},
         {QStringLiteral("progressEndingsCount"), qint64(endings.size())},
         {QStringLiteral("progressEndings"), endings},
-        {QStringLiteral("language"), Language::current().rawValue()},
+        {QStringLiteral("language"), locator_->strings->current().rawValue()},
     });
     auto interactor = std::make_shared<EndingsServiceInteractor>(locator_->endingService);
-    interactor->percentage().then([interactor](int percent) {
-        tallykit::Tracker::shared().setUserProperties(
+    interactor->percentage().then([interactor, tracker = locator_->tracker](int percent) {
+        tracker->setUserProperties(
             {{QStringLiteral("progressEndingsPercent"), qint64(percent)}});
     });
 }

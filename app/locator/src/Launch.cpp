@@ -12,7 +12,7 @@
 #include <storytool/StoryCheck.h>
 #include <records/DatabaseHelper.h>
 #include <records/Records.h>
-#include <utilities/Language.h>
+#include <utilities/StringTables.h>
 
 #include <QDir>
 #include <QFileInfo>
@@ -118,15 +118,15 @@ Result<std::shared_ptr<mapvault::Mapvault>> playableStory(const QByteArray& byte
     return checked;
 }
 
-RecordsAtLaunch openRecordsAtLaunch(const QString& dataFolder) {
+RecordsAtLaunch openRecordsAtLaunch(const QString& dataFolder, const StringTables& strings) {
     RecordsAtLaunch result;
     const auto configuration = DatabaseHelper::configuration(dataFolder);
     const auto opened = DatabaseHelper::openOrReset(configuration);
     if (!opened) {
         const QString path = daokit::Store::forConfiguration(configuration)->configuration().path;
         result.failure = opened.error().kind() == Error::Kind::locked
-                             ? localized(QStringLiteral("storage.locked")).arg(path)
-                             : localized(QStringLiteral("storage.unavailable"))
+                             ? strings.localized(QStringLiteral("storage.locked")).arg(path)
+                             : strings.localized(QStringLiteral("storage.unavailable"))
                                    .arg(path, QString::fromStdString(opened.error().message()));
         return result;
     }

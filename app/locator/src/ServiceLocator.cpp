@@ -29,8 +29,9 @@
 #include <chat/ChatServices.h>
 #include <media/AudioFilePlayer.h>
 #include <records/DatabaseHelper.h>
-#include <utilities/Language.h>
+#include <utilities/StringTables.h>
 #include <settings/DefaultsStore.h>
+#include <tallykit/Tracker.h>
 
 #include <QDebug>
 
@@ -63,14 +64,26 @@ private:
 namespace {
 
 // The settings come first, as the answer counter and the rating prompt keep to them, and with
-// them the string tables and the analytics logs, which every later service may use.
+// them the analytics logs, which every later service may use.
 std::shared_ptr<DefaultsSettings> settingsFor(const ServiceLocator::Options& options) {
     auto settings = options.defaultsSettings
                         ? options.defaultsSettings
                         : DefaultsSettings::inFolders(options.roots.dataFolder(), options.roots.keychainFolder());
-    Language::use(options.roots.stringsFolder(), settings->defaults);
     useAnalyticsFolderIn(options.roots.dataFolder());
     return settings;
+}
+
+std::shared_ptr<StringTables> stringsFor(const ServiceLocator::Options& options,
+                                         const DefaultsSettings& settings) {
+    if (options.strings) return options.strings;
+    return std::make_shared<StringTables>(options.roots.stringsFolder(), settings.defaults);
+}
+
+std::shared_ptr<tallykit::Tracker> trackerFor(const ServiceLocator::Options& options) {
+    if (options.tracker) return options.tracker;
+    // The process's own lives as long as the process: held, not owned.
+    return std::shared_ptr<tallykit::Tracker>(std::shared_ptr<void>(),
+                                              &tallykit::Tracker::shared());
 }
 
 template <class T> const std::shared_ptr<T>& required(const std::shared_ptr<T>& part) {
@@ -101,30 +114,36 @@ std::shared_ptr<ServiceLocator> ServiceLocator::make(Options options) {
 ServiceLocator::ServiceLocator(const Options& options)
     : roots(options.roots),
       defaultsSettings(settingsFor(options)),
+      strings(stringsFor(options, *defaultsSettings)),
+      tracker(trackerFor(options)),
       alerts_(std::make_shared<AlertRelay>()),
-      storageProblems(std::make_shared<StorageProblems>(alerts_)),
+      storageProblems(std::make_shared<StorageProblems>(alerts_, strings)),
       records(required(options.records)),
       store(records->store()),
       messagesService(std::make_shared<MessagesService>(records)),
       artifactsService(std::make_shared<ArtifactsService>(records)),
       playedObjectService(std::make_shared<PlayedObjectService>(records)),
       hintsService(std::make_shared<HintsService>()),
-      answerCounterService(AnswersCounterService::make(defaultsSettings->keychain)),
+      answerCounterService(AnswersCounterService::make(defaultsSettings->keychain, tracker)),
       // The game's page to rate it on, from the links file that ships; none when it is empty.
       feedbackService(FeedbackService::make(
-          defaultsSettings, Links::read(Links::fileIn(roots.resources)).address(QStringLiteral("review")))),
+          defaultsSettings, tracker,
+          Links::read(Links::fileIn(roots.resources)).address(QStringLiteral("review")))),
       onlineConfig(std::make_shared<OnlineConfig>(RemoteConfigClient::shared())),
       gameplay(GameplayService::make(artifactsService)),
-      divider(std::make_shared<Divider>(defaultsSettings, playedObjectService, gameplay, options.storyTexts)),
+      divider(std::make_shared<Divider>(defaultsSettings, playedObjectService, gameplay, strings,
+                                        options.storyTexts)),
       source(required(options.story)),
       timeDistance(options.timeDistance ? options.timeDistance : std::make_shared<TimeDistance>()),
       audioPlayer(audioPlayerFor(options, defaultsSettings)),
       queuePusher(std::make_shared<QueuePusher>(pipeline())),
       nodeParser(std::make_shared<NodeParserHelperOld>(divider, defaultsSettings, queuePusher, source, pipeline())),
       coordinator(std::make_shared<Coordinator>(nodeParser, defaultsSettings)),
-      endingService(std::make_shared<EndingsService>(defaultsSettings, storageProblems)),
+      endingService(
+          std::make_shared<EndingsService>(defaultsSettings, strings, tracker, storageProblems)),
       offlineService(std::make_shared<OfflineService>(artifactsService, onlineConfig)),
-      notificationService(std::make_shared<NotificationService>(offlineService, centerFor(options), alerts_)) {
+      notificationService(std::make_shared<NotificationService>(offlineService, centerFor(options),
+                                                                alerts_, strings, tracker)) {
     alerts_->set(options.alerts);
     // Robert's storage troubles are the player's: while writes wait, one calm status says so.
     store->observeHealth([weak = std::weak_ptr<StorageProblems>(storageProblems)](
@@ -141,7 +160,7 @@ ServiceLocator::ServiceLocator(const Options& options)
 
 PipelineServices ServiceLocator::pipeline() const {
     return {messagesService, artifactsService, playedObjectService, defaultsSettings, gameplay,
-            timeDistance,    audioPlayer,      records,             storageProblems};
+            timeDistance,    audioPlayer,      records,             storageProblems,  tracker};
 }
 
 std::shared_ptr<AlertPresenter> ServiceLocator::alerts() const {
@@ -156,7 +175,8 @@ ChatServices ServiceLocator::chatServices() const {
     return ChatServices{messagesService, artifactsService,     playedObjectService, defaultsSettings,
                         gameplay,        offlineService,       coordinator,         audioPlayer,
                         notificationService, hintsService,     endingService,       answerCounterService,
-                        feedbackService, storageProblems,      alerts_,             divider->texts};
+                        feedbackService, storageProblems,      alerts_,             divider->texts,
+                        strings,         tracker};
 }
 
 void ServiceLocator::stopPipeline() {

@@ -12,6 +12,14 @@
 
 #include <analytics/AnalyticsProviders.h>
 #include <analytics/JsonLinesLog.h>
+#include <chat/ChatServices.h>
+#include <endings/AnswersCounterService.h>
+#include <endings/EndingsService.h>
+#include <endings/FeedbackService.h>
+#include <gameplay/Divider.h>
+#include <gameplay/NodeParserHelperOld.h>
+#include <gameplay/NotificationService.h>
+#include <gameplay/QueuePusher.h>
 #include <notifications/NotificationCenter.h>
 #include <preferences/DefaultsSettings.h>
 #include <tallykit/Tracker.h>
@@ -178,6 +186,73 @@ TEST_F(LaunchServices, CallsMadeBeforeLaunchReachTheLogsAndZeroAdvertisingIdsAre
 }
 
 namespace {
+
+// A provider that keeps the names of the events and the user properties it is told.
+class Names final : public tallykit::Provider {
+public:
+    void reportLaunch(const tallykit::LaunchOptions&) override { events << "(launch)"; }
+    void identifyUser(const std::optional<QString>&) override {}
+    void recordEvent(const QString& name, const std::optional<tallykit::Parameters>&) override {
+        events << name;
+    }
+    void setUserProperties(const tallykit::UserProperties& set) override {
+        for (const auto& [key, value] : set) properties << key;
+    }
+    QStringList events, properties;
+};
+
+// What the program reports goes to the tracker its main hands the locator, and its texts come
+// from the one set of tables: the launch and the life cycle, the services the locator builds and
+// what it hands the chat and the pipeline. Nothing reaches the process's shared tracker.
+TEST(HandedIn, EverythingTheProgramReportsGoesToTheTrackerItIsGiven) {
+    TemporaryRoots roots;
+    auto clock = std::make_shared<async::VirtualScheduler>();
+    async::Scheduler::setShared(clock);
+    auto own = std::make_shared<tallykit::Tracker>();
+    auto heard = std::make_shared<Names>();
+    own->install({heard});
+    auto shared = std::make_shared<Names>();
+    tallykit::Tracker::shared().install({shared});
+    {
+        ProgramParts parts;
+        parts.roots = roots.roots();
+        parts.resourcesRoot = QStringLiteral(VESPERHOLM_CHAT_FIXTURE);
+        parts.story = storyFrom(QStringLiteral(VESPERHOLM_CHAT_FIXTURE "/Moods.xml"));
+        parts.tracker = own;
+        ProgramRun run(*clock, parts);
+        const auto& locator = *run.locator;
+        EXPECT_EQ(locator.tracker, own);
+        EXPECT_EQ(locator.chatServices().tracker, own);
+        EXPECT_EQ(locator.queuePusher->services().tracker, own);
+        EXPECT_EQ(locator.nodeParser->services.tracker, own);
+        ASSERT_TRUE(locator.strings);
+        EXPECT_EQ(locator.chatServices().strings, locator.strings);
+        EXPECT_EQ(locator.divider->strings, locator.strings);
+        EXPECT_EQ(locator.endingService->strings, locator.strings);
+
+        AppDelegate::Platform platform;
+        platform.keepScreenAwake = [](bool) {};
+        auto app = AppDelegate::make(run.locator, platform);
+        app->didFinishLaunching([](FirstScreen) {});
+        app->didEnterBackground();
+        locator.endingService->saveNewEnd(End{"3", clock->now()});
+        locator.feedbackService->askForRating();
+        locator.notificationService->showRewindEndAlert();
+        locator.answerCounterService->count->setValue(1);
+        clock->settle();
+        app->willTerminate();
+        clock->settle();
+    }
+    for (const char* event : {"(launch)", "applicationDidEnterBackground", "saveNewEnd",
+                              "Show Rate", "ShowRewindEndAlert", "applicationWillTerminate"})
+        EXPECT_TRUE(heard->events.contains(event))
+            << event << ": " << heard->events.join(", ").toStdString();
+    for (const char* property : {"answersCount", "isSoundOn", "language", "progressEndingsPercent"})
+        EXPECT_TRUE(heard->properties.contains(property)) << property;
+    EXPECT_EQ(shared->events, QStringList()) << "nothing goes to the shared tracker";
+    EXPECT_EQ(shared->properties, QStringList());
+    async::Scheduler::setShared(nullptr);
+}
 
 // What a launch makes of the story it is given: the shipped one, or an author's, checked first.
 class AuthorsStory : public ::testing::Test {

@@ -3,7 +3,7 @@
 #include "menus/MenuRouter.h"
 
 #include <tallykit/Tracker.h>
-#include <utilities/Language.h>
+#include <utilities/StringTables.h>
 
 #include <QUrlQuery>
 
@@ -24,33 +24,35 @@ QString encoded(const QString& text) {
 
 } // namespace
 
-AuthorsViewController::AuthorsViewController(std::shared_ptr<MenuRouter> router,
+AuthorsViewController::AuthorsViewController(std::shared_ptr<const StringTables> strings,
+                                             std::shared_ptr<tallykit::Tracker> tracker,
+                                             std::shared_ptr<MenuRouter> router,
                                              std::function<QString()> deviceId, Links links,
                                              QObject* parent)
-    : QObject(parent), router_(std::move(router)), deviceId_(std::move(deviceId)),
-      links_(std::move(links)) {}
+    : QObject(parent), strings_(std::move(strings)), tracker_(std::move(tracker)),
+      router_(std::move(router)), deviceId_(std::move(deviceId)), links_(std::move(links)) {}
 
 QString AuthorsViewController::authorOneName() const {
-    return localized(QStringLiteral("authorOneName"));
+    return strings_->localized(QStringLiteral("authorOneName"));
 }
 QString AuthorsViewController::authorOneAbout() const {
-    return localized(QStringLiteral("authorOneAbout"));
+    return strings_->localized(QStringLiteral("authorOneAbout"));
 }
 QString AuthorsViewController::authorTwoName() const {
-    return localized(QStringLiteral("authorTwoName"));
+    return strings_->localized(QStringLiteral("authorTwoName"));
 }
 QString AuthorsViewController::authorTwoAbout() const {
-    return localized(QStringLiteral("authorTwoAbout"));
+    return strings_->localized(QStringLiteral("authorTwoAbout"));
 }
 QString AuthorsViewController::authorTwoMoreInfo() const {
-    return localized(QStringLiteral("authorTwoMoreInfo"));
+    return strings_->localized(QStringLiteral("authorTwoMoreInfo"));
 }
 QString AuthorsViewController::writeUsTitle() const {
-    return localized(QStringLiteral("writeUs"));
+    return strings_->localized(QStringLiteral("writeUs"));
 }
 
 void AuthorsViewController::appeared() {
-    tallykit::Tracker::shared().recordEvent(QStringLiteral("authorsScreen"));
+    tracker_->recordEvent(QStringLiteral("authorsScreen"));
 }
 
 void AuthorsViewController::back() {
@@ -87,7 +89,7 @@ bool AuthorsViewController::canWriteUs() const {
 void AuthorsViewController::openLink(const QString& link) {
     const QUrl url = linkAddress(link);
     if (url.isEmpty()) return;
-    tallykit::Tracker::shared().recordEvent(link);
+    tracker_->recordEvent(link);
     router_->open(url);
 }
 
@@ -109,12 +111,12 @@ QUrl AuthorsViewController::supportMail(const QString& address, const QString& d
 
 void AuthorsViewController::writeUs() {
     if (!canWriteUs()) return;
-    tallykit::Tracker::shared().recordEvent(QStringLiteral("writeUs"));
-    if (!problemText_) problemText_ = localized(QStringLiteral("describeProblem"));
+    tracker_->recordEvent(QStringLiteral("writeUs"));
+    if (!problemText_) problemText_ = strings_->localized(QStringLiteral("describeProblem"));
     const QUrl mail = supportMail(supportAddress(), deviceId_ ? deviceId_() : QString(), *problemText_);
     // The desktop's mail handler says nothing of what happens after it opens.
     if (!router_->open(mail))
-        tallykit::Tracker::shared().recordEvent(QStringLiteral("emailSendingStatusFailure"));
+        tracker_->recordEvent(QStringLiteral("emailSendingStatusFailure"));
 }
 
 } // namespace vesperholm

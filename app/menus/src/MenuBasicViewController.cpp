@@ -7,7 +7,7 @@
 #include <gameplay/GameplayService.h>
 #include <tallykit/Tracker.h>
 #include <utilities/BlockInteraction.h>
-#include <utilities/Language.h>
+#include <utilities/StringTables.h>
 
 namespace vesperholm {
 
@@ -61,7 +61,7 @@ void MenuBasicViewController::languageChanged() {
 
 std::shared_ptr<MenuViewModel> MenuBasicViewController::item(const QString& key,
                                                              std::function<void()> action) const {
-    return std::make_shared<MenuViewModel>(localized(key), std::move(action));
+    return std::make_shared<MenuViewModel>(services_.strings->localized(key), std::move(action));
 }
 
 void MenuBasicViewController::click() const {
@@ -71,7 +71,7 @@ void MenuBasicViewController::click() const {
 void MenuBasicViewController::startNewStory(const QString& event, bool clicks) {
     blockInteraction(this, startBlockSeconds);
     if (clicks) click();
-    tallykit::Tracker::shared().recordEvent(event);
+    services_.tracker->recordEvent(event);
     QPointer<MenuBasicViewController> self = this;
     auto gameplay = services_.gameplay;
     router_->openIntro([self, gameplay] {
@@ -84,19 +84,19 @@ void MenuBasicViewController::startNewStory(const QString& event, bool clicks) {
 
 void MenuBasicViewController::showEndings() {
     click();
-    tallykit::Tracker::shared().recordEvent(QStringLiteral("selectEnds"));
+    services_.tracker->recordEvent(QStringLiteral("selectEnds"));
     router_->openEndings();
 }
 
 void MenuBasicViewController::showSettings() {
     click();
-    tallykit::Tracker::shared().recordEvent(QStringLiteral("selectSettings"));
+    services_.tracker->recordEvent(QStringLiteral("selectSettings"));
     router_->openSettings();
 }
 
 void MenuBasicViewController::showAuthors() {
     click();
-    tallykit::Tracker::shared().recordEvent(QStringLiteral("selectCreators"));
+    services_.tracker->recordEvent(QStringLiteral("selectCreators"));
     router_->openAuthors();
 }
 

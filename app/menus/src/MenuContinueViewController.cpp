@@ -5,7 +5,7 @@
 #include <endings/FeedbackService.h>
 #include <preferences/DefaultsSettings.h>
 #include <tallykit/Tracker.h>
-#include <utilities/Language.h>
+#include <utilities/StringTables.h>
 
 #include <QPointer>
 
@@ -22,7 +22,7 @@ void MenuContinueViewController::aboutToAppear() {
 
 // The rating prompt comes after an ending only, never over a story in progress.
 void MenuContinueViewController::appeared() {
-    tallykit::Tracker::shared().recordEvent(QStringLiteral("menuContinueScreen"));
+    services_.tracker->recordEvent(QStringLiteral("menuContinueScreen"));
 }
 
 QList<std::shared_ptr<MenuViewModel>> MenuContinueViewController::makeItems() {
@@ -41,7 +41,7 @@ QList<std::shared_ptr<MenuViewModel>> MenuContinueViewController::makeItems() {
 
 void MenuContinueViewController::continueGame() {
     click();
-    tallykit::Tracker::shared().recordEvent(QStringLiteral("selectContinue"));
+    services_.tracker->recordEvent(QStringLiteral("selectContinue"));
     emit closeRequested();
 }
 
@@ -51,13 +51,14 @@ void MenuContinueViewController::startFromBeginning() {
     if (!services_.alerts) return startNewStory(QStringLiteral("selectStartFromBegin"));
     click();
     auto self = QPointer<MenuContinueViewController>(this);
+    const StringTables& strings = *services_.strings;
     services_.alerts->present(std::make_shared<AlertViewModel>(
-        localized(QStringLiteral("alert.restart.text")),
-        AlertButton(localized(QStringLiteral("alert.restartButton")),
+        strings.localized(QStringLiteral("alert.restart.text")),
+        AlertButton(strings.localized(QStringLiteral("alert.restartButton")),
                     [self] {
                         if (self) self->startNewStory(QStringLiteral("selectStartFromBegin"), false);
                     }),
-        AlertButton(localized(QStringLiteral("alert.cancel")))));
+        AlertButton(strings.localized(QStringLiteral("alert.cancel")))));
 }
 
 // The game screen under this menu already shows the new story.
@@ -66,7 +67,7 @@ void MenuContinueViewController::storyRestarted() {
 }
 
 void MenuContinueViewController::rate() {
-    tallykit::Tracker::shared().recordEvent(QStringLiteral("selectRate"));
+    services_.tracker->recordEvent(QStringLiteral("selectRate"));
     services_.feedback->openReviewPage();
 }
 

@@ -1,7 +1,7 @@
 #include "menus/MenuLanguagesViewController.h"
 
 #include <tallykit/Tracker.h>
-#include <utilities/Language.h>
+#include <utilities/StringTables.h>
 
 namespace vesperholm {
 
@@ -29,14 +29,14 @@ QList<std::shared_ptr<MenuViewModel>> MenuLanguagesViewController::makeItems() {
         item(QStringLiteral("menuSettingsLanguageEnglish"), chooser(Language::english)),
     };
     // The language in force is marked.
-    items[Language::current() == Language::russian ? 0 : 1]->marked = true;
+    items[services_.strings->current() == Language::russian ? 0 : 1]->marked = true;
     return items;
 }
 
 void MenuLanguagesViewController::choose(Language language) {
-    Language::setCurrent(language);
-    tallykit::Tracker::shared().setUserProperties(
-        {{QStringLiteral("language"), Language::current().rawValue()}});
+    services_.strings->setCurrent(language);
+    services_.tracker->setUserProperties(
+        {{QStringLiteral("language"), services_.strings->current().rawValue()}});
     reloadItems();
     QPointer<MenuLanguagesViewController> self = this;
     emit languageChosen();

@@ -4,7 +4,7 @@
 
 #include <preferences/DefaultsSettings.h>
 #include <tallykit/Tracker.h>
-#include <utilities/Language.h>
+#include <utilities/StringTables.h>
 
 namespace vesperholm {
 
@@ -42,7 +42,7 @@ void MenuSettingsViewController::aboutToAppear() {
 }
 
 void MenuSettingsViewController::appeared() {
-    tallykit::Tracker::shared().recordEvent(QStringLiteral("settingScreen"));
+    services_.tracker->recordEvent(QStringLiteral("settingScreen"));
 }
 
 void MenuSettingsViewController::back() {
@@ -58,25 +58,28 @@ QList<std::shared_ptr<MenuViewModel>> MenuSettingsViewController::makeItems() {
         QPointer<MenuSettingsViewController> self = this;
         const State state = setting.read(*services_.settings) ? State::on : State::off;
         items << std::make_shared<SwitchMenuViewModel>(
-            localized(QString::fromLatin1(setting.key)), state,
+            services_.strings->localized(QString::fromLatin1(setting.key)), state,
             [self, setting = &setting](State now) {
                 if (!self) return;
                 const bool on = now == State::on;
                 setting->write(*self->services_.settings, on);
-                tallykit::Tracker::shared().recordEvent(
+                self->services_.tracker->recordEvent(
                     QString::fromLatin1(on ? setting->onEvent : setting->offEvent));
                 self->reloadItems();
-            });
+            },
+            services_.strings);
     }
     if (reduceFlashing_) {
         QPointer<MenuSettingsViewController> self = this;
         items << std::make_shared<SwitchMenuViewModel>(
-            localized(QStringLiteral("game.reduceFlashing")),
-            services_.settings->reduceFlashing() ? State::on : State::off, [self](State now) {
+            services_.strings->localized(QStringLiteral("game.reduceFlashing")),
+            services_.settings->reduceFlashing() ? State::on : State::off,
+            [self](State now) {
                 if (!self) return;
                 self->reduceFlashing_(now == State::on);
                 self->reloadItems();
-            });
+            },
+            services_.strings);
     }
     return items;
 }
@@ -87,7 +90,7 @@ void MenuSettingsViewController::offerReduceFlashing(std::function<void(bool)> a
 }
 
 void MenuSettingsViewController::openLanguages() {
-    tallykit::Tracker::shared().recordEvent(QStringLiteral("selectLanguages"));
+    services_.tracker->recordEvent(QStringLiteral("selectLanguages"));
     router_->openLanguages();
 }
 

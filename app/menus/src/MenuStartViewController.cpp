@@ -22,7 +22,7 @@ void MenuStartViewController::aboutToAppear() {
 }
 
 void MenuStartViewController::appeared() {
-    tallykit::Tracker::shared().recordEvent(QStringLiteral("menuStartScreen"));
+    services_.tracker->recordEvent(QStringLiteral("menuStartScreen"));
 }
 
 QList<std::shared_ptr<MenuViewModel>> MenuStartViewController::makeItems() {

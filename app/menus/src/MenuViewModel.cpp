@@ -1,6 +1,6 @@
 #include "menus/MenuViewModel.h"
 
-#include <utilities/Language.h>
+#include <utilities/StringTables.h>
 
 namespace vesperholm {
 
@@ -8,9 +8,10 @@ MenuViewModel::MenuViewModel(QString title, std::function<void()> action)
     : title(std::move(title)), action(std::move(action)) {}
 
 SwitchMenuViewModel::SwitchMenuViewModel(QString name, State state,
-                                         std::function<void(State)> changed)
+                                         std::function<void(State)> changed,
+                                         std::shared_ptr<const StringTables> strings)
     : MenuViewModel({}, {}), currentState(state), name(std::move(name)),
-      changed_(std::move(changed)) {
+      changed_(std::move(changed)), strings_(std::move(strings)) {
     rewriteTitle();
     action = [this] {
         currentState = currentState == State::on ? State::off : State::on;
@@ -22,8 +23,9 @@ SwitchMenuViewModel::SwitchMenuViewModel(QString name, State state,
 
 // "Music: on": what the setting is now, not what a tap would do.
 void SwitchMenuViewModel::rewriteTitle() {
-    title = localized(QStringLiteral("menuSettings.state"))
-                .arg(name, localized(currentState == State::on ? QStringLiteral("on") : QStringLiteral("off")));
+    title = strings_->localized(QStringLiteral("menuSettings.state"))
+                .arg(name, strings_->localized(currentState == State::on ? QStringLiteral("on")
+                                                                         : QStringLiteral("off")));
 }
 
 } // namespace vesperholm

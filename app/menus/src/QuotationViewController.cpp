@@ -8,36 +8,39 @@
 #include <records/ArtifactsService.h>
 #include <records/MessagesService.h>
 #include <tallykit/Tracker.h>
-#include <utilities/Language.h>
+#include <utilities/StringTables.h>
 
 #include <QPointer>
 #include <QtDebug>
 
 namespace vesperholm {
 
-QuotationViewController::QuotationViewController(std::shared_ptr<AudioPlayerProtocol> audioPlayer,
+QuotationViewController::QuotationViewController(std::shared_ptr<const StringTables> strings,
+                                                 std::shared_ptr<tallykit::Tracker> tracker,
+                                                 std::shared_ptr<AudioPlayerProtocol> audioPlayer,
                                                  std::shared_ptr<DefaultsSettings> settings,
                                                  std::shared_ptr<MessagesService> messagesService,
                                                  std::shared_ptr<ArtifactsService> artifactsService,
                                                  std::shared_ptr<MenuRouter> router,
                                                  QObject* parent)
-    : QObject(parent), audioPlayer_(std::move(audioPlayer)), settings_(std::move(settings)),
+    : QObject(parent), strings_(std::move(strings)), tracker_(std::move(tracker)),
+      audioPlayer_(std::move(audioPlayer)), settings_(std::move(settings)),
       messagesService_(std::move(messagesService)), artifactsService_(std::move(artifactsService)),
       router_(std::move(router)) {}
 
 // The keys are spelled so in the string tables.
 QString QuotationViewController::quotation() const {
-    return localized(QStringLiteral("quotetaionText"));
+    return strings_->localized(QStringLiteral("quotetaionText"));
 }
 QString QuotationViewController::author() const {
-    return localized(QStringLiteral("quotetaionAuthor"));
+    return strings_->localized(QStringLiteral("quotetaionAuthor"));
 }
 QString QuotationViewController::next() const {
-    return localized(QStringLiteral("quotetaionButton"));
+    return strings_->localized(QStringLiteral("quotetaionButton"));
 }
 
 void QuotationViewController::loaded() {
-    tallykit::Tracker::shared().recordEvent(QStringLiteral("quotationScreen"));
+    tracker_->recordEvent(QStringLiteral("quotationScreen"));
 }
 
 bool QuotationViewController::reduceFlashing() const {
@@ -54,7 +57,7 @@ void QuotationViewController::setReduceFlashing(bool on) {
 void QuotationViewController::tapNext() {
     if (tapped_) return;
     tapped_ = true;
-    tallykit::Tracker::shared().recordEvent(QStringLiteral("quoteSelect"));
+    tracker_->recordEvent(QStringLiteral("quoteSelect"));
     audioPlayer_->playSound(menuClickSound());
     emit hideNext();
 }

@@ -3,7 +3,7 @@
 #include <audio/AudioPlayerProtocol.h>
 #include <tallykit/Tracker.h>
 #include <utilities/BlockInteraction.h>
-#include <utilities/Language.h>
+#include <utilities/StringTables.h>
 
 #include <QDir>
 #include <QFileInfo>
@@ -29,9 +29,12 @@ qint64 wholeSeconds(double seconds) {
 
 } // namespace
 
-VideoIntroViewController::VideoIntroViewController(std::shared_ptr<AudioPlayerProtocol> audioPlayer,
+VideoIntroViewController::VideoIntroViewController(std::shared_ptr<const StringTables> strings,
+                                                   std::shared_ptr<tallykit::Tracker> tracker,
+                                                   std::shared_ptr<AudioPlayerProtocol> audioPlayer,
                                                    QObject* parent)
-    : QObject(parent), audioPlayer_(std::move(audioPlayer)) {}
+    : QObject(parent), strings_(std::move(strings)), tracker_(std::move(tracker)),
+      audioPlayer_(std::move(audioPlayer)) {}
 
 void VideoIntroViewController::setEnabled(bool enabled) {
     if (enabled_ == enabled) return;
@@ -40,11 +43,11 @@ void VideoIntroViewController::setEnabled(bool enabled) {
 }
 
 QString VideoIntroViewController::skipTitle() const {
-    return localized(QStringLiteral("video.skip"));
+    return strings_->localized(QStringLiteral("video.skip"));
 }
 
 void VideoIntroViewController::appeared() {
-    tallykit::Tracker::shared().recordEvent(QStringLiteral("WatchVideoIntro"));
+    tracker_->recordEvent(QStringLiteral("WatchVideoIntro"));
     QPointer<VideoIntroViewController> self = this;
     auto audio = audioPlayer_;
     audioPlayer_->fadeOut(
@@ -57,7 +60,7 @@ void VideoIntroViewController::appeared() {
 
 void VideoIntroViewController::showSkipButton(double currentTimeSeconds) {
     if (!enabled_) return;
-    tallykit::Tracker::shared().recordEvent(
+    tracker_->recordEvent(
         QStringLiteral("ShowSkipVideo"),
         tallykit::Parameters{{QStringLiteral("currentTime"), wholeSeconds(currentTimeSeconds)}});
     blockInteraction(this, skipBlockSeconds);
@@ -68,7 +71,7 @@ void VideoIntroViewController::showSkipButton(double currentTimeSeconds) {
 void VideoIntroViewController::close(const QString& type, double currentTimeSeconds) {
     if (closed_) return;
     closed_ = true;
-    tallykit::Tracker::shared().recordEvent(
+    tracker_->recordEvent(
         QStringLiteral("CloseVideo"),
         tallykit::Parameters{{QStringLiteral("type"), type},
                              {QStringLiteral("currentTime"), wholeSeconds(currentTimeSeconds)}});

@@ -18,7 +18,7 @@
 #include <locator/ServiceLocator.h>
 #include <preferences/DefaultsSettings.h>
 #include <settings/DefaultsStore.h>
-#include <utilities/Language.h>
+#include <utilities/StringTables.h>
 
 #include <gtest/gtest.h>
 
@@ -66,7 +66,6 @@ class MenusTest : public ::testing::Test {
 protected:
     MenusTest() {
         async::Scheduler::setShared(clock);
-        Language::setPreferredLanguagesSource([] { return QStringList{"en"}; });
         test_support::ProgramParts parts;
         parts.roots = roots.roots();
         parts.story = test_support::storyFrom(QStringLiteral(VESPERHOLM_STORY_FIXTURE));
@@ -74,7 +73,7 @@ protected:
         parts.audio = audio;
         parts.notificationsAllowed = false;
         run = std::make_unique<test_support::ProgramRun>(*clock, parts);
-        Language::setCurrent(Language::english);
+        strings().setCurrent(Language::english);
         clock->settle();
         analytics.clear();
         audio->calls.clear();
@@ -83,15 +82,17 @@ protected:
         run.reset();
         clock->settle();
         async::Scheduler::setShared(nullptr);
-        Language::use({}, nullptr);
-        Language::setPreferredLanguagesSource({});
     }
 
     // The game's services; the rating goes to a page of its own (the links that ship have none).
     MenuServices services() const {
         const auto& locator = *run->locator;
-        return {audio, settings, locator.gameplay, feedback, locator.answerCounterService, alerts};
+        return {audio,  settings,        locator.gameplay, feedback, locator.answerCounterService,
+                alerts, locator.strings, locator.tracker};
     }
+    // The program's texts and language.
+    StringTables& strings() const { return *run->locator->strings; }
+    QString localized(const QString& key) const { return strings().localized(key); }
 
     // The event names so far, in order; the log starts empty again.
     QStringList eventNames() {
@@ -128,7 +129,8 @@ protected:
     test_support::AnalyticsLog& analytics = test_support::AnalyticsLog::installed();
     std::shared_ptr<FakeMenuRouter> router = std::make_shared<FakeMenuRouter>();
     std::shared_ptr<FeedbackService> feedback =
-        FeedbackService::make(settings, QUrl(QStringLiteral("https://store.example/vesperholm")));
+        FeedbackService::make(settings, test_support::AnalyticsLog::tracker(),
+                              QUrl(QStringLiteral("https://store.example/vesperholm")));
     // Null: the menus ask nothing; a test that wants the questions sets one.
     std::shared_ptr<test_support::FakeAlerts> alerts;
     std::unique_ptr<test_support::ProgramRun> run;

@@ -57,6 +57,10 @@ protected:
         return menu;
     }
     static int count(const QStringList& list, const QString& what) { return int(list.count(what)); }
+    // "Music: on" says what the setting is, in each language's own words.
+    QString state(const char* key, bool on) const {
+        return localized("menuSettings.state").arg(localized(key), localized(on ? "on" : "off"));
+    }
 };
 
 struct TitlesCase {
@@ -84,12 +88,12 @@ TEST_F(Menus, LinesInOrderInBothLanguagesAndTheBackButton) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(nameOf(c.kind));
-        Language::setCurrent(Language::english);
+        strings().setCurrent(Language::english);
         auto menu = shown(c.kind);
         EXPECT_EQ(titles(*menu), c.english);
         EXPECT_EQ(menu->viewModels().size(), c.english.size());
 
-        Language::setCurrent(Language::russian);
+        strings().setCurrent(Language::russian);
         menu->languageChanged();
         EXPECT_EQ(titles(*menu), c.russian);
 
@@ -177,13 +181,8 @@ TEST_F(Menus, EachLineGoesWhereItSays) {
     }
 }
 
-// "Music: on" says what the setting is, in each language's own words.
-QString state(const char* key, bool on) {
-    return localized("menuSettings.state").arg(localized(key), localized(on ? "on" : "off"));
-}
-
 TEST_F(Menus, AGameWithoutAPageToRateItOnOffersNoRating) {
-    feedback = FeedbackService::make(settings);
+    feedback = FeedbackService::make(settings, test_support::AnalyticsLog::tracker());
     auto menu = shown(Kind::continueMenu);
     EXPECT_EQ(titles(*menu), (QStringList{"Continue", "Endings", "Start over", "Settings", "Authors"}));
     // As it ships.
@@ -194,7 +193,7 @@ TEST_F(Menus, AGameWithoutAPageToRateItOnOffersNoRating) {
 
 TEST_F(Menus, TheLanguageMenuMarksTheLanguageInForce) {
     for (const Language language : {Language::english, Language::russian}) {
-        Language::setCurrent(language);
+        strings().setCurrent(language);
         auto menu = shown(Kind::languages);
         const int inForce = language == Language::russian ? 0 : 1;
         for (int row = 0; row < menu->rowCount(); ++row)
@@ -308,7 +307,7 @@ TEST_F(Menus, ChoosingALanguageEvenTheOneInForceRebuildsReportsAndCloses) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.before.rawValue().toStdString() + " row " + std::to_string(c.row));
-        Language::setCurrent(c.before);
+        strings().setCurrent(c.before);
         MenuLanguagesViewController menu(services(), router);
         menu.loaded();
         QStringList order;
@@ -321,7 +320,7 @@ TEST_F(Menus, ChoosingALanguageEvenTheOneInForceRebuildsReportsAndCloses) {
 
         menu.tap(c.row);
 
-        EXPECT_EQ(Language::current(), c.after);
+        EXPECT_EQ(strings().current(), c.after);
         EXPECT_EQ(order, QStringList({"reset", "languageChosen", "close"}));
         const tallykit::UserProperties expected{{"language", QString(c.property)}};
         EXPECT_EQ(analytics.properties, std::vector{expected});

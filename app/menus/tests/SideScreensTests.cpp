@@ -60,7 +60,8 @@ TEST_F(SideScreens, TheSupportMailCarriesTheDeviceIdAndEncodesEverything) {
          "body=50%2541%20%26%20a%3Db%20%2B%20c%20%23d%3F"},
         {"", "Привет", "Привет", "body=%D0%9F%D1%80%D0%B8%D0%B2%D0%B5%D1%82"},
     };
-    AuthorsViewController authors(router, [] { return QString(); }, everyLink());
+    AuthorsViewController authors(run->locator->strings, run->locator->tracker, router,
+                                  [] { return QString(); }, everyLink());
     EXPECT_EQ(authors.supportAddress(), "help@studio.example");
     for (const auto& c : cases) {
         SCOPED_TRACE(c.body.toStdString());
@@ -89,7 +90,7 @@ TEST_F(SideScreens, WriteUsOpensTheMailAndReportsAHandlerThatIsNotThere) {
         router->opened.clear();
         router->opens = c.opens;
         int asked = 0;
-        AuthorsViewController authors(router, [&] {
+        AuthorsViewController authors(run->locator->strings, run->locator->tracker, router, [&] {
             ++asked;
             return QStringLiteral("device-7");
         }, everyLink());
@@ -110,7 +111,8 @@ const char* const linkNames[] = {"authorOneSite", "authorOneInstagram", "authorT
                                  "authorTwoInstagram", "gameFacebook", "gameVK", "gameDiscord"};
 
 TEST_F(SideScreens, EachLinkIsReportedUnderItsNameAndOpened) {
-    AuthorsViewController authors(router, [] { return QString(); }, everyLink());
+    AuthorsViewController authors(run->locator->strings, run->locator->tracker, router,
+                                  [] { return QString(); }, everyLink());
     QSet<QUrl> addresses;
     for (const char* link : linkNames) {
         SCOPED_TRACE(link);
@@ -145,7 +147,8 @@ TEST_F(SideScreens, ALinkWithoutAnAddressIsNeitherShownNorOpened) {
         "authorTwoSite": "vesperholm", "gameVK": "ftp://game.example/vk", "gameDiscord": "https://",
         "gameFacebook": "mailto:someone@game.example"})");
     for (const Links& links : {shipped, broken, Links::fromJson("not json"), Links()}) {
-        AuthorsViewController authors(router, [] { return QString(); }, links);
+        AuthorsViewController authors(run->locator->strings, run->locator->tracker, router,
+                                      [] { return QString(); }, links);
         router->opened.clear();
         eventNames();
         for (const char* link : linkNames) {
@@ -160,13 +163,14 @@ TEST_F(SideScreens, ALinkWithoutAnAddressIsNeitherShownNorOpened) {
 }
 
 TEST_F(SideScreens, TheAuthorsTextsFollowTheLanguage) {
-    AuthorsViewController authors(router, [] { return QString(); });
+    AuthorsViewController authors(run->locator->strings, run->locator->tracker, router,
+                                  [] { return QString(); });
     int changes = 0;
     QObject::connect(&authors, &AuthorsViewController::textsChanged, [&] { ++changes; });
     EXPECT_EQ(authors.property("authorOneName").toString(), "Story and words");
     EXPECT_EQ(authors.property("writeUsTitle").toString(), "Write to us");
 
-    Language::setCurrent(Language::russian);
+    strings().setCurrent(Language::russian);
     authors.languageChanged();
 
     EXPECT_EQ(changes, 1);
@@ -195,7 +199,8 @@ TEST_F(SideScreens, TheQuotationIsMarkedSeenThenOpensTheFirstScreen) {
         router->calls.clear();
         audio->calls.clear();
         eventNames();
-        QuotationViewController quotation(audio, settings, run->locator->messagesService,
+        QuotationViewController quotation(run->locator->strings, run->locator->tracker, audio,
+                                          settings, run->locator->messagesService,
                                           run->locator->artifactsService, router);
         int hides = 0;
         QObject::connect(&quotation, &QuotationViewController::hideNext, [&] { ++hides; });
@@ -225,7 +230,7 @@ struct SkipCase {
 };
 
 TEST_F(SideScreens, TheIntroTogglesItsSkipButtonAndReportsWholeSeconds) {
-    VideoIntroViewController intro(audio);
+    VideoIntroViewController intro(run->locator->strings, run->locator->tracker, audio);
     int starts = 0;
     QObject::connect(&intro, &VideoIntroViewController::startVideo, [&] { ++starts; });
     intro.appeared();
@@ -261,7 +266,7 @@ TEST_F(SideScreens, TheIntroTogglesItsSkipButtonAndReportsWholeSeconds) {
 TEST_F(SideScreens, TheIntroClosesOnceAndCompletesOnlyOnceDismissed) {
     for (const char* type : {"finished", "skip"}) {
         SCOPED_TRACE(type);
-        VideoIntroViewController intro(audio);
+        VideoIntroViewController intro(run->locator->strings, run->locator->tracker, audio);
         int completions = 0;
         int closes = 0;
         intro.setCompletion([&] { ++completions; });

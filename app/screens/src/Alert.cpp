@@ -1,7 +1,7 @@
 #include "screens/Alert.h"
 
 #include <panekit/DialogHost.h>
-#include <utilities/Language.h>
+#include <utilities/StringTables.h>
 
 namespace vesperholm {
 
@@ -9,11 +9,13 @@ QString Alert::text(const std::optional<QString>& title, const std::optional<QSt
     return title.value_or(defaultTitle) + QStringLiteral("\n\n") + message.value_or(defaultMessage);
 }
 
-void Alert::show(panekit::DialogHost& host, const std::optional<QString>& title,
-                 const std::optional<QString>& message, std::function<void()> handler) {
+void Alert::show(panekit::DialogHost& host, const StringTables& strings,
+                 const std::optional<QString>& title, const std::optional<QString>& message,
+                 std::function<void()> handler) {
     host.presentAlert(std::make_shared<panekit::AlertViewController::ViewModel>(
         text(title, message), std::nullopt,
-        panekit::AlertViewController::AlertButtonViewModel(localized(QStringLiteral("game.ok")), std::move(handler))));
+        panekit::AlertViewController::AlertButtonViewModel(
+            strings.localized(QStringLiteral("game.ok")), std::move(handler))));
 }
 
 } // namespace vesperholm

@@ -33,8 +33,9 @@ Q_LOGGING_CATEGORY(routerLog, "vesperholm.router")
 AppRouter::AppRouter(Parts parts) : locator_(parts.locator), parts_(std::move(parts)) {}
 
 MenuServices AppRouter::menuServices() const {
-    return {locator_->audioPlayer, locator_->defaultsSettings, locator_->gameplay,
-            locator_->feedbackService, locator_->answerCounterService, locator_->alerts()};
+    return {locator_->audioPlayer,     locator_->defaultsSettings,     locator_->gameplay,
+            locator_->feedbackService, locator_->answerCounterService, locator_->alerts(),
+            locator_->strings,         locator_->tracker};
 }
 
 void AppRouter::openEndings() {
@@ -44,7 +45,8 @@ void AppRouter::openEndings() {
 void AppRouter::openEndingsWith(std::optional<End> newEnd) {
     if (!parts_.navigator) return;
     parts_.navigator->present(QStringLiteral("endings"),
-                              new EndingsViewController(locator_->endingService, std::move(newEnd),
+                              new EndingsViewController(locator_->endingService, locator_->strings,
+                                                        locator_->tracker, std::move(newEnd),
                                                         parts_.navigator));
 }
 
@@ -58,7 +60,8 @@ void AppRouter::openSettings() {
 void AppRouter::openAuthors() {
     if (!parts_.navigator) return;
     parts_.navigator->present(QStringLiteral("authors"),
-                              new AuthorsViewController(shared_from_this(), parts_.deviceId,
+                              new AuthorsViewController(locator_->strings, locator_->tracker,
+                                                        shared_from_this(), parts_.deviceId,
                                                         Links::read(Links::fileIn(locator_->roots.resources)),
                                                         parts_.navigator));
 }
@@ -85,7 +88,8 @@ void AppRouter::openLanguages() {
 
 void AppRouter::openIntro(std::function<void()> finished) {
     if (!parts_.navigator) return;
-    auto* intro = new VideoIntroViewController(locator_->audioPlayer, parts_.navigator);
+    auto* intro = new VideoIntroViewController(locator_->strings, locator_->tracker,
+                                               locator_->audioPlayer, parts_.navigator);
     intro->setCompletion(std::move(finished));
     parts_.navigator->present(QStringLiteral("intro"), intro);
 }
@@ -111,7 +115,8 @@ bool AppRouter::open(const QUrl& url) {
 
 void AppRouter::openQuotationAsRoot() {
     if (!parts_.navigator) return;
-    auto* quotation = new QuotationViewController(locator_->audioPlayer, locator_->defaultsSettings,
+    auto* quotation = new QuotationViewController(locator_->strings, locator_->tracker,
+                                                  locator_->audioPlayer, locator_->defaultsSettings,
                                                   locator_->messagesService, locator_->artifactsService,
                                                   shared_from_this(), parts_.navigator);
     if (parts_.reduceFlashing) quotation->offerReduceFlashing(parts_.reduceFlashing);
@@ -128,7 +133,8 @@ void AppRouter::openStartMenuAsRoot() {
 void AppRouter::openDebugSettings() {
     if (!parts_.navigator || parts_.navigator->screens().contains(QStringLiteral("debugSettings")))
         return;
-    auto* debug = new DebugSettingsViewController(locator_->defaultsSettings, parts_.navigator);
+    auto* debug = new DebugSettingsViewController(locator_->defaultsSettings, locator_->strings,
+                                                  parts_.navigator);
     debug->setRefresh(parts_.refreshStory);
     std::weak_ptr<AppRouter> weak = shared_from_this();
     debug->setOpenFileArtefacts([weak] {
@@ -147,7 +153,8 @@ void AppRouter::openArtefactsTable() {
 bool AppRouter::presentRatingSheet(std::function<void(std::optional<Rating>)> action) {
     if (!parts_.navigator || parts_.navigator->screens().isEmpty()) return false;
     parts_.navigator->present(QStringLiteral("rating"),
-                              new StarFeedbackViewController(std::move(action), parts_.navigator));
+                              new StarFeedbackViewController(std::move(action), locator_->strings,
+                                                             parts_.navigator));
     return true;
 }
 

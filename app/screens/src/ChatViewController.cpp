@@ -9,7 +9,7 @@
 #include <chat/ChatPresenter.h>
 #include <lists/TypedDiffingListModel.h>
 #include <utilities/BlockInteraction.h>
-#include <utilities/Language.h>
+#include <utilities/StringTables.h>
 #include <utilities/ScreenLength.h>
 
 #include <QHash>
@@ -299,10 +299,12 @@ void ChatViewController::askToRewind(const std::shared_ptr<DiffableObject>& entr
         self->controllerFor(shown).didSelect(self->cellFor(shown));
     };
     if (!services_.alerts) return rewind();
+    const StringTables& strings = *services_.strings;
     services_.alerts->present(std::make_shared<AlertViewModel>(
-        localized(QStringLiteral("alert.rewindLine.text")).arg(QString::fromStdString(line->text).trimmed()),
-        AlertButton(localized(QStringLiteral("alert.rewind.ok")), rewind),
-        AlertButton(localized(QStringLiteral("alert.cancel")))));
+        strings.localized(QStringLiteral("alert.rewindLine.text"))
+            .arg(QString::fromStdString(line->text).trimmed()),
+        AlertButton(strings.localized(QStringLiteral("alert.rewind.ok")), rewind),
+        AlertButton(strings.localized(QStringLiteral("alert.cancel")))));
 }
 
 // The rewind button ignores taps for 1.5 s after one, so a double click skips one wait only.

@@ -1,18 +1,20 @@
 #include "screens/DebugSettingsViewController.h"
 
 #include <preferences/DefaultsSettings.h>
-#include <utilities/Language.h>
+#include <utilities/StringTables.h>
 
 #include <QPointer>
 
 namespace vesperholm {
 
 DebugSettingsViewController::DebugSettingsViewController(std::shared_ptr<DefaultsSettings> settings,
+                                                         std::shared_ptr<const StringTables> strings,
                                                          QObject* parent)
-    : QObject(parent), settings_(std::move(settings)) {}
+    : QObject(parent), settings_(std::move(settings)), strings_(std::move(strings)) {}
 
 QString DebugSettingsViewController::refreshTitle() const {
-    return localized(refreshEnabled_ ? QStringLiteral("debug.refresh") : QStringLiteral("debug.refreshing"));
+    return strings_->localized(refreshEnabled_ ? QStringLiteral("debug.refresh")
+                                               : QStringLiteral("debug.refreshing"));
 }
 
 bool DebugSettingsViewController::fastMode() const {

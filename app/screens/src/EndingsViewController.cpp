@@ -5,7 +5,7 @@
 #include <endings/EndingsService.h>
 #include <lists/TypedDiffingListModel.h>
 #include <tallykit/Tracker.h>
-#include <utilities/Language.h>
+#include <utilities/StringTables.h>
 
 #include <QPointer>
 
@@ -35,8 +35,11 @@ private:
 };
 
 EndingsViewController::EndingsViewController(std::shared_ptr<EndingsService> endings,
+                                             std::shared_ptr<const StringTables> strings,
+                                             std::shared_ptr<tallykit::Tracker> tracker,
                                              std::optional<End> newEnd, QObject* parent)
-    : QObject(parent), view_(std::make_shared<View>(this)) {
+    : QObject(parent), strings_(std::move(strings)), tracker_(std::move(tracker)),
+      view_(std::make_shared<View>(this)) {
     model_ = std::make_unique<TypedDiffingListModel<EndingViewModel>>(
         [](const EndingViewModel& ending) { return DiffKey(ending.id); },
         [](const EndingViewModel& old, const EndingViewModel& next) { return old.isEqualTo(next); },
@@ -66,17 +69,17 @@ QAbstractItemModel* EndingsViewController::endings() const {
 }
 
 QString EndingsViewController::title() const {
-    return localized(QStringLiteral("menuItemEnds"));
+    return strings_->localized(QStringLiteral("menuItemEnds"));
 }
 
 void EndingsViewController::loaded() {
     presenter_->start();
-    tallykit::Tracker::shared().recordEvent(QStringLiteral("settingScreen"));
+    tracker_->recordEvent(QStringLiteral("settingScreen"));
 }
 
 void EndingsViewController::appeared() {
     presenter_->checkNewEnd();
-    tallykit::Tracker::shared().recordEvent(QStringLiteral("endsScreen"));
+    tracker_->recordEvent(QStringLiteral("endsScreen"));
 }
 
 void EndingsViewController::close() {

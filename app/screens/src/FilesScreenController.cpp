@@ -5,15 +5,15 @@
 #include <files/FilesServiceInteractor.h>
 #include <lists/TypedDiffingListModel.h>
 #include <tallykit/Tracker.h>
-#include <utilities/Language.h>
+#include <utilities/StringTables.h>
 
 #include <QDir>
 #include <QFileInfo>
 
 namespace vesperholm {
 
-QString fileTitle(const QString& name) {
-    return localized(QStringLiteral("file.title.") + name);
+QString fileTitle(const QString& name, const StringTables& strings) {
+    return strings.localized(QStringLiteral("file.title.") + name);
 }
 
 namespace {
@@ -28,16 +28,22 @@ QHash<int, QByteArray> roleNames() {
 
 std::shared_ptr<FilesScreenController>
 FilesScreenController::make(std::shared_ptr<ArtifactsService> artifacts,
-                            std::shared_ptr<DefaultsSettings> settings, QString resourcesFolder) {
+                            std::shared_ptr<DefaultsSettings> settings, QString resourcesFolder,
+                            std::shared_ptr<const StringTables> strings,
+                            std::shared_ptr<tallykit::Tracker> tracker) {
     return std::shared_ptr<FilesScreenController>(new FilesScreenController(
-        std::move(artifacts), std::move(settings), std::move(resourcesFolder)));
+        std::move(artifacts), std::move(settings), std::move(resourcesFolder), std::move(strings),
+        std::move(tracker)));
 }
 
 FilesScreenController::FilesScreenController(std::shared_ptr<ArtifactsService> artifacts,
                                              std::shared_ptr<DefaultsSettings> settings,
-                                             QString resourcesFolder)
+                                             QString resourcesFolder,
+                                             std::shared_ptr<const StringTables> strings,
+                                             std::shared_ptr<tallykit::Tracker> tracker)
     : artifacts_(std::move(artifacts)), settings_(std::move(settings)),
-      resources_(std::move(resourcesFolder)) {
+      resources_(std::move(resourcesFolder)), strings_(std::move(strings)),
+      tracker_(std::move(tracker)) {
     model_ = std::make_unique<TypedDiffingListModel<FileViewModel>>(
         [](const FileViewModel& file) { return DiffKey(file.diffIdentifier()); },
         [](const FileViewModel& old, const FileViewModel& next) { return old.isEqualTo(next); },
@@ -56,7 +62,7 @@ bool FilesScreenController::empty() const {
 }
 
 QString FilesScreenController::emptyText() const {
-    return FilesPresenter::emptyText().trimmed();
+    return FilesPresenter::emptyText(*strings_).trimmed();
 }
 
 QVariant FilesScreenController::data(const std::shared_ptr<FileViewModel>& file, int role) const {
@@ -74,29 +80,30 @@ QVariant FilesScreenController::data(const std::shared_ptr<FileViewModel>& file,
     case isNewRole:
         return file->isNew;
     case titleRole:
-        return fileTitle(file->name);
+        return fileTitle(file->name, *strings_);
     default:
         return {};
     }
 }
 
 void FilesScreenController::aboutToAppear() {
-    auto interactor = FilesServiceInteractor::make(artifacts_, std::make_shared<FilesService>(), settings_);
+    auto interactor = FilesServiceInteractor::make(
+        artifacts_, std::make_shared<FilesService>(*strings_), settings_);
     presenter_ = std::make_shared<FilesPresenter>(weak_from_this(), interactor, weak_from_this());
     std::weak_ptr<FilesScreenController> weak = weak_from_this();
     presenter_->data->bind([weak](const FileViewModels&) {
         if (auto self = weak.lock()) self->reloadData();
     });
     presenter_->loadFiles();
-    tallykit::Tracker::shared().recordEvent(QStringLiteral("filesScreen"), std::nullopt);
+    tracker_->recordEvent(QStringLiteral("filesScreen"), std::nullopt);
 }
 
 QVariantMap FilesScreenController::shown(const QString& name) const {
-    const auto file = FilesService().file(name);
+    const auto file = FilesService(*strings_).file(name);
     if (!file) return {};
     const auto text = std::dynamic_pointer_cast<FileTextPhotoViewModel>(file);
     const auto photo = std::dynamic_pointer_cast<FilePhotoViewModel>(file);
-    return {{QStringLiteral("title"), fileTitle(name)},
+    return {{QStringLiteral("title"), fileTitle(name, *strings_)},
             {QStringLiteral("image"), imageUrl(text ? text->image : photo ? photo->image : QString())},
             {QStringLiteral("text"), text ? text->text : QString()},
             {QStringLiteral("recording"), recordingUrl(name)}};
@@ -124,16 +131,16 @@ void FilesScreenController::tap(int row) {
 }
 
 void FilesScreenController::openPhoto(std::shared_ptr<FilePhotoViewModel> file) {
-    emit photoOpened(file->name, fileTitle(file->name), imageUrl(file->image));
+    emit photoOpened(file->name, fileTitle(file->name, *strings_), imageUrl(file->image));
 }
 
 void FilesScreenController::openTextPhoto(std::shared_ptr<FileTextPhotoViewModel> file) {
-    emit textOpened(file->name, fileTitle(file->name), imageUrl(file->image), file->text,
+    emit textOpened(file->name, fileTitle(file->name, *strings_), imageUrl(file->image), file->text,
                     recordingUrl(file->name));
 }
 
 void FilesScreenController::viewerAppeared(const QString& name, bool photo) {
-    tallykit::Tracker::shared().recordEvent(
+    tracker_->recordEvent(
         photo ? QStringLiteral("filePhotoScreen") : QStringLiteral("filePhotoTextScreen"),
         tallykit::Parameters{{QStringLiteral("name"), name}});
     if (settings_) markFileSeen(*settings_, name);
@@ -142,13 +149,13 @@ void FilesScreenController::viewerAppeared(const QString& name, bool photo) {
 QUrl FilesScreenController::imageUrl(const QString& asset) const {
     if (asset.isEmpty()) return {};
     // A picture with lettering comes in each language, as the string tables do.
-    return QUrl::fromLocalFile(Language::resource(QDir(resources_).filePath(QStringLiteral("images")),
-                                                  asset + QStringLiteral(".png")));
+    return QUrl::fromLocalFile(strings_->resource(
+        QDir(resources_).filePath(QStringLiteral("images")), asset + QStringLiteral(".png")));
 }
 
 QUrl FilesScreenController::recordingUrl(const QString& name) const {
     const QString path = QDir(resources_).filePath(QStringLiteral("audio/recordings/%1/%2.mp3")
-                                                       .arg(Language::current().rawValue(), name));
+                                                       .arg(strings_->current().rawValue(), name));
     return QFileInfo::exists(path) ? QUrl::fromLocalFile(path) : QUrl();
 }
 

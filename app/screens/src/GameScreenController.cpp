@@ -11,7 +11,7 @@
 #include <chat/ChatPresenter.h>
 #include <gameplay/GameplayService.h>
 #include <preferences/DefaultsSettings.h>
-#include <utilities/Language.h>
+#include <utilities/StringTables.h>
 
 #include <QDir>
 #include <QFileInfo>
@@ -28,8 +28,9 @@ QLocale localeOf(Language language) {
 
 } // namespace
 
-QString backAtTime(const QDateTime& storyBack, const QDateTime& storyNow, double timeScale) {
-    return localeOf(Language::current())
+QString backAtTime(const QDateTime& storyBack, const QDateTime& storyNow, double timeScale,
+                   Language language) {
+    return localeOf(language)
         .toString(onPlayersClock(storyBack, storyNow, timeScale).toLocalTime().time(), QLocale::ShortFormat);
 }
 
@@ -110,8 +111,8 @@ void GameScreenController::refreshBackAt() {
         const QDateTime back = chat->backOnline();
         const QDateTime now = async::Scheduler::shared().now();
         if (back.isValid() && back > now)
-            text = localized(QStringLiteral("game.backAt"))
-                       .arg(backAtTime(back, now, parts_.timeScale));
+            text = parts_.strings->localized(QStringLiteral("game.backAt"))
+                       .arg(backAtTime(back, now, parts_.timeScale, parts_.strings->current()));
     }
     if (text != backAt_) {
         backAt_ = text;

@@ -20,7 +20,7 @@
 #include <locator/ServiceLocator.h>
 #include <panekit/DialogHost.h>
 #include <story/XMLDataProvider.h>
-#include <utilities/Language.h>
+#include <utilities/StringTables.h>
 
 #include <QDesktopServices>
 #include <QGuiApplication>
@@ -86,10 +86,11 @@ std::shared_ptr<GameSession> GameSession::make(std::shared_ptr<ServiceLocator> l
     self.game_ = GameScreenController::make({self.locator_->gameplay, self.locator_->audioPlayer,
                                              self.locator_->defaultsSettings, options.timeScale,
                                              self.locator_->roots.resources,
-                                             self.locator_->storageProblems});
-    self.files_ = FilesScreenController::make(self.locator_->artifactsService,
-                                              self.locator_->defaultsSettings,
-                                              self.locator_->roots.resources);
+                                             self.locator_->storageProblems,
+                                             self.locator_->strings});
+    self.files_ = FilesScreenController::make(
+        self.locator_->artifactsService, self.locator_->defaultsSettings,
+        self.locator_->roots.resources, self.locator_->strings, self.locator_->tracker);
     self.chat_->setGameDelegate(self.game_);
     self.navigator_ = new Navigator(session.get());
     std::weak_ptr<GameSession> weak = session;
@@ -130,6 +131,7 @@ GameSession::~GameSession() = default;
 
 void GameSession::start(QQuickWindow* window, QQmlEngine* engine) {
     dialogs_ = std::make_shared<panekit::DialogHost>(window->contentItem(), engine);
+    strings_ = Strings::of(*engine);
     dialogs_->setFontFamily(Typeface::familyName());
     locator_->setAlertPresenter(std::make_shared<Alerts>(dialogs_));
     locator_->feedbackService->setRatingSheetPresenter(std::make_shared<RatingSheet>(router_));
@@ -141,19 +143,26 @@ void GameSession::start(QQuickWindow* window, QQmlEngine* engine) {
     std::weak_ptr<GameSession> weak = weak_from_this();
     storyReload_ = new StoryReload(
         XMLDataProvider(locator_->roots.documentsFolder(), locator_->roots.resources).gameDocumentsPath,
+        locator_->strings,
         {[weak] {
              if (auto self = weak.lock()) self->offerStory(false, {});
          },
          [weak](const QString& message) {
-             if (auto self = weak.lock())
-                 self->dialogs_->presentAlert(std::make_shared<panekit::AlertViewController::ViewModel>(
-                     localized(QStringLiteral("story.reload.broken")).arg(message),
-                     panekit::AlertViewController::AlertButtonViewModel(localized(QStringLiteral("game.ok")))));
+             auto self = weak.lock();
+             if (!self) return;
+             const StringTables& strings = *self->locator_->strings;
+             self->dialogs_->presentAlert(std::make_shared<panekit::AlertViewController::ViewModel>(
+                 strings.localized(QStringLiteral("story.reload.broken")).arg(message),
+                 panekit::AlertViewController::AlertButtonViewModel(
+                     strings.localized(QStringLiteral("game.ok")))));
          },
          // Only the developers' screen asks; it answers with its plain notice.
          [weak](const QString& message) {
-             if (auto self = weak.lock())
-                 Alert::show(*self->dialogs_, localized(QStringLiteral("debug.storyFile")), message);
+             auto self = weak.lock();
+             if (!self) return;
+             const StringTables& strings = *self->locator_->strings;
+             Alert::show(*self->dialogs_, strings,
+                         strings.localized(QStringLiteral("debug.storyFile")), message);
          }},
         this);
     storyReload_->setPlayBroken(options_.playBroken);
@@ -225,7 +234,7 @@ void GameSession::openDebugSettings() {
 }
 
 void GameSession::languageChanged() {
-    Strings::instance()->languageWasChanged();
+    if (strings_) strings_->languageWasChanged();
     // The chat under the menus, the files and what Robert's absence says, in the new language.
     chat_->languageChanged();
     files_->languageChanged();
@@ -251,11 +260,14 @@ void GameSession::offerStory(bool asked, std::function<void()> done) {
     auto relaunch = [weak](bool restart) {
         if (auto self = weak.lock()) emit self->relaunchRequested(restart);
     };
+    auto text = [&strings = *locator_->strings](const char* key) {
+        return strings.localized(QString::fromLatin1(key));
+    };
     dialogs_->presentAlert(std::make_shared<Alert::ViewModel>(
-        localized(QStringLiteral("story.reload.changed")),
-        Alert::AlertButtonViewModel(localized(QStringLiteral("story.reload.continue")), [relaunch] { relaunch(false); }),
-        Alert::AlertButtonViewModel(localized(QStringLiteral("story.reload.restart")), [relaunch] { relaunch(true); }),
-        Alert::AlertButtonViewModel(localized(QStringLiteral("story.reload.later")), [weak] {
+        text("story.reload.changed"),
+        Alert::AlertButtonViewModel(text("story.reload.continue"), [relaunch] { relaunch(false); }),
+        Alert::AlertButtonViewModel(text("story.reload.restart"), [relaunch] { relaunch(true); }),
+        Alert::AlertButtonViewModel(text("story.reload.later"), [weak] {
             // Not now: this version stays unoffered until the file changes again.
             if (auto self = weak.lock()) self->storyReload_->acceptCurrent();
         })));

@@ -1,5 +1,6 @@
 #include "screens/GameWindow.h"
 
+#include "screens/Strings.h"
 #include "screens/Typeface.h"
 
 #include <locator/ServiceLocator.h>
@@ -30,6 +31,7 @@ std::unique_ptr<GameWindow> GameWindow::open(std::shared_ptr<ServiceLocator> loc
     game->session_ = GameSession::make(locator, options);
     game->engine_ = std::make_unique<QQmlApplicationEngine>();
     game->engine_->addImportPath(qmlModulesFolder());
+    Strings::install(*game->engine_, locator->strings);
     game->engine_->setInitialProperties({{QStringLiteral("session"), QVariant::fromValue<QObject*>(game->session_.get())}});
     QStringList warnings;
     // Only while loading: the list is gone once this returns, and later warnings go to the log.

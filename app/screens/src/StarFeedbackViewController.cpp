@@ -1,22 +1,24 @@
 #include "screens/StarFeedbackViewController.h"
 
-#include <utilities/Language.h>
+#include <utilities/StringTables.h>
 
 namespace vesperholm {
 
-StarFeedbackViewController::StarFeedbackViewController(Action action, QObject* parent)
-    : QObject(parent), action_(std::move(action)) {}
+StarFeedbackViewController::StarFeedbackViewController(Action action,
+                                                       std::shared_ptr<const StringTables> strings,
+                                                       QObject* parent)
+    : QObject(parent), action_(std::move(action)), strings_(std::move(strings)) {}
 
 QString StarFeedbackViewController::title() const {
-    return localized(QStringLiteral("feedback.title"));
+    return strings_->localized(QStringLiteral("feedback.title"));
 }
 
 QString StarFeedbackViewController::description() const {
-    return localized(QStringLiteral("feedback.description"));
+    return strings_->localized(QStringLiteral("feedback.description"));
 }
 
 QString StarFeedbackViewController::later() const {
-    return localized(QStringLiteral("feedback.button"));
+    return strings_->localized(QStringLiteral("feedback.button"));
 }
 
 void StarFeedbackViewController::choose(int rating) {

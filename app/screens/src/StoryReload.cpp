@@ -3,7 +3,7 @@
 #include <async/Scheduler.h>
 #include <locator/Launch.h>
 #include <story/XMLDataProvider.h>
-#include <utilities/Language.h>
+#include <utilities/StringTables.h>
 
 #include <QCryptographicHash>
 #include <QDir>
@@ -22,8 +22,10 @@ QByteArray fingerprint(const QByteArray& data) {
 
 } // namespace
 
-StoryReload::StoryReload(QString storyPath, Handlers handlers, QObject* parent)
-    : QObject(parent), path_(std::move(storyPath)), handlers_(std::move(handlers)),
+StoryReload::StoryReload(QString storyPath, std::shared_ptr<const StringTables> strings,
+                         Handlers handlers, QObject* parent)
+    : QObject(parent), path_(std::move(storyPath)), strings_(std::move(strings)),
+      handlers_(std::move(handlers)),
       watcher_(new QFileSystemWatcher(this)) {
     acceptCurrent();
     // Editors save by writing a new file and renaming it over the old, which drops a watch on the
@@ -60,7 +62,8 @@ void StoryReload::changedOnDisk() {
 void StoryReload::check(bool asked) {
     if (!QFileInfo::exists(path_)) {
         if (asked && handlers_.unchanged)
-            handlers_.unchanged(localized(QStringLiteral("story.reload.none")).arg(path_));
+            handlers_.unchanged(
+                strings_->localized(QStringLiteral("story.reload.none")).arg(path_));
         return;
     }
     auto read = XMLDataProvider::readStoryFile(path_);
@@ -71,7 +74,7 @@ void StoryReload::check(bool asked) {
     const QByteArray& data = *read;
     if (fingerprint(data) == running_) {
         if (asked && handlers_.unchanged)
-            handlers_.unchanged(localized(QStringLiteral("story.reload.same")));
+            handlers_.unchanged(strings_->localized(QStringLiteral("story.reload.same")));
         return;
     }
     auto checked = playableStory(data, path_, true, playBroken_);

@@ -5,10 +5,13 @@
 #include <QString>
 
 #include <functional>
+#include <memory>
 
 class QFileSystemWatcher;
 
 namespace vesperholm {
+
+class StringTables;
 
 // Watches the story file an author keeps in the documents folder. When it changes and still
 // checks (its layout, and the story check as at a launch), `changed` is told; when it no longer
@@ -22,7 +25,9 @@ public:
         // A look asked for (not a change seen) that found nothing new.
         std::function<void(const QString& message)> unchanged;
     };
-    StoryReload(QString storyPath, Handlers handlers, QObject* parent = nullptr);
+    // The messages come from `strings`.
+    StoryReload(QString storyPath, std::shared_ptr<const StringTables> strings, Handlers handlers,
+                QObject* parent = nullptr);
 
     // Looks now, as after a change; `asked` reports "nothing new" too.
     void check(bool asked);
@@ -37,6 +42,7 @@ private:
     void changedOnDisk();
 
     QString path_;
+    std::shared_ptr<const StringTables> strings_;
     Handlers handlers_;
     QFileSystemWatcher* watcher_;
     QByteArray running_;

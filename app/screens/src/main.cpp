@@ -9,7 +9,7 @@
 #include <story/XMLDataProvider.h>
 #include <locator/ServiceLocator.h>
 #include <settings/DefaultsStore.h>
-#include <utilities/Language.h>
+#include <utilities/StringTables.h>
 
 #include <program/CommandLine.h>
 #include <program/LogFile.h>
@@ -131,8 +131,11 @@ int main(int argc, char* argv[]) {
     // Diagnostics and library messages go to the log, not to the terminal the game was started from.
     auto log = program::LogFile::open(dataFolder, QStringLiteral("vesperholm"), line.isSet(verbose));
     log->install();
-    Language::use(services.roots.stringsFolder(), settings::DefaultsStore::standard(dataFolder));
-    const RecordsAtLaunch records = openRecordsAtLaunch(dataFolder);
+    // One set of string tables for the whole program: this main's messages, then every service
+    // of every relaunch.
+    services.strings = std::make_shared<StringTables>(
+        services.roots.stringsFolder(), settings::DefaultsStore::standard(dataFolder));
+    const RecordsAtLaunch records = openRecordsAtLaunch(dataFolder, *services.strings);
     if (records.failure) return fail(*records.failure);
     services.records = records.records;
     async::Scheduler::setShared(std::make_shared<async::RealScheduler>(scale, records.newestMoment));

@@ -33,7 +33,6 @@ protected:
     explicit ChatList(const char* story = "/Moods.xml")
         : ChatList(QStringLiteral(VESPERHOLM_CHAT_FIXTURE) + story, QStringLiteral(VESPERHOLM_CHAT_FIXTURE)) {}
     ChatList(const QString& story, const QString& resources) {
-        Language::setPreferredLanguagesSource([] { return QStringList{"en"}; });
         ProgramParts& parts = parts_;
         parts.roots = roots.roots();
         parts.resourcesRoot = resources;
@@ -52,8 +51,9 @@ protected:
     ~ChatList() override {
         chat.reset();
         run.reset();
-        Language::setPreferredLanguagesSource({});
     }
+    // In the program's tables.
+    QString localized(const QString& key) const { return run->locator->strings->localized(key); }
 
     // The rows' cells and texts, as QML reads them.
     QStringList rows() const {
@@ -375,10 +375,11 @@ TEST_F(ChatList, TheRewindButtonTakesOneTapInASecondAndAHalf) {
 
 TEST(BackAt, IsTheReturnOnThePlayersClockInTheLanguagesFormat) {
     const QDateTime now = QDateTime(QDate(2026, 3, 1), QTime(21, 0));
-    EXPECT_EQ(backAtTime(now.addSecs(40 * 60), now, 1.0), QTime(21, 40).toString("HH:mm"));
+    EXPECT_EQ(backAtTime(now.addSecs(40 * 60), now, 1.0, Language::english),
+              QTime(21, 40).toString("HH:mm"));
     // Twenty times faster: four story hours are twelve minutes of the player's.
     const QDateTime before = QDateTime::currentDateTime();
-    const QString sped = backAtTime(now.addSecs(4 * 3600), now, 20.0);
+    const QString sped = backAtTime(now.addSecs(4 * 3600), now, 20.0, Language::english);
     const QDateTime after = QDateTime::currentDateTime();
     EXPECT_TRUE(sped == before.addSecs(12 * 60).time().toString("HH:mm") ||
                 sped == after.addSecs(12 * 60).time().toString("HH:mm"))

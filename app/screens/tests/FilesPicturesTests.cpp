@@ -8,7 +8,7 @@
 #include <dataroot/DataRoot.h>
 #include <files/FileTable.h>
 #include <settings/DefaultsStore.h>
-#include <utilities/Language.h>
+#include <utilities/StringTables.h>
 
 #include <QDir>
 #include <QFile>
@@ -25,11 +25,8 @@ namespace {
 class FilesPictures : public ::testing::Test {
 protected:
     FilesPictures() {
-        Language::use(QDir(resources.path()).filePath("strings"),
-                      settings::DefaultsStore::standard(roots.dataFolder()));
-        files = FilesScreenController::make(nullptr, nullptr, resources.path());
+        files = FilesScreenController::make(nullptr, nullptr, resources.path(), strings, nullptr);
     }
-    ~FilesPictures() override { Language::use({}, nullptr); }
 
     void write(const QString& relative) {
         const QString path = QDir(resources.path()).filePath(relative);
@@ -43,6 +40,9 @@ protected:
 
     TemporaryRoots roots;
     QTemporaryDir resources;
+    std::shared_ptr<StringTables> strings =
+        std::make_shared<StringTables>(QDir(resources.path()).filePath("strings"),
+                                       settings::DefaultsStore::standard(roots.dataFolder()));
     std::shared_ptr<FilesScreenController> files;
 };
 
@@ -64,7 +64,7 @@ TEST_F(FilesPictures, TheLanguageInForceChoosesAPictureWithLettering) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.asset) + " in " + c.language.rawValue().toStdString());
-        Language::setCurrent(c.language);
+        strings->setCurrent(c.language);
         EXPECT_EQ(picture(c.asset), shipped(c.expected));
     }
     EXPECT_TRUE(files->imageUrl({}).isEmpty()) << "a file without a picture has no address";

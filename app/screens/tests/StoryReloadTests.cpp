@@ -19,7 +19,7 @@ class StoryFile : public PipelineTest {
 protected:
     StoryFile() {
         QDir().mkpath(documents());
-        reload = std::make_unique<StoryReload>(path(), StoryReload::Handlers{
+        reload = std::make_unique<StoryReload>(path(), strings, StoryReload::Handlers{
             [this] { heard << "changed"; },
             [this](const QString& message) { heard << "broken: " + message; },
             [this](const QString& message) { heard << "unchanged: " + message; }});

@@ -27,7 +27,7 @@
 #include <records/MessagesService.h>
 #include <gameplay/OfflineService.h>
 #include <chat/ChatPresenter.h>
-#include <utilities/Language.h>
+#include <utilities/StringTables.h>
 
 #include <QAbstractItemModel>
 #include <QQmlContext>
@@ -49,12 +49,12 @@ namespace {
 
 class Window : public PipelineTest {
 protected:
-    Window() { Language::setPreferredLanguagesSource([] { return QStringList{"en"}; }); }
     ~Window() override {
         game.reset();
         run.reset();
-        Language::setPreferredLanguagesSource({});
     }
+    // In the shipped tables, which the program's are, over the same settings.
+    QString localized(const QString& key) const { return strings->localized(key); }
 
     void open(const QString& story = QStringLiteral(VESPERHOLM_CHAT_FIXTURE "/Moods.xml"),
               const QString& resources = {}) {
@@ -152,7 +152,7 @@ TEST_F(Window, AFreshDataRootOpensAtTheQuotationThenTheStartMenu) {
     EXPECT_TRUE(texts(top()).contains(localized("first.note.text"))) << texts(top()).join(" | ").toStdString();
     EXPECT_FALSE(texts(top()).contains(localized("quotetaionText"))) << "nothing else before it";
     EXPECT_FALSE(settings->reduceFlashing());
-    auto calm = [](bool on) {
+    auto calm = [this](bool on) {
         return localized("menuSettings.state").arg(localized("game.reduceFlashing"), localized(on ? "on" : "off"));
     };
     EXPECT_TRUE(texts(top()).contains(calm(false))) << texts(top()).join(" | ").toStdString();
@@ -189,7 +189,7 @@ TEST_F(Window, SwitchesAndTheLanguageRedrawEveryOpenMenu) {
     activate(2);
     ASSERT_TRUE(pumpUntil([&] { return screens().last() == "settingsMenu"; }));
     pump(400);
-    auto music = [](bool on) {
+    auto music = [this](bool on) {
         return localized("menuSettings.state").arg(localized("menuSettingsItemTurnMusic"), localized(on ? "on" : "off"));
     };
     ASSERT_EQ(menuItems().value(1), music(true));
@@ -204,7 +204,7 @@ TEST_F(Window, SwitchesAndTheLanguageRedrawEveryOpenMenu) {
     activate(0); // Russian
     ASSERT_TRUE(pumpUntil([&] { return screens().last() == "settingsMenu"; }));
     pump(400);
-    EXPECT_EQ(Language::current(), Language::russian);
+    EXPECT_EQ(strings->current(), Language::russian);
     EXPECT_EQ(menuItems().value(0), localized("menuSettingsItemChangeLanguage"));
     EXPECT_NE(localized("menuSettingsItemChangeLanguage"), QStringLiteral("Change language"));
     EXPECT_EQ(menuItems().value(1), music(false));
@@ -476,7 +476,7 @@ protected:
     // As the language menu does it; or through the menus, as a player does.
     void switchTo(Language language, bool throughTheMenus = false) {
         if (!throughTheMenus) {
-            Language::setCurrent(language);
+            strings->setCurrent(language);
             game->session()->languageChanged();
             pump(400);
             return;
@@ -610,10 +610,13 @@ TEST(AlertText, DefaultsFillWhatIsNotGiven) {
     EXPECT_EQ(Alert::text(QString("Story"), QString("Saved")), "Story\n\nSaved");
 }
 
-class DebugScreen : public PipelineTest {};
+class DebugScreen : public PipelineTest {
+protected:
+    QString localized(const QString& key) const { return strings->localized(key); }
+};
 
 TEST_F(DebugScreen, RefreshComesBackEveryTimeAndFastModeIsStored) {
-    DebugSettingsViewController debug(settings);
+    DebugSettingsViewController debug(settings, strings);
     std::function<void()> pending;
     int looks = 0;
     debug.setRefresh([&](std::function<void()> done) {
@@ -622,7 +625,7 @@ TEST_F(DebugScreen, RefreshComesBackEveryTimeAndFastModeIsStored) {
     });
     // In each language its own words; in Russian the studio's own.
     for (int round = 0; round < 2; ++round) {
-        Language::setCurrent(round == 0 ? Language::english : Language::russian);
+        strings->setCurrent(round == 0 ? Language::english : Language::russian);
         debug.refreshAction();
         EXPECT_FALSE(debug.refreshEnabled());
         EXPECT_EQ(debug.refreshTitle(), localized("debug.refreshing"));
@@ -632,7 +635,7 @@ TEST_F(DebugScreen, RefreshComesBackEveryTimeAndFastModeIsStored) {
         EXPECT_EQ(debug.refreshTitle(), localized("debug.refresh"));
     }
     EXPECT_EQ(debug.refreshTitle(), QStringLiteral("Обновить"));
-    Language::setCurrent(Language::english);
+    strings->setCurrent(Language::english);
     EXPECT_NE(debug.refreshTitle(), QStringLiteral("Обновить")) << "not Russian in English";
     EXPECT_EQ(looks, 2);
     debug.switchAction(true);

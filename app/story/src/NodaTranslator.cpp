@@ -1,6 +1,6 @@
 #include "story/NodaTranslator.h"
 
-#include <utilities/Language.h>
+#include <utilities/StringTables.h>
 
 namespace vesperholm {
 
@@ -32,9 +32,10 @@ std::vector<Noda> NodaTranslator::nodas(const std::vector<plotwheel::DriverObjec
     return out;
 }
 
-QString localizedText(const Message& message) {
+QString localizedText(const Message& message, const StringTables& strings) {
     if (message.text.empty() || message.text == "<auto>") return QString::fromStdString(message.text);
-    return localized(QString::fromStdString(message.id), QStringLiteral("LocalizableStory"));
+    return strings.localized(QString::fromStdString(message.id),
+                             QStringLiteral("LocalizableStory"));
 }
 
 } // namespace vesperholm

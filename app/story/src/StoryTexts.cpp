@@ -3,8 +3,8 @@
 #include "story/NodaTranslator.h"
 
 #include <plotwheel/BracketsLanguageParser.h>
-#include <utilities/Language.h>
 #include <utilities/StringTable.h>
+#include <utilities/StringTables.h>
 
 #include <QFileInfo>
 #include <QStringList>
@@ -35,11 +35,11 @@ std::shared_ptr<const StoryTexts> StoryTexts::authors(const QString& stringsFold
     return std::shared_ptr<const StoryTexts>(new StoryTexts(stringsFolder));
 }
 
-QString StoryTexts::visibleText(const Message& message) const {
-    if (!authorsTables_) return localizedText(message);
+QString StoryTexts::visibleText(const Message& message, const StringTables& strings) const {
+    if (!authorsTables_) return localizedText(message, strings);
     const QString text = QString::fromStdString(message.text);
     if (text.isEmpty() || holdsAutoMarker(message.text)) return text;
-    const QString table = *authorsTables_ + QLatin1Char('/') + Language::current().rawValue() +
+    const QString table = *authorsTables_ + QLatin1Char('/') + strings.current().rawValue() +
                           QStringLiteral("/LocalizableStory.ts");
     if (QFileInfo::exists(table)) {
         const QString own = StringTable::cached(table)->text(QString::fromStdString(message.id));
@@ -48,13 +48,14 @@ QString StoryTexts::visibleText(const Message& message) const {
     return withoutBrackets(text);
 }
 
-std::optional<QString> StoryTexts::nodeText(const QString& nodeId) const {
+std::optional<QString> StoryTexts::nodeText(const QString& nodeId,
+                                            const StringTables& strings) const {
     if (!authorsTables_) {
-        const QString text = localized(nodeId, QStringLiteral("LocalizableStory"));
+        const QString text = strings.localized(nodeId, QStringLiteral("LocalizableStory"));
         if (text == nodeId) return std::nullopt;
         return text;
     }
-    const QString table = *authorsTables_ + QLatin1Char('/') + Language::current().rawValue() +
+    const QString table = *authorsTables_ + QLatin1Char('/') + strings.current().rawValue() +
                           QStringLiteral("/LocalizableStory.ts");
     if (!QFileInfo::exists(table)) return std::nullopt;
     const QString own = StringTable::cached(table)->text(nodeId);

@@ -5,7 +5,7 @@
 #include <TemporaryRoots.h>
 #include <treeloom/Treeloom.h>
 #include <settings/DefaultsStore.h>
-#include <utilities/Language.h>
+#include <utilities/StringTables.h>
 
 #include <QDir>
 #include <QFile>
@@ -149,19 +149,17 @@ TEST_F(StorySource, VisibleTextComesFromTheStoryTable) {
 <!DOCTYPE TS><TS version="2.1" language="en"><context><name>LocalizableStory</name>
 <message id="r1"><source>Hello? &lt;x&gt;</source><translation>Hello? Anyone there?</translation></message>
 </context></TS>)");
-    Language::use(resources.path() + "/strings",
-                  settings::DefaultsStore::standard(roots.dataFolder()));
-    Language::setPreferredLanguagesSource([] { return QStringList{"en-GB"}; });
+    const StringTables strings(resources.path() + "/strings",
+                               settings::DefaultsStore::standard(roots.dataFolder()),
+                               [] { return QStringList{"en-GB"}; });
     Message line{"r1", "r1", "Hello? <x>", "#000000", false, true, {}};
-    EXPECT_EQ(localizedText(line), "Hello? Anyone there?");
+    EXPECT_EQ(localizedText(line, strings), "Hello? Anyone there?");
     line.id = "r2"; // no entry: the node's identifier shows
-    EXPECT_EQ(localizedText(line), "r2");
+    EXPECT_EQ(localizedText(line, strings), "r2");
     for (const char* own : {"<auto>", ""}) {
         line.text = own;
-        EXPECT_EQ(localizedText(line), own);
+        EXPECT_EQ(localizedText(line, strings), own);
     }
-    Language::setPreferredLanguagesSource(nullptr);
-    Language::use({}, nullptr);
 }
 
 TEST(WithoutBrackets, ANodesTextReadsAsALine) {
@@ -202,8 +200,9 @@ TEST_F(StorySource, AnAuthorsStoryShowsItsOwnWords) {
     write(withTables + "/en/LocalizableStory.ts", tableWith("en", "The author's words"));
     const QString russianOnly = resources.path() + "/elsewhere/strings";
     write(russianOnly + "/ru/LocalizableStory.ts", tableWith("ru", "Слова автора"));
-    Language::use(resources.path() + "/strings", settings::DefaultsStore::standard(roots.dataFolder()));
-    Language::setPreferredLanguagesSource([] { return QStringList{"en"}; });
+    const StringTables strings(resources.path() + "/strings",
+                               settings::DefaultsStore::standard(roots.dataFolder()),
+                               [] { return QStringList{"en"}; });
 
     const auto shipped = StoryTexts::shipped();
     const auto asWritten = StoryTexts::authors(resources.path() + "/nothing/here");
@@ -230,12 +229,10 @@ TEST_F(StorySource, AnAuthorsStoryShowsItsOwnWords) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         const Message line{c.id, c.id, c.text, "#000000", false, true, {}};
-        EXPECT_EQ(c.texts->visibleText(line), QString::fromUtf8(c.shown));
+        EXPECT_EQ(c.texts->visibleText(line, strings), QString::fromUtf8(c.shown));
     }
     EXPECT_TRUE(shipped->isShipped());
     EXPECT_FALSE(asWritten->isShipped());
-    Language::setPreferredLanguagesSource(nullptr);
-    Language::use({}, nullptr);
 }
 
 } // namespace

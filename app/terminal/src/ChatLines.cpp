@@ -7,7 +7,7 @@
 #include <gameplay/GameplayService.h>
 #include <gameplay/OfflineService.h>
 #include <records/ArtifactsService.h>
-#include <utilities/Language.h>
+#include <utilities/StringTables.h>
 
 #include <cmath>
 
@@ -41,9 +41,14 @@ QString offlineUntil(const ChatPresenter& presenter, double timeScale) {
 
 } // namespace
 
-ChatLines::ChatLines(Output out) : out_(out) {}
+ChatLines::ChatLines(Output out, std::shared_ptr<const StringTables> strings)
+    : out_(out), strings_(std::move(strings)) {}
 
 ChatLines::~ChatLines() = default;
+
+QString ChatLines::text(const char* key) const {
+    return strings_->localized(QString::fromLatin1(key));
+}
 
 void ChatLines::attach(std::weak_ptr<ChatPresenter> presenter) {
     presenter_ = std::move(presenter);
@@ -79,10 +84,10 @@ void ChatLines::reloadIfChanged() {
             ownLineAdded = ownLineAdded || std::dynamic_pointer_cast<MeCellViewModel>(entries[i]);
         if (!onlyAnswers)
             out_.say(entries.empty()
-                         ? QLatin1Char('\n') + localized(QStringLiteral("terminal.startsOver"))
-                         : QLatin1Char('\n') + localized(QStringLiteral("terminal.backInTime")));
+                         ? QLatin1Char('\n') + text("terminal.startsOver")
+                         : QLatin1Char('\n') + text("terminal.backInTime"));
         else if (!ownLineAdded)
-            out_.say(QStringLiteral("   ") + localized(QStringLiteral("terminal.saidNothing")));
+            out_.say(QStringLiteral("   ") + text("terminal.saidNothing"));
     }
     // A line delivered again after a stop may now hold more than was shown of it.
     for (std::size_t i = 0; i < common; ++i) {
@@ -91,7 +96,7 @@ void ChatLines::reloadIfChanged() {
         if (now == before || !std::dynamic_pointer_cast<RobertCellViewModel>(entries[i])) continue;
         QString rest = q(now.rfind(before, 0) == 0 ? now.substr(before.size()) : now).trimmed();
         if (!rest.isEmpty())
-            out_.say(localized(QStringLiteral("terminal.robert")) + QLatin1Char(' ') +
+            out_.say(text("terminal.robert") + QLatin1Char(' ') +
                      Output::indented(rest, 8));
     }
     shown_.clear();
@@ -116,7 +121,7 @@ void ChatLines::reloadIfChanged() {
 
 void ChatLines::showEntry(const ChatCellViewModel& entry) {
     if (dynamic_cast<const RobertCellViewModel*>(&entry)) {
-        out_.say(localized(QStringLiteral("terminal.robert")) + QLatin1Char(' ') +
+        out_.say(text("terminal.robert") + QLatin1Char(' ') +
                  Output::indented(q(entry.text), 8));
     } else if (dynamic_cast<const MeCellViewModel*>(&entry)) {
         int n = 0;
@@ -124,7 +129,7 @@ void ChatLines::showEntry(const ChatCellViewModel& entry) {
             ++n;
             if (own->id == entry.id) break;
         }
-        out_.say((localized(QStringLiteral("terminal.you")) + QLatin1Char(' ')).rightJustified(8) +
+        out_.say((text("terminal.you") + QLatin1Char(' ')).rightJustified(8) +
                  Output::indented(q(entry.text), 8) + QStringLiteral("   [r%1]").arg(n));
     } else if (dynamic_cast<const SystemCellViewModel*>(&entry)) {
         out_.say(QStringLiteral("      · ") + q(entry.text) + QStringLiteral(" ·"));
@@ -168,7 +173,7 @@ void ChatLines::announceTimedChoice(ChatPresenter& presenter) {
         options.setValue(AutoAnswerOptions{pending->message, due});
     }
     const int seconds = int(std::ceil(double(now.msecsTo(due)) / 1000.0 / timeScale_));
-    out_.say(localized(QStringLiteral("terminal.timedChoice")).arg(seconds));
+    out_.say(text("terminal.timedChoice").arg(seconds));
 }
 
 void ChatLines::showStatus(Status status) {
@@ -179,22 +184,22 @@ void ChatLines::showStatus(Status status) {
     // do they mean Robert is typing.
     const bool typing = status == Status::points && presenter &&
                         presenter->currentState() == State::gettingMessages;
-    out_.setStatus(typing ? QStringLiteral("      ") + localized(QStringLiteral("terminal.typing"))
+    out_.setStatus(typing ? QStringLiteral("      ") + text("terminal.typing")
                           : QString());
     switch (status) {
     case Status::points:
         break;
     case Status::rewindBlinking:
-        out_.say(QStringLiteral("      ⏩ ") + localized(QStringLiteral("terminal.fastReplay")));
+        out_.say(QStringLiteral("      ⏩ ") + text("terminal.fastReplay"));
         break;
     case Status::rewind:
         out_.say(QStringLiteral("      ") +
-                 localized(QStringLiteral("terminal.offlineUntil")).arg(offlineUntil(*presenter, timeScale_)));
+                 text("terminal.offlineUntil").arg(offlineUntil(*presenter, timeScale_)));
         break;
     case Status::clear:
         if (presenter->currentState() == State::offline)
             out_.say(QStringLiteral("      ") +
-                     localized(QStringLiteral("terminal.offline")).arg(offlineUntil(*presenter, timeScale_)));
+                     text("terminal.offline").arg(offlineUntil(*presenter, timeScale_)));
         break;
     }
 }
@@ -213,7 +218,7 @@ std::shared_ptr<GameViewControlllerDelegate> ChatLines::gameDelegate() const {
 
 void ChatLines::flashWhite(std::function<void(bool)> action) {
     out_.say(
-        QStringLiteral("\n   ✶ ✶ ✶  %1  ✶ ✶ ✶\n").arg(localized(QStringLiteral("terminal.flash"))));
+        QStringLiteral("\n   ✶ ✶ ✶  %1  ✶ ✶ ✶\n").arg(text("terminal.flash")));
     flashing_ = true;
     auto weak = weak_from_this();
     async::Scheduler::shared().after(2s, weak, [weak, action] {
@@ -229,13 +234,13 @@ void ChatLines::choose(int number) {
     if (!presenter) return;
     auto offered = answers();
     if (presenter->currentState() != State::waitingForAnswer || blocked() || flashing_)
-        return out_.say(QStringLiteral("  ") + localized(QStringLiteral("terminal.notNow")));
+        return out_.say(QStringLiteral("  ") + text("terminal.notNow"));
     if (number < 1 || number > int(offered.size()))
-        return out_.say(QStringLiteral("  ") + localized(QStringLiteral("terminal.noSuchAnswer")));
+        return out_.say(QStringLiteral("  ") + text("terminal.noSuchAnswer"));
     // Every offered answer gets a live cell, as a list shows them all; the tapped one is chosen.
     cells_.clear();
     for (const auto& answer : offered) {
-        auto cell = std::make_shared<TerminalCell>(answer, nullptr, out_);
+        auto cell = std::make_shared<TerminalCell>(answer, nullptr, out_, strings_);
         answer->cell = cell;
         cells_.push_back(cell);
     }
@@ -246,10 +251,10 @@ void ChatLines::choose(int number) {
 void ChatLines::rewindTo(int number) {
     auto own = ownLines();
     if (number < 1 || number > int(own.size()))
-        return out_.say(QStringLiteral("  ") + localized(QStringLiteral("terminal.noSuchLine")));
+        return out_.say(QStringLiteral("  ") + text("terminal.noSuchLine"));
     if (blocked() || flashing_)
-        return out_.say(QStringLiteral("  ") + localized(QStringLiteral("terminal.notNow")));
-    auto cell = std::make_shared<TerminalCell>(nullptr, own[number - 1], out_);
+        return out_.say(QStringLiteral("  ") + text("terminal.notNow"));
+    auto cell = std::make_shared<TerminalCell>(nullptr, own[number - 1], out_, strings_);
     own[number - 1]->cell = cell;
     if (own[number - 1]->didSelectHandler) own[number - 1]->didSelectHandler(cell);
 }
@@ -257,7 +262,7 @@ void ChatLines::rewindTo(int number) {
 void ChatLines::pressEnd(int number) {
     auto ends = entriesOf<EndCellViewModel>(presenter_.lock());
     if (number < 1 || number > int(ends.size()))
-        return out_.say(QStringLiteral("  ") + localized(QStringLiteral("terminal.noSuchEntry")));
+        return out_.say(QStringLiteral("  ") + text("terminal.noSuchEntry"));
     if (flashing_) return;
     if (ends[number - 1]->didSelectHandler) ends[number - 1]->didSelectHandler(nullptr);
 }
@@ -266,7 +271,7 @@ void ChatLines::pressIndicator() {
     auto presenter = presenter_.lock();
     auto indicator = presenter ? presenter->activityIndicatorModel : nullptr;
     if (!indicator || (indicator->state != Status::rewind && indicator->state != Status::rewindBlinking))
-        return out_.say(QStringLiteral("  ") + localized(QStringLiteral("terminal.nothingToSkip")));
+        return out_.say(QStringLiteral("  ") + text("terminal.nothingToSkip"));
     if (indicator->tapClosure) indicator->tapClosure(*indicator);
 }
 

@@ -10,7 +10,7 @@
 #include <locator/ServiceLocator.h>
 #include <preferences/DefaultsSettings.h>
 #include <records/ArtifactsService.h>
-#include <utilities/Language.h>
+#include <utilities/StringTables.h>
 
 #include <QDir>
 
@@ -18,9 +18,9 @@ namespace vesperholm::terminal {
 
 namespace {
 
-// A line of the menus, under the chat's own.
-QString aside(const char* key) {
-    return QStringLiteral("  ") + localized(QString::fromLatin1(key));
+// What the chat calls a file, from the tables.
+QString titleOf(const FileViewModel& file, const StringTables& strings) {
+    return strings.localized(QStringLiteral("file.title.") + file.name);
 }
 
 } // namespace
@@ -28,23 +28,22 @@ QString aside(const char* key) {
 Menus::Menus(std::shared_ptr<ServiceLocator> locator, Output out)
     : locator_(std::move(locator)), out_(out) {}
 
+QString Menus::text(const char* key) const {
+    return locator_->strings->localized(QString::fromLatin1(key));
+}
+
+QString Menus::aside(const char* key) const {
+    return QStringLiteral("  ") + text(key);
+}
+
 void Menus::showHelp() const {
-    out_.say(localized(QStringLiteral("terminal.help")));
+    out_.say(text("terminal.help"));
 }
-
-namespace {
-
-// What the chat calls a file, from the tables.
-QString titleOf(const FileViewModel& file) {
-    return localized(QStringLiteral("file.title.") + file.name);
-}
-
-} // namespace
 
 void Menus::showFiles(const QString& open, std::function<void()> shown) {
     auto settings = locator_->defaultsSettings;
-    auto interactor = FilesServiceInteractor::make(locator_->artifactsService,
-                                                   std::make_shared<FilesService>(), settings);
+    auto interactor = FilesServiceInteractor::make(
+        locator_->artifactsService, std::make_shared<FilesService>(*locator_->strings), settings);
     auto weak = weak_from_this();
     const QString images = QDir(locator_->roots.resources).filePath(QStringLiteral("images"));
     interactor->getFiles().then([weak, interactor, open, images, shown](const FileViewModels& files) {
@@ -57,13 +56,15 @@ void Menus::showFiles(const QString& open, std::function<void()> shown) {
 
 void Menus::listOrOpen(const FileViewModels& files, const QString& open, const QString& images) {
     const Output& out = out_;
+    const StringTables& strings = *locator_->strings;
     if (open.isEmpty()) {
-        if (files.empty()) return out.say(QStringLiteral("  ") + localized(QStringLiteral("noFiles")).trimmed());
+        if (files.empty()) return out.say(QStringLiteral("  ") + text("noFiles").trimmed());
         int n = 0;
         for (const auto& file : files)
             out.say(QStringLiteral("  %1. %2%3")
                         .arg(++n)
-                        .arg(titleOf(*file), file->isNew ? aside("terminal.files.new") : QString()));
+                        .arg(titleOf(*file, strings),
+                             file->isNew ? aside("terminal.files.new") : QString()));
         return;
     }
     bool ok = false;
@@ -71,7 +72,7 @@ void Menus::listOrOpen(const FileViewModels& files, const QString& open, const Q
     std::shared_ptr<FileViewModel> chosen;
     for (int i = 0; i < int(files.size()); ++i)
         if ((ok && i + 1 == n) || files[i]->name == open ||
-            titleOf(*files[i]).compare(open, Qt::CaseInsensitive) == 0)
+            titleOf(*files[i], strings).compare(open, Qt::CaseInsensitive) == 0)
             chosen = files[i];
     if (!chosen) return out.say(aside("terminal.files.none"));
     // A text in full, then where its picture is; a picture alone, where it is.
@@ -81,9 +82,9 @@ void Menus::listOrOpen(const FileViewModels& files, const QString& open, const Q
         image = text->image;
         body = QStringLiteral("\n  ") + Output::indented(text->text, 2);
     }
-    const QString picture = Language::resource(images, image + QStringLiteral(".png"));
-    out.say(QStringLiteral("\n  ") + titleOf(*chosen) + body + QStringLiteral("\n  ") +
-            localized(QStringLiteral("terminal.files.picture")).arg(picture) + QLatin1Char('\n'));
+    const QString picture = strings.resource(images, image + QStringLiteral(".png"));
+    out.say(QStringLiteral("\n  ") + titleOf(*chosen, strings) + body + QStringLiteral("\n  ") +
+            text("terminal.files.picture").arg(picture) + QLatin1Char('\n'));
     markFileSeen(*locator_->defaultsSettings, chosen->name);
 }
 
@@ -97,18 +98,18 @@ void Menus::showEndings() {
             for (const auto& ending : result.first)
                 self->out_.say((ending->visible ? QStringLiteral("  ✓ ") : QStringLiteral("  · ")) +
                                (ending->visible ? ending->name : QStringLiteral("???")));
-            self->out_.say(
-                QStringLiteral("  ") +
-                localized(QStringLiteral("terminal.endings.found"))
-                    .arg(EndingPresenter::percentText(result.second, Language::current())));
+            self->out_.say(QStringLiteral("  ") +
+                           self->text("terminal.endings.found")
+                               .arg(EndingPresenter::percentText(
+                                   result.second, self->locator_->strings->current())));
         });
 }
 
 void Menus::showSettings() const {
     auto& settings = *locator_->defaultsSettings;
-    auto onOff = [](bool on) { return localized(on ? QStringLiteral("on") : QStringLiteral("off")); };
+    auto onOff = [this](bool on) { return text(on ? "on" : "off"); };
     out_.say(aside("terminal.settings")
-                 .arg(Language::current().rawValue(), onOff(settings.userFastMode()),
+                 .arg(locator_->strings->current().rawValue(), onOff(settings.userFastMode()),
                       onOff(settings.userSoundsOn()), onOff(settings.userMusicOn->value())));
 }
 
@@ -122,7 +123,7 @@ bool Menus::changeSetting(const QStringList& words) {
     if (what == "language") {
         auto language = Language::fromRawValue(value);
         if (!language) return out_.say(aside("terminal.set.language")), false;
-        Language::setCurrent(*language);
+        locator_->strings->setCurrent(*language);
         return true;
     }
     if (value != "on" && value != "off") return out_.say(aside("terminal.set.onOff")), false;

@@ -1,7 +1,7 @@
 #include "terminal/TerminalAlerts.h"
 
 #include <alerts/AlertPresenter.h>
-#include <utilities/Language.h>
+#include <utilities/StringTables.h>
 
 #include <QStringList>
 
@@ -9,7 +9,8 @@
 
 namespace vesperholm::terminal {
 
-TerminalAlerts::TerminalAlerts(Output out) : out_(out) {}
+TerminalAlerts::TerminalAlerts(Output out, std::shared_ptr<const StringTables> strings)
+    : out_(out), strings_(std::move(strings)) {}
 
 void TerminalAlerts::onPresented(std::function<void()> presented) {
     presented_ = std::move(presented);
@@ -43,7 +44,8 @@ bool TerminalAlerts::answer(const QString& line) {
     if (!yes && !no) {
         // The question may be far up by now: it comes again, right above the prompt.
         showQuestion();
-        out_.say(QStringLiteral("  ") + localized(QStringLiteral("terminal.answerFirst")));
+        out_.say(QStringLiteral("  ") +
+                 strings_->localized(QStringLiteral("terminal.answerFirst")));
         return true;
     }
     // The alert goes first; the button's closure runs once it has gone. An alert without a

@@ -1,15 +1,16 @@
 #include "terminal/TerminalCell.h"
 
 #include <async/Scheduler.h>
-#include <utilities/Language.h>
+#include <utilities/StringTables.h>
 
 namespace vesperholm::terminal {
 
 using namespace std::chrono_literals;
 
 TerminalCell::TerminalCell(std::shared_ptr<AnswerCellViewModel> answer,
-                           std::shared_ptr<MeCellViewModel> me, Output out)
-    : answer_(std::move(answer)), me_(std::move(me)), out_(out) {}
+                           std::shared_ptr<MeCellViewModel> me, Output out,
+                           std::shared_ptr<const StringTables> strings)
+    : answer_(std::move(answer)), me_(std::move(me)), out_(out), strings_(std::move(strings)) {}
 
 void TerminalCell::showChosen(double duration, std::function<void()> finished) {
     async::Scheduler::shared().after(std::chrono::milliseconds(int(duration * 1000)),
@@ -17,7 +18,8 @@ void TerminalCell::showChosen(double duration, std::function<void()> finished) {
 }
 
 void TerminalCell::dimContainer(double) {
-    if (!warned_) out_.say(QStringLiteral("  ") + localized(QStringLiteral("terminal.hurry")));
+    if (!warned_)
+        out_.say(QStringLiteral("  ") + strings_->localized(QStringLiteral("terminal.hurry")));
     warned_ = true;
 }
 

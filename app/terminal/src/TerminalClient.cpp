@@ -15,7 +15,7 @@
 #include <locator/ServiceLocator.h>
 #include <records/ArtifactsService.h>
 #include <records/MessagesService.h>
-#include <utilities/Language.h>
+#include <utilities/StringTables.h>
 
 namespace vesperholm::terminal {
 
@@ -82,14 +82,18 @@ std::shared_ptr<TerminalClient> TerminalClient::make(std::shared_ptr<ServiceLoca
 TerminalClient::TerminalClient(std::shared_ptr<ServiceLocator> locator, ClientOptions options,
                                QTextStream& out)
     : locator_(std::move(locator)), options_(options), out_(out, options.width),
-      chat_(std::make_shared<ChatLines>(out_)),
-      router_(std::make_shared<TerminalRouter>(locator_->endingService, out_)),
-      alerts_(std::make_shared<TerminalAlerts>(out_)),
+      chat_(std::make_shared<ChatLines>(out_, locator_->strings)),
+      router_(std::make_shared<TerminalRouter>(locator_->endingService, locator_->strings, out_)),
+      alerts_(std::make_shared<TerminalAlerts>(out_, locator_->strings)),
       menus_(std::make_shared<Menus>(locator_, out_)) {
     chat_->setTimeScale(options.timeScale);
 }
 
 TerminalClient::~TerminalClient() = default;
+
+QString TerminalClient::text(const char* key) const {
+    return locator_->strings->localized(QString::fromLatin1(key));
+}
 
 void TerminalClient::storageWaits(const std::optional<QString>& status) {
     if (status == storageStatus_) return;
@@ -98,7 +102,7 @@ void TerminalClient::storageWaits(const std::optional<QString>& status) {
     if (status)
         out_.say(QStringLiteral("      ⏸ ") + *status);
     else if (wasWaiting)
-        out_.say(QStringLiteral("      ") + localized(QStringLiteral("storage.goingOn")));
+        out_.say(QStringLiteral("      ") + text("storage.goingOn"));
 }
 
 void TerminalClient::onFinished(std::function<void(const std::string&)> finished) {
@@ -118,7 +122,7 @@ void TerminalClient::start() {
     const bool fresh = story == StoryAtLaunch::fresh;
     if (!options_.autopilot) menus_->showHelp();
     if (fresh) {
-        out_.say(localized(QStringLiteral("terminal.newStory")));
+        out_.say(text("terminal.newStory"));
         auto presenter = presenter_;
         locator_->gameplay->restart([presenter] { presenter->start(); });
     } else {
@@ -175,7 +179,7 @@ void TerminalClient::handleInput(const QString& line) {
     case Kind::files:
     case Kind::open: {
         if (command.kind == Kind::open && command.arguments.isEmpty())
-            return out_.say(QStringLiteral("  ") + localized(QStringLiteral("terminal.files.openWhat")));
+            return out_.say(QStringLiteral("  ") + text("terminal.files.openWhat"));
         // The pending answers come again under the file, where the player looks next.
         std::weak_ptr<ChatLines> chat = chat_;
         return menus_->showFiles(command.arguments.join(QLatin1Char(' ')), [chat] {
@@ -197,7 +201,7 @@ void TerminalClient::handleInput(const QString& line) {
     case Kind::unknown:
         break;
     }
-    out_.say(QStringLiteral("  ") + localized(QStringLiteral("terminal.unknownCommand")));
+    out_.say(QStringLiteral("  ") + text("terminal.unknownCommand"));
 }
 
 void TerminalClient::autopilotStep() {

@@ -13,7 +13,7 @@
 #include <locator/Launch.h>
 #include <locator/ServiceLocator.h>
 #include <settings/DefaultsStore.h>
-#include <utilities/Language.h>
+#include <utilities/StringTables.h>
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -122,8 +122,11 @@ int main(int argc, char* argv[]) {
     // From here on, diagnostics and library messages go to the log, never into the chat.
     auto log = program::LogFile::open(dataFolder, QStringLiteral("vesperholm-terminal"), line.isSet(verbose));
     log->install();
-    Language::use(services.roots.stringsFolder(), settings::DefaultsStore::standard(dataFolder));
-    const RecordsAtLaunch records = openRecordsAtLaunch(dataFolder);
+    // One set of string tables for the whole program: this main's messages, then every service.
+    const auto strings = std::make_shared<StringTables>(
+        services.roots.stringsFolder(), settings::DefaultsStore::standard(dataFolder));
+    services.strings = strings;
+    const RecordsAtLaunch records = openRecordsAtLaunch(dataFolder, *strings);
     if (records.failure) return fail(*records.failure);
     services.records = records.records;
     const QDateTime storyNow = records.newestMoment;
@@ -161,7 +164,8 @@ int main(int argc, char* argv[]) {
     bool finished = false;
     // Only scripted play finishes (the client decides); a player stays at the end.
     client->onFinished([&](const std::string& endId) {
-        out << localized(QStringLiteral("terminal.theEnd")).arg(QString::fromStdString(endId))
+        out << strings->localized(QStringLiteral("terminal.theEnd"))
+                   .arg(QString::fromStdString(endId))
             << Qt::endl;
         finished = true;
         QCoreApplication::quit();
@@ -187,7 +191,7 @@ int main(int argc, char* argv[]) {
                clock->runNext()) {
         }
         if (!finished && !program::quitOnSignals::stopRequested()) {
-            out << localized(QStringLiteral("terminal.noEnding")) << Qt::endl;
+            out << strings->localized(QStringLiteral("terminal.noEnding")) << Qt::endl;
             exitCode = 3;
         }
     } else {

@@ -16,7 +16,8 @@
 #include <notifications/NotificationCenter.h>
 #include <preferences/DefaultsSettings.h>
 #include <records/ArtifactsService.h>
-#include <utilities/Language.h>
+#include <settings/DefaultsStore.h>
+#include <utilities/StringTables.h>
 
 #include <sqlite3.h>
 
@@ -56,7 +57,6 @@ class TerminalClientTest : public ::testing::Test {
 protected:
     TerminalClientTest() {
         async::Scheduler::setShared(clock);
-        Language::setPreferredLanguagesSource([] { return QStringList{"en"}; });
         // The permission question comes from the fourth answer of a run; each test is a run.
         NotificationTrigger::shared().alreadyAsked = false;
         NotificationTrigger::shared().currentCounts->setValue(0);
@@ -64,9 +64,15 @@ protected:
     ~TerminalClientTest() override {
         stop();
         async::Scheduler::setShared(nullptr);
-        Language::use({}, nullptr);
-        Language::setPreferredLanguagesSource({});
     }
+    // A program's tables over the test's data root, as its main builds them, for a player who
+    // prefers english.
+    std::shared_ptr<StringTables> programStrings() const {
+        return std::make_shared<StringTables>(QDir(fixture).filePath("strings"),
+                                              settings::DefaultsStore::standard(roots.dataFolder()),
+                                              [] { return QStringList{"en"}; });
+    }
+    QString localized(const QString& key) const { return strings->localized(key); }
 
     // A launch of the client on the test's records, writing into `printed`: the program's
     // services as its main builds them, over the fixture story, with no sound and no desktop
@@ -81,7 +87,9 @@ protected:
         services.silentAudio = true;
         services.notificationCenter = std::make_shared<notifications::NotificationCenter>(
             roots.dataFolder(), std::make_shared<NoNotifications>(), notifications::fixedAnswer(false));
-        const auto records = openRecordsAtLaunch(roots.dataFolder());
+        strings = programStrings();
+        services.strings = strings;
+        const auto records = openRecordsAtLaunch(roots.dataFolder(), *strings);
         ASSERT_FALSE(records.failure);
         services.records = records.records;
         locator = ServiceLocator::make(services);
@@ -168,6 +176,7 @@ protected:
     std::shared_ptr<async::VirtualScheduler> clock = std::make_shared<async::VirtualScheduler>();
     QString printed;
     QTextStream out{&printed};
+    std::shared_ptr<StringTables> strings = programStrings();
     std::shared_ptr<ServiceLocator> locator;
     std::shared_ptr<terminal::TerminalClient> client;
     std::optional<std::string> finished;

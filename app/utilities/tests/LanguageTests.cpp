@@ -1,6 +1,6 @@
 #include <TemporaryRoots.h>
 #include <settings/DefaultsStore.h>
-#include <utilities/Language.h>
+#include <utilities/StringTables.h>
 
 #include <QFile>
 
@@ -9,6 +9,7 @@
 #include <optional>
 
 using vesperholm::Language;
+using vesperholm::StringTables;
 using vesperholm::settings::DefaultsStore;
 
 namespace {
@@ -16,14 +17,7 @@ namespace {
 class LanguageTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        Language::use(roots.roots().stringsFolder(), defaults);
-        Language::setPreferredLanguagesSource([this] { return preferred; });
-        Language::setLayoutDirectionHandler([this] { ++layoutForcings; });
-    }
-    void TearDown() override {
-        Language::use({}, nullptr);
-        Language::setPreferredLanguagesSource({});
-        Language::setLayoutDirectionHandler({});
+        strings.setLayoutDirectionHandler([this] { ++layoutForcings; });
     }
     std::optional<QString> stored() const {
         return defaults->string(Language::currentLanguageCodeKey);
@@ -32,6 +26,7 @@ protected:
     TemporaryRoots roots;
     std::shared_ptr<DefaultsStore> defaults = DefaultsStore::standard(roots.dataFolder());
     QStringList preferred;
+    StringTables strings{roots.roots().stringsFolder(), defaults, [this] { return preferred; }};
     int layoutForcings = 0;
 };
 
@@ -69,14 +64,14 @@ TEST_F(LanguageTest, CurrentComesFromTheStoreOrTheFirstSupportedPreferredLanguag
             defaults->remove(Language::currentLanguageCodeKey);
         preferred = c.preferred;
 
-        EXPECT_EQ(Language::current(), c.expected);
+        EXPECT_EQ(strings.current(), c.expected);
         EXPECT_EQ(stored(), c.storedAfter);
     }
 }
 
 TEST_F(LanguageTest, ASearchThatFindsALanguageStoresItOnDisk) {
     preferred = {"de-DE", "ru-RU", "en-US"};
-    EXPECT_EQ(Language::current(), Language::russian);
+    EXPECT_EQ(strings.current(), Language::russian);
     QFile file(defaults->filePath());
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     EXPECT_TRUE(file.readAll().contains("\"CurrentLanguageCode\": \"ru\""));
@@ -84,18 +79,18 @@ TEST_F(LanguageTest, ASearchThatFindsALanguageStoresItOnDisk) {
 
 TEST_F(LanguageTest, ASearchThatFindsNothingIsRepeatedOnTheNextRead) {
     preferred = {"de-DE", "fr-FR"};
-    EXPECT_EQ(Language::current(), Language::english);
+    EXPECT_EQ(strings.current(), Language::english);
     EXPECT_FALSE(QFile::exists(defaults->filePath()));
     preferred = {"ru-RU"};
-    EXPECT_EQ(Language::current(), Language::russian);
+    EXPECT_EQ(strings.current(), Language::russian);
 }
 
 TEST_F(LanguageTest, SettingADifferentLanguageStoresItAndForcesLeftToRight) {
     defaults->setString(Language::currentLanguageCodeKey, "en");
-    Language::setCurrent(Language::russian);
-    EXPECT_EQ(Language::current(), Language::russian);
+    strings.setCurrent(Language::russian);
+    EXPECT_EQ(strings.current(), Language::russian);
     EXPECT_EQ(layoutForcings, 1);
-    EXPECT_TRUE(Language::layoutDirectionForced());
+    EXPECT_TRUE(strings.layoutDirectionForced());
     QFile file(defaults->filePath());
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     EXPECT_TRUE(file.readAll().contains("\"CurrentLanguageCode\": \"ru\""));
@@ -103,23 +98,42 @@ TEST_F(LanguageTest, SettingADifferentLanguageStoresItAndForcesLeftToRight) {
 
 TEST_F(LanguageTest, SettingTheLanguageInForceWritesNothingAndChangesNoLayout) {
     defaults->setString(Language::currentLanguageCodeKey, "ru"); // in memory only
-    Language::setCurrent(Language::russian);
+    strings.setCurrent(Language::russian);
     EXPECT_FALSE(QFile::exists(defaults->filePath()));
     EXPECT_EQ(layoutForcings, 0);
 
     // With nothing stored, the language in force is what the search finds (and stores).
     defaults->remove(Language::currentLanguageCodeKey);
     preferred = {"ru-RU"};
-    Language::setCurrent(Language::russian);
+    strings.setCurrent(Language::russian);
     EXPECT_EQ(stored(), "ru");
     EXPECT_EQ(layoutForcings, 0);
 
     // Or english when it finds nothing, and then still nothing is stored.
     defaults->remove(Language::currentLanguageCodeKey);
     preferred = {"de-DE"};
-    Language::setCurrent(Language::english);
+    strings.setCurrent(Language::english);
     EXPECT_EQ(stored(), std::nullopt);
     EXPECT_EQ(layoutForcings, 0);
+}
+
+// Nothing of the choice is held in memory: tables over the same store read one language.
+TEST_F(LanguageTest, TablesOverOneStoreSpeakTheLanguageStoredLast) {
+    defaults->setString(Language::currentLanguageCodeKey, "en");
+    StringTables other(roots.roots().stringsFolder(), defaults);
+    other.setCurrent(Language::russian);
+    EXPECT_EQ(strings.current(), Language::russian);
+    defaults->setString(Language::currentLanguageCodeKey, "en");
+    EXPECT_EQ(other.current(), Language::english);
+}
+
+TEST(LanguageWithoutAStore, IsEnglishAndAChangeIsNotKept) {
+    StringTables strings({}, nullptr, [] { return QStringList{"ru"}; });
+    EXPECT_EQ(strings.current(), Language::english);
+    strings.setCurrent(Language::russian);
+    EXPECT_EQ(strings.current(), Language::english);
+    EXPECT_FALSE(strings.layoutDirectionForced());
+    EXPECT_EQ(strings.localized("on"), "on");
 }
 
 } // namespace

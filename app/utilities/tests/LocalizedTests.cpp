@@ -3,8 +3,8 @@
 #include <TemporaryRoots.h>
 #include <dataroot/DataRoot.h>
 #include <settings/DefaultsStore.h>
-#include <utilities/Language.h>
 #include <utilities/StringTable.h>
+#include <utilities/StringTables.h>
 
 #include <QDir>
 #include <QFile>
@@ -17,8 +17,8 @@
 #include <thread>
 
 using vesperholm::Language;
-using vesperholm::localized;
 using vesperholm::StringTable;
+using vesperholm::StringTables;
 using vesperholm::settings::DefaultsStore;
 
 namespace {
@@ -71,13 +71,13 @@ const char* const russianStory = R"(<TS version="2.1"><context><name>Localizable
 class LocalizedTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        Language::use(QDir(resources.path()).filePath("strings"),
-                      DefaultsStore::standard(roots.dataFolder()));
         write("strings/ru/Localizable.ts", russianInterface);
         write("strings/en/Localizable.ts", englishInterface);
         write("strings/ru/LocalizableStory.ts", russianStory);
     }
-    void TearDown() override { Language::use({}, nullptr); }
+    QString localized(const QString& key, const QString& table = {}) const {
+        return strings.localized(key, table);
+    }
 
     void write(const QString& relative, const QByteArray& bytes) {
         const QString path = QDir(resources.path()).filePath(relative);
@@ -92,6 +92,8 @@ protected:
 
     TemporaryRoots roots;
     QTemporaryDir resources;
+    const StringTables strings{QDir(resources.path()).filePath("strings"),
+                               DefaultsStore::standard(roots.dataFolder())};
 };
 
 TEST_F(LocalizedTest, LooksUpTheCurrentLanguagesTableAndFallsBackToTheKey) {
@@ -129,7 +131,7 @@ TEST_F(LocalizedTest, WithoutALanguageFolderTheBaseFolderServes) {
     QDir(QDir(resources.path()).filePath("strings/ru")).removeRecursively();
     write("strings/Localizable.ts", englishInterface);
     speak(Language::russian);
-    EXPECT_EQ(Language::bundle(), QDir(resources.path()).filePath("strings"));
+    EXPECT_EQ(strings.bundle(), QDir(resources.path()).filePath("strings"));
     EXPECT_EQ(localized("on"), "on");
 }
 
@@ -160,12 +162,13 @@ TEST_F(LocalizedTest, AResourceInTheLanguagesFolderWinsAndTheSharedOneServesOthe
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.name) + " in " + c.language.rawValue().toStdString());
         speak(c.language);
-        EXPECT_EQ(Language::resource(images, c.name), QDir(images).filePath(c.expected));
+        EXPECT_EQ(strings.resource(images, c.name), QDir(images).filePath(c.expected));
     }
     QDir(QDir(images).filePath("en")).removeRecursively();
     speak(Language::english);
-    EXPECT_EQ(Language::resource(images), QDir(images).path()) << "no folder of its own";
-    EXPECT_EQ(Language::bundle(), QDir(resources.path()).filePath("strings/en")) << "the tables alike";
+    EXPECT_EQ(strings.resource(images), QDir(images).path()) << "no folder of its own";
+    EXPECT_EQ(strings.bundle(), QDir(resources.path()).filePath("strings/en"))
+        << "the tables alike";
 }
 
 TEST_F(LocalizedTest, ATableIsReadOnce) {

@@ -15,6 +15,7 @@
 namespace vesperholm {
 
 class AlertPresenter;
+class StringTables;
 
 // Tells the player when the game's storage lets them down, and the log what happened: one line
 // and one alert per kind of problem for the whole run. A store that keeps failing is retried every
@@ -32,7 +33,9 @@ public:
     };
 
     // Alerts go to `alerts` (a relay that a screen sets itself behind later); none only logs.
-    explicit StorageProblems(std::shared_ptr<AlertPresenter> alerts);
+    // Their texts and the status's come from `strings`.
+    StorageProblems(std::shared_ptr<AlertPresenter> alerts,
+                    std::shared_ptr<const StringTables> strings);
 
     // Safe from any thread. The first report of a kind writes one warning with the detail and puts
     // the kind's alert up, on the main queue; later reports of that kind do nothing.
@@ -55,6 +58,7 @@ public:
 
 private:
     std::shared_ptr<AlertPresenter> alerts_;
+    std::shared_ptr<const StringTables> strings_;
     mutable std::mutex lock_;
     std::set<Kind> reported_;
     std::map<std::string, Error::Kind> waitingParts_;

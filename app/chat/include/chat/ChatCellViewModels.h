@@ -14,6 +14,7 @@ namespace vesperholm {
 
 class ChatCollectionCell;
 class StoryTexts;
+class StringTables;
 
 // What a diffing list compares: an identity that follows an entry (entries with equal keys are the
 // same entry), and equality of content, which decides whether its cell needs an update.
@@ -90,8 +91,10 @@ public:
 // line planned or shown before a change of language reads in the new one. A line split from a
 // node of several lines (id "<node>_<n>") is that line of the node's text; a node's line kept
 // whole is the whole text. A line with no text in the table keeps what was stored.
-// The story's texts are the shipped ones unless given.
-std::string shownText(const Message& message, const StoryTexts* texts = nullptr);
+// The story's texts are the shipped ones unless given; the language is the one `strings` has in
+// force, and the shipped tables are its.
+std::string shownText(const Message& message, const StringTables& strings,
+                      const StoryTexts* texts = nullptr);
 
 // The status line under the chat.
 class IndicatorCellViewModel final : public DiffableObject {

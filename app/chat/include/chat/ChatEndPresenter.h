@@ -39,9 +39,11 @@ public:
     // Takes the story back to a line (the player tapped one of their own lines).
     void rewind(const Noda& target);
     // The text of the end entry with this id, in the language in force.
-    static std::string endEntryText(const std::string& id);
+    std::string endEntryText(const std::string& id) const;
 
 private:
+    // The interface text under the key, in the language in force.
+    std::string text(const char* key) const;
     Entries endEntries(const std::string& endId, const std::vector<Artifact>& artefacts);
     void appendEntries(const Entries& entries);
     // The gallery opens for an ending reached for the first time.

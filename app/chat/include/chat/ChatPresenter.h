@@ -52,6 +52,8 @@ public:
     std::vector<std::shared_ptr<DiffableObject>> items() const;
     // Empties the chat (a restart).
     void resetScreen() override;
+    // The chat shows these stored lines and nothing else (what is left after a rewind).
+    void showOnly(const std::vector<Message>& lines);
     // Every entry again in the language now in force: the lines, the answers offered, the end
     // entries. The list keeps its entries' identities.
     void languageChanged();
@@ -69,7 +71,6 @@ public:
     const std::shared_ptr<Dynamic<std::optional<std::string>>> reachedEnd;
 
 private:
-    friend class ChatEndPresenter;
     ChatPresenter(ChatServices services, std::weak_ptr<ChatViewControllerInput> view,
                   std::shared_ptr<ChatRouter> router);
 

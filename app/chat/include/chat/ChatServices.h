@@ -4,6 +4,9 @@
 
 namespace vesperholm {
 
+namespace tallykit {
+class Tracker;
+}
 class AlertPresenter;
 class AnswersCounterService;
 class ArtifactsService;
@@ -20,6 +23,7 @@ class OfflineService;
 class PlayedObjectService;
 class StorageProblems;
 class StoryTexts;
+class StringTables;
 
 // What the chat screen's logic works with, handed over when it is built.
 struct ChatServices {
@@ -29,7 +33,7 @@ struct ChatServices {
     std::shared_ptr<DefaultsSettings> settings;
     std::shared_ptr<GameplayService> gameplay;
     std::shared_ptr<OfflineService> offline;
-    // Continues the story: answers, rewinds, a resumed start.
+    // Continues the story: answers, rewinds, what a stop cut short (resume).
     std::shared_ptr<Coordinator> coordinator;
     std::shared_ptr<AudioPlayerProtocol> audio;
     std::shared_ptr<NotificationService> notifications;
@@ -42,6 +46,11 @@ struct ChatServices {
     // Where the lines' words come from, looked up again as they are shown; the shipped tables
     // when none.
     std::shared_ptr<const StoryTexts> storyTexts;
+    // The texts of the lines, the end entries, the questions and the hint, in the language in
+    // force.
+    std::shared_ptr<const StringTables> strings;
+    // Where the chat's analytics events go.
+    std::shared_ptr<tallykit::Tracker> tracker;
 };
 
 } // namespace vesperholm

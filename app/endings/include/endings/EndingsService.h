@@ -13,8 +13,12 @@
 
 namespace vesperholm {
 
+namespace tallykit {
+class Tracker;
+}
 class DefaultsSettings;
 class StorageProblems;
+class StringTables;
 
 // The story's nineteen endings and the list of those the player has reached. The list lives in
 // the keychain through the settings, so it outlives a reinstall, and it only ever grows.
@@ -31,12 +35,15 @@ public:
         bool operator==(const Ending&) const = default;
     };
 
+    // The endings' names come from `strings`, and each ending reached is reported to `tracker`.
     // `problems`, when given, hears of a list that could not be written or did not read.
-    explicit EndingsService(std::shared_ptr<DefaultsSettings> defaultSettings,
-                            std::shared_ptr<StorageProblems> problems = nullptr);
+    EndingsService(std::shared_ptr<DefaultsSettings> defaultSettings,
+                   std::shared_ptr<const StringTables> strings,
+                   std::shared_ptr<tallykit::Tracker> tracker,
+                   std::shared_ptr<StorageProblems> problems = nullptr);
 
-    // Every ending, in story order, with names in the current language.
-    static std::vector<Ending> allEndings();
+    // Every ending, in story order, with names in the language in force.
+    std::vector<Ending> allEndings() const;
 
     // Records the ending as reached (once) and reports it to analytics. True when the list with
     // it was written. A list that does not read is kept aside, never written over, and the ending
@@ -49,11 +56,13 @@ public:
     static constexpr std::chrono::seconds alertAfter{60};
 
     const std::shared_ptr<DefaultsSettings> defaultSettings;
+    const std::shared_ptr<const StringTables> strings;
 
 private:
     bool write(const QString& id, QStringList reached);
     void tryAgain();
 
+    std::shared_ptr<tallykit::Tracker> tracker_;
     std::shared_ptr<StorageProblems> problems_;
     std::mutex lock_;
     QStringList unwritten_; // reached, not yet in the keychain

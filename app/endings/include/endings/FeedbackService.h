@@ -11,6 +11,9 @@
 
 namespace vesperholm {
 
+namespace tallykit {
+class Tracker;
+}
 class DefaultsSettings;
 
 // The rhythm of the rating prompt. The prompt is due once the answer count passes the settings'
@@ -22,9 +25,10 @@ public:
 
     // The screens and the desktop's link handler come later than the services, so both can be
     // given afterwards. Without a sheet presenter no sheet shows; without an opener the address
-    // is written to the log.
+    // is written to the log. The prompts and the verdicts are reported to `tracker`.
     // The review page comes from the game's links file (empty: there is none).
     static std::shared_ptr<FeedbackService> make(std::shared_ptr<DefaultsSettings> settings,
+                                                 std::shared_ptr<tallykit::Tracker> tracker,
                                                  QUrl reviewPage = {});
 
     void setRatingSheetPresenter(std::shared_ptr<RatingSheetPresenter> presenter);
@@ -45,8 +49,10 @@ public:
     const std::shared_ptr<DefaultsSettings> settings;
 
 private:
-    FeedbackService(std::shared_ptr<DefaultsSettings> settings, QUrl reviewPage);
+    FeedbackService(std::shared_ptr<DefaultsSettings> settings,
+                    std::shared_ptr<tallykit::Tracker> tracker, QUrl reviewPage);
 
+    std::shared_ptr<tallykit::Tracker> tracker_;
     QUrl reviewPage_;
     std::shared_ptr<RatingSheetPresenter> sheet_;
     UrlOpener opener_;

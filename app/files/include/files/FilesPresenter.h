@@ -10,6 +10,8 @@
 
 namespace vesperholm {
 
+class StringTables;
+
 // What the files screen offers its presenter.
 class FilesViewControllerInput {
 public:
@@ -38,7 +40,7 @@ public:
     void loadFiles();
 
     // What the screen shows when the list is empty.
-    static QString emptyText();
+    static QString emptyText(const StringTables& strings);
 
     const std::shared_ptr<Dynamic<FileViewModels>> data =
         std::make_shared<Dynamic<FileViewModels>>(FileViewModels{});

@@ -9,11 +9,13 @@
 
 namespace vesperholm {
 
+class StringTables;
+
 // Every file the game knows, in the order the collection lists them, built from the file table
-// with texts in the language of the moment. Nothing is new and nothing has an action yet.
+// with texts in the language `strings` has in force. Nothing is new and nothing has an action yet.
 class FilesService {
 public:
-    FilesService();
+    explicit FilesService(const StringTables& strings);
 
     const std::vector<std::shared_ptr<FileViewModel>>& files() const { return files_; }
     // The first file of that name, or nothing.

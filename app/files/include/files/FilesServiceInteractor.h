@@ -12,6 +12,7 @@ namespace vesperholm {
 class ArtifactsService;
 class DefaultsSettings;
 class FilesService;
+class StringTables;
 
 // The collected files: for each artefact name the last stored record decides, latest first;
 // only names of the file table count. A file is new until its name is in the seen-files list.
@@ -40,10 +41,15 @@ private:
                            std::shared_ptr<DefaultsSettings> defaultsSettings);
 };
 
-// For previews: the whole table, with "mapsecond" and "notebook3" new.
+// For previews: the whole table, with "mapsecond" and "notebook3" new, texts from `strings`.
 class MockFilesInteractor final : public FilesInteractor {
 public:
+    explicit MockFilesInteractor(std::shared_ptr<const StringTables> strings)
+        : strings_(std::move(strings)) {}
     async::Future<FileViewModels> getFiles() override;
+
+private:
+    std::shared_ptr<const StringTables> strings_;
 };
 
 // Records that the player has opened the file: its name goes at the end of the seen-files list,

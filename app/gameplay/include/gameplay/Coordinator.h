@@ -12,7 +12,7 @@ namespace vesperholm {
 
 class DefaultsSettings;
 
-// Continues the story after the player's answer or a rewind.
+// Continues the story after the player's answer or a rewind, and what a stop cut short.
 class Coordinator {
 public:
     Coordinator(std::shared_ptr<NodeParserHelperOld> nodeParser,
@@ -29,6 +29,8 @@ public:
     // options, in the same write as the plan of the story after the target; then `cut` runs
     // (on the main thread).
     void rewind(const Noda& target, std::function<void()> cut);
+    // Finishes what a stop interrupted (the chat's start asks); see NodeParserHelperOld::resume.
+    void resume(std::function<void()> completion);
     // Stops what the parse and the push queues hold.
     void cancelAll();
 

@@ -11,9 +11,10 @@ class DefaultsSettings;
 class GameplayService;
 class PlayedObjectService;
 class StoryTexts;
+class StringTables;
 
 // Prepares parsed records for the chat: visible text (from `texts`, the shipped story's tables
-// unless told otherwise), and Robert's multi-line lines
+// unless told otherwise, in the language `strings` has in force), and Robert's multi-line lines
 // split into one chat line per line on first playing. A replay, or debug fast mode, keeps one line
 // per node so that known passages go by quickly.
 class Divider {
@@ -21,6 +22,7 @@ public:
     Divider(std::shared_ptr<DefaultsSettings> defaultsSettings,
             std::shared_ptr<const PlayedObjectService> playedObjectService,
             std::shared_ptr<GameplayService> gameplayService,
+            std::shared_ptr<const StringTables> strings,
             std::shared_ptr<const StoryTexts> texts = nullptr);
 
     std::vector<Noda> divide(const std::vector<Noda>& records) const;
@@ -32,6 +34,7 @@ public:
     const std::shared_ptr<DefaultsSettings> defaultsSettings;
     const std::shared_ptr<const PlayedObjectService> playedObjectService;
     const std::shared_ptr<GameplayService> gameplayService;
+    const std::shared_ptr<const StringTables> strings;
     const std::shared_ptr<const StoryTexts> texts;
 };
 

@@ -11,16 +11,23 @@ namespace vesperholm {
 namespace notifications {
 class NotificationCenter;
 }
+namespace tallykit {
+class Tracker;
+}
 class AlertPresenter;
 class OfflineService;
+class StringTables;
 
 // Calls the player back: reminders scheduled whenever the game goes to the background, the one
-// permission question, and the notice at the end of a rewind.
+// permission question, and the notice at the end of a rewind. Its texts come from `strings`, and
+// the question's answer goes to `tracker`.
 class NotificationService {
 public:
     NotificationService(std::shared_ptr<OfflineService> offlineService,
                         std::shared_ptr<notifications::NotificationCenter> center,
-                        std::shared_ptr<AlertPresenter> alerts);
+                        std::shared_ptr<AlertPresenter> alerts,
+                        std::shared_ptr<const StringTables> strings,
+                        std::shared_ptr<tallykit::Tracker> tracker);
 
     // Replaces every reminder: the long-term ones, and either the moment Robert is back or one
     // and four hours from now.
@@ -37,6 +44,8 @@ public:
 private:
     std::shared_ptr<notifications::NotificationCenter> center_;
     std::shared_ptr<AlertPresenter> alerts_;
+    std::shared_ptr<const StringTables> strings_;
+    std::shared_ptr<tallykit::Tracker> tracker_;
 };
 
 // When to put the permission question: once per run, from the fourth answer on.

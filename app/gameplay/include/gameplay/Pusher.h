@@ -11,6 +11,9 @@
 
 namespace vesperholm {
 
+namespace tallykit {
+class Tracker;
+}
 class ArtifactsService;
 class AudioPlayerProtocol;
 class DefaultsSettings;
@@ -37,6 +40,8 @@ struct PipelineServices {
     std::shared_ptr<Records> records;
     // Told when a delivery cannot be stored; without one, it is logged.
     std::shared_ptr<StorageProblems> storageProblems;
+    // Where the deliveries' analytics events go.
+    std::shared_ptr<tallykit::Tracker> tracker;
 };
 
 // One timed delivery of the push queue. Delayed steps run on the main queue and hold the pusher

@@ -78,9 +78,9 @@ struct RecordsAtLaunch {
     QDateTime newestMoment;
 };
 
-// Opens (or starts) the record store of the data folder and reads it, in the current language's
-// words; the caller waits, before anything is on screen.
-RecordsAtLaunch openRecordsAtLaunch(const QString& dataFolder);
+// Opens (or starts) the record store of the data folder and reads it, a failure told in the words
+// of `strings`; the caller waits, before anything is on screen.
+RecordsAtLaunch openRecordsAtLaunch(const QString& dataFolder, const StringTables& strings);
 // Whether a story is under way in the records.
 enum class StoryAtLaunch { fresh, underWay };
 StoryAtLaunch storyAtLaunch(const ServiceLocator& locator);

@@ -18,6 +18,9 @@ class NotificationCenter;
 namespace vesperholm::daokit {
 class Store;
 }
+namespace vesperholm::tallykit {
+class Tracker;
+}
 
 namespace vesperholm {
 
@@ -41,6 +44,7 @@ class OnlineConfig;
 struct PipelineServices;
 class PlayedObjectService;
 class StoryTexts;
+class StringTables;
 class QueuePusher;
 class Records;
 class StorageProblems;
@@ -63,6 +67,11 @@ public:
         std::shared_ptr<Records> records;
         // Else the settings of the roots.
         std::shared_ptr<DefaultsSettings> defaultsSettings;
+        // The program's texts and its language (a main builds them first, for what it says
+        // before the services exist); else the roots' tables over the settings' defaults store.
+        std::shared_ptr<StringTables> strings;
+        // Where analytics events and user properties go; else the process's shared tracker.
+        std::shared_ptr<tallykit::Tracker> tracker;
         // Else the real player (a silent one that keeps the timing when `silentAudio`).
         std::shared_ptr<AudioPlayerProtocol> audioPlayer;
         bool silentAudio = false;
@@ -84,6 +93,8 @@ public:
     // changes once the locator exists.
     const dataroot::Roots roots;
     const std::shared_ptr<DefaultsSettings> defaultsSettings;
+    const std::shared_ptr<StringTables> strings;
+    const std::shared_ptr<tallykit::Tracker> tracker;
 
 private:
     class AlertRelay;

@@ -12,7 +12,11 @@
 
 namespace vesperholm {
 
+namespace tallykit {
+class Tracker;
+}
 class MenuRouter;
+class StringTables;
 
 // The authors screen: who made the game, their links and the game's communities, and a mail to
 // support that carries the player's device id. Main thread.
@@ -29,8 +33,11 @@ class AuthorsViewController final : public QObject {
 
 public:
     // `deviceId` is asked at each mail; empty when the device has none. The addresses come from
-    // the game's links file; a link without one is not offered.
-    AuthorsViewController(std::shared_ptr<MenuRouter> router, std::function<QString()> deviceId,
+    // the game's links file; a link without one is not offered. The texts come from `strings`;
+    // the screen, its links and the mail are reported to `tracker`.
+    AuthorsViewController(std::shared_ptr<const StringTables> strings,
+                          std::shared_ptr<tallykit::Tracker> tracker,
+                          std::shared_ptr<MenuRouter> router, std::function<QString()> deviceId,
                           Links links = {}, QObject* parent = nullptr);
 
     QString authorOneName() const;
@@ -70,6 +77,8 @@ signals:
     void closeRequested();
 
 private:
+    std::shared_ptr<const StringTables> strings_;
+    std::shared_ptr<tallykit::Tracker> tracker_;
     std::shared_ptr<MenuRouter> router_;
     std::function<QString()> deviceId_;
     Links links_;

@@ -12,6 +12,9 @@
 
 namespace vesperholm {
 
+namespace tallykit {
+class Tracker;
+}
 class AlertPresenter;
 class AnswersCounterService;
 class AudioPlayerProtocol;
@@ -19,6 +22,7 @@ class DefaultsSettings;
 class FeedbackService;
 class GameplayService;
 class MenuRouter;
+class StringTables;
 
 // What the menus work with; every member is given.
 struct MenuServices {
@@ -29,6 +33,10 @@ struct MenuServices {
     std::shared_ptr<AnswersCounterService> answers;
     // Where the questions before a loss go; without it nothing is asked.
     std::shared_ptr<AlertPresenter> alerts;
+    // The lines' texts, and the language the languages menu sets.
+    std::shared_ptr<StringTables> strings;
+    // Where the screens and the taps are reported.
+    std::shared_ptr<tallykit::Tracker> tracker;
 };
 
 // The base of the four menus: a list of lines (role "title") QML draws, and what the screen tells

@@ -3,8 +3,11 @@
 #include <QString>
 
 #include <functional>
+#include <memory>
 
 namespace vesperholm {
+
+class StringTables;
 
 // A line of a menu: its text and what a tap does; a marked line is the choice in force (the
 // language the game speaks).
@@ -24,7 +27,9 @@ class SwitchMenuViewModel final : public MenuViewModel {
 public:
     enum class State { on, off };
 
-    SwitchMenuViewModel(QString name, State state, std::function<void(State)> changed);
+    // The state's word comes from `strings`.
+    SwitchMenuViewModel(QString name, State state, std::function<void(State)> changed,
+                        std::shared_ptr<const StringTables> strings);
     // The action refers to this very object, so it is never copied.
     SwitchMenuViewModel(const SwitchMenuViewModel&) = delete;
     SwitchMenuViewModel& operator=(const SwitchMenuViewModel&) = delete;
@@ -35,6 +40,7 @@ public:
 private:
     void rewriteTitle();
     std::function<void(State)> changed_;
+    std::shared_ptr<const StringTables> strings_;
 };
 
 } // namespace vesperholm

@@ -8,11 +8,15 @@
 
 namespace vesperholm {
 
+namespace tallykit {
+class Tracker;
+}
 class ArtifactsService;
 class AudioPlayerProtocol;
 class DefaultsSettings;
 class MenuRouter;
 class MessagesService;
+class StringTables;
 
 // The epigraph of the very first launch, after a note on the game's flashing light with the switch
 // that calms it. Its button marks it seen and goes on to the first screen: the game when anything
@@ -25,7 +29,10 @@ class QuotationViewController final : public QObject {
     Q_PROPERTY(bool reduceFlashing READ reduceFlashing NOTIFY reduceFlashingChanged)
 
 public:
-    QuotationViewController(std::shared_ptr<AudioPlayerProtocol> audioPlayer,
+    // The texts come from `strings`; the screen and its button are reported to `tracker`.
+    QuotationViewController(std::shared_ptr<const StringTables> strings,
+                            std::shared_ptr<tallykit::Tracker> tracker,
+                            std::shared_ptr<AudioPlayerProtocol> audioPlayer,
                             std::shared_ptr<DefaultsSettings> settings,
                             std::shared_ptr<MessagesService> messagesService,
                             std::shared_ptr<ArtifactsService> artifactsService,
@@ -52,6 +59,8 @@ signals:
     void reduceFlashingChanged();
 
 private:
+    std::shared_ptr<const StringTables> strings_;
+    std::shared_ptr<tallykit::Tracker> tracker_;
     std::shared_ptr<AudioPlayerProtocol> audioPlayer_;
     std::shared_ptr<DefaultsSettings> settings_;
     std::shared_ptr<MessagesService> messagesService_;

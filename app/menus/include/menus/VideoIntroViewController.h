@@ -8,7 +8,11 @@
 
 namespace vesperholm {
 
+namespace tallykit {
+class Tracker;
+}
 class AudioPlayerProtocol;
+class StringTables;
 
 // The intro film before a new story: the music fades and goes silent while it plays, a tap shows
 // or hides the skip button, and closing it (at its end or skipped) brings the sound back. Main
@@ -21,8 +25,12 @@ class VideoIntroViewController final : public QObject {
     Q_PROPERTY(QString skipTitle READ skipTitle CONSTANT)
 
 public:
-    explicit VideoIntroViewController(std::shared_ptr<AudioPlayerProtocol> audioPlayer,
-                                      QObject* parent = nullptr);
+    // The skip button's text comes from `strings`; the film's start, taps and close are
+    // reported to `tracker`.
+    VideoIntroViewController(std::shared_ptr<const StringTables> strings,
+                             std::shared_ptr<tallykit::Tracker> tracker,
+                             std::shared_ptr<AudioPlayerProtocol> audioPlayer,
+                             QObject* parent = nullptr);
 
     bool skipShown() const { return skipShown_; }
     bool isEnabled() const { return enabled_; }
@@ -55,6 +63,8 @@ signals:
     void closeRequested();
 
 private:
+    std::shared_ptr<const StringTables> strings_;
+    std::shared_ptr<tallykit::Tracker> tracker_;
     std::shared_ptr<AudioPlayerProtocol> audioPlayer_;
     std::function<void()> completion_;
     bool skipShown_ = false;

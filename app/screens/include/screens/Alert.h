@@ -12,6 +12,8 @@ class DialogHost;
 
 namespace vesperholm {
 
+class StringTables;
+
 // A plain notice with one "OK" button over whatever the window shows, for the developers' screens.
 class Alert {
 public:
@@ -20,7 +22,9 @@ public:
 
     // The text shown: the title over the message.
     static QString text(const std::optional<QString>& title, const std::optional<QString>& message);
-    static void show(panekit::DialogHost& host, const std::optional<QString>& title = std::nullopt,
+    // The button's word comes from `strings`.
+    static void show(panekit::DialogHost& host, const StringTables& strings,
+                     const std::optional<QString>& title = std::nullopt,
                      const std::optional<QString>& message = std::nullopt,
                      std::function<void()> handler = {});
 };

@@ -10,6 +10,7 @@
 namespace vesperholm {
 
 class DefaultsSettings;
+class StringTables;
 
 // The developers' settings: the story's fast mode, a fresh look at the story file, the stored
 // artefacts. Reached by a key combination only.
@@ -25,7 +26,10 @@ public:
     // Checks the story file; `done` runs once the player has the outcome.
     using Refresh = std::function<void(std::function<void()> done)>;
 
-    DebugSettingsViewController(std::shared_ptr<DefaultsSettings> settings, QObject* parent = nullptr);
+    // Its words come from `strings`.
+    DebugSettingsViewController(std::shared_ptr<DefaultsSettings> settings,
+                                std::shared_ptr<const StringTables> strings,
+                                QObject* parent = nullptr);
 
     void setOpenFileArtefacts(std::function<void()> open) { openFileArtefacts_ = std::move(open); }
     void setRefresh(Refresh refresh) { refresh_ = std::move(refresh); }
@@ -48,6 +52,7 @@ signals:
 
 private:
     std::shared_ptr<DefaultsSettings> settings_;
+    std::shared_ptr<const StringTables> strings_;
     std::function<void()> openFileArtefacts_;
     Refresh refresh_;
     bool refreshEnabled_ = true;

@@ -11,9 +11,13 @@ class QAbstractItemModel;
 
 namespace vesperholm {
 
+namespace tallykit {
+class Tracker;
+}
 class EndingPresenter;
 class EndingsService;
 class EndingViewModel;
+class StringTables;
 struct End;
 template <class T> class TypedDiffingListModel;
 
@@ -30,7 +34,10 @@ class EndingsViewController final : public QObject {
 public:
     enum Role { idRole = 0x0101, nameRole, visibleRole, isNewRole, highRole, itemHeightRole };
 
-    EndingsViewController(std::shared_ptr<EndingsService> endings, std::optional<End> newEnd,
+    // The title comes from `strings`; the screen is reported to `tracker`.
+    EndingsViewController(std::shared_ptr<EndingsService> endings,
+                          std::shared_ptr<const StringTables> strings,
+                          std::shared_ptr<tallykit::Tracker> tracker, std::optional<End> newEnd,
                           QObject* parent = nullptr);
     ~EndingsViewController() override;
 
@@ -55,6 +62,8 @@ signals:
 
 private:
     class View;
+    std::shared_ptr<const StringTables> strings_;
+    std::shared_ptr<tallykit::Tracker> tracker_;
     std::shared_ptr<View> view_;
     std::shared_ptr<EndingPresenter> presenter_;
     std::unique_ptr<TypedDiffingListModel<EndingViewModel>> model_;

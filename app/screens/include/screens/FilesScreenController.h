@@ -12,13 +12,17 @@
 
 namespace vesperholm {
 
+namespace tallykit {
+class Tracker;
+}
 class ArtifactsService;
 class DefaultsSettings;
 class FileViewModel;
+class StringTables;
 template <class T> class TypedDiffingListModel;
 
 // The files collection: the presenter's files in a diffing list, and the viewers it opens. Each
-// opening builds a new presenter and file table, so texts come in the language of the moment.
+// opening builds a new presenter and file table, so texts come in the language in force then.
 class FilesScreenController final : public QObject,
                                     public FilesViewControllerInput,
                                     public FilesRouter,
@@ -34,9 +38,13 @@ public:
     enum Role { nameRole = Qt::UserRole + 1, kindRole, imageRole, textRole, isNewRole, titleRole };
     Q_ENUM(Role)
 
+    // Texts, and pictures and tapes in the language in force, come from `strings`; the screens
+    // are reported to `tracker`.
     static std::shared_ptr<FilesScreenController> make(std::shared_ptr<ArtifactsService> artifacts,
                                                       std::shared_ptr<DefaultsSettings> settings,
-                                                      QString resourcesFolder);
+                                                      QString resourcesFolder,
+                                                      std::shared_ptr<const StringTables> strings,
+                                                      std::shared_ptr<tallykit::Tracker> tracker);
     ~FilesScreenController() override;
 
     QAbstractItemModel* model() const;
@@ -72,17 +80,21 @@ signals:
 
 private:
     FilesScreenController(std::shared_ptr<ArtifactsService> artifacts,
-                          std::shared_ptr<DefaultsSettings> settings, QString resourcesFolder);
+                          std::shared_ptr<DefaultsSettings> settings, QString resourcesFolder,
+                          std::shared_ptr<const StringTables> strings,
+                          std::shared_ptr<tallykit::Tracker> tracker);
     QVariant data(const std::shared_ptr<FileViewModel>& file, int role) const;
 
     std::shared_ptr<ArtifactsService> artifacts_;
     std::shared_ptr<DefaultsSettings> settings_;
     QString resources_;
+    std::shared_ptr<const StringTables> strings_;
+    std::shared_ptr<tallykit::Tracker> tracker_;
     std::shared_ptr<FilesPresenter> presenter_;
     std::unique_ptr<TypedDiffingListModel<FileViewModel>> model_;
 };
 
 // A file's title, as the chat names it.
-QString fileTitle(const QString& name);
+QString fileTitle(const QString& name, const StringTables& strings);
 
 } // namespace vesperholm

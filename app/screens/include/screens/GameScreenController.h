@@ -1,6 +1,7 @@
 #pragma once
 
 #include <chat/ChatViewProtocols.h>
+#include <utilities/Language.h>
 
 #include <QDateTime>
 #include <QObject>
@@ -19,6 +20,7 @@ class ChatPresenter;
 class DefaultsSettings;
 class GameplayService;
 class StorageProblems;
+class StringTables;
 
 // The game screen around the chat: passes the story's noise and new-file flags on to QML (which
 // draws the transitions), offers the chat the white flash, says when Robert is back while he is
@@ -46,6 +48,8 @@ public:
         double timeScale = 1.0;
         QString resourcesFolder;
         std::shared_ptr<StorageProblems> storageProblems;
+        // The note of Robert's return, in the language in force.
+        std::shared_ptr<const StringTables> strings;
     };
     static std::shared_ptr<GameScreenController> make(Parts parts);
 
@@ -56,7 +60,7 @@ public:
 
     bool reduceFlashing() const;
     void setReduceFlashing(bool on);
-    // "Robert is back at 21:40" while he is away, in the current language; else empty.
+    // "Robert is back at 21:40" while he is away, in the language in force; else empty.
     QString backAt() const { return backAt_; }
     bool newFiles() const;
     QString storageStatus() const { return storageStatus_; }
@@ -101,6 +105,7 @@ private:
 };
 
 // "21:40": when Robert is back, on the player's clock and in the language's own time format.
-QString backAtTime(const QDateTime& storyBack, const QDateTime& storyNow, double timeScale);
+QString backAtTime(const QDateTime& storyBack, const QDateTime& storyNow, double timeScale,
+                   Language language);
 
 } // namespace vesperholm

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QObject>
+#include <QPointer>
 #include <QString>
 #include <QUrl>
 #include <QtQml/qqmlregistration.h>
@@ -29,6 +30,7 @@ class StoryReload;
 class FilesScreenController;
 class GameScreenController;
 class ServiceLocator;
+class Strings;
 
 // One window's game over the program's services: the launch and its first screen, the screens and
 // their routes (menus, side screens, the game screen with its chat and files, the gallery), the
@@ -119,6 +121,8 @@ private:
     std::shared_ptr<AppDelegate> delegate_;
     ScreenSaverInhibitor* screenSaver_ = nullptr;
     StoryReload* storyReload_ = nullptr;
+    // The window's texts for QML, told when the language changes.
+    QPointer<Strings> strings_;
     bool chatStarted_ = false;
 };
 

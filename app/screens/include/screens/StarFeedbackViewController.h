@@ -7,9 +7,12 @@
 #include <QtQml/qqmlregistration.h>
 
 #include <functional>
+#include <memory>
 #include <optional>
 
 namespace vesperholm {
+
+class StringTables;
 
 // The rating sheet: five faces and a "later". Any tap reports once and closes the sheet; the sheet
 // keeps nothing.
@@ -23,7 +26,9 @@ class StarFeedbackViewController final : public QObject {
 
 public:
     using Action = std::function<void(std::optional<Rating>)>;
-    StarFeedbackViewController(Action action, QObject* parent = nullptr);
+    // The texts come from `strings`.
+    StarFeedbackViewController(Action action, std::shared_ptr<const StringTables> strings,
+                               QObject* parent = nullptr);
 
     QString title() const;
     QString description() const;
@@ -37,6 +42,7 @@ signals:
 
 private:
     Action action_;
+    std::shared_ptr<const StringTables> strings_;
     bool chosen_ = false;
 };
 

@@ -15,6 +15,7 @@
 
 namespace vesperholm {
 class ChatPresenter;
+class StringTables;
 }
 
 namespace vesperholm::terminal {
@@ -26,7 +27,8 @@ class ChatLines final : public ChatViewControllerInput,
                         public GameViewControlllerDelegate,
                         public std::enable_shared_from_this<ChatLines> {
 public:
-    explicit ChatLines(Output out);
+    // The client's own words come from `strings`.
+    ChatLines(Output out, std::shared_ptr<const StringTables> strings);
     ~ChatLines() override;
 
     // The presenter whose entries show here; its owner keeps it.
@@ -77,8 +79,11 @@ private:
     // Says that the offered choice answers itself, and in how long.
     void announceTimedChoice(ChatPresenter& presenter);
     bool blocked() const;
+    // The client's words under the key, in the language in force.
+    QString text(const char* key) const;
 
     Output out_;
+    std::shared_ptr<const StringTables> strings_;
     std::weak_ptr<ChatPresenter> presenter_;
     std::function<void()> reloaded_;
     std::function<void()> choicesShown_;

@@ -33,6 +33,10 @@ public:
 
 private:
     void listOrOpen(const FileViewModels& files, const QString& open, const QString& images);
+    // The client's words under the key, in the language in force; `aside` as a line of the menus,
+    // under the chat's own.
+    QString text(const char* key) const;
+    QString aside(const char* key) const;
     std::shared_ptr<ServiceLocator> locator_;
     Output out_;
 };

@@ -9,12 +9,16 @@
 #include <functional>
 #include <memory>
 
+namespace vesperholm {
+class StringTables;
+}
+
 namespace vesperholm::terminal {
 
 // Alerts as questions answered with ok or no, through the dialog kit's AlertViewController.
 class TerminalAlerts final : public AlertPresenter {
 public:
-    explicit TerminalAlerts(Output out);
+    TerminalAlerts(Output out, std::shared_ptr<const StringTables> strings);
 
     // One question at a time: a newer one takes the place of an unanswered one.
     void present(std::shared_ptr<AlertViewModel> alert) override;
@@ -32,6 +36,7 @@ private:
     void showQuestion();
 
     Output out_;
+    std::shared_ptr<const StringTables> strings_;
     std::shared_ptr<AlertViewModel> alert_;
     std::function<void()> presented_;
 };

@@ -7,13 +7,17 @@
 #include <functional>
 #include <memory>
 
+namespace vesperholm {
+class StringTables;
+}
+
 namespace vesperholm::terminal {
 
 // The cell of an offered answer or of a player's line; its animations only take their time.
 class TerminalCell final : public AnswerCellInput, public MeCellInput {
 public:
     TerminalCell(std::shared_ptr<AnswerCellViewModel> answer, std::shared_ptr<MeCellViewModel> me,
-                 Output out);
+                 Output out, std::shared_ptr<const StringTables> strings);
 
     std::shared_ptr<AnswerCellViewModel> answerViewModel() const override { return answer_; }
     std::shared_ptr<MeCellViewModel> meViewModel() const override { return me_; }
@@ -28,6 +32,7 @@ private:
     std::shared_ptr<AnswerCellViewModel> answer_;
     std::shared_ptr<MeCellViewModel> me_;
     Output out_;
+    std::shared_ptr<const StringTables> strings_;
     // What the cell's delayed steps wait on: they are dropped once the cell has gone.
     std::shared_ptr<int> alive_ = std::make_shared<int>(0);
     bool warned_ = false;

@@ -63,6 +63,8 @@ private:
     void storageWaits(const std::optional<QString>& status);
     void autopilotStep();
     void quit(int exitCode);
+    // The client's words under the key, in the language in force.
+    QString text(const char* key) const;
 
     std::shared_ptr<ServiceLocator> locator_;
     ClientOptions options_;

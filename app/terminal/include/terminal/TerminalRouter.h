@@ -8,6 +8,7 @@
 
 namespace vesperholm {
 class EndingsService;
+class StringTables;
 }
 
 namespace vesperholm::terminal {
@@ -16,13 +17,15 @@ namespace vesperholm::terminal {
 class TerminalRouter final : public ChatRouter,
                              public std::enable_shared_from_this<TerminalRouter> {
 public:
-    TerminalRouter(std::shared_ptr<EndingsService> endings, Output out);
+    TerminalRouter(std::shared_ptr<EndingsService> endings,
+                   std::shared_ptr<const StringTables> strings, Output out);
 
     void openEndingsGallery(const End& newEnd) override;
     void showHint(std::shared_ptr<FileTextPhotoViewModel> file) override;
 
 private:
     std::shared_ptr<EndingsService> endings_;
+    std::shared_ptr<const StringTables> strings_;
     Output out_;
 };
 
