@@ -71,9 +71,8 @@ struct ShippedGame {
         services.notificationCenter = std::make_shared<notifications::NotificationCenter>(
             dataFolder, std::make_shared<test_support::NoNotificationPresenter>(), notifications::fixedAnswer(false));
         if (adjust) adjust(services);
-        const RecordsAtLaunch records = openRecordsAtLaunch(dataFolder, *strings);
+        const RecordsAtLaunch records = prepareLaunch(services);
         if (records.failure) return fail(*records.failure);
-        services.records = records.records;
         if (beforeLocator) beforeLocator(dataFolder);
 
         game->clock = std::make_shared<async::VirtualScheduler>();

@@ -653,13 +653,11 @@ int main(int argc, char* argv[]) {
         QTextStream(stderr) << "vesperholm-screenshots: --language takes en or ru" << Qt::endl;
         return 2;
     }
-    const QString dataFolder = services.roots.dataFolder();
     services.strings = std::make_shared<StringTables>(
-        services.roots.stringsFolder(), settings::DefaultsStore::standard(dataFolder));
+        services.roots.stringsFolder(), settings::DefaultsStore::standard(services.roots.dataFolder()));
     services.strings->setCurrent(*lang);
-    const RecordsAtLaunch records = openRecordsAtLaunch(dataFolder, *services.strings);
+    const RecordsAtLaunch records = prepareLaunch(services);
     if (records.failure) return 2;
-    services.records = records.records;
     auto story = XMLDataProvider(services.roots.documentsFolder(), services.roots.resources).load();
     if (!story) {
         QTextStream(stderr) << "vesperholm-screenshots: " << QString::fromStdString(story.error().message()) << Qt::endl;

@@ -12,6 +12,7 @@
 #include <storytool/StoryCheck.h>
 #include <records/DatabaseHelper.h>
 #include <records/Records.h>
+#include <settings/DefaultsStore.h>
 #include <utilities/StringTables.h>
 
 #include <QDir>
@@ -134,6 +135,16 @@ RecordsAtLaunch openRecordsAtLaunch(const QString& dataFolder, const StringTable
     result.keptAs = opened->keptAs;
     result.newestMoment = result.records->newestMoment();
     return result;
+}
+
+RecordsAtLaunch prepareLaunch(ServiceLocator::Options& services) {
+    const QString dataFolder = services.roots.dataFolder();
+    if (!services.strings)
+        services.strings = std::make_shared<StringTables>(services.roots.stringsFolder(),
+                                                          settings::DefaultsStore::standard(dataFolder));
+    RecordsAtLaunch records = openRecordsAtLaunch(dataFolder, *services.strings);
+    if (!records.failure) services.records = records.records;
+    return records;
 }
 
 StoryAtLaunch storyAtLaunch(const ServiceLocator& locator) {

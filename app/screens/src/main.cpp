@@ -8,8 +8,6 @@
 #include <locator/Launch.h>
 #include <story/XMLDataProvider.h>
 #include <locator/ServiceLocator.h>
-#include <settings/DefaultsStore.h>
-#include <utilities/StringTables.h>
 
 #include <program/CommandLine.h>
 #include <program/LogFile.h>
@@ -127,17 +125,12 @@ int main(int argc, char* argv[]) {
     QGuiApplication::setApplicationName(QStringLiteral("vesperholm"));
     QGuiApplication::setApplicationDisplayName(QStringLiteral("Vesperholm"));
 
-    const QString dataFolder = services.roots.dataFolder();
     // Diagnostics and library messages go to the log, not to the terminal the game was started from.
-    auto log = program::LogFile::open(dataFolder, QStringLiteral("vesperholm"), line.isSet(verbose));
+    auto log = program::LogFile::open(services.roots.dataFolder(), QStringLiteral("vesperholm"), line.isSet(verbose));
     log->install();
-    // One set of string tables for the whole program: this main's messages, then every service
-    // of every relaunch.
-    services.strings = std::make_shared<StringTables>(
-        services.roots.stringsFolder(), settings::DefaultsStore::standard(dataFolder));
-    const RecordsAtLaunch records = openRecordsAtLaunch(dataFolder, *services.strings);
+    // The string tables and the records serve every relaunch too.
+    const RecordsAtLaunch records = prepareLaunch(services);
     if (records.failure) return fail(*records.failure);
-    services.records = records.records;
     async::Scheduler::setShared(std::make_shared<async::RealScheduler>(scale, records.newestMoment));
     // A story author's changed story file is played by building the services again over it.
     GameSession::Options options;

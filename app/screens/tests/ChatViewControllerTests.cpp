@@ -315,7 +315,7 @@ TEST_F(SwitchChat, ATapOnAnOwnLineAsksFirstAndACancelKeepsEverything) {
 
 TEST_F(SwitchChat, TheFilesDotIsOnWhileAStoredFileIsUnopened) {
     auto screenOver = [&] {
-        auto screen = GameScreenController::make({run->locator->gameplay, nullptr, settings, 1.0, {}, nullptr});
+        auto screen = GameScreenController::make({run->locator->gameplay, nullptr, settings, 1.0, {}, nullptr, run->locator->strings});
         screen->viewDidLoad();
         clock->settle();
         return screen;

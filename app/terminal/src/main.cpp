@@ -12,7 +12,6 @@
 #include <locator/AppDelegate.h>
 #include <locator/Launch.h>
 #include <locator/ServiceLocator.h>
-#include <settings/DefaultsStore.h>
 #include <utilities/StringTables.h>
 
 #include <QCommandLineParser>
@@ -117,18 +116,13 @@ int main(int argc, char* argv[]) {
     // The virtual clock has no real time to speak of: there the story's own times stand.
     options.timeScale = line.isSet(virtualTime) ? 1.0 : *scale;
 
-    // The string tables are needed before the services exist, for the messages below.
-    const QString dataFolder = services.roots.dataFolder();
     // From here on, diagnostics and library messages go to the log, never into the chat.
-    auto log = program::LogFile::open(dataFolder, QStringLiteral("vesperholm-terminal"), line.isSet(verbose));
+    auto log = program::LogFile::open(services.roots.dataFolder(), QStringLiteral("vesperholm-terminal"),
+                                      line.isSet(verbose));
     log->install();
-    // One set of string tables for the whole program: this main's messages, then every service.
-    const auto strings = std::make_shared<StringTables>(
-        services.roots.stringsFolder(), settings::DefaultsStore::standard(dataFolder));
-    services.strings = strings;
-    const RecordsAtLaunch records = openRecordsAtLaunch(dataFolder, *strings);
+    const RecordsAtLaunch records = prepareLaunch(services);
     if (records.failure) return fail(*records.failure);
-    services.records = records.records;
+    const auto strings = services.strings;
     const QDateTime storyNow = records.newestMoment;
     std::shared_ptr<async::VirtualScheduler> clock;
     if (line.isSet(virtualTime)) {

@@ -81,6 +81,11 @@ struct RecordsAtLaunch {
 // Opens (or starts) the record store of the data folder and reads it, a failure told in the words
 // of `strings`; the caller waits, before anything is on screen.
 RecordsAtLaunch openRecordsAtLaunch(const QString& dataFolder, const StringTables& strings);
+// What every program does after opening its log, in this order: one set of string tables for the
+// whole program (its own messages, then every service; tables already in `services` are kept),
+// then the record store opened and read. Both go into `services`; on a failure the records stay
+// unset and the program says the failure and stops.
+RecordsAtLaunch prepareLaunch(ServiceLocator::Options& services);
 // Whether a story is under way in the records.
 enum class StoryAtLaunch { fresh, underWay };
 StoryAtLaunch storyAtLaunch(const ServiceLocator& locator);
