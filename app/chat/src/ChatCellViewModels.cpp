@@ -8,19 +8,6 @@
 
 namespace vesperholm {
 
-namespace {
-
-// As the divider keeps a whole line: only spaces and tabs are trimmed.
-QString trimmedOfSpacesAndTabs(const QString& text) {
-    auto blank = [](QChar c) { return c == QLatin1Char(' ') || c == QLatin1Char('\t'); };
-    qsizetype begin = 0, end = text.size();
-    while (begin < end && blank(text[begin])) ++begin;
-    while (end > begin && blank(text[end - 1])) --end;
-    return text.mid(begin, end - begin);
-}
-
-} // namespace
-
 std::string shownText(const Message& message, const StringTables& strings,
                       const StoryTexts* texts) {
     if (message.text.empty() || message.text == "<auto>") return message.text;

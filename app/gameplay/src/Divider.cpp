@@ -10,19 +10,6 @@
 
 namespace vesperholm {
 
-namespace {
-
-// Spaces and tabs only: other white space belongs to the line.
-QString trimmedOfSpacesAndTabs(const QString& text) {
-    auto blank = [](QChar c) { return c == QLatin1Char(' ') || c == QLatin1Char('\t'); };
-    qsizetype begin = 0, end = text.size();
-    while (begin < end && blank(text[begin])) ++begin;
-    while (end > begin && blank(text[end - 1])) --end;
-    return text.mid(begin, end - begin);
-}
-
-} // namespace
-
 Divider::Divider(std::shared_ptr<DefaultsSettings> defaults,
                  std::shared_ptr<const PlayedObjectService> played,
                  std::shared_ptr<GameplayService> gameplay,

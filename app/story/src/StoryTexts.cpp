@@ -82,12 +82,16 @@ QString withoutBrackets(const QString& text) {
                 kept += c;
             }
         }
-        qsizetype begin = 0, end = kept.size();
-        while (begin < end && isBlank(kept[begin])) ++begin;
-        while (end > begin && isBlank(kept[end - 1])) --end;
-        lines << kept.mid(begin, end - begin);
+        lines << trimmedOfSpacesAndTabs(kept);
     }
     return lines.join(QLatin1Char('\n'));
+}
+
+QString trimmedOfSpacesAndTabs(const QString& text) {
+    qsizetype begin = 0, end = text.size();
+    while (begin < end && isBlank(text[begin])) ++begin;
+    while (end > begin && isBlank(text[end - 1])) --end;
+    return text.mid(begin, end - begin);
 }
 
 } // namespace vesperholm

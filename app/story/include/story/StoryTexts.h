@@ -40,5 +40,8 @@ private:
 // A node's text as a line: every <…> section (the items the engine reads) removed, with the space
 // it leaves and the spaces at either end of each line.
 QString withoutBrackets(const QString& text);
+// A line of a story's text as the chat keeps it: the spaces and tabs at either end trimmed; other
+// white space belongs to the line.
+QString trimmedOfSpacesAndTabs(const QString& text);
 
 } // namespace vesperholm
