@@ -569,61 +569,19 @@ void Checker::flow() {
     }
 
     // Condition nodes leading back into themselves, whether or not they are reached.
-    std::vector<int> conditions;
-    for (int n = 0; n < count; ++n)
-        if (kind(n) == Kind::condition) conditions.push_back(n);
-    std::vector<int> indexOf(std::size_t(count), -1), low(std::size_t(count), 0);
-    std::vector<char> onStack(std::size_t(count), 0);
-    std::vector<int> stack;
-    int counter = 0;
-    for (int root : conditions) {
-        if (indexOf[std::size_t(root)] >= 0) continue;
-        std::vector<std::pair<int, std::size_t>> work{{root, 0}}; // Tarjan without recursion
-        indexOf[std::size_t(root)] = low[std::size_t(root)] = counter++;
-        stack.push_back(root);
-        onStack[std::size_t(root)] = 1;
-        while (!work.empty()) {
-            auto& [v, i] = work.back();
-            const auto& succ = m_.nodes[std::size_t(v)].successors;
-            if (i < succ.size()) {
-                int w = succ[i++];
-                if (kind(w) != Kind::condition) continue;
-                if (indexOf[std::size_t(w)] < 0) {
-                    indexOf[std::size_t(w)] = low[std::size_t(w)] = counter++;
-                    stack.push_back(w);
-                    onStack[std::size_t(w)] = 1;
-                    work.push_back({w, 0});
-                } else if (onStack[std::size_t(w)]) {
-                    low[std::size_t(v)] = std::min(low[std::size_t(v)], indexOf[std::size_t(w)]);
-                }
-                continue;
-            }
-            int done = v;
-            work.pop_back();
-            if (!work.empty())
-                low[std::size_t(work.back().first)] =
-                    std::min(low[std::size_t(work.back().first)], low[std::size_t(done)]);
-            if (low[std::size_t(done)] != indexOf[std::size_t(done)]) continue;
-            std::vector<int> component;
-            int w;
-            do {
-                w = stack.back();
-                stack.pop_back();
-                onStack[std::size_t(w)] = 0;
-                component.push_back(w);
-            } while (w != done);
-            const auto& own = m_.nodes[std::size_t(done)].successors;
-            bool selfLoop = std::find(own.begin(), own.end(), done) != own.end();
-            if (component.size() < 2 && !selfLoop) continue;
-            std::sort(component.begin(), component.end());
-            std::string ids;
-            for (int c : component)
-                ids += (ids.empty() ? "" : ", ") + m_.nodes[std::size_t(c)].id;
-            add(component.front(), Severity::error, "condition-loop",
-                "condition nodes lead back into themselves (" + ids +
-                    "): the engine follows them only " +
-                    std::to_string(plotwheel::Driver::maxConditionNesting) + " deep");
-        }
+    std::vector<std::vector<int>> conditionEdges(static_cast<std::size_t>(count));
+    for (int n = 0; n < count; ++n) {
+        if (kind(n) != Kind::condition) continue;
+        for (int w : m_.nodes[std::size_t(n)].successors)
+            if (kind(w) == Kind::condition) conditionEdges[std::size_t(n)].push_back(w);
+    }
+    for (const auto& component : cycles(conditionEdges)) {
+        std::string ids;
+        for (int c : component)
+            ids += (ids.empty() ? "" : ", ") + m_.nodes[std::size_t(c)].id;
+        add(component.front(), Severity::error, "condition-loop",
+            "condition nodes lead back into themselves (" + ids + "): the engine follows them only " +
+                std::to_string(plotwheel::Driver::maxConditionNesting) + " deep");
     }
 
     // Endings.
