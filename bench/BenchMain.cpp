@@ -15,7 +15,8 @@
 namespace bench {
 
 namespace {
-std::vector<std::string> lastUnambiguousIds(const storymapgen::GeneratedMap& map, std::size_t count) {
+std::vector<std::string> lastUnambiguousIds(const storymapgen::GeneratedMap& map,
+                                            std::size_t count) {
     std::set<std::string> all(map.ids.begin(), map.ids.end());
     std::vector<std::string> found;
     for (auto it = map.ids.rbegin(); it != map.ids.rend() && found.size() < count; ++it) {
@@ -66,12 +67,14 @@ namespace {
 void rawPass(benchmark::State& state) {
     const std::string& bytes = sampleOf(int(state.range(0))).map.xml;
     if (!expatPass(bytes)) return state.SkipWithError("generated map is not well-formed");
-    for (auto _ : state) benchmark::DoNotOptimize(expatPass(bytes));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(expatPass(bytes));
     state.SetBytesProcessed(std::int64_t(state.iterations()) * std::int64_t(bytes.size()));
 }
 
 const Registrar floorBenchmarks([] {
-    for (int n : sizes) registrations().push_back({"raw_pass", rawPass, n, benchmark::kMillisecond});
+    for (int n : sizes)
+        registrations().push_back({"raw_pass", rawPass, n, benchmark::kMillisecond});
 });
 
 // Shows the aggregates on the console and keeps each repetition's time per iteration, from which
@@ -85,7 +88,8 @@ public:
         for (const auto& run : runs) {
             if (run.run_type == Run::RT_Iteration) {
                 if (!run.error_occurred && run.iterations > 0)
-                    samples_[run.run_name.str()].push_back(run.real_accumulated_time / double(run.iterations));
+                    samples_[run.run_name.str()].push_back(run.real_accumulated_time /
+                                                           double(run.iterations));
                 if (run.repetitions > 1 && !run.error_occurred) continue;
             }
             shown.push_back(run);
@@ -107,15 +111,17 @@ private:
 };
 
 std::optional<double> secondsPer(const std::string& unit) {
-    static const std::map<std::string, double> units = {{"s", 1.0}, {"ms", 1e-3}, {"us", 1e-6}, {"ns", 1e-9}};
+    static const std::map<std::string, double> units = {
+        {"s", 1.0}, {"ms", 1e-3}, {"us", 1e-6}, {"ns", 1e-9}};
     auto it = units.find(unit);
     if (it == units.end()) return std::nullopt;
     return it->second;
 }
 
 bool flagGiven(const std::vector<char*>& args, const char* flag) {
-    return std::any_of(args.begin() + 1, args.end(),
-                       [flag](const char* a) { return std::strncmp(a, flag, std::strlen(flag)) == 0; });
+    return std::any_of(args.begin() + 1, args.end(), [flag](const char* a) {
+        return std::strncmp(a, flag, std::strlen(flag)) == 0;
+    });
 }
 
 } // namespace
@@ -129,7 +135,8 @@ int main(int argc, char** argv) {
     std::string repetitions = "--benchmark_repetitions=7";
     std::string interleave = "--benchmark_enable_random_interleaving=true";
     if (!flagGiven(args, "--benchmark_repetitions")) args.push_back(repetitions.data());
-    if (!flagGiven(args, "--benchmark_enable_random_interleaving")) args.push_back(interleave.data());
+    if (!flagGiven(args, "--benchmark_enable_random_interleaving"))
+        args.push_back(interleave.data());
     int count = int(args.size());
     args.push_back(nullptr);
     benchmark::Initialize(&count, args.data());
@@ -141,7 +148,8 @@ int main(int argc, char** argv) {
         registered.push_back(r.name + "/" + std::to_string(r.nodes));
     }
 
-    MedianReporter reporter(isatty(STDOUT_FILENO) ? MedianReporter::OO_Defaults : MedianReporter::OO_Tabular);
+    MedianReporter reporter(isatty(STDOUT_FILENO) ? MedianReporter::OO_Defaults
+                                                  : MedianReporter::OO_Tabular);
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
 
@@ -169,8 +177,10 @@ int main(int argc, char** argv) {
             if (!worst || ratio > *worst) worst = ratio;
         }
         if (worst && absolute)
-            std::printf("figure %s %.3f %s target %s\n", f.name.c_str(), *worst, f.unit.c_str(), f.target.c_str());
-        else if (worst) std::printf("figure %s %.2f x target %s\n", f.name.c_str(), *worst, f.target.c_str());
+            std::printf("figure %s %.3f %s target %s\n", f.name.c_str(), *worst, f.unit.c_str(),
+                        f.target.c_str());
+        else if (worst)
+            std::printf("figure %s %.2f x target %s\n", f.name.c_str(), *worst, f.target.c_str());
     }
     return 0;
 }

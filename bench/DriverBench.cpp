@@ -11,7 +11,8 @@ namespace {
 
 class NoRecords final : public plotwheel::ArtefactProviderDelegate {
 public:
-    vesperholm::async::Future<std::vector<plotwheel::ArtefactWithoutElement>> artefactsWithName(const std::string&) override {
+    vesperholm::async::Future<std::vector<plotwheel::ArtefactWithoutElement>>
+    artefactsWithName(const std::string&) override {
         return vesperholm::async::ready(std::vector<plotwheel::ArtefactWithoutElement>());
     }
 };
@@ -22,8 +23,9 @@ std::string nodeXml(Shape shape, const Sample& sample) {
     std::string xml = R"(<node ID="ID_from" TEXT="Where now?">)";
     switch (shape) {
     case Shape::plain:
-        xml += R"(<node ID="ID_a" TEXT="Left" COLOR="#FF0303"/><node ID="ID_b" TEXT="Right" COLOR="#FF0303"/>)"
-               R"(<node ID="ID_c" TEXT="Or wait" COLOR="#FF0303"/>)";
+        xml +=
+            R"(<node ID="ID_a" TEXT="Left" COLOR="#FF0303"/><node ID="ID_b" TEXT="Right" COLOR="#FF0303"/>)"
+            R"(<node ID="ID_c" TEXT="Or wait" COLOR="#FF0303"/>)";
         break;
     case Shape::threeLinks:
         xml += R"(<node ID="ID_a" TEXT="Left" COLOR="#FF0303"/>)";
@@ -31,9 +33,10 @@ std::string nodeXml(Shape shape, const Sample& sample) {
             xml += R"(<arrowlink DESTINATION=")" + sample.tailIds.at(std::size_t(i)) + R"("/>)";
         break;
     case Shape::trueCondition:
-        xml += R"(<node ID="ID_g" TEXT="&lt;!flag&gt;" COLOR="#984807">)"
-               R"(<node ID="ID_a" TEXT="Left" COLOR="#FF0303"/><node ID="ID_b" TEXT="Right" COLOR="#FF0303"/>)"
-               R"(</node><node ID="ID_c" TEXT="Or wait" COLOR="#FF0303"/>)";
+        xml +=
+            R"(<node ID="ID_g" TEXT="&lt;!flag&gt;" COLOR="#984807">)"
+            R"(<node ID="ID_a" TEXT="Left" COLOR="#FF0303"/><node ID="ID_b" TEXT="Right" COLOR="#FF0303"/>)"
+            R"(</node><node ID="ID_c" TEXT="Or wait" COLOR="#FF0303"/>)";
         break;
     }
     return xml + "</node>";
@@ -49,26 +52,28 @@ void driverStep(benchmark::State& state, Shape shape, std::size_t expected) {
     plotwheel::setDiagnosticSink([](const std::string&) {});
     auto step = [&] {
         auto future = plotwheel::Driver(*node, vault, provider).next();
-                return future.result();
+        return future.result();
     };
     auto first = step();
     if (expected ? first.size() != expected : first.empty())
         return state.SkipWithError("the step delivered something else");
-    for (auto _ : state) benchmark::DoNotOptimize(step());
+    for (auto _ : state)
+        benchmark::DoNotOptimize(step());
     plotwheel::setDiagnosticSink(nullptr);
 }
 
 const Registrar driverBenchmarks([] {
     for (int n : sizes) {
+        registrations().push_back({"driver_step_plain",
+                                   [](benchmark::State& s) { driverStep(s, Shape::plain, 3); }, n,
+                                   benchmark::kMicrosecond});
+        registrations().push_back({"driver_step_3_links",
+                                   [](benchmark::State& s) { driverStep(s, Shape::threeLinks, 0); },
+                                   n, benchmark::kMillisecond});
         registrations().push_back(
-            {"driver_step_plain", [](benchmark::State& s) { driverStep(s, Shape::plain, 3); }, n,
+            {"driver_step_true_condition",
+             [](benchmark::State& s) { driverStep(s, Shape::trueCondition, 3); }, n,
              benchmark::kMicrosecond});
-        registrations().push_back(
-            {"driver_step_3_links", [](benchmark::State& s) { driverStep(s, Shape::threeLinks, 0); }, n,
-             benchmark::kMillisecond});
-        registrations().push_back(
-            {"driver_step_true_condition", [](benchmark::State& s) { driverStep(s, Shape::trueCondition, 3); },
-             n, benchmark::kMicrosecond});
     }
     // Each step measured against the passes it must make, plus one for the work around them.
     figures().push_back({"driver_step_vs_passes_20k",

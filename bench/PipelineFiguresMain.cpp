@@ -80,8 +80,10 @@ int main(int argc, char* argv[]) {
                        "stored line."));
     parser.addHelpOption();
     QCommandLineOption seedOption("seed", "Seed of the answers' random choice.", "n", "1");
-    QCommandLineOption resourcesOption("resources", "The shipped resources (else $VESPERHOLM_RESOURCES).", "dir");
-    QCommandLineOption traceOption("trace", "Also print the threads the first answer went through.");
+    QCommandLineOption resourcesOption(
+        "resources", "The shipped resources (else $VESPERHOLM_RESOURCES).", "dir");
+    QCommandLineOption traceOption("trace",
+                                   "Also print the threads the first answer went through.");
     parser.addOptions({seedOption, resourcesOption, traceOption});
     parser.process(app);
     bool seedOk = false;
@@ -99,11 +101,12 @@ int main(int argc, char* argv[]) {
     });
 
     const auto stepsBefore = daokit::Store::steps();
-    auto game = bench::ShippedGame::open(QStringLiteral("pipeline-figures"), parser.value(resourcesOption),
-                                         [](ServiceLocator::Options& services) {
-                                             services.timeDistance = std::make_shared<NoTyping>();
-                                             services.alerts = std::make_shared<FirstButton>();
-                                         });
+    auto game =
+        bench::ShippedGame::open(QStringLiteral("pipeline-figures"), parser.value(resourcesOption),
+                                 [](ServiceLocator::Options& services) {
+                                     services.timeDistance = std::make_shared<NoTyping>();
+                                     services.alerts = std::make_shared<FirstButton>();
+                                 });
     if (!game) return 2;
     auto& locator = game->locator;
     auto& clock = game->clock;
@@ -114,11 +117,13 @@ int main(int argc, char* argv[]) {
         async::observeHops([&following](std::uint64_t chain, int hops) {
             std::lock_guard guard(following.lock);
             if (!following.open || chain != following.chain || !following.hops.empty()) return;
-            following.trail.push_back(std::to_string(hops) + " " +
-                                      (async::onMainThread() ? std::string("main") : async::thisThreadName()));
+            following.trail.push_back(
+                std::to_string(hops) + " " +
+                (async::onMainThread() ? std::string("main") : async::thisThreadName()));
         });
     // Robert's next line is his first line stored unseen on the answer's chain.
-    locator->store->observeWrites([&following](const daokit::Schema& schema, const std::vector<daokit::Row>& rows) {
+    locator->store->observeWrites([&following](const daokit::Schema& schema,
+                                               const std::vector<daokit::Row>& rows) {
         if (schema.table != MessageEntry::schema().table) return;
         const auto hop = async::currentHop();
         std::lock_guard guard(following.lock);
@@ -130,9 +135,9 @@ int main(int argc, char* argv[]) {
             if (following.tracing && following.hops.empty())
                 following.trail.push_back("stored, " + std::to_string(hop.hops) + " hand-overs");
             following.hops.push_back(hop.hops);
-            following.micros.push_back(
-                std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - following.given)
-                    .count());
+            following.micros.push_back(std::chrono::duration<double, std::micro>(
+                                           std::chrono::steady_clock::now() - following.given)
+                                           .count());
             return;
         }
     });
@@ -163,22 +168,26 @@ int main(int argc, char* argv[]) {
 
     std::lock_guard guard(following.lock);
     const auto& hops = following.hops;
-    out << "pipeline: " << answered << " answers, " << hops.size() << " followed to Robert's next line, "
-        << (ended ? "ending reached" : "no ending reached") << Qt::endl;
+    out << "pipeline: " << answered << " answers, " << hops.size()
+        << " followed to Robert's next line, " << (ended ? "ending reached" : "no ending reached")
+        << Qt::endl;
     if (!hops.empty())
         out << "pipeline: hand-overs per answer: median " << median(hops) << ", least "
             << *std::min_element(hops.begin(), hops.end()) << ", most "
             << *std::max_element(hops.begin(), hops.end()) << Qt::endl;
     if (!following.trail.empty()) {
         out << "pipeline: the first answer, from the main thread:";
-        for (const auto& step : following.trail) out << " → " << QString::fromStdString(step);
+        for (const auto& step : following.trail)
+            out << " → " << QString::fromStdString(step);
         out << Qt::endl;
     }
-    out << "pipeline: SQLite steps " << (stepsAfter.all - stepsBefore.all) << ", off the store's thread "
-        << (stepsAfter.offStoreThread - stepsBefore.offStoreThread) << Qt::endl;
+    out << "pipeline: SQLite steps " << (stepsAfter.all - stepsBefore.all)
+        << ", off the store's thread " << (stepsAfter.offStoreThread - stepsBefore.offStoreThread)
+        << Qt::endl;
     out << "figure hops_per_robert_line " << median(hops) << " hops target <= 6" << Qt::endl;
-    out << "figure store_calls_off_db_thread " << (stepsAfter.offStoreThread - stepsBefore.offStoreThread)
-        << " steps target <= 0" << Qt::endl;
+    out << "figure store_calls_off_db_thread "
+        << (stepsAfter.offStoreThread - stepsBefore.offStoreThread) << " steps target <= 0"
+        << Qt::endl;
     out << "figure answer_to_line_stored_us " << QString::number(median(following.micros), 'f', 0)
         << " us" << Qt::endl;
     return ended && !hops.empty() ? 0 : 1;

@@ -3,9 +3,9 @@
 // the store; reading everything; and reading the whole store at launch.
 #include "BenchSupport.h"
 
+#include <daokit/Store.h>
 #include <records/ArtifactsService.h>
 #include <records/MessagesService.h>
-#include <daokit/Store.h>
 #include <records/Records.h>
 
 #include <QFile>

@@ -47,9 +47,10 @@ struct ShippedGame {
     // The program over the story of `resources` (else $VESPERHOLM_RESOURCES or the tree's), its
     // services as `adjust` leaves them, `beforeLocator` run on the data root before they are
     // built. Nothing, with the reason on standard error, when the story or the records do not open.
-    static std::unique_ptr<ShippedGame> open(const QString& program, const QString& resources,
-                                             std::function<void(ServiceLocator::Options&)> adjust = {},
-                                             std::function<void(const QString& dataFolder)> beforeLocator = {}) {
+    static std::unique_ptr<ShippedGame>
+    open(const QString& program, const QString& resources,
+         std::function<void(ServiceLocator::Options&)> adjust = {},
+         std::function<void(const QString& dataFolder)> beforeLocator = {}) {
         auto game = std::make_unique<ShippedGame>();
         auto fail = [&](const QString& why) {
             QTextStream(stderr) << program << ": " << why << Qt::endl;
@@ -69,7 +70,8 @@ struct ShippedGame {
         services.silentAudio = true;
         services.strings = strings;
         services.notificationCenter = std::make_shared<notifications::NotificationCenter>(
-            dataFolder, std::make_shared<test_support::NoNotificationPresenter>(), notifications::fixedAnswer(false));
+            dataFolder, std::make_shared<test_support::NoNotificationPresenter>(),
+            notifications::fixedAnswer(false));
         if (adjust) adjust(services);
         const RecordsAtLaunch records = prepareLaunch(services);
         if (records.failure) return fail(*records.failure);
@@ -113,9 +115,11 @@ struct ShippedGame {
     // The answers offered now, each with a cell of its own; none when there is no choice to make.
     std::vector<std::shared_ptr<AnswerCellViewModel>> offered() {
         std::vector<std::shared_ptr<AnswerCellViewModel>> found;
-        if (chat->currentState() != ChatPresenter::State::waitingForAnswer || screen->blocked()) return found;
+        if (chat->currentState() != ChatPresenter::State::waitingForAnswer || screen->blocked())
+            return found;
         for (const auto& entry : chat->data->value())
-            if (auto answer = std::dynamic_pointer_cast<AnswerCellViewModel>(entry)) found.push_back(answer);
+            if (auto answer = std::dynamic_pointer_cast<AnswerCellViewModel>(entry))
+                found.push_back(answer);
         cells.clear();
         for (const auto& answer : found) {
             auto cell = std::make_shared<test_support::FakeAnswerCell>(answer);

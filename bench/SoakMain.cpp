@@ -50,7 +50,6 @@ using namespace std::chrono_literals;
 
 namespace {
 
-
 QTextStream& out() {
     static QTextStream stream(stdout);
     return stream;
@@ -113,18 +112,20 @@ Database inspect(const QString& path) {
     found.fileBytes = QFileInfo(path).size();
     found.walBytes = QFileInfo(path + QStringLiteral("-wal")).size();
     sqlite3* db = nullptr;
-    if (sqlite3_open_v2(path.toUtf8().constData(), &db, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK) {
+    if (sqlite3_open_v2(path.toUtf8().constData(), &db, SQLITE_OPEN_READONLY, nullptr) !=
+        SQLITE_OK) {
         sqlite3_close(db);
         return found;
     }
     found.pageSize = number(db, "PRAGMA page_size");
     found.pages = number(db, "PRAGMA page_count");
     found.freePages = number(db, "PRAGMA freelist_count");
-    found.objects = number(db, "SELECT count(*) FROM sqlite_master WHERE type IN ('table', 'index')");
+    found.objects =
+        number(db, "SELECT count(*) FROM sqlite_master WHERE type IN ('table', 'index')");
     std::vector<std::string> tables;
     sqlite3_stmt* statement = nullptr;
-    if (sqlite3_prepare_v2(db, "SELECT name FROM sqlite_master WHERE type = 'table' ORDER BY name", -1,
-                           &statement, nullptr) == SQLITE_OK)
+    if (sqlite3_prepare_v2(db, "SELECT name FROM sqlite_master WHERE type = 'table' ORDER BY name",
+                           -1, &statement, nullptr) == SQLITE_OK)
         while (sqlite3_step(statement) == SQLITE_ROW)
             tables.emplace_back(reinterpret_cast<const char*>(sqlite3_column_text(statement, 0)));
     sqlite3_finalize(statement);
@@ -177,9 +178,11 @@ int main(int argc, char* argv[]) {
                        "memory and the record database stay level."));
     parser.addHelpOption();
     QCommandLineOption answersOption("answers", "Answers to give in all.", "n", "10000");
-    QCommandLineOption warmUpOption("warm-up", "Answers before the first measurement.", "n", "1000");
+    QCommandLineOption warmUpOption("warm-up", "Answers before the first measurement.", "n",
+                                    "1000");
     QCommandLineOption seedOption("seed", "Seed of the answers' random choice.", "n", "1");
-    QCommandLineOption resourcesOption("resources", "The shipped resources (else $VESPERHOLM_RESOURCES).", "dir");
+    QCommandLineOption resourcesOption(
+        "resources", "The shipped resources (else $VESPERHOLM_RESOURCES).", "dir");
     parser.addOptions({answersOption, warmUpOption, seedOption, resourcesOption});
     parser.process(app);
     const int target = parser.value(answersOption).toInt();
@@ -187,9 +190,10 @@ int main(int argc, char* argv[]) {
     bool seedOk = false;
     const unsigned seed = parser.value(seedOption).toUInt(&seedOk);
     if (target <= 0 || warmUp <= 0 || warmUp >= target || !seedOk) {
-        QTextStream(stderr) << "soak: --answers and --warm-up take whole numbers, warm-up < answers, "
-                               "--seed a whole number"
-                            << Qt::endl;
+        QTextStream(stderr)
+            << "soak: --answers and --warm-up take whole numbers, warm-up < answers, "
+               "--seed a whole number"
+            << Qt::endl;
         return 2;
     }
 
@@ -266,23 +270,27 @@ int main(int argc, char* argv[]) {
           << QString::number(storyDays, 'f', 1) << " days of story time in "
           << QString::number(double(real.elapsed()) / 1000.0, 'f', 1) << " s, " << alerts->shown
           << " alerts answered, " << diagnostics.load() << " engine diagnostic lines" << Qt::endl;
-    out() << "soak: resident memory " << QString::number(warm.residentMb, 'f', 1) << " MB after answer "
-          << warm.answers << ", " << QString::number(end.residentMb, 'f', 1) << " MB after answer "
-          << end.answers << Qt::endl;
+    out() << "soak: resident memory " << QString::number(warm.residentMb, 'f', 1)
+          << " MB after answer " << warm.answers << ", " << QString::number(end.residentMb, 'f', 1)
+          << " MB after answer " << end.answers << Qt::endl;
     for (const auto* at : {&warm, &end})
-        out() << "soak: database after answer " << at->answers << ": " << kib(at->db.bytes()) << " KiB ("
-              << at->db.pages << " pages of " << at->db.pageSize << " B, " << at->db.freePages
-              << " free; file " << kib(at->db.fileBytes) << " KiB, log " << kib(at->db.walBytes)
-              << " KiB), records" << at->db.perTable << ", " << at->peakRecords << " at most so far"
-              << Qt::endl;
+        out() << "soak: database after answer " << at->answers << ": " << kib(at->db.bytes())
+              << " KiB (" << at->db.pages << " pages of " << at->db.pageSize << " B, "
+              << at->db.freePages << " free; file " << kib(at->db.fileBytes) << " KiB, log "
+              << kib(at->db.walBytes) << " KiB), records" << at->db.perTable << ", "
+              << at->peakRecords << " at most so far" << Qt::endl;
 
     // Without vacuuming the file never shrinks, so it may follow the most records kept at any
     // point: it may grow as that peak grew, plus a page per table or index each may leave unfilled.
     const double recordGrowth =
-        warm.peakRecords > 0 ? std::max(1.0, double(end.peakRecords) / double(warm.peakRecords)) : 1.0;
-    const qint64 allowed = qint64(double(warm.db.bytes()) * recordGrowth) + end.db.objects * end.db.pageSize;
+        warm.peakRecords > 0 ? std::max(1.0, double(end.peakRecords) / double(warm.peakRecords))
+                             : 1.0;
+    const qint64 allowed =
+        qint64(double(warm.db.bytes()) * recordGrowth) + end.db.objects * end.db.pageSize;
     const bool dbLevel = warm.db.ok && end.db.ok && end.db.bytes() <= allowed;
-    out() << "soak: database grew x" << QString::number(warm.db.bytes() > 0 ? double(end.db.bytes()) / double(warm.db.bytes()) : 0, 'f', 3)
+    out() << "soak: database grew x"
+          << QString::number(
+                 warm.db.bytes() > 0 ? double(end.db.bytes()) / double(warm.db.bytes()) : 0, 'f', 3)
           << ", most records kept x" << QString::number(recordGrowth, 'f', 3) << "; at most "
           << kib(allowed) << " KiB allowed, " << kib(end.db.bytes()) << " KiB used"
           << (dbLevel ? "" : " — TOO BIG") << Qt::endl;
@@ -291,13 +299,17 @@ int main(int argc, char* argv[]) {
     {
         std::lock_guard guard(warnings.lock);
         warningCount = warnings.count;
-        for (const auto& line : warnings.first) out() << "soak: warning: " << line << Qt::endl;
+        for (const auto& line : warnings.first)
+            out() << "soak: warning: " << line << Qt::endl;
     }
     out() << "soak: warnings " << warningCount << " target 0" << Qt::endl;
-    if (!finished) out() << "soak: the story stopped offering answers after " << answered << Qt::endl;
+    if (!finished)
+        out() << "soak: the story stopped offering answers after " << answered << Qt::endl;
 
-    const double growth = warm.residentMb > 0 ? (end.residentMb - warm.residentMb) / warm.residentMb * 100.0 : 0;
-    out() << "figure soak_rss_growth_pct " << QString::number(growth, 'f', 1) << " % target <= 10" << Qt::endl;
+    const double growth =
+        warm.residentMb > 0 ? (end.residentMb - warm.residentMb) / warm.residentMb * 100.0 : 0;
+    out() << "figure soak_rss_growth_pct " << QString::number(growth, 'f', 1) << " % target <= 10"
+          << Qt::endl;
     qInstallMessageHandler(nullptr);
     plotwheel::setDiagnosticSink({});
     return finished && dbLevel && warningCount == 0 ? 0 : 1;

@@ -38,7 +38,8 @@ TEST(AlertTest, AButtonWithoutClosureJustCloses) {
 
 class FakeHost final : public SpinnerViewController::Host {
 public:
-    void present(std::shared_ptr<SpinnerViewController> spinner, std::function<void()> presented) override {
+    void present(std::shared_ptr<SpinnerViewController> spinner,
+                 std::function<void()> presented) override {
         shown = spinner;
         log.push_back("present");
         presented();

@@ -38,10 +38,13 @@ bool isSpace(const icu::UnicodeString& g) {
 
 std::string trimmedLowerUtf8(const std::vector<icu::UnicodeString>& piece) {
     std::size_t first = 0, last = piece.size();
-    while (first < last && isSpace(piece[first])) ++first;
-    while (last > first && isSpace(piece[last - 1])) --last;
+    while (first < last && isSpace(piece[first]))
+        ++first;
+    while (last > first && isSpace(piece[last - 1]))
+        --last;
     icu::UnicodeString joined;
-    for (std::size_t i = first; i < last; ++i) joined += piece[i];
+    for (std::size_t i = first; i < last; ++i)
+        joined += piece[i];
     joined.toLower(icu::Locale::getDefault());
     std::string out;
     joined.toUTF8String(out);
@@ -50,7 +53,8 @@ std::string trimmedLowerUtf8(const std::vector<icu::UnicodeString>& piece) {
 
 } // namespace
 
-std::optional<std::vector<std::string>> BracketsLanguageParser::removeBrackets(std::string_view text) {
+std::optional<std::vector<std::string>>
+BracketsLanguageParser::removeBrackets(std::string_view text) {
     int depth = 0;
     icu::UnicodeString buffer;
     for (const auto& g : graphemes(icu::UnicodeString::fromUTF8(

@@ -29,19 +29,22 @@ std::string describe(const std::vector<Condition>& conditions) {
 
 } // namespace
 
-vesperholm::async::Future<bool> ConditionService::isConditionsTrue(const std::vector<Condition>& conditions) {
+vesperholm::async::Future<bool>
+ConditionService::isConditionsTrue(const std::vector<Condition>& conditions) {
     std::vector<vesperholm::async::Future<bool>> answers;
     for (const auto& condition : conditions) {
-        answers.push_back(artefactProviderDelegate->artefactsWithName(condition.name)
-                              .andThen([condition](const std::vector<ArtefactWithoutElement>& records) {
-                                  return holds(condition, records);
-                              }));
+        answers.push_back(
+            artefactProviderDelegate->artefactsWithName(condition.name)
+                .andThen([condition](const std::vector<ArtefactWithoutElement>& records) {
+                    return holds(condition, records);
+                }));
     }
-    return vesperholm::async::whenAll(answers).andThen([conditions](const std::vector<bool>& decided) {
-        bool all = std::all_of(decided.begin(), decided.end(), [](bool b) { return b; });
-        if (all) writeDiagnostic("🏪 conditions TRUE " + describe(conditions));
-        return all;
-    });
+    return vesperholm::async::whenAll(answers).andThen(
+        [conditions](const std::vector<bool>& decided) {
+            bool all = std::all_of(decided.begin(), decided.end(), [](bool b) { return b; });
+            if (all) writeDiagnostic("🏪 conditions TRUE " + describe(conditions));
+            return all;
+        });
 }
 
 } // namespace plotwheel

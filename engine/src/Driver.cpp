@@ -109,12 +109,13 @@ Driver::resolveConditions(const std::vector<XMLNodeElement>& successors,
                                           "; the condition contributes nothing");
             continue;
         }
-        auto verdict = conditionService.isConditionsTrue(ConditionParser::parseConditions(successor.text));
+        auto verdict =
+            conditionService.isConditionsTrue(ConditionParser::parseConditions(successor.text));
         // Everything the nested step needs is held by the continuation, not by this driver.
         contributions.push_back(
             verdict.andThenAsync([successor, who = std::move(who), store = data,
-                               provider = conditionService.artefactProviderDelegate,
-                               here](bool holds) -> Future<std::vector<XMLNodeElement>> {
+                                  provider = conditionService.artefactProviderDelegate,
+                                  here](bool holds) -> Future<std::vector<XMLNodeElement>> {
                 writeDiagnostic("nextAfterCondition isConditionTrue " + successor.text + " " +
                                 (holds ? "true" : "false"));
                 if (!holds) return vesperholm::async::ready(std::vector<XMLNodeElement>());
@@ -130,23 +131,26 @@ Driver::resolveConditions(const std::vector<XMLNodeElement>& successors,
                 Driver nested(successor, store, provider, std::move(inner));
                 return nested.next().andThen([](const std::vector<DriverObject>& objects) {
                     std::vector<XMLNodeElement> elements;
-                    for (const auto& object : objects) elements.push_back(elementOf(object));
+                    for (const auto& object : objects)
+                        elements.push_back(elementOf(object));
                     return elements;
                 });
             }));
     }
     return vesperholm::async::whenAll(contributions)
         .andThen([plain](const std::vector<std::vector<XMLNodeElement>>& resolved) {
-                    std::vector<XMLNodeElement> all = plain;
-                    for (const auto& part : resolved) all.insert(all.end(), part.begin(), part.end());
-                    return all;
-                });
+            std::vector<XMLNodeElement> all = plain;
+            for (const auto& part : resolved)
+                all.insert(all.end(), part.begin(), part.end());
+            return all;
+        });
 }
 
 std::vector<XMLNodeElement> Driver::selectByRule(const std::vector<Type>& types,
                                                  const std::vector<XMLNodeElement>& nodes) {
     for (const auto& node : nodes) {
-        auto kind = std::find_if(types.begin(), types.end(), [&](const Type& t) { return t.name == node.type; });
+        auto kind = std::find_if(types.begin(), types.end(),
+                                 [&](const Type& t) { return t.name == node.type; });
         if (kind == types.end() || kind->rule == Rule::onlyOne) return {node};
     }
     return nodes;

@@ -38,7 +38,8 @@ std::vector<Condition> ConditionParser::parseConditions(std::string_view input) 
     std::vector<Condition> conditions;
     auto items = BracketsLanguageParser::removeBrackets(input);
     if (!items) return conditions;
-    for (auto& [name, state] : statedNames(*items)) conditions.push_back({std::move(name), state});
+    for (auto& [name, state] : statedNames(*items))
+        conditions.push_back({std::move(name), state});
     return conditions;
 }
 
@@ -48,17 +49,20 @@ std::vector<Artefact> ArtifactParser::artefacts(const XMLNodeElement& node) cons
     auto items = BracketsLanguageParser::removeBrackets(node.text);
     if (!items) return out;
     for (auto& [name, state] : statedNames(*items))
-        out.push_back({node.id, std::move(name), state, vesperholm::async::Scheduler::shared().now(), node});
+        out.push_back(
+            {node.id, std::move(name), state, vesperholm::async::Scheduler::shared().now(), node});
     return out;
 }
 
-std::vector<DriverObject> DriverObjectParser::objects(const std::vector<XMLNodeElement>& nodes) const {
+std::vector<DriverObject>
+DriverObjectParser::objects(const std::vector<XMLNodeElement>& nodes) const {
     std::vector<DriverObject> out;
     ArtifactParser artifactParser;
     for (const auto& node : nodes) {
         auto artefacts = artifactParser.artefacts(node);
         if (!artefacts.empty()) {
-            for (auto& a : artefacts) out.emplace_back(std::move(a));
+            for (auto& a : artefacts)
+                out.emplace_back(std::move(a));
             continue;
         }
         out.emplace_back(Message{node.id, node.text, node.type,

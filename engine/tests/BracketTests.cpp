@@ -16,12 +16,18 @@ struct BracketCase {
     std::optional<std::vector<StatedName>> items; // nothing: no items at all
 };
 
-void PrintTo(const BracketCase& c, std::ostream* os) { *os << c.text; }
+void PrintTo(const BracketCase& c, std::ostream* os) {
+    *os << c.text;
+}
 } // namespace
 
 namespace plotwheel {
-void PrintTo(const StatedName& n, std::ostream* os) { *os << n.name << (n.state ? " true" : " false"); }
-void PrintTo(const Condition& c, std::ostream* os) { *os << c.description(); }
+void PrintTo(const StatedName& n, std::ostream* os) {
+    *os << n.name << (n.state ? " true" : " false");
+}
+void PrintTo(const Condition& c, std::ostream* os) {
+    *os << c.description();
+}
 } // namespace plotwheel
 
 namespace {
@@ -38,11 +44,11 @@ const std::vector<BracketCase> bracketCases = {
     {"<!!Door!>", {{{"door", false}}}},
     {"<do!or>", {{{"do!or", true}}}},
     {"<A ,\tB>", {{{"a", true}, {"b", true}}}},
-    {"<a\n, b>", {{{"a\n", true}, {"b", true}}}},          // line breaks are not trimmed
-    {"<\u00A0ÄBC\u2003>", {{{"äbc", true}}}},                // other space separators are
+    {"<a\n, b>", {{{"a\n", true}, {"b", true}}}}, // line breaks are not trimmed
+    {"<\u00A0ÄBC\u2003>", {{{"äbc", true}}}},     // other space separators are
     {"<КЛЮЧ, !Письмо>", {{{"ключ", true}, {"письмо", false}}}},
-    {"<a<\u0301>b>", {{{"a<\u0301", true}}}},                // "<" with an accent is no bracket
-    {"<e\u0301,\u0301x>", {{{"e\u0301,\u0301x", true}}}},    // nor is "," with one
+    {"<a<\u0301>b>", {{{"a<\u0301", true}}}},             // "<" with an accent is no bracket
+    {"<e\u0301,\u0301x>", {{{"e\u0301,\u0301x", true}}}}, // nor is "," with one
 };
 
 class BracketTest : public ::testing::TestWithParam<BracketCase> {};
@@ -69,7 +75,8 @@ XMLNodeElement nodeOf(const std::string& xml) {
 }
 
 TEST(DriverObjectParser, ArtefactNodesGiveArtefactsAndEverythingElseAMessage) {
-    auto artefactNode = nodeOf(R"(<node ID="n1" TEXT="You found them &lt;key, !letter&gt;" COLOR="#0000FF"/>)");
+    auto artefactNode =
+        nodeOf(R"(<node ID="n1" TEXT="You found them &lt;key, !letter&gt;" COLOR="#0000FF"/>)");
     auto emptyArtefact = nodeOf(R"(<node ID="n2" TEXT="&lt;&gt;" COLOR="#0000FF"/>)");
     auto robert = nodeOf(R"(<node ID="n3" TEXT="Look &lt;x&gt;"/>)");
 
@@ -78,13 +85,16 @@ TEST(DriverObjectParser, ArtefactNodesGiveArtefactsAndEverythingElseAMessage) {
     const auto& key = std::get<Artefact>(objects[0]);
     const auto& letter = std::get<Artefact>(objects[1]);
     EXPECT_EQ(std::tie(key.id, key.name, key.state), std::make_tuple("n1", "key", true));
-    EXPECT_EQ(std::tie(letter.id, letter.name, letter.state), std::make_tuple("n1", "letter", false));
+    EXPECT_EQ(std::tie(letter.id, letter.name, letter.state),
+              std::make_tuple("n1", "letter", false));
     EXPECT_EQ(std::get<Message>(objects[2]).typeValue, "#0000FF");
     EXPECT_EQ(std::get<Message>(objects[3]).name, "Look <x>");
     EXPECT_EQ(elementOf(objects[3]).id, "n3");
 
     // The artefact colour is matched exactly.
-    EXPECT_TRUE(ArtifactParser().artefacts(nodeOf(R"(<n ID="a" TEXT="&lt;k&gt;" COLOR="#0000ff"/>)")).empty());
+    EXPECT_TRUE(ArtifactParser()
+                    .artefacts(nodeOf(R"(<n ID="a" TEXT="&lt;k&gt;" COLOR="#0000ff"/>)"))
+                    .empty());
 }
 
 TEST(Condition, RoundTripsAsAKeyedRecord) {

@@ -1,7 +1,6 @@
 #include <plotwheel/Diagnostics.h>
 #include <plotwheel/Driver.h>
 
-
 #include <gtest/gtest.h>
 
 using namespace plotwheel;
@@ -10,7 +9,8 @@ namespace {
 
 class NoRecords final : public ArtefactProviderDelegate {
 public:
-    vesperholm::async::Future<std::vector<ArtefactWithoutElement>> artefactsWithName(const std::string&) override {
+    vesperholm::async::Future<std::vector<ArtefactWithoutElement>>
+    artefactsWithName(const std::string&) override {
         return vesperholm::async::ready(std::vector<ArtefactWithoutElement>());
     }
 };
@@ -27,7 +27,8 @@ TEST(Driver, StepsFromABackgroundThreadWithoutTheMainQueue) {
     vesperholm::async::dispatch(false, [&] {
         auto start = vault->getStartElement();
         auto objects = Driver(*start, vault, std::make_shared<NoRecords>()).next();
-                for (const auto& o : objects.result()) ids.push_back(elementOf(o).id);
+        for (const auto& o : objects.result())
+            ids.push_back(elementOf(o).id);
     });
     vesperholm::async::waitForBackground();
     setDiagnosticSink(nullptr);

@@ -27,10 +27,12 @@ class RecordProvider final : public ArtefactProviderDelegate {
 public:
     std::vector<ArtefactWithoutElement> records;
 
-    vesperholm::async::Future<std::vector<ArtefactWithoutElement>> artefactsWithName(const std::string& name) override {
+    vesperholm::async::Future<std::vector<ArtefactWithoutElement>>
+    artefactsWithName(const std::string& name) override {
         std::vector<ArtefactWithoutElement> found;
         for (const auto& r : records)
-            if (QString::fromStdString(r.name).compare(QString::fromStdString(name), Qt::CaseInsensitive) == 0)
+            if (QString::fromStdString(r.name).compare(QString::fromStdString(name),
+                                                       Qt::CaseInsensitive) == 0)
                 found.push_back(r);
         return vesperholm::async::ready(found);
     }
@@ -38,12 +40,15 @@ public:
 
 std::string escaped(const std::string& text) {
     std::string out;
-    for (char c : text) out += c == '\n' ? std::string("\\n") : std::string(1, c);
+    for (char c : text)
+        out += c == '\n' ? std::string("\\n") : std::string(1, c);
     return out;
 }
 
-std::vector<std::string> runStep(mapvault::Mapvault& vault, std::shared_ptr<mapvault::Mapvault> shared,
-                                 const std::shared_ptr<RecordProvider>& provider, const std::string& id) {
+std::vector<std::string> runStep(mapvault::Mapvault& vault,
+                                 std::shared_ptr<mapvault::Mapvault> shared,
+                                 const std::shared_ptr<RecordProvider>& provider,
+                                 const std::string& id) {
     std::vector<std::string> lines;
     std::optional<XMLNodeElement> node;
     for (auto& candidate : vault.findWithId(id))
@@ -63,7 +68,8 @@ std::vector<std::string> runStep(mapvault::Mapvault& vault, std::shared_ptr<mapv
         if (const auto* m = std::get_if<Message>(&object))
             lines.push_back("message " + m->id + " " + m->typeValue + " " + escaped(m->name));
         else if (const auto* a = std::get_if<Artefact>(&object))
-            lines.push_back("artefact " + a->id + " " + a->name + " " + (a->state ? "true" : "false"));
+            lines.push_back("artefact " + a->id + " " + a->name + " " +
+                            (a->state ? "true" : "false"));
     }
     if (objects.empty()) lines.push_back("nothing");
     return lines;
@@ -79,7 +85,8 @@ std::string readFile(const fs::path& path) {
 std::vector<std::string> transcripts() {
     std::vector<std::string> names;
     for (const auto& entry : fs::directory_iterator(TRANSCRIPT_DIR))
-        if (entry.path().extension() == ".transcript") names.push_back(entry.path().stem().string());
+        if (entry.path().extension() == ".transcript")
+            names.push_back(entry.path().stem().string());
     std::sort(names.begin(), names.end());
     return names;
 }
@@ -118,8 +125,10 @@ TEST_P(Transcript, StepsGiveTheWrittenResults) {
         } else if (verb == "record") {
             std::string name, state, time;
             words >> name >> state >> time;
-            auto at = QDateTime(QDate(2026, 1, 1), QTime::fromString(QString::fromStdString(time), "HH:mm"), Qt::UTC);
-            provider->records.push_back({"r" + std::to_string(provider->records.size()), name, state == "true", at});
+            auto at = QDateTime(QDate(2026, 1, 1),
+                                QTime::fromString(QString::fromStdString(time), "HH:mm"), Qt::UTC);
+            provider->records.push_back(
+                {"r" + std::to_string(provider->records.size()), name, state == "true", at});
         } else {
             FAIL() << "unknown line: " << line;
         }

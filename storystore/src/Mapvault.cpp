@@ -44,7 +44,8 @@ public:
         } else if (depth_ == 2 && name == "node" && ++centralNodes_ > 1) {
             fail("<map> holds more than one <node> (line " + std::to_string(line) +
                  "); a mind map has exactly one central node");
-        } else if (depth_ == 3 && name == "node" && centralNodes_ == 1 && inCentral_ && !startSeen_) {
+        } else if (depth_ == 3 && name == "node" && centralNodes_ == 1 && inCentral_ &&
+                   !startSeen_) {
             startSeen_ = true;
             if (!attributes.get("ID"))
                 fail("the start node (line " + std::to_string(line) + ") has no ID attribute");

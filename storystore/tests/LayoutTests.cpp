@@ -13,8 +13,10 @@ namespace {
 
 std::string deepStory(int depth) {
     std::string xml = R"(<map><node ID="c" TEXT="c">)";
-    for (int i = 0; i < depth; ++i) xml += "<node ID=\"n" + std::to_string(i) + "\" TEXT=\"t\">";
-    for (int i = 0; i < depth; ++i) xml += "</node>";
+    for (int i = 0; i < depth; ++i)
+        xml += "<node ID=\"n" + std::to_string(i) + "\" TEXT=\"t\">";
+    for (int i = 0; i < depth; ++i)
+        xml += "</node>";
     return xml + "</node></map>";
 }
 
@@ -22,7 +24,8 @@ std::string billionLaughs() {
     std::string xml = "<!DOCTYPE map [<!ENTITY l0 \"lol\">";
     for (int i = 1; i <= 9; ++i) {
         xml += "<!ENTITY l" + std::to_string(i) + " \"";
-        for (int k = 0; k < 10; ++k) xml += "&l" + std::to_string(i - 1) + ";";
+        for (int k = 0; k < 10; ++k)
+            xml += "&l" + std::to_string(i - 1) + ";";
         xml += "\">";
     }
     return xml + R"(]><map><node ID="c" TEXT="c"><node ID="s" TEXT="&l9;"/></node></map>)";
@@ -36,12 +39,17 @@ struct LayoutCase {
 };
 
 const std::vector<LayoutCase> cases = {
-    {"valid", R"(<map><node ID="c" TEXT="c"><node ID="s" TEXT="s"><arrowlink DESTINATION="s"/></node></node></map>)", "", true},
+    {"valid",
+     R"(<map><node ID="c" TEXT="c"><node ID="s" TEXT="s"><arrowlink DESTINATION="s"/></node></node></map>)",
+     "", true},
     {"deep_but_valid", deepStory(10000), "", true},
     {"no_map", R"(<mind><node ID="c" TEXT="c"><node ID="s" TEXT="s"/></node></mind>)",
      "Corrupt story file: the document element is <mind>, not <map>"},
-    {"two_central_nodes", "<map><node ID=\"c\" TEXT=\"c\"><node ID=\"s\" TEXT=\"s\"/></node>\n<node ID=\"d\" TEXT=\"d\"/></map>",
-     "Corrupt story file: <map> holds more than one <node> (line 2); a mind map has exactly one central node"},
+    {"two_central_nodes",
+     "<map><node ID=\"c\" TEXT=\"c\"><node ID=\"s\" TEXT=\"s\"/></node>\n<node ID=\"d\" "
+     "TEXT=\"d\"/></map>",
+     "Corrupt story file: <map> holds more than one <node> (line 2); a mind map has exactly one "
+     "central node"},
     {"no_central_node", "<map><font/></map>",
      "Corrupt story file: <map> holds no <node>: the central node is missing"},
     {"no_start_node", R"(<map><node ID="c" TEXT="c"><arrowlink DESTINATION="c"/></node></map>)",
@@ -51,19 +59,25 @@ const std::vector<LayoutCase> cases = {
     {"start_without_text", R"(<map><node ID="c" TEXT="c"><node ID="s"/></node></map>)",
      "Corrupt story file: the start node (line 1) has no TEXT attribute"},
     {"arrowlink_without_destination",
-     "<map><node ID=\"c\" TEXT=\"c\"><node ID=\"s\" TEXT=\"s\">\n\n<arrowlink ENDARROW=\"Default\"/></node></node></map>",
+     "<map><node ID=\"c\" TEXT=\"c\"><node ID=\"s\" TEXT=\"s\">\n\n<arrowlink "
+     "ENDARROW=\"Default\"/></node></node></map>",
      "Corrupt story file: the arrowlink on line 3 has no DESTINATION attribute", true},
     {"truncated", R"(<map><node ID="c" TEXT="c"><node ID="s" TEXT="s">)",
      "Corrupt story file: not well-formed XML at line 1, column 50 (no element found)", true},
     {"empty", "", "Corrupt story file: not well-formed XML at line 1, column 1 (no element found)"},
     {"entity_amplification", billionLaughs(),
-     "Corrupt story file: not well-formed XML at line 1, column 558 (limit on input amplification factor (from DTD and entities) breached)"},
+     "Corrupt story file: not well-formed XML at line 1, column 558 (limit on input amplification "
+     "factor (from DTD and entities) breached)"},
     {"external_entity",
      R"(<!DOCTYPE map [<!ENTITY e SYSTEM "file:///etc/passwd">]><map><node ID="c" TEXT="c"><node ID="s" TEXT="s">&e;</node></node></map>)",
-     "Corrupt story file: not well-formed XML at line 1, column 106 (error in processing external entity reference)", true},
+     "Corrupt story file: not well-formed XML at line 1, column 106 (error in processing external "
+     "entity reference)",
+     true},
 };
 
-void PrintTo(const LayoutCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const LayoutCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class LayoutTest : public ::testing::TestWithParam<LayoutCase> {};
 

@@ -14,7 +14,8 @@ namespace {
 
 std::vector<std::string> ids(const std::vector<XMLNodeElement>& nodes) {
     std::vector<std::string> out;
-    for (const auto& n : nodes) out.push_back(n.id);
+    for (const auto& n : nodes)
+        out.push_back(n.id);
     return out;
 }
 
@@ -131,7 +132,8 @@ TEST(Mapvault, AgreesWithAFullTreeOnAGeneratedStory) {
     Mapvault::LinkTargets known; // shared by every node, as by one step's nested steps
     for (const auto& id : map.idsWithArrowLinks) {
         auto found = vault.findWithId(id);
-        auto exact = std::find_if(found.begin(), found.end(), [&](const auto& n) { return n.id == id; });
+        auto exact =
+            std::find_if(found.begin(), found.end(), [&](const auto& n) { return n.id == id; });
         if (exact == found.end()) continue; // hidden inside a node whose id contains it
         const auto& node = *exact;
         // Child nodes in order, then the first node each link's destination finds.
@@ -204,7 +206,8 @@ TEST(Mapvault, ReadsFromSeveralThreadsAtOnce) {
             }
         });
     }
-    for (auto& thread : threads) thread.join();
+    for (auto& thread : threads)
+        thread.join();
     EXPECT_EQ(failures.load(), 0);
 }
 

@@ -3,8 +3,8 @@
 // The screens around the chat, as fakes: they note what the chat asked of them, and each
 // animation takes its time on the shared scheduler.
 
-#include <chat/ChatViewProtocols.h>
 #include <alerts/AlertPresenter.h>
+#include <chat/ChatViewProtocols.h>
 #include <notifications/NotificationCenter.h>
 #include <records/End.h>
 
@@ -69,7 +69,8 @@ public:
 // An offered answer's cell: notes each animation it was asked for.
 class FakeAnswerCell final : public AnswerCellInput {
 public:
-    explicit FakeAnswerCell(std::shared_ptr<AnswerCellViewModel> model) : model_(std::move(model)) {}
+    explicit FakeAnswerCell(std::shared_ptr<AnswerCellViewModel> model)
+        : model_(std::move(model)) {}
     std::shared_ptr<AnswerCellViewModel> answerViewModel() const override { return model_; }
     void showChosen(double duration, std::function<void()> finished) override;
     void showNotChosen(double) override { calls.push_back("notChosen"); }

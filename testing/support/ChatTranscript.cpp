@@ -2,21 +2,21 @@
 
 #include "ChatFakes.h"
 #include "FakeAudioPlayer.h"
-#include "ProgramRun.h"
 #include "OpenedRecords.h"
+#include "ProgramRun.h"
 #include "StoreTesting.h"
 #include "TemporaryRoots.h"
 
 #include <chat/ChatCellViewModels.h>
+#include <daokit/Store.h>
 #include <files/FileViewModel.h>
-#include <preferences/DefaultsSettings.h>
 #include <gameplay/GameplayService.h>
 #include <gameplay/NotificationService.h>
 #include <gameplay/OfflineService.h>
+#include <preferences/DefaultsSettings.h>
 #include <records/ArtifactsService.h>
-#include <records/MessagesService.h>
-#include <daokit/Store.h>
 #include <records/DatabaseHelper.h>
+#include <records/MessagesService.h>
 #include <records/PlayedObjectService.h>
 
 #include <gtest/gtest.h>
@@ -26,9 +26,9 @@
 #include <cstdio>
 #include <fstream>
 #include <iostream>
+#include <map>
 #include <mutex>
 #include <optional>
-#include <map>
 #include <sstream>
 
 namespace fs = std::filesystem;
@@ -47,7 +47,8 @@ constexpr auto heldBackAfter = 5s;
 
 std::string escaped(const std::string& text) {
     std::string out;
-    for (char c : text) out += c == '\n' ? std::string("\\n") : std::string(1, c);
+    for (char c : text)
+        out += c == '\n' ? std::string("\\n") : std::string(1, c);
     return out;
 }
 
@@ -63,7 +64,8 @@ std::string clockText(qint64 ms) {
     std::string sign = ms < 0 ? "-" : "";
     ms = std::abs(ms);
     char text[48];
-    qint64 hours = ms / 3600000, minutes = ms / 60000 % 60, seconds = ms / 1000 % 60, rest = ms % 1000;
+    qint64 hours = ms / 3600000, minutes = ms / 60000 % 60, seconds = ms / 1000 % 60,
+           rest = ms % 1000;
     if (hours > 0)
         std::snprintf(text, sizeof text, "%lld:%02lld:%02lld", hours, minutes, seconds);
     else
@@ -83,17 +85,24 @@ std::optional<std::chrono::milliseconds> durationOf(const std::string& text) {
     std::size_t at = 0;
     while (at < text.size()) {
         std::size_t digits = at;
-        while (digits < text.size() && std::isdigit(static_cast<unsigned char>(text[digits]))) ++digits;
+        while (digits < text.size() && std::isdigit(static_cast<unsigned char>(text[digits])))
+            ++digits;
         if (digits == at) return std::nullopt;
         long long n = std::stoll(text.substr(at, digits - at));
         std::size_t unitEnd = digits;
-        while (unitEnd < text.size() && std::isalpha(static_cast<unsigned char>(text[unitEnd]))) ++unitEnd;
+        while (unitEnd < text.size() && std::isalpha(static_cast<unsigned char>(text[unitEnd])))
+            ++unitEnd;
         std::string unit = text.substr(digits, unitEnd - digits);
-        if (unit == "ms") total += std::chrono::milliseconds(n);
-        else if (unit == "s") total += std::chrono::seconds(n);
-        else if (unit == "m") total += std::chrono::minutes(n);
-        else if (unit == "h") total += std::chrono::hours(n);
-        else return std::nullopt;
+        if (unit == "ms")
+            total += std::chrono::milliseconds(n);
+        else if (unit == "s")
+            total += std::chrono::seconds(n);
+        else if (unit == "m")
+            total += std::chrono::minutes(n);
+        else if (unit == "h")
+            total += std::chrono::hours(n);
+        else
+            return std::nullopt;
         at = unitEnd;
     }
     return total;
@@ -143,7 +152,8 @@ public:
         std::stable_sort(events.begin(), events.end(),
                          [](const Event& a, const Event& b) { return a.ms < b.ms; });
         std::vector<std::string> lines;
-        for (const auto& e : events) lines.push_back("  " + clockText(e.ms) + " " + e.text);
+        for (const auto& e : events)
+            lines.push_back("  " + clockText(e.ms) + " " + e.text);
         return lines;
     }
 
@@ -182,7 +192,8 @@ public:
             if (step.empty() || step[0] == '#') continue;
             auto space = step.find(' ');
             auto verb = step.substr(0, space);
-            auto rest = space == std::string::npos ? std::string() : trimmed(step.substr(space + 1));
+            auto rest =
+                space == std::string::npos ? std::string() : trimmed(step.substr(space + 1));
             carryOut(verb, rest);
             clock_->settle();
             noteChat();
@@ -240,10 +251,14 @@ private:
         if (value != "on" && value != "off") return fail("setting " + name + " takes on or off");
         bool on = value == "on";
         auto s = settings();
-        if (name == "fastMode") s->setFastMode(on);
-        else if (name == "userFastMode") s->setUserFastMode(on);
-        else if (name == "restartExplained") s->isRestartSpendExplainShown->setValue(on);
-        else fail("no setting " + name);
+        if (name == "fastMode")
+            s->setFastMode(on);
+        else if (name == "userFastMode")
+            s->setUserFastMode(on);
+        else if (name == "restartExplained")
+            s->isRestartSpendExplainShown->setValue(on);
+        else
+            fail("no setting " + name);
     }
 
     void endings(const std::string& rest) {
@@ -254,9 +269,11 @@ private:
     void known(const std::string& rest) {
         std::vector<PlayedObject> objects;
         std::istringstream words(rest);
-        for (std::string id; words >> id;) objects.push_back({id});
-        auto played = run_ ? run_->locator->playedObjectService
-                           : std::make_shared<PlayedObjectService>(openRecords(roots_.dataFolder()));
+        for (std::string id; words >> id;)
+            objects.push_back({id});
+        auto played = run_
+                          ? run_->locator->playedObjectService
+                          : std::make_shared<PlayedObjectService>(openRecords(roots_.dataFolder()));
         auto saved = awaited(played->save(objects));
         if (!saved || !*saved) fail("the known lines could not be written");
     }
@@ -271,7 +288,8 @@ private:
         NotificationTrigger::shared().alreadyAsked = false;
         NotificationTrigger::shared().currentCounts->setValue(0);
         auto audio = std::make_shared<FakeAudioPlayer>();
-        audio->onCall = [happenings = happenings_, clock = clock_](const FakeAudioPlayer::Call& call) {
+        audio->onCall = [happenings = happenings_,
+                         clock = clock_](const FakeAudioPlayer::Call& call) {
             happenings->add(clock->now(), "audio " + describe(call));
         };
         auto alerts = std::make_shared<FakeAlerts>();
@@ -281,7 +299,9 @@ private:
         view_ = std::make_shared<FakeView>();
         view_->game->onFlash = [this] { happenings_->add(clock_->now(), "flash"); };
         auto router = std::make_shared<FakeRouter>();
-        router->onGallery = [this](const End& end) { happenings_->add(clock_->now(), "gallery " + end.id); };
+        router->onGallery = [this](const End& end) {
+            happenings_->add(clock_->now(), "gallery " + end.id);
+        };
         router->onHint = [this](const FileTextPhotoViewModel& file) {
             happenings_->add(clock_->now(), "hint " + file.name.toStdString());
         };
@@ -299,7 +319,8 @@ private:
             noise_ = on;
             happenings_->add(clock_->now(), on ? "noise on" : "noise off");
         });
-        run_->chat->data->bind([this](const ChatPresenter::Entries& entries) { chatChanged(entries); });
+        run_->chat->data->bind(
+            [this](const ChatPresenter::Entries& entries) { chatChanged(entries); });
 
         // A store with nothing in it begins a new story. The chat starts first: started from the
         // restart's completion, as the terminal client does, its resume races the new story's
@@ -332,7 +353,8 @@ private:
 
     void wait(const std::string& rest) {
         if (auto duration = durationOf(rest)) return clock_->advance(*duration);
-        if (rest.rfind("for ", 0) != 0) return fail("wait takes a duration or \"for\" answers, end or online");
+        if (rest.rfind("for ", 0) != 0)
+            return fail("wait takes a duration or \"for\" answers, end or online");
         auto what = trimmed(rest.substr(4));
         std::function<bool()> done;
         if (what == "answers") {
@@ -340,15 +362,15 @@ private:
             auto offered = [this] {
                 std::vector<DiffKey> ids;
                 if (run_)
-                    for (const auto& answer : entries<AnswerCellViewModel>()) ids.push_back(answer->diffIdentifier());
+                    for (const auto& answer : entries<AnswerCellViewModel>())
+                        ids.push_back(answer->diffIdentifier());
                 return ids;
             };
             done = [offered, before = offered()] {
                 auto now = offered();
                 return !now.empty() && now != before;
             };
-        }
-        else if (what == "end")
+        } else if (what == "end")
             done = [this] { return run_ && run_->chat->currentState() == State::end; };
         else if (what == "online")
             done = [this] { return run_ && run_->chat->currentState() != State::offline; };
@@ -434,7 +456,8 @@ private:
         auto now = pendingAt_;
         pending_.reset();
         std::size_t common = 0;
-        while (common < shown_.size() && common < next.size() && shown_[common].identity == next[common].identity)
+        while (common < shown_.size() && common < next.size() &&
+               shown_[common].identity == next[common].identity)
             ++common;
         bool ownLineAdded = std::any_of(next.begin() + common, next.end(),
                                         [](const Shown& s) { return s.kind == "me"; });
@@ -456,11 +479,17 @@ private:
         std::vector<const Shown*> answers, buttons;
         for (std::size_t i = common; i < next.size(); ++i) {
             const auto& s = next[i];
-            if (s.kind == "answer") answers.push_back(&s);
-            else if (s.kind == "button") buttons.push_back(&s);
-            else if (s.kind == "me") happenings_->add(now, "me " + escaped(s.text));
-            else if (!s.delivered.isValid()) happenings_->add(now, s.kind + " " + escaped(s.text));
-            else happenings_->add(s.delivered, s.kind + " " + escaped(s.text) + heldBack(s.delivered, now));
+            if (s.kind == "answer")
+                answers.push_back(&s);
+            else if (s.kind == "button")
+                buttons.push_back(&s);
+            else if (s.kind == "me")
+                happenings_->add(now, "me " + escaped(s.text));
+            else if (!s.delivered.isValid())
+                happenings_->add(now, s.kind + " " + escaped(s.text));
+            else
+                happenings_->add(s.delivered,
+                                 s.kind + " " + escaped(s.text) + heldBack(s.delivered, now));
         }
         if (!answers.empty()) {
             QDateTime last;
@@ -476,7 +505,8 @@ private:
         }
         if (!buttons.empty()) {
             std::string ids;
-            for (const auto* b : buttons) ids += (ids.empty() ? "" : " | ") + b->id;
+            for (const auto* b : buttons)
+                ids += (ids.empty() ? "" : " | ") + b->id;
             happenings_->add(now, "buttons " + ids);
         }
         shown_ = std::move(next);
@@ -493,10 +523,12 @@ private:
         if (state == state_) return;
         if (state == State::offline) {
             auto& locator = *run_->locator;
-            auto verdict = locator.offlineService->offlineState(locator.artifactsService->getUnseen());
-            happenings_->add(clock_->now(), verdict.endDate.isValid()
-                                                ? "offline until " + clockText(start_.msecsTo(verdict.endDate))
-                                                : std::string("offline"));
+            auto verdict =
+                locator.offlineService->offlineState(locator.artifactsService->getUnseen());
+            happenings_->add(clock_->now(),
+                             verdict.endDate.isValid()
+                                 ? "offline until " + clockText(start_.msecsTo(verdict.endDate))
+                                 : std::string("offline"));
         } else if (state_ == State::offline) {
             happenings_->add(clock_->now(), "online");
         }
@@ -540,7 +572,8 @@ private:
 std::vector<std::string> linesOf(const fs::path& file) {
     std::ifstream in(file);
     std::vector<std::string> lines;
-    for (std::string line; std::getline(in, line);) lines.push_back(line);
+    for (std::string line; std::getline(in, line);)
+        lines.push_back(line);
     return lines;
 }
 
@@ -553,19 +586,22 @@ PlayedTranscript playTranscript(const fs::path& file, const fs::path& stories) {
 std::vector<std::string> transcriptsIn(const fs::path& folder) {
     std::vector<std::string> names;
     for (const auto& entry : fs::directory_iterator(folder))
-        if (entry.path().extension() == ".transcript") names.push_back(entry.path().stem().string());
+        if (entry.path().extension() == ".transcript")
+            names.push_back(entry.path().stem().string());
     std::sort(names.begin(), names.end());
     return names;
 }
 
 void checkTranscript(const fs::path& file, const fs::path& stories) {
     auto played = playTranscript(file, stories);
-    for (const auto& problem : played.problems) ADD_FAILURE() << file.filename().string() << ": " << problem;
+    for (const auto& problem : played.problems)
+        ADD_FAILURE() << file.filename().string() << ": " << problem;
     auto expected = linesOf(file);
     if (expected == played.lines) return;
     if (qgetenv("VESPERHOLM_UPDATE_TRANSCRIPTS") == "1") {
         std::ofstream out(file, std::ios::trunc);
-        for (const auto& line : played.lines) out << line << '\n';
+        for (const auto& line : played.lines)
+            out << line << '\n';
         std::cout << "rewrote " << file.string() << '\n';
         return;
     }
@@ -575,13 +611,15 @@ void checkTranscript(const fs::path& file, const fs::path& stories) {
                   << lineDiff(expected, played.lines);
 }
 
-std::string lineDiff(const std::vector<std::string>& expected, const std::vector<std::string>& actual) {
+std::string lineDiff(const std::vector<std::string>& expected,
+                     const std::vector<std::string>& actual) {
     // The longest common subsequence, from the ends, so the walk below goes forwards.
     const std::size_t n = expected.size(), m = actual.size();
     std::vector<std::vector<std::size_t>> lcs(n + 1, std::vector<std::size_t>(m + 1, 0));
     for (std::size_t i = n; i-- > 0;)
         for (std::size_t j = m; j-- > 0;)
-            lcs[i][j] = expected[i] == actual[j] ? lcs[i + 1][j + 1] + 1 : std::max(lcs[i + 1][j], lcs[i][j + 1]);
+            lcs[i][j] = expected[i] == actual[j] ? lcs[i + 1][j + 1] + 1
+                                                 : std::max(lcs[i + 1][j], lcs[i][j + 1]);
     std::vector<std::string> marked;
     std::size_t i = 0, j = 0;
     while (i < n || j < m) {
@@ -601,7 +639,8 @@ std::string lineDiff(const std::vector<std::string>& expected, const std::vector
     bool any = false;
     for (std::size_t k = 0; k < marked.size(); ++k) {
         bool near = false;
-        for (std::size_t d = (k < context ? 0 : k - context); d < std::min(marked.size(), k + context + 1); ++d)
+        for (std::size_t d = (k < context ? 0 : k - context);
+             d < std::min(marked.size(), k + context + 1); ++d)
             near = near || marked[d][0] != ' ';
         if (!near) continue;
         if (any && k > lastShown + 1) out += "  …\n";

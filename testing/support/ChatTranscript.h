@@ -18,7 +18,8 @@ struct PlayedTranscript {
 };
 
 // Plays the transcript; a story it names is looked for beside it, then in `stories`.
-PlayedTranscript playTranscript(const std::filesystem::path& file, const std::filesystem::path& stories);
+PlayedTranscript playTranscript(const std::filesystem::path& file,
+                                const std::filesystem::path& stories);
 
 // The transcripts in the folder, by name, without the extension.
 std::vector<std::string> transcriptsIn(const std::filesystem::path& folder);
@@ -29,6 +30,7 @@ std::vector<std::string> transcriptsIn(const std::filesystem::path& folder);
 void checkTranscript(const std::filesystem::path& file, const std::filesystem::path& stories);
 
 // A line diff: "-" expected only, "+" actual only, " " both, with a few lines of context.
-std::string lineDiff(const std::vector<std::string>& expected, const std::vector<std::string>& actual);
+std::string lineDiff(const std::vector<std::string>& expected,
+                     const std::vector<std::string>& actual);
 
 } // namespace test_support

@@ -21,7 +21,9 @@ public:
     void play(const std::vector<vesperholm::Mp3Track>& tracks, int index) override {
         note({"play " + std::to_string(index), tracks});
     }
-    void playSound(const vesperholm::Mp3Sound& sound) override { note({"sound " + sound.resourceName, {}}); }
+    void playSound(const vesperholm::Mp3Sound& sound) override {
+        note({"sound " + sound.resourceName, {}});
+    }
     void fadeOut(std::function<void()> completion, double) override {
         note({"fadeOut", {}});
         if (completion) completion();

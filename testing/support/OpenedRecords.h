@@ -15,7 +15,8 @@
 // The records of the data folder's store (the live ones when they are open); a test fails when
 // they cannot be read.
 inline std::shared_ptr<vesperholm::Records> openRecords(const QString& dataFolder) {
-    auto store = vesperholm::daokit::Store::forConfiguration(vesperholm::DatabaseHelper::configuration(dataFolder));
+    auto store = vesperholm::daokit::Store::forConfiguration(
+        vesperholm::DatabaseHelper::configuration(dataFolder));
     auto opened = vesperholm::Records::open(store).result();
     EXPECT_TRUE(opened.ok()) << (opened ? std::string() : opened.error().message());
     return opened ? opened.value() : nullptr;

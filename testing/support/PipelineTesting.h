@@ -9,12 +9,12 @@
 #include <OpenedRecords.h>
 #include <TemporaryRoots.h>
 #include <async/Scheduler.h>
+#include <daokit/RecordDAO.h>
 #include <daokit/Store.h>
-#include <preferences/DefaultsSettings.h>
 #include <gameplay/GameplayService.h>
 #include <gameplay/Pusher.h>
 #include <gameplay/TimeDistance.h>
-#include <daokit/RecordDAO.h>
+#include <preferences/DefaultsSettings.h>
 #include <records/ArtifactTranslator.h>
 #include <records/ArtifactsService.h>
 #include <records/DatabaseHelper.h>
@@ -85,13 +85,14 @@ protected:
     // What the database file holds, read from it (not from the records in memory), in store
     // order.
     std::vector<Message> storedMessages() const {
-        return fromDisk(daokit::RecordDAO<Message, MessageEntry>(std::make_shared<MessageTranslator>(), store));
+        return fromDisk(
+            daokit::RecordDAO<Message, MessageEntry>(std::make_shared<MessageTranslator>(), store));
     }
     std::vector<Artifact> storedArtefacts() const {
-        return fromDisk(daokit::RecordDAO<Artifact, ArtifactEntry>(std::make_shared<ArtifactTranslator>(), store));
+        return fromDisk(daokit::RecordDAO<Artifact, ArtifactEntry>(
+            std::make_shared<ArtifactTranslator>(), store));
     }
     std::vector<Artifact> unseenArtefacts() const { return artifacts->getUnseen(); }
-
 
     TemporaryRoots roots;
     std::shared_ptr<async::VirtualScheduler> clock = std::make_shared<async::VirtualScheduler>();
@@ -114,8 +115,8 @@ protected:
     EventLog& events = EventLog::installed();
 
     PipelineServices services() const {
-        return {messages, artifacts,    played, settings, gameplay,
-                timeDistance, audio, records, nullptr, tracker};
+        return {messages,     artifacts, played,  settings, gameplay,
+                timeDistance, audio,     records, nullptr,  tracker};
     }
 };
 

@@ -41,7 +41,8 @@ ProgramRun::ProgramRun(async::VirtualScheduler& clock, const ProgramParts& parts
     EXPECT_FALSE(records.failure) << records.failure.value_or(QString()).toStdString();
     options.records = records.records ? records.records : openRecords(options.roots.dataFolder());
     locator = ServiceLocator::make(options);
-    if (screen.view) chat = ChatPresenter::make(locator->chatServices(), screen.view, screen.router);
+    if (screen.view)
+        chat = ChatPresenter::make(locator->chatServices(), screen.view, screen.router);
 }
 
 ProgramRun::~ProgramRun() {

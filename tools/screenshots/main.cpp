@@ -15,27 +15,27 @@
 #include <alerts/AlertPresenter.h>
 #include <async/Scheduler.h>
 #include <chat/ChatPresenter.h>
+#include <dataroot/DataRoot.h>
 #include <endings/FeedbackService.h>
 #include <files/FileTable.h>
-#include <records/ArtifactsService.h>
-#include <preferences/DefaultsSettings.h>
-#include <dataroot/DataRoot.h>
 #include <gameplay/GameplayService.h>
 #include <gameplay/OfflineService.h>
 #include <locator/Launch.h>
-#include <story/XMLDataProvider.h>
 #include <locator/ServiceLocator.h>
+#include <preferences/DefaultsSettings.h>
+#include <records/ArtifactsService.h>
 #include <settings/DefaultsStore.h>
+#include <story/XMLDataProvider.h>
 #include <utilities/StringTables.h>
 
 #include <QAbstractItemModel>
 #include <plotwheel/Diagnostics.h>
 #include <program/CommandLine.h>
 
-#include <QFileInfo>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QImage>
 #include <QKeyEvent>
@@ -106,7 +106,8 @@ public:
         if (wants("settings-menu") || wants("languages-menu"))
             visit(2, QStringLiteral("settingsMenu"), [&] {
                 if (wants("settings-menu")) shoot("settings-menu");
-                if (wants("languages-menu")) visit(0, QStringLiteral("languagesMenu"), [&] { shoot("languages-menu"); });
+                if (wants("languages-menu"))
+                    visit(0, QStringLiteral("languagesMenu"), [&] { shoot("languages-menu"); });
             });
         if (wants("authors")) visit(3, QStringLiteral("authors"), [&] { shoot("authors"); });
         if (wants("gallery")) visit(1, QStringLiteral("endings"), [&] { shoot("gallery"); });
@@ -166,13 +167,15 @@ public:
             auto presenter = stepPlaying();
             if (!presenter) continue;
             using State = ChatPresenter::State;
-            const auto status = presenter->activityIndicatorModel ? presenter->activityIndicatorModel->state
-                                                                  : IndicatorCellViewModel::State::clear;
+            const auto status = presenter->activityIndicatorModel
+                                    ? presenter->activityIndicatorModel->state
+                                    : IndicatorCellViewModel::State::clear;
             if (status == IndicatorCellViewModel::State::points && wants("typing")) {
                 settleFor(2200); // the dots start after a short random wait
                 shoot("typing");
             }
-            if (status == IndicatorCellViewModel::State::points && wants("marker") && chat->lineCount() > 14)
+            if (status == IndicatorCellViewModel::State::points && wants("marker") &&
+                chat->lineCount() > 14)
                 shootMarker();
             if (presenter->currentState() == State::offline) {
                 if (wants("offline")) {
@@ -199,7 +202,8 @@ public:
                 if (wants("ending")) {
                     // The gallery opens a moment after the end, on the game's clock, and the new
                     // ending blinks into place.
-                    for (int i = 0; i < 12 && game_.session()->navigator()->top() != "endings"; ++i) step();
+                    for (int i = 0; i < 12 && game_.session()->navigator()->top() != "endings"; ++i)
+                        step();
                     settleFor(2200);
                     shoot("ending");
                 }
@@ -229,8 +233,10 @@ public:
                 // A player presses the number of an answer they can see (a key for one out of
                 // sight brings it into view first).
                 if (byKey) waitUntilSeen(number);
-                if (byKey) pressKey(Qt::Key(Qt::Key_0 + number));
-                else clickAnswer(number);
+                if (byKey)
+                    pressKey(Qt::Key(Qt::Key_0 + number));
+                else
+                    clickAnswer(number);
                 settleFor(50);
                 // A tap blocks the list for a moment: that is how a choice shows it was taken.
                 if (!chat->interactive()) {
@@ -244,9 +250,10 @@ public:
         if (wants("menu")) shootMenu();
         if (wants("every-file")) shootEveryFile();
         if (wants("alert")) shootAlert();
-        out() << "screenshots: " << byKey_ << " answers chosen by key, " << byMouse_ << " by mouse, "
-              << missed_ << " missed" << Qt::endl;
-        for (const auto& name : wanted_) out() << "screenshots: not reached: " << name << Qt::endl;
+        out() << "screenshots: " << byKey_ << " answers chosen by key, " << byMouse_
+              << " by mouse, " << missed_ << " missed" << Qt::endl;
+        for (const auto& name : wanted_)
+            out() << "screenshots: not reached: " << name << Qt::endl;
         return wanted_.empty();
     }
     bool firstAnswers_ = true;
@@ -263,12 +270,14 @@ public:
             if (shown >= lines || clock_.now() > giveUp) return shown;
             auto presenter = stepPlaying();
             if (!presenter) continue;
-            if (presenter->currentState() == ChatPresenter::State::offline) locator->offlineService->endOffline();
+            if (presenter->currentState() == ChatPresenter::State::offline)
+                locator->offlineService->endOffline();
             if (presenter->reachedEnd->value()) {
                 before += chat->model()->rowCount();
                 bool restarted = false;
                 locator->gameplay->restart([&restarted] { restarted = true; });
-                while (!restarted) step();
+                while (!restarted)
+                    step();
                 continue;
             }
             if (chat->answerCount() > 0 && chat->interactive()) chat->chooseAnswer(1);
@@ -343,7 +352,8 @@ private:
     bool waitUntil(const std::function<bool()>& done, int milliseconds = 10000) {
         QElapsedTimer timer;
         timer.start();
-        while (!done() && timer.elapsed() < milliseconds) pass(20);
+        while (!done() && timer.elapsed() < milliseconds)
+            pass(20);
         return done();
     }
     // The menu, the alert and every file can be shown at any moment, so they come last (every
@@ -373,19 +383,20 @@ private:
         clock_.advance(250ms);
         QCoreApplication::processEvents();
         if (qEnvironmentVariableIsSet("SCREENSHOTS_TRACE") && ++steps_ % 400 == 0) {
- 
+
             auto chat = game_.session()->chat();
             if (!chat->presenter()) return;
-            out() << "trace " << clock_.now().toString(Qt::ISODate) << " rows " << chat->model()->rowCount()
-                  << " answers " << chat->answerCount() << " state " << int(chat->presenter()->currentState())
-                  << Qt::endl;
+            out() << "trace " << clock_.now().toString(Qt::ISODate) << " rows "
+                  << chat->model()->rowCount() << " answers " << chat->answerCount() << " state "
+                  << int(chat->presenter()->currentState()) << Qt::endl;
         }
     }
     int steps_ = 0;
 
     void shoot(const QString& name) {
         QImage picture = game_.window()->grabWindow();
-        const QString path = QDir(folder_).filePath(QStringLiteral("%1-%2.png").arg(++count_, 2, 10, QLatin1Char('0')).arg(name));
+        const QString path = QDir(folder_).filePath(
+            QStringLiteral("%1-%2.png").arg(++count_, 2, 10, QLatin1Char('0')).arg(name));
         if (picture.isNull() || !picture.save(path)) {
             out() << "screenshots: could not write " << path << Qt::endl;
         } else {
@@ -408,17 +419,22 @@ private:
         auto chat = game_.session()->chat();
         auto* model = chat->model();
         for (int row = 0, seen = 0; list && row < model->rowCount(); ++row) {
-            if (model->data(model->index(row, 0), ChatViewController::cellRole).toString() != QStringLiteral("AnswerCell"))
+            if (model->data(model->index(row, 0), ChatViewController::cellRole).toString() !=
+                QStringLiteral("AnswerCell"))
                 continue;
             if (++seen != number) continue;
-            QMetaObject::invokeMethod(list, "positionViewAtIndex", Q_ARG(int, row), Q_ARG(int, 2 /* ListView.Center */));
+            QMetaObject::invokeMethod(list, "positionViewAtIndex", Q_ARG(int, row),
+                                      Q_ARG(int, 2 /* ListView.Center */));
             settleFor(100);
             QQuickItem* item = nullptr;
-            QMetaObject::invokeMethod(list, "itemAtIndex", Q_RETURN_ARG(QQuickItem*, item), Q_ARG(int, row));
+            QMetaObject::invokeMethod(list, "itemAtIndex", Q_RETURN_ARG(QQuickItem*, item),
+                                      Q_ARG(int, row));
             if (!item) return;
             const QPointF centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
-            QMouseEvent press(QEvent::MouseButtonPress, centre, centre, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
-            QMouseEvent release(QEvent::MouseButtonRelease, centre, centre, Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+            QMouseEvent press(QEvent::MouseButtonPress, centre, centre, Qt::LeftButton,
+                              Qt::LeftButton, Qt::NoModifier);
+            QMouseEvent release(QEvent::MouseButtonRelease, centre, centre, Qt::LeftButton,
+                                Qt::NoButton, Qt::NoModifier);
             QCoreApplication::sendEvent(game_.window(), &press);
             QCoreApplication::sendEvent(game_.window(), &release);
             return;
@@ -430,7 +446,8 @@ private:
         return item.value<QObject*>();
     }
     void closeTop() {
-        if (QObject* overlay = top(); overlay && overlay->objectName() != QStringLiteral("gameScreen"))
+        if (QObject* overlay = top();
+            overlay && overlay->objectName() != QStringLiteral("gameScreen"))
             QMetaObject::invokeMethod(overlay, "closed");
         settleFor(500);
     }
@@ -440,7 +457,8 @@ private:
         timer.start();
         while (timer.elapsed() < 2000) {
             QVariant row;
-            QMetaObject::invokeMethod(chatList(), "visibleAnswerRow", Q_RETURN_ARG(QVariant, row), Q_ARG(QVariant, number));
+            QMetaObject::invokeMethod(chatList(), "visibleAnswerRow", Q_RETURN_ARG(QVariant, row),
+                                      Q_ARG(QVariant, number));
             if (row.toInt() >= 0) return;
             settleFor(50);
         }
@@ -455,11 +473,14 @@ private:
         game_.window()->resize(before);
         settleFor(400);
     }
-    QQuickItem* chatList() const { return game_.window()->findChild<QQuickItem*>(QStringLiteral("chatList")); }
+    QQuickItem* chatList() const {
+        return game_.window()->findChild<QQuickItem*>(QStringLiteral("chatList"));
+    }
     // As a player who scrolls up: the list stops following and shows this row at its top.
     void scrollUp(int row) {
         game_.session()->chat()->dragBegan();
-        QMetaObject::invokeMethod(chatList(), "positionViewAtIndex", Q_ARG(int, row), Q_ARG(int, 0 /* Beginning */));
+        QMetaObject::invokeMethod(chatList(), "positionViewAtIndex", Q_ARG(int, row),
+                                  Q_ARG(int, 0 /* Beginning */));
         settleFor(200);
     }
     void followAgain() {
@@ -471,7 +492,8 @@ private:
         auto chat = game_.session()->chat();
         scrollUp(2);
         const int lines = chat->lineCount();
-        for (int i = 0; i < 400 && chat->lineCount() == lines; ++i) step();
+        for (int i = 0; i < 400 && chat->lineCount() == lines; ++i)
+            step();
         settleFor(900);
         if (chat->lineCount() > lines) shoot("marker");
         followAgain();
@@ -479,7 +501,9 @@ private:
 
     // The files, a paper and a picture, once enough of both have been handed over.
     void maybeShootFiles() {
-        if (!wants("files") && !wants("text-viewer") && !wants("picture-viewer") && !wants("document-full")) return;
+        if (!wants("files") && !wants("text-viewer") && !wants("picture-viewer") &&
+            !wants("document-full"))
+            return;
         auto files = game_.session()->files();
         auto* gameScreen = game_.window()->findChild<QQuickItem*>(QStringLiteral("gameScreen"));
         if (!gameScreen) return;
@@ -488,7 +512,8 @@ private:
         auto* model = files->model();
         int text = -1, photo = -1;
         for (int row = 0; row < model->rowCount(); ++row) {
-            const QString kind = model->data(model->index(row, 0), FilesScreenController::kindRole).toString();
+            const QString kind =
+                model->data(model->index(row, 0), FilesScreenController::kindRole).toString();
             if (kind == QStringLiteral("text") && text < 0) text = row;
             if (kind == QStringLiteral("photo") && photo < 0) photo = row;
         }
@@ -546,9 +571,11 @@ private:
         }
         std::vector<Artifact> all;
         for (const auto& entry : fileTable)
-            all.push_back({"every-file", "every-file", std::string(entry.name), true, true, clock_.now()});
+            all.push_back(
+                {"every-file", "every-file", std::string(entry.name), true, true, clock_.now()});
         bool saved = false;
-        game_.session()->locator()->artifactsService->save(all).then([&saved](const Result<Done>&) { saved = true; });
+        game_.session()->locator()->artifactsService->save(all).then(
+            [&saved](const Result<Done>&) { saved = true; });
         waitUntil([&] { return saved; });
         auto files = game_.session()->files();
         auto* gameScreen = game_.window()->findChild<QQuickItem*>(QStringLiteral("gameScreen"));
@@ -558,7 +585,8 @@ private:
         pass(800);
         auto* model = files->model();
         for (int row = 0; row < model->rowCount(); ++row) {
-            const QString name = model->data(model->index(row, 0), FilesScreenController::nameRole).toString();
+            const QString name =
+                model->data(model->index(row, 0), FilesScreenController::nameRole).toString();
             files->tap(row);
             settleFor(900);
             shoot(QStringLiteral("file-") + name);
@@ -597,7 +625,8 @@ double residentMegabytes() {
     QFile status(QStringLiteral("/proc/self/status"));
     if (!status.open(QIODevice::ReadOnly)) return -1;
     for (const QByteArray& line : status.readAll().split('\n'))
-        if (line.startsWith("VmRSS:")) return line.mid(6).trimmed().split(' ').value(0).toDouble() / 1024.0;
+        if (line.startsWith("VmRSS:"))
+            return line.mid(6).trimmed().split(' ').value(0).toDouble() / 1024.0;
     return -1;
 }
 
@@ -605,22 +634,40 @@ double residentMegabytes() {
 
 int main(int argc, char* argv[]) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    vesperholm::program::CommandLine parser(QStringLiteral("vesperholm-screenshots"),
-                                            QStringLiteral("Pictures of the windowed game at given points of the story."));
+    vesperholm::program::CommandLine parser(
+        QStringLiteral("vesperholm-screenshots"),
+        QStringLiteral("Pictures of the windowed game at given points of the story."));
     QCommandLineOption outFolder("out", "Where the pictures go.", "dir", "screenshots");
     QCommandLineOption language("language", "en or ru.", "code", "en");
-    QCommandLineOption seed("seed", "Answers by chance with this seed (the first answer otherwise).", "n");
-    QCommandLineOption resources("resources", "The shipped resources (else $VESPERHOLM_RESOURCES).", "dir");
+    QCommandLineOption seed("seed",
+                            "Answers by chance with this seed (the first answer otherwise).", "n");
+    QCommandLineOption resources("resources", "The shipped resources (else $VESPERHOLM_RESOURCES).",
+                                 "dir");
     QCommandLineOption size("size", "The window's size in points.", "WxH", "375x667");
-    QCommandLineOption lines("lines", "Takes no pictures: plays until the chat holds this many lines, then says the resident memory.", "n");
-    QCommandLineOption idleChoice("idle-choice", "Takes no pictures: plays to the first choice, waits there this many seconds, then says the CPU used.", "seconds");
-    QCommandLineOption afterIntro("after-intro", "Takes no pictures: a new game through the whole intro film, then says the resident memory in the chat.");
+    QCommandLineOption lines("lines",
+                             "Takes no pictures: plays until the chat holds this many lines, then "
+                             "says the resident memory.",
+                             "n");
+    QCommandLineOption idleChoice("idle-choice",
+                                  "Takes no pictures: plays to the first choice, waits there this "
+                                  "many seconds, then says the CPU used.",
+                                  "seconds");
+    QCommandLineOption afterIntro("after-intro",
+                                  "Takes no pictures: a new game through the whole intro film, "
+                                  "then says the resident memory in the chat.");
     parser.add({outFolder, language, seed, resources, size, lines, idleChoice, afterIntro});
-    const std::set<QString> points{"first-note", "quotation", "start-menu", "settings-menu", "languages-menu", "authors", "gallery", "rating",
-                                   "debug", "artefacts", "intro", "answers", "chat-wide", "typing", "marker", "offline",
-                                   "offline-scrolled", "noise", "files", "text-viewer", "document-full",
-                                   "picture-viewer", "menu", "alert", "ending", "every-file"};
-    parser.allowWords("[POINT...]", "first-note quotation start-menu settings-menu languages-menu authors gallery rating debug artefacts intro answers chat-wide typing marker offline offline-scrolled noise files text-viewer document-full picture-viewer menu alert ending every-file (all by default)");
+    const std::set<QString> points{
+        "first-note",    "quotation",        "start-menu", "settings-menu", "languages-menu",
+        "authors",       "gallery",          "rating",     "debug",         "artefacts",
+        "intro",         "answers",          "chat-wide",  "typing",        "marker",
+        "offline",       "offline-scrolled", "noise",      "files",         "text-viewer",
+        "document-full", "picture-viewer",   "menu",       "alert",         "ending",
+        "every-file"};
+    parser.allowWords(
+        "[POINT...]",
+        "first-note quotation start-menu settings-menu languages-menu authors gallery rating debug "
+        "artefacts intro answers chat-wide typing marker offline offline-scrolled noise files "
+        "text-viewer document-full picture-viewer menu alert ending every-file (all by default)");
     if (auto status = parser.read(argc, argv)) return *status;
     // The story's diagnostics are no part of what the pictures show.
     plotwheel::setDiagnosticSink([](const std::string&) {});
@@ -637,16 +684,20 @@ int main(int argc, char* argv[]) {
     if (!numberOk) return parser.fail("--seed takes a whole number from 0 to 4294967295");
     if (parser.isSet(lines) && parser.value(lines).toInt(&numberOk) <= 0) numberOk = false;
     if (!numberOk) return parser.fail("--lines takes a whole number of lines");
-    if (parser.isSet(idleChoice) && parser.value(idleChoice).toInt(&numberOk) <= 0) numberOk = false;
+    if (parser.isSet(idleChoice) && parser.value(idleChoice).toInt(&numberOk) <= 0)
+        numberOk = false;
     if (!numberOk) return parser.fail("--idle-choice takes a whole number of seconds");
-    if (!Language::fromRawValue(parser.value(language))) return parser.fail("--language takes en or ru");
+    if (!Language::fromRawValue(parser.value(language)))
+        return parser.fail("--language takes en or ru");
     QGuiApplication app(argc, argv);
 
     QTemporaryDir data;
     ServiceLocator::Options services;
-    services.roots = dataroot::Roots::standard()
-                         .overriddenBy(dataroot::Roots::fromEnvironment(QProcessEnvironment::systemEnvironment()))
-                         .overriddenBy({data.path(), data.path() + "/keychain", parser.value(resources)});
+    services.roots =
+        dataroot::Roots::standard()
+            .overriddenBy(
+                dataroot::Roots::fromEnvironment(QProcessEnvironment::systemEnvironment()))
+            .overriddenBy({data.path(), data.path() + "/keychain", parser.value(resources)});
     services.silentAudio = true;
     const auto lang = Language::fromRawValue(parser.value(language));
     if (!lang) {
@@ -654,13 +705,15 @@ int main(int argc, char* argv[]) {
         return 2;
     }
     services.strings = std::make_shared<StringTables>(
-        services.roots.stringsFolder(), settings::DefaultsStore::standard(services.roots.dataFolder()));
+        services.roots.stringsFolder(),
+        settings::DefaultsStore::standard(services.roots.dataFolder()));
     services.strings->setCurrent(*lang);
     const RecordsAtLaunch records = prepareLaunch(services);
     if (records.failure) return 2;
     auto story = XMLDataProvider(services.roots.documentsFolder(), services.roots.resources).load();
     if (!story) {
-        QTextStream(stderr) << "vesperholm-screenshots: " << QString::fromStdString(story.error().message()) << Qt::endl;
+        QTextStream(stderr) << "vesperholm-screenshots: "
+                            << QString::fromStdString(story.error().message()) << Qt::endl;
         return 2;
     }
     services.story = *story;
@@ -685,7 +738,8 @@ int main(int argc, char* argv[]) {
         return 2;
     }
     const QStringList dimensions = parser.value(size).split('x');
-    if (dimensions.size() == 2) game->window()->resize(dimensions[0].toInt(), dimensions[1].toInt());
+    if (dimensions.size() == 2)
+        game->window()->resize(dimensions[0].toInt(), dimensions[1].toInt());
     if (parser.isSet(idleChoice)) {
         Photographer player(*game, *clock, QString(), 0);
         game->session()->startNewStory();

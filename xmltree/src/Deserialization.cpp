@@ -14,7 +14,9 @@ XMLDeserializationError XMLDeserializationError::nodeIsInvalid(const XMLIndexer&
     if (const auto* p = node.parsingError()) text = p->description();
     return {Kind::nodeIsInvalid, std::move(text), {}};
 }
-XMLDeserializationError XMLDeserializationError::nodeHasNoValue() { return {Kind::nodeHasNoValue, {}, {}}; }
+XMLDeserializationError XMLDeserializationError::nodeHasNoValue() {
+    return {Kind::nodeHasNoValue, {}, {}};
+}
 XMLDeserializationError XMLDeserializationError::typeConversionFailed(std::string type,
                                                                       const XMLElement& element) {
     return {Kind::typeConversionFailed, element.description(), std::move(type)};
@@ -24,7 +26,8 @@ XMLDeserializationError XMLDeserializationError::attributeDoesNotExist(const XML
     return {Kind::attributeDoesNotExist, element.description(), std::move(attribute)};
 }
 XMLDeserializationError
-XMLDeserializationError::attributeDeserializationFailed(std::string type, const XMLAttribute& attribute) {
+XMLDeserializationError::attributeDeserializationFailed(std::string type,
+                                                        const XMLAttribute& attribute) {
     return {Kind::attributeDeserializationFailed, attribute.description(), std::move(type)};
 }
 
@@ -59,10 +62,12 @@ template <class T> std::optional<T> parseNumber(const std::string& text) {
 // True for text such as "yes", "True", "1", "+007" or "  t"; false otherwise.
 bool parseBool(const std::string& text) {
     std::size_t i = 0;
-    while (i < text.size() && (text[i] == ' ' || text[i] == '\t' || text[i] == '\n' || text[i] == '\r'))
+    while (i < text.size() &&
+           (text[i] == ' ' || text[i] == '\t' || text[i] == '\n' || text[i] == '\r'))
         ++i;
     if (i < text.size() && (text[i] == '+' || text[i] == '-')) ++i;
-    while (i < text.size() && text[i] == '0') ++i;
+    while (i < text.size() && text[i] == '0')
+        ++i;
     if (i == text.size()) return false;
     char c = text[i];
     return c == 'Y' || c == 'y' || c == 'T' || c == 't' || (c >= '1' && c <= '9');
@@ -87,7 +92,8 @@ Deserialized<T> numberFromAttribute(const XMLAttribute& attribute, const char* t
 Deserialized<std::string> ElementDeserializer<std::string>::deserialize(const XMLElement& element) {
     return element.text();
 }
-Deserialized<std::string> AttributeDeserializer<std::string>::deserialize(const XMLAttribute& attribute) {
+Deserialized<std::string>
+AttributeDeserializer<std::string>::deserialize(const XMLAttribute& attribute) {
     return attribute.text;
 }
 Deserialized<int> ElementDeserializer<int>::deserialize(const XMLElement& element) {

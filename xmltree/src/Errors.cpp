@@ -5,12 +5,14 @@
 namespace treeloom {
 
 namespace {
-std::string quoted(const std::string& value) { return "[\"" + value + "\"]"; }
+std::string quoted(const std::string& value) {
+    return "[\"" + value + "\"]";
+}
 } // namespace
 
 std::string ParsingError::description() const {
-    std::string text = "XML Parsing Error at line " + std::to_string(line) + ", column " +
-                       std::to_string(column);
+    std::string text =
+        "XML Parsing Error at line " + std::to_string(line) + ", column " + std::to_string(column);
     if (!reason.empty()) text += ": " + reason;
     return text;
 }
@@ -57,7 +59,9 @@ IndexingError IndexingError::encoding() {
     return e;
 }
 
-IndexingError IndexingError::unknown() { return IndexingError{}; }
+IndexingError IndexingError::unknown() {
+    return IndexingError{};
+}
 
 std::string IndexingError::description() const {
     switch (kind) {

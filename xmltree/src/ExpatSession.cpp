@@ -26,7 +26,9 @@ ExpatSession::ExpatSession(const TreeloomOptions& options, const char* encodingO
     XML_SetBillionLaughsAttackProtectionActivationThreshold(parser_, 1u << 20);
 }
 
-ExpatSession::~ExpatSession() { XML_ParserFree(parser_); }
+ExpatSession::~ExpatSession() {
+    XML_ParserFree(parser_);
+}
 
 void ExpatSession::stop() {
     stopped_ = true;
@@ -39,8 +41,8 @@ std::optional<ParsingError> ExpatSession::run(std::string_view data) {
     do {
         std::size_t length = std::min(data.size(), piece);
         bool last = length == data.size();
-        if (XML_Parse(parser_, data.data(), static_cast<int>(length), last ? XML_TRUE : XML_FALSE) ==
-            XML_STATUS_ERROR) {
+        if (XML_Parse(parser_, data.data(), static_cast<int>(length),
+                      last ? XML_TRUE : XML_FALSE) == XML_STATUS_ERROR) {
             if (stopped_) return std::nullopt;
             ParsingError error;
             error.line = static_cast<int>(XML_GetCurrentLineNumber(parser_));
@@ -55,7 +57,8 @@ std::optional<ParsingError> ExpatSession::run(std::string_view data) {
 
 std::vector<std::pair<std::string, std::string>> ExpatSession::attributes(const char** raw) {
     std::vector<std::pair<std::string, std::string>> result;
-    for (; raw[0]; raw += 2) result.emplace_back(std::string(localName(raw[0])), raw[1]);
+    for (; raw[0]; raw += 2)
+        result.emplace_back(std::string(localName(raw[0])), raw[1]);
     return result;
 }
 

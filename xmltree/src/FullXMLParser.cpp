@@ -18,7 +18,9 @@ void onStart(void* data, const XML_Char* name, const XML_Char** attributes) {
     build.parents.push(detail::appendElement(*build.parents.top(), name, attributes));
 }
 
-void onEnd(void* data, const XML_Char*) { static_cast<FullBuild*>(data)->parents.drop(); }
+void onEnd(void* data, const XML_Char*) {
+    static_cast<FullBuild*>(data)->parents.drop();
+}
 
 void onCharacters(void* data, const XML_Char* text, int length) {
     auto& build = *static_cast<FullBuild*>(data);

@@ -180,7 +180,8 @@ private:
             std::size_t level = modes_.size() - 1; // the step this element answers
             const IndexOp& step = steps_[level];
             std::string_view local = detail::ExpatSession::localName(name);
-            if (!step.invalid && (ignoreCase_ ? equalsIgnoringCase(local, step.key) : local == step.key)) {
+            if (!step.invalid &&
+                (ignoreCase_ ? equalsIgnoringCase(local, step.key) : local == step.key)) {
                 int seen = matches_[level]++;
                 bool last = level + 1 == steps_.size();
                 bool selected = step.index >= 0 ? seen == step.index : (last || seen == 0);
@@ -233,7 +234,8 @@ public:
               Budget budget)
         : needles(std::move(needles)), attribute_(attribute), options_(std::move(options)),
           budget_(std::move(budget)) {
-        for (const auto& n : this->needles) open_ += n.done ? 0 : 1;
+        for (const auto& n : this->needles)
+            open_ += n.done ? 0 : 1;
     }
 
     std::vector<Needle> needles;
@@ -277,7 +279,8 @@ private:
                const XML_Char* name, const XML_Char** attributes, ElementPtr& element) {
         bool taken = false;
         for (auto& needle : needles) {
-            if (needle.done || needle.hiddenAt >= 0 || value.find(needle.value) == std::string_view::npos)
+            if (needle.done || needle.hiddenAt >= 0 ||
+                value.find(needle.value) == std::string_view::npos)
                 continue;
             needle.hiddenAt = depth;
             if (!storyNode) continue;
@@ -356,7 +359,9 @@ std::shared_ptr<LazyXMLParser> LazyXMLParser::create(OptionsPtr options) {
     return std::shared_ptr<LazyXMLParser>(new LazyXMLParser(std::move(options)));
 }
 
-XMLIndexer LazyXMLParser::parse(std::string_view bytes) { return parseOwned(std::string(bytes)); }
+XMLIndexer LazyXMLParser::parse(std::string_view bytes) {
+    return parseOwned(std::string(bytes));
+}
 
 XMLIndexer LazyXMLParser::parseOwned(std::string bytes) {
     data = std::make_shared<const std::string>(std::move(bytes));
@@ -389,18 +394,22 @@ std::vector<MatchPass::Needle> runMatchPass(const LazyXMLParser& parser, std::st
 }
 } // namespace
 
-std::vector<XMLNodeElement> LazyXMLParser::searchNodes(std::string_view attribute, std::string_view value) {
+std::vector<XMLNodeElement> LazyXMLParser::searchNodes(std::string_view attribute,
+                                                       std::string_view value) {
     if (!data || value.empty()) return {};
-    return std::move(runMatchPass(*this, attribute, {{std::string(value), false, -1, false, {}}}).front().found);
+    return std::move(
+        runMatchPass(*this, attribute, {{std::string(value), false, -1, false, {}}}).front().found);
 }
 
-std::vector<std::optional<XMLNodeElement>> LazyXMLParser::firstNodes(std::string_view attribute,
-                                                                     const std::vector<std::string>& values) {
+std::vector<std::optional<XMLNodeElement>>
+LazyXMLParser::firstNodes(std::string_view attribute, const std::vector<std::string>& values) {
     std::vector<std::optional<XMLNodeElement>> firsts(values.size());
-    bool anything = std::any_of(values.begin(), values.end(), [](const auto& v) { return !v.empty(); });
+    bool anything =
+        std::any_of(values.begin(), values.end(), [](const auto& v) { return !v.empty(); });
     if (!data || !anything) return firsts; // nothing to look for: no pass at all
     std::vector<MatchPass::Needle> needles;
-    for (const auto& value : values) needles.push_back({value, true, -1, value.empty(), {}});
+    for (const auto& value : values)
+        needles.push_back({value, true, -1, value.empty(), {}});
     auto done = runMatchPass(*this, attribute, std::move(needles));
     for (std::size_t i = 0; i < done.size(); ++i)
         if (!done[i].found.empty()) firsts[i] = std::move(done[i].found.front());

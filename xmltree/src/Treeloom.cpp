@@ -16,11 +16,11 @@ std::optional<std::u32string> decodeUtf8(std::string_view text) {
     out.reserve(text.size());
     for (std::size_t i = 0; i < text.size();) {
         auto byte = static_cast<unsigned char>(text[i]);
-        int extra = byte < 0x80            ? 0
-                    : (byte >> 5) == 0x06  ? 1
-                    : (byte >> 4) == 0x0E  ? 2
-                    : (byte >> 3) == 0x1E  ? 3
-                                           : -1;
+        int extra = byte < 0x80           ? 0
+                    : (byte >> 5) == 0x06 ? 1
+                    : (byte >> 4) == 0x0E ? 2
+                    : (byte >> 3) == 0x1E ? 3
+                                          : -1;
         if (extra < 0 || i + static_cast<std::size_t>(extra) >= text.size()) return std::nullopt;
         char32_t cp = extra == 0 ? byte : byte & (0x3F >> extra);
         for (int k = 1; k <= extra; ++k) {
@@ -44,7 +44,8 @@ void putUnit(std::string& out, std::uint16_t unit, bool littleEndian) {
 }
 
 // The bytes of the text in the encoding, and the name expat knows that encoding by.
-std::optional<std::pair<std::string, const char*>> encode(std::string_view text, Encoding encoding) {
+std::optional<std::pair<std::string, const char*>> encode(std::string_view text,
+                                                          Encoding encoding) {
     auto codePoints = decodeUtf8(text);
     if (!codePoints) return std::nullopt;
     std::string out;
@@ -58,7 +59,8 @@ std::optional<std::pair<std::string, const char*>> encode(std::string_view text,
             if (cp > highest) return std::nullopt;
             out += static_cast<char>(cp);
         }
-        return std::make_pair(std::move(out), encoding == Encoding::ascii ? "US-ASCII" : "ISO-8859-1");
+        return std::make_pair(std::move(out),
+                              encoding == Encoding::ascii ? "US-ASCII" : "ISO-8859-1");
     }
     case Encoding::utf16LittleEndian:
     case Encoding::utf16BigEndian: {
@@ -99,7 +101,9 @@ Treeloom Treeloom::config(const std::function<void(TreeloomOptions&)>& configure
     return entry;
 }
 
-XMLIndexer Treeloom::parse(std::string_view data) const { return parseWith(options, data, nullptr); }
+XMLIndexer Treeloom::parse(std::string_view data) const {
+    return parseWith(options, data, nullptr);
+}
 
 XMLIndexer Treeloom::parseText(std::string_view text) const {
     auto encoded = encode(text, options->encoding);
@@ -116,7 +120,11 @@ XMLIndexer Treeloom::lazyText(std::string_view text) {
     return config([](TreeloomOptions& o) { o.shouldProcessLazily = true; }).parseText(text);
 }
 
-XMLIndexer parse(std::string_view data) { return Treeloom().parse(data); }
-XMLIndexer parseText(std::string_view text) { return Treeloom().parseText(text); }
+XMLIndexer parse(std::string_view data) {
+    return Treeloom().parse(data);
+}
+XMLIndexer parseText(std::string_view text) {
+    return Treeloom().parseText(text);
+}
 
 } // namespace treeloom

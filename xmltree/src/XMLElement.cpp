@@ -5,7 +5,9 @@
 namespace treeloom {
 
 namespace {
-char lower(char c) { return (c >= 'A' && c <= 'Z') ? char(c - 'A' + 'a') : c; }
+char lower(char c) {
+    return (c >= 'A' && c <= 'Z') ? char(c - 'A' + 'a') : c;
+}
 
 void appendAttributes(const XMLElement& e, std::string& out) {
     for (const auto& [_, attribute] : e.allAttributes) {
@@ -58,7 +60,8 @@ XMLElement::~XMLElement() {
         pending.pop_back();
         if (content->isElement() && content.use_count() == 1) {
             auto& element = static_cast<XMLElement&>(*content);
-            for (auto& grandchild : element.children) pending.push_back(std::move(grandchild));
+            for (auto& grandchild : element.children)
+                pending.push_back(std::move(grandchild));
             element.children.clear();
         }
     }
@@ -71,11 +74,13 @@ std::vector<ElementPtr> XMLElement::xmlChildren() const {
     return result;
 }
 
-ElementPtr XMLElement::addElement(std::string childName,
-                                  const std::vector<std::pair<std::string, std::string>>& attributes) {
+ElementPtr
+XMLElement::addElement(std::string childName,
+                       const std::vector<std::pair<std::string, std::string>>& attributes) {
     auto child = std::make_shared<XMLElement>(std::move(childName), count, options);
     ++count;
-    for (const auto& [key, value] : attributes) child->allAttributes[key] = XMLAttribute{key, value};
+    for (const auto& [key, value] : attributes)
+        child->allAttributes[key] = XMLAttribute{key, value};
     children.push_back(child);
     return child;
 }

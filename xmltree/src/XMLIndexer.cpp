@@ -1,18 +1,24 @@
 #include "treeloom/XMLIndexer.h"
 
-#include "treeloom/LazyXMLParser.h"
 #include "RootName.h"
+#include "treeloom/LazyXMLParser.h"
 
 #include <typeinfo>
 
 namespace treeloom {
 
-XMLIndexer XMLIndexer::fromElement(ElementPtr element) { return XMLIndexer(Value(std::move(element))); }
+XMLIndexer XMLIndexer::fromElement(ElementPtr element) {
+    return XMLIndexer(Value(std::move(element)));
+}
 XMLIndexer XMLIndexer::fromList(std::vector<ElementPtr> elements) {
     return XMLIndexer(Value(std::move(elements)));
 }
-XMLIndexer XMLIndexer::fromStream(std::shared_ptr<IndexOps> ops) { return XMLIndexer(Value(std::move(ops))); }
-XMLIndexer XMLIndexer::fromError(IndexingError error) { return XMLIndexer(Value(std::move(error))); }
+XMLIndexer XMLIndexer::fromStream(std::shared_ptr<IndexOps> ops) {
+    return XMLIndexer(Value(std::move(ops)));
+}
+XMLIndexer XMLIndexer::fromError(IndexingError error) {
+    return XMLIndexer(Value(std::move(error)));
+}
 XMLIndexer XMLIndexer::fromParsingError(ParsingError error) {
     return XMLIndexer(Value(std::move(error)));
 }
@@ -34,7 +40,9 @@ XMLIndexer XMLIndexer::fromObject(const std::any& object) {
     return fromError(IndexingError::initialize(object.has_value() ? object.type().name() : "nil"));
 }
 
-XMLIndexer::Kind XMLIndexer::kind() const { return static_cast<Kind>(value_.index()); }
+XMLIndexer::Kind XMLIndexer::kind() const {
+    return static_cast<Kind>(value_.index());
+}
 
 XMLIndexer XMLIndexer::byKey(std::string_view key) const {
     if (const auto* element = std::get_if<ElementPtr>(&value_)) {
@@ -78,7 +86,8 @@ XMLIndexer XMLIndexer::byIndex(int index) const {
 }
 
 XMLIndexer XMLIndexer::read() const {
-    if (const auto* ops = std::get_if<std::shared_ptr<IndexOps>>(&value_)) return (*ops)->findElements();
+    if (const auto* ops = std::get_if<std::shared_ptr<IndexOps>>(&value_))
+        return (*ops)->findElements();
     return *this;
 }
 
@@ -94,7 +103,8 @@ std::vector<XMLIndexer> XMLIndexer::all() const {
     if (std::holds_alternative<ElementPtr>(current.value_)) {
         result.push_back(current);
     } else if (const auto* elements = std::get_if<std::vector<ElementPtr>>(&current.value_)) {
-        for (const auto& e : *elements) result.push_back(fromElement(e));
+        for (const auto& e : *elements)
+            result.push_back(fromElement(e));
     }
     return result;
 }
@@ -102,7 +112,8 @@ std::vector<XMLIndexer> XMLIndexer::all() const {
 std::vector<XMLIndexer> XMLIndexer::children() const {
     std::vector<XMLIndexer> result;
     for (const auto& item : all())
-        for (auto& child : item.element()->xmlChildren()) result.push_back(fromElement(std::move(child)));
+        for (auto& child : item.element()->xmlChildren())
+            result.push_back(fromElement(std::move(child)));
     return result;
 }
 
@@ -127,7 +138,8 @@ XMLIndexer XMLIndexer::withAttribute(std::string_view attr, std::string_view val
 }
 
 namespace {
-std::vector<XMLIndexer> keep(const std::vector<XMLIndexer>& items, const XMLIndexer::Predicate& pred) {
+std::vector<XMLIndexer> keep(const std::vector<XMLIndexer>& items,
+                             const XMLIndexer::Predicate& pred) {
     std::vector<XMLIndexer> result;
     int position = 0;
     for (const auto& item : items)
@@ -136,7 +148,9 @@ std::vector<XMLIndexer> keep(const std::vector<XMLIndexer>& items, const XMLInde
 }
 } // namespace
 
-std::vector<XMLIndexer> XMLIndexer::filter(const Predicate& pred) const { return keep(all(), pred); }
+std::vector<XMLIndexer> XMLIndexer::filter(const Predicate& pred) const {
+    return keep(all(), pred);
+}
 
 std::vector<XMLIndexer> XMLIndexer::filterChildren(const Predicate& pred) const {
     return keep(children(), pred);
@@ -159,8 +173,12 @@ std::shared_ptr<IndexOps> XMLIndexer::stream() const {
     return ops ? *ops : nullptr;
 }
 
-const IndexingError* XMLIndexer::error() const { return std::get_if<IndexingError>(&value_); }
-const ParsingError* XMLIndexer::parsingError() const { return std::get_if<ParsingError>(&value_); }
+const IndexingError* XMLIndexer::error() const {
+    return std::get_if<IndexingError>(&value_);
+}
+const ParsingError* XMLIndexer::parsingError() const {
+    return std::get_if<ParsingError>(&value_);
+}
 
 std::string XMLIndexer::description() const {
     if (const auto* element = std::get_if<ElementPtr>(&value_)) {
@@ -169,7 +187,8 @@ std::string XMLIndexer::description() const {
     }
     if (const auto* elements = std::get_if<std::vector<ElementPtr>>(&value_)) {
         std::string out;
-        for (const auto& e : *elements) out += e->description();
+        for (const auto& e : *elements)
+            out += e->description();
         return out;
     }
     return {};

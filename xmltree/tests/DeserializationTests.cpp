@@ -65,7 +65,8 @@ TEST(Deserialization, FailuresAreDescribed) {
         {value<Point>(r["r"]["p"][1]).error().description(),
          "Can't convert attribute y=\"q\" to value of type Int"},
     };
-    for (const auto& [got, want] : rows) EXPECT_EQ(got, want);
+    for (const auto& [got, want] : rows)
+        EXPECT_EQ(got, want);
 }
 
 TEST(Deserialization, TypesOfTheirOwn) {

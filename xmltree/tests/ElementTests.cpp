@@ -23,9 +23,10 @@ TEST(XMLNodeElement, NeedsExactIdAndText) {
     };
     for (const auto& row : rows) {
         for (bool caseInsensitive : {false, true}) {
-            auto root = Treeloom::config([&](TreeloomOptions& o) { o.caseInsensitive = caseInsensitive; })
-                            .parse(row.xml)
-                            .element();
+            auto root =
+                Treeloom::config([&](TreeloomOptions& o) { o.caseInsensitive = caseInsensitive; })
+                    .parse(row.xml)
+                    .element();
             auto node = XMLNodeElement::fromElement(root->xmlChildren().at(0));
             ASSERT_EQ(node.has_value(), row.accepted) << row.xml;
             if (!node) continue;
@@ -95,7 +96,8 @@ TEST(XMLIndexer, SelectsByAttributeAndFilters) {
 }
 
 TEST(XMLIndexer, CarriesUserInfo) {
-    auto entry = Treeloom::config([](TreeloomOptions& o) { o.userInfo["who"] = std::string("me"); });
+    auto entry =
+        Treeloom::config([](TreeloomOptions& o) { o.userInfo["who"] = std::string("me"); });
     auto doc = entry.parse("<a/>");
     EXPECT_EQ(std::any_cast<std::string>(doc["a"].userInfo().at("who")), "me");
     EXPECT_TRUE(doc["b"].userInfo().empty());
@@ -108,11 +110,13 @@ TEST(IndexingError, Descriptions) {
          R"(XML Attribute Error: Missing attribute ["ID"] with value ["7"])"},
         {IndexingError::keyError("node"), R"(XML Element Error: Incorrect key ["node"])"},
         {IndexingError::indexError(2), R"(XML Element Error: Incorrect index ["2"])"},
-        {IndexingError::initialize("42"), R"(XML Indexer Error: initialization with Object ["42"])"},
+        {IndexingError::initialize("42"),
+         R"(XML Indexer Error: initialization with Object ["42"])"},
         {IndexingError::encoding(), "String Encoding Error"},
         {IndexingError::unknown(), "Unknown Error"},
     };
-    for (const auto& [error, text] : rows) EXPECT_EQ(error.description(), text);
+    for (const auto& [error, text] : rows)
+        EXPECT_EQ(error.description(), text);
 }
 
 } // namespace

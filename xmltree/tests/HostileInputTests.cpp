@@ -17,7 +17,8 @@ std::string billionLaughs() {
     std::string xml = "<?xml version=\"1.0\"?>\n<!DOCTYPE lolz [\n<!ENTITY lol0 \"lol\">\n";
     for (int i = 1; i <= 9; ++i) {
         xml += "<!ENTITY lol" + std::to_string(i) + " \"";
-        for (int k = 0; k < 10; ++k) xml += "&lol" + std::to_string(i - 1) + ";";
+        for (int k = 0; k < 10; ++k)
+            xml += "&lol" + std::to_string(i - 1) + ";";
         xml += "\">\n";
     }
     return xml + "]>\n<lolz>&lol9;</lolz>";
@@ -25,9 +26,11 @@ std::string billionLaughs() {
 
 std::string nested(int depth, bool closed) {
     std::string xml;
-    for (int i = 0; i < depth; ++i) xml += "<a>";
+    for (int i = 0; i < depth; ++i)
+        xml += "<a>";
     if (closed)
-        for (int i = 0; i < depth; ++i) xml += "</a>";
+        for (int i = 0; i < depth; ++i)
+            xml += "</a>";
     return xml;
 }
 
@@ -53,8 +56,8 @@ TEST(HostileInput, EntityAmplificationIsAParseError) {
 TEST(HostileInput, ExternalEntitiesAreNeverLoaded) {
     auto secretFile = std::filesystem::temp_directory_path() / "treeloom-secret.txt";
     { std::ofstream(secretFile) << "SECRET"; }
-    const std::string xml = "<!DOCTYPE a [<!ENTITY e SYSTEM \"file://" + secretFile.string() +
-                            "\">]><a>&e;</a>";
+    const std::string xml =
+        "<!DOCTYPE a [<!ENTITY e SYSTEM \"file://" + secretFile.string() + "\">]><a>&e;</a>";
 
     auto result = detecting(xml);
     ASSERT_EQ(result.kind(), XMLIndexer::Kind::parsingError);
@@ -70,7 +73,8 @@ TEST(HostileInput, ExternalEntitiesAreNeverLoaded) {
 }
 
 TEST(HostileInput, TruncatedDocumentsAreParseErrors) {
-    for (const std::string xml : {"", "<", "<map><node ID=\"a\" TEXT=\"b\">", "<a x=\"1", "<a><![CDATA[x"}) {
+    for (const std::string xml :
+         {"", "<", "<map><node ID=\"a\" TEXT=\"b\">", "<a x=\"1", "<a><![CDATA[x"}) {
         auto result = detecting(xml);
         EXPECT_EQ(result.kind(), XMLIndexer::Kind::parsingError) << xml;
         auto lazy = applyChain(Treeloom::lazy(xml), {"map", "node", "node", 0});

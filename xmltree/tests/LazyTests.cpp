@@ -10,11 +10,13 @@ using namespace treeloom::testing;
 
 namespace {
 
-const std::string story = R"(<map><node ID="c" TEXT="centre"><node ID="s" TEXT="start"><node ID="x" TEXT="deep"/></node><arrowlink DESTINATION="x"/><node ID="t" TEXT="two"><node ID="u" TEXT="under"/></node></node></map>)";
+const std::string story =
+    R"(<map><node ID="c" TEXT="centre"><node ID="s" TEXT="start"><node ID="x" TEXT="deep"/></node><arrowlink DESTINATION="x"/><node ID="t" TEXT="two"><node ID="u" TEXT="under"/></node></node></map>)";
 
 int countElements(const XMLElement& e) {
     int n = 1;
-    for (const auto& child : e.xmlChildren()) n += countElements(*child);
+    for (const auto& child : e.xmlChildren())
+        n += countElements(*child);
     return n;
 }
 
@@ -47,7 +49,8 @@ TEST(LazyParse, BuildsOnlyWhatThePathCanReach) {
 
     auto parser = stream.stream()->parser;
     auto centre = parser->root->xmlChildren().at(0)->xmlChildren().at(0);
-    for (const auto& child : centre->xmlChildren()) EXPECT_EQ(child->name, "node");
+    for (const auto& child : centre->xmlChildren())
+        EXPECT_EQ(child->name, "node");
     // The other branch is counted but not entered: "u" is never allocated.
     EXPECT_LT(countElements(*parser->root), countElements(*parse(story).element()));
 }
@@ -67,7 +70,9 @@ TEST(LazyParse, ObjectsBecomeIndexers) {
     auto refused = XMLIndexer::fromObject(std::any(42));
     ASSERT_TRUE(refused.error());
     EXPECT_EQ(refused.error()->kind, IndexingError::Kind::initialize);
-    EXPECT_EQ(refused.error()->description().rfind("XML Indexer Error: initialization with Object [\"", 0), 0u);
+    EXPECT_EQ(refused.error()->description().rfind(
+                  "XML Indexer Error: initialization with Object [\"", 0),
+              0u);
 }
 
 // Random documents and random chains: the lazy pass, which prunes what it builds, must give what

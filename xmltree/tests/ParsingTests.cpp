@@ -18,7 +18,8 @@ struct ChainCase {
 };
 
 const std::string pair = "<a><b/><b/></a>";
-const std::string story = R"(<map><node ID="c" TEXT="centre"><node ID="s" TEXT="start"><node ID="x" TEXT="deep"/></node><arrowlink DESTINATION="x"/><node ID="t" TEXT="two"/></node></map>)";
+const std::string story =
+    R"(<map><node ID="c" TEXT="centre"><node ID="s" TEXT="start"><node ID="x" TEXT="deep"/></node><arrowlink DESTINATION="x"/><node ID="t" TEXT="two"/></node></map>)";
 
 const std::vector<ChainCase> chainCases = {
     {"list_of_two", pair, {"a", "b"}, "list | <b></b> | <b></b>"},
@@ -31,20 +32,32 @@ const std::vector<ChainCase> chainCases = {
     {"missing_name", pair, {"x"}, "XML Element Error: Incorrect key [\"x\"]"},
     {"error_carries_last_step", pair, {"x", "a", 0}, "XML Element Error: Incorrect index [\"0\"]"},
     {"no_steps_is_the_document", pair, {}, "element <a><b></b><b></b></a>"},
-    {"start_node_path", story, {"map", "node", "node", 0},
+    {"start_node_path",
+     story,
+     {"map", "node", "node", 0},
      "element <node ID=\"s\" TEXT=\"start\"><node ID=\"x\" TEXT=\"deep\"></node></node>"},
-    {"second_story_node", story, {"map", "node", "node", 1}, "element <node ID=\"t\" TEXT=\"two\"></node>"},
+    {"second_story_node",
+     story,
+     {"map", "node", "node", 1},
+     "element <node ID=\"t\" TEXT=\"two\"></node>"},
     {"text_runs_kept", "<a>x&amp;y<b>in</b>z</a>", {"a"}, "element <a>x&y<b>in</b>z</a>"},
     {"cdata_is_text", "<a><![CDATA[1<2]]></a>", {"a"}, "element <a>1<2</a>"},
     {"whitespace_between_elements", "<a>\n  <b/>\n</a>", {"a"}, "element <a>\n  <b></b>\n</a>"},
     {"malformed_keeps_what_was_built", "<a><b>t</b><c>", {"a", "b"}, "element <b>t</b>"},
-    {"case_insensitive_names", "<root><node/><NODE/></root>", {"ROOT", "Node"},
-     "list | <node></node> | <NODE></NODE>", true},
-    {"case_sensitive_by_default", "<root><node/><NODE/></root>", {"root", "NODE"},
+    {"case_insensitive_names",
+     "<root><node/><NODE/></root>",
+     {"ROOT", "Node"},
+     "list | <node></node> | <NODE></NODE>",
+     true},
+    {"case_sensitive_by_default",
+     "<root><node/><NODE/></root>",
+     {"root", "NODE"},
      "element <NODE></NODE>"},
 };
 
-void PrintTo(const ChainCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const ChainCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class ChainTest : public ::testing::TestWithParam<std::tuple<ChainCase, bool>> {};
 
@@ -65,7 +78,8 @@ TEST(FullParse, ReportsParseErrorsOnlyWhenAsked) {
     const std::string broken = "<a>\n  <b></a>";
     EXPECT_EQ(parse(broken).kind(), XMLIndexer::Kind::element);
 
-    auto detected = Treeloom::config([](TreeloomOptions& o) { o.detectParsingErrors = true; }).parse(broken);
+    auto detected =
+        Treeloom::config([](TreeloomOptions& o) { o.detectParsingErrors = true; }).parse(broken);
     ASSERT_EQ(detected.kind(), XMLIndexer::Kind::parsingError);
     EXPECT_EQ(detected.parsingError()->line, 2);
     EXPECT_EQ(detected.parsingError()->column, 8);
@@ -83,7 +97,8 @@ TEST(FullParse, NumbersChildElementsInOrder) {
     auto a = parse("<a>t<b/><c/>t<b/></a>")["a"].element();
     auto kids = a->xmlChildren();
     ASSERT_EQ(kids.size(), 3u);
-    for (int i = 0; i < 3; ++i) EXPECT_EQ(kids[static_cast<std::size_t>(i)]->index, i);
+    for (int i = 0; i < 3; ++i)
+        EXPECT_EQ(kids[static_cast<std::size_t>(i)]->index, i);
     EXPECT_EQ(a->count, 3);
 }
 
@@ -92,7 +107,8 @@ TEST(FullParse, NamespacesGiveLocalNames) {
     auto plain = parse(xml);
     EXPECT_TRUE(plain["x:a"]["x:b"].element());
 
-    auto local = Treeloom::config([](TreeloomOptions& o) { o.shouldProcessNamespaces = true; }).parse(xml);
+    auto local =
+        Treeloom::config([](TreeloomOptions& o) { o.shouldProcessNamespaces = true; }).parse(xml);
     auto b = local["a"]["b"].element();
     ASSERT_TRUE(b);
     ASSERT_TRUE(b->attribute("k"));
@@ -102,7 +118,8 @@ TEST(FullParse, NamespacesGiveLocalNames) {
 TEST(TextInput, EncodesBeforeParsing) {
     const std::string text = "<a>Привет</a>";
     for (auto encoding : {Encoding::utf8, Encoding::utf16LittleEndian, Encoding::utf16BigEndian}) {
-        auto result = Treeloom::config([&](TreeloomOptions& o) { o.encoding = encoding; }).parseText(text);
+        auto result =
+            Treeloom::config([&](TreeloomOptions& o) { o.encoding = encoding; }).parseText(text);
         ASSERT_TRUE(result["a"].element());
         EXPECT_EQ(result["a"].element()->text(), "Привет");
     }
@@ -111,9 +128,12 @@ TEST(TextInput, EncodesBeforeParsing) {
 
     // Characters the encoding cannot hold, and input that is not text at all.
     auto ascii = Treeloom::config([](TreeloomOptions& o) { o.encoding = Encoding::ascii; });
-    for (const auto& [entry, input] : std::vector<std::pair<Treeloom, std::string>>{
-             {ascii, "<a>café</a>"}, {latin, text}, {Treeloom(), "<a>\xC3</a>"},
-             {Treeloom(), "<a>\xED\xA0\x80</a>"}, {Treeloom(), "<a>\xC0\xAF</a>"}}) {
+    for (const auto& [entry, input] :
+         std::vector<std::pair<Treeloom, std::string>>{{ascii, "<a>café</a>"},
+                                                       {latin, text},
+                                                       {Treeloom(), "<a>\xC3</a>"},
+                                                       {Treeloom(), "<a>\xED\xA0\x80</a>"},
+                                                       {Treeloom(), "<a>\xC0\xAF</a>"}}) {
         auto result = entry.parseText(input);
         ASSERT_EQ(result.kind(), XMLIndexer::Kind::xmlError) << input;
         EXPECT_EQ(result.error()->description(), "String Encoding Error");

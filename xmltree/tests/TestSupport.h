@@ -30,7 +30,8 @@ inline std::string render(const XMLIndexer& indexer) {
         return "element " + indexer.description();
     case XMLIndexer::Kind::list: {
         std::string out = "list";
-        for (const auto& e : *indexer.list()) out += " | " + e->description();
+        for (const auto& e : *indexer.list())
+            out += " | " + e->description();
         return out;
     }
     case XMLIndexer::Kind::xmlError:
@@ -48,7 +49,8 @@ inline XMLIndexer parseIn(bool lazy, const std::string& xml, bool caseInsensitiv
     return Treeloom::config([&](TreeloomOptions& o) {
                o.shouldProcessLazily = lazy;
                o.caseInsensitive = caseInsensitive;
-           }).parse(xml);
+           })
+        .parse(xml);
 }
 
 } // namespace treeloom::testing

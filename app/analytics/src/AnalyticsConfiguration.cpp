@@ -14,7 +14,8 @@ QString AnalyticsConfiguration::configFile() {
     return analyticsFile(QStringLiteral("config.json"));
 }
 
-std::optional<QString> AnalyticsConfiguration::productAnalyticsKey(const std::optional<QString>& given) {
+std::optional<QString>
+AnalyticsConfiguration::productAnalyticsKey(const std::optional<QString>& given) {
     if (given && !given->trimmed().isEmpty()) return given->trimmed();
 
     QFile file(configFile());

@@ -12,8 +12,8 @@ AnalyticsClients AnalyticsClients::shared() {
             CrashReportingClient::shared()};
 }
 
-std::vector<std::shared_ptr<tallykit::Provider>> analyticsProviders(
-    const AnalyticsClients& clients, std::optional<QString> productAnalyticsKey) {
+std::vector<std::shared_ptr<tallykit::Provider>>
+analyticsProviders(const AnalyticsClients& clients, std::optional<QString> productAnalyticsKey) {
     return {std::make_shared<ProductAnalytics>(clients.product, std::move(productAnalyticsKey)),
             std::make_shared<PlatformAnalytics>(clients.platform),
             std::make_shared<CrashReportingInstance>(clients.crashes)};

@@ -87,12 +87,8 @@ struct AnalyticsFolderIn {
 // a tracker of the test's own.
 class AnalyticsHub : public ::testing::Test {
 protected:
-    void SetUp() override {
-        vesperholm::async::Scheduler::setShared(clock);
-    }
-    void TearDown() override {
-        vesperholm::async::Scheduler::setShared(nullptr);
-    }
+    void SetUp() override { vesperholm::async::Scheduler::setShared(clock); }
+    void TearDown() override { vesperholm::async::Scheduler::setShared(nullptr); }
 
     void install() {
         tracker.install({std::make_shared<vesperholm::ProductAnalytics>(product, givenKey),

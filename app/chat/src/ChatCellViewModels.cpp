@@ -30,7 +30,8 @@ std::string shownText(const Message& message, const StringTables& strings,
         piece = 0;
     }
     if (piece < 0) return trimmedOfSpacesAndTabs(full).toStdString();
-    if (piece >= pieces.size() || trimmedOfSpacesAndTabs(pieces[piece]).isEmpty()) return message.text;
+    if (piece >= pieces.size() || trimmedOfSpacesAndTabs(pieces[piece]).isEmpty())
+        return message.text;
     return pieces[piece].toStdString();
 }
 
@@ -55,7 +56,8 @@ MeCellViewModel::MeCellViewModel(const Message& m) : ChatCellViewModel(m, m.id, 
 AnswerCellViewModel::AnswerCellViewModel(const Message& m)
     : ChatCellViewModel(m, m.id, m.text), isCorrectAnswer(m.isCorrectChoice) {
     // The program's diagnostic lines share the engine's channel, so one sink takes them all.
-    plotwheel::writeDiagnostic(std::string("🕌 isCorrectAnswer ") + (isCorrectAnswer ? "true" : "false"));
+    plotwheel::writeDiagnostic(std::string("🕌 isCorrectAnswer ") +
+                               (isCorrectAnswer ? "true" : "false"));
 }
 
 bool AnswerCellViewModel::isEqualToDiffableObject(const DiffableObject* other) const {

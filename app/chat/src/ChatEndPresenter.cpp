@@ -13,8 +13,8 @@
 #include <endings/HintsService.h>
 #include <files/ArtifactPrefixIdFinder.h>
 #include <files/FilesService.h>
-#include <gameplay/GameplayService.h>
 #include <gameplay/Coordinator.h>
+#include <gameplay/GameplayService.h>
 #include <gameplay/NotificationService.h>
 #include <preferences/DefaultsSettings.h>
 #include <records/MessagesService.h>
@@ -76,13 +76,15 @@ ChatEndPresenter::Entries ChatEndPresenter::endEntries(const std::string& endId,
     if (services_.hints->hints().contains(qs(endId)))
         entries.push_back(std::make_shared<EndCellViewModel>(
             "hint", text("showHint"),
-            whileAlive(weak, [endId](ChatEndPresenter& self, const auto&) { self.showHint(endId); })));
+            whileAlive(weak,
+                       [endId](ChatEndPresenter& self, const auto&) { self.showHint(endId); })));
     return entries;
 }
 
 void ChatEndPresenter::appendEntries(const Entries& entries) {
     if (auto chat = chat_.lock())
-        chat->data->mutate([&](Entries& list) { list.insert(list.end(), entries.begin(), entries.end()); });
+        chat->data->mutate(
+            [&](Entries& list) { list.insert(list.end(), entries.begin(), entries.end()); });
 }
 
 void ChatEndPresenter::showEndAtStart(const std::string& endId,
@@ -98,7 +100,8 @@ void ChatEndPresenter::showEndAtStart(const std::string& endId,
     }
 }
 
-void ChatEndPresenter::endOfStory(const std::string& endId, const std::vector<Artifact>& artefacts) {
+void ChatEndPresenter::endOfStory(const std::string& endId,
+                                  const std::vector<Artifact>& artefacts) {
     auto chat = chat_.lock();
     if (!chat) return;
     appendEntries(endEntries(endId, artefacts));
@@ -110,9 +113,10 @@ void ChatEndPresenter::endOfStory(const std::string& endId, const std::vector<Ar
     bool firstTime = !services_.settings->endings().contains(qs(endId));
     if (firstTime) services_.endings->saveNewEnd(end);
     auto weak = weak_from_this();
-    async::Scheduler::shared().after(1500ms, weak, whileAlive(weak, [end, firstTime](ChatEndPresenter& self) {
-        self.galleryCheck(end, firstTime);
-    }));
+    async::Scheduler::shared().after(1500ms, weak,
+                                     whileAlive(weak, [end, firstTime](ChatEndPresenter& self) {
+                                         self.galleryCheck(end, firstTime);
+                                     }));
 }
 
 void ChatEndPresenter::galleryCheck(const End& end, bool firstTime) {
@@ -121,17 +125,17 @@ void ChatEndPresenter::galleryCheck(const End& end, bool firstTime) {
     if (router_) router_->openEndingsGallery(end);
     auto weak = weak_from_this();
     async::Scheduler::shared().after(3s, weak, whileAlive(weak, [](ChatEndPresenter& self) {
-        if (self.services_.settings->reviewLastAnswerNumber() <
-            self.services_.answerCounter->count->value())
-            self.services_.feedback->askForRating();
-    }));
+                                         if (self.services_.settings->reviewLastAnswerNumber() <
+                                             self.services_.answerCounter->count->value())
+                                             self.services_.feedback->askForRating();
+                                     }));
 }
 
 void ChatEndPresenter::changeLastEvents(const Artifact& point) {
     services_.audio->playSound(menuClickSound());
     record(*services_.tracker, "changeLastEvents");
-    auto action = whileAlive(weak_from_this(),
-                             [point](ChatEndPresenter& self) { self.rewind(point); });
+    auto action =
+        whileAlive(weak_from_this(), [point](ChatEndPresenter& self) { self.rewind(point); });
     if (services_.settings->isRestartSpendExplainShown->value())
         action();
     else
@@ -141,7 +145,8 @@ void ChatEndPresenter::changeLastEvents(const Artifact& point) {
 void ChatEndPresenter::restart() {
     services_.audio->playSound(menuClickSound());
     record(*services_.tracker, "restartFromBegining");
-    auto action = whileAlive(weak_from_this(), [](ChatEndPresenter& self) { self.flashAndRestart(); });
+    auto action =
+        whileAlive(weak_from_this(), [](ChatEndPresenter& self) { self.flashAndRestart(); });
     if (services_.settings->isRestartSpendExplainShown->value())
         action();
     else
@@ -186,14 +191,15 @@ void ChatEndPresenter::rewind(const Noda& target) {
         // One plan: the cut, the offered answers' deletion, then the story after the target. A
         // stop anywhere in it is finished by the next start.
         self.services_.coordinator->rewind(target, whileAlive(weak, [weak](ChatEndPresenter& self) {
-            auto chat = self.chat_.lock();
-            if (!chat) return;
-            chat->reachedEnd->setValue(std::nullopt);
-            chat->setState(State::gettingMessages);
-            // A noise period begun after the point is gone with it.
-            self.services_.gameplay->restoreNoise();
-            chat->showOnly(self.services_.messages->getSeen());
-        }));
+                                               auto chat = self.chat_.lock();
+                                               if (!chat) return;
+                                               chat->reachedEnd->setValue(std::nullopt);
+                                               chat->setState(State::gettingMessages);
+                                               // A noise period begun after the point is gone with
+                                               // it.
+                                               self.services_.gameplay->restoreNoise();
+                                               chat->showOnly(self.services_.messages->getSeen());
+                                           }));
     }));
 }
 

@@ -29,7 +29,8 @@ async::Future<Taken> ChatInteractor::takeNext() {
             changes.messages = {first};
             changes.played.push_back({lineIdOf(first.id)});
         }
-        for (auto& message : changes.messages) message.haveSeen = true;
+        for (auto& message : changes.messages)
+            message.haveSeen = true;
     }
     for (auto artefact : artifacts_->getUnseen()) {
         // What sends Robert away after the line taken waits for the next look, so that the chat
@@ -46,10 +47,12 @@ async::Future<Taken> ChatInteractor::takeNext() {
         return async::ready(Taken(std::vector<Message>()));
     auto taken = changes.messages;
     async::Promise<Taken> done;
-    messages_->records()->write(std::move(changes)).onResult([done, taken](const Result<Done>& stored) {
-        if (!stored) return done.resolve(stored.error());
-        done.resolve(taken);
-    });
+    messages_->records()
+        ->write(std::move(changes))
+        .onResult([done, taken](const Result<Done>& stored) {
+            if (!stored) return done.resolve(stored.error());
+            done.resolve(taken);
+        });
     return done.future();
 }
 

@@ -55,8 +55,7 @@ std::shared_ptr<AnswerCellInput> liveCell(const std::shared_ptr<ChatCellViewMode
 std::shared_ptr<ChatPresenter> ChatPresenter::make(ChatServices services,
                                                    std::weak_ptr<ChatViewControllerInput> view,
                                                    std::shared_ptr<ChatRouter> router) {
-    std::shared_ptr<ChatPresenter> presenter(
-        new ChatPresenter(std::move(services), view, router));
+    std::shared_ptr<ChatPresenter> presenter(new ChatPresenter(std::move(services), view, router));
     presenter->end_ = std::make_shared<ChatEndPresenter>(presenter->services, presenter,
                                                          std::move(view), std::move(router));
     presenter->services.gameplay->setChatScreen(presenter);
@@ -68,8 +67,7 @@ ChatPresenter::ChatPresenter(ChatServices services_, std::weak_ptr<ChatViewContr
     : services(std::move(services_)), data(std::make_shared<Dynamic<Entries>>(Entries())),
       messageProcessing(std::make_shared<Dynamic<bool>>(false)),
       reachedEnd(std::make_shared<Dynamic<std::optional<std::string>>>(std::nullopt)),
-      view_(std::move(view)),
-      router_(std::move(router)),
+      view_(std::move(view)), router_(std::move(router)),
       interactor_(std::make_shared<ChatInteractor>(services.messages, services.artifacts,
                                                    services.playedObjects)),
       filesServiceInteractor_(FilesServiceInteractor::make(
@@ -80,7 +78,8 @@ ChatPresenter::~ChatPresenter() = default;
 
 std::vector<std::shared_ptr<DiffableObject>> ChatPresenter::items() const {
     std::vector<std::shared_ptr<DiffableObject>> all;
-    for (const auto& entry : data->value()) all.push_back(entry);
+    for (const auto& entry : data->value())
+        all.push_back(entry);
     if (activityIndicatorModel) all.push_back(activityIndicatorModel);
     return all;
 }
@@ -98,17 +97,15 @@ ChatPresenter::Entries ChatPresenter::makeEntries(const std::vector<Message>& me
             break;
         case TellerType::me: {
             auto entry = std::make_shared<MeCellViewModel>(m);
-            entry->didSelectHandler = whileAlive(weak, [](ChatPresenter& self, const auto& cell) {
-                self.ownLineTapped(cell);
-            });
+            entry->didSelectHandler = whileAlive(
+                weak, [](ChatPresenter& self, const auto& cell) { self.ownLineTapped(cell); });
             entries.push_back(entry);
             break;
         }
         case TellerType::answer: {
             auto entry = std::make_shared<AnswerCellViewModel>(m);
-            entry->didSelectHandler = whileAlive(weak, [](ChatPresenter& self, const auto& cell) {
-                self.answerTapped(cell);
-            });
+            entry->didSelectHandler = whileAlive(
+                weak, [](ChatPresenter& self, const auto& cell) { self.answerTapped(cell); });
             entries.push_back(entry);
             break;
         }
@@ -134,10 +131,10 @@ ChatPresenter::Entries ChatPresenter::answerEntries() const {
 void ChatPresenter::start() {
     services.gameplay->autoAnswerOptions->setValue(std::nullopt);
     auto weak = weakSelf();
-    timer_ = async::Scheduler::shared().every(1s, whileAlive(weak, [](ChatPresenter& self) {
-        self.tick();
-    }));
-    data->bind(whileAlive(weak, [](ChatPresenter& self, const Entries&) { self.scheduleScroll(); }));
+    timer_ = async::Scheduler::shared().every(
+        1s, whileAlive(weak, [](ChatPresenter& self) { self.tick(); }));
+    data->bind(
+        whileAlive(weak, [](ChatPresenter& self, const Entries&) { self.scheduleScroll(); }));
     // The store tells what it wrote: a file handed over marks the files button at once. The
     // lines themselves are taken at the chat's pace, one a tick.
     services.messages->records()->observe(weak, [weak](const RecordChanges& changes) {
@@ -186,9 +183,9 @@ void ChatPresenter::tick() {
                          services.playedObjects->wasPlayed(verdict.artefact->elementId);
     // Robert's lines from before he went away are shown first, not held back until he is back.
     const bool linesBefore =
-        verdict.artefact && std::any_of(unseenMessages.begin(), unseenMessages.end(), [&](const Message& m) {
-            return m.createDate <= verdict.artefact->createDate;
-        });
+        verdict.artefact &&
+        std::any_of(unseenMessages.begin(), unseenMessages.end(),
+                    [&](const Message& m) { return m.createDate <= verdict.artefact->createDate; });
     bool goneOffline = false;
     if (!alreadyPlayed && !settings.fastMode() && verdict.isOffline && !linesBefore) {
         currentState_ = State::offline;
@@ -216,7 +213,8 @@ void ChatPresenter::batchFailed(const Error& error) {
     if (services.storageProblems)
         services.storageProblems->report(
             StorageProblems::Kind::recordsFailing,
-            QStringLiteral("the chat could not take the next lines out of the store (%1); it retries")
+            QStringLiteral(
+                "the chat could not take the next lines out of the store (%1); it retries")
                 .arg(QString::fromStdString(error.message())));
     messageProcessing->setValue(false);
 }
@@ -299,7 +297,8 @@ void ChatPresenter::setState(State state) {
     if (auto view = view_.lock()) view->reloadIfChanged();
 }
 
-QDateTime onPlayersClock(const QDateTime& storyMoment, const QDateTime& storyNow, double timeScale) {
+QDateTime onPlayersClock(const QDateTime& storyMoment, const QDateTime& storyNow,
+                         double timeScale) {
     if (timeScale == 1.0 || timeScale <= 0) return storyMoment;
     const qint64 storyLeft = storyNow.msecsTo(storyMoment);
     return QDateTime::currentDateTime().addMSecs(qint64(double(storyLeft) / timeScale));
@@ -319,8 +318,10 @@ void ChatPresenter::rewindButtonTapped(Status status) {
 void ChatPresenter::scheduleScroll() {
     auto weak = weakSelf();
     async::Scheduler::shared().after(100ms, weak, whileAlive(weak, [](ChatPresenter& self) {
-        if (auto view = self.view_.lock(); view && view->isScrolling()) view->scrollToBottom(true);
-    }));
+                                         if (auto view = self.view_.lock();
+                                             view && view->isScrolling())
+                                             view->scrollToBottom(true);
+                                     }));
 }
 
 void ChatPresenter::showOnly(const std::vector<Message>& lines) {
@@ -334,8 +335,8 @@ void ChatPresenter::languageChanged() {
                 auto again = makeEntries({*entry->message});
                 if (again.size() == 1) entry = again.front();
             } else if (auto end = std::dynamic_pointer_cast<EndCellViewModel>(entry)) {
-                entry = std::make_shared<EndCellViewModel>(
-                    end->id, end_->endEntryText(end->id), end->didSelectHandler);
+                entry = std::make_shared<EndCellViewModel>(end->id, end_->endEntryText(end->id),
+                                                           end->didSelectHandler);
             }
         }
     });
@@ -380,7 +381,8 @@ void ChatPresenter::answerTapped(const std::shared_ptr<ChatCollectionCell>& tapp
     auto weak = weakSelf();
     // The tapped cell is the chosen one; it is alive, as it was just tapped.
     cell->showChosen(0.5, [weak, cell, chosen] {
-        cell->fadeAway(whileAlive(weak, [chosen](ChatPresenter& self) { self.answerChosen(chosen); }));
+        cell->fadeAway(
+            whileAlive(weak, [chosen](ChatPresenter& self) { self.answerChosen(chosen); }));
     });
 
     if (!trigger.alreadyAsked && trigger.currentCounts->value() > 3 &&
@@ -416,19 +418,20 @@ void ChatPresenter::fireAutoAnswer(const AutoAnswerOptions& options) {
     if (answerEntries().empty()) return;
     auto weak = weakSelf();
     async::dispatch(true, whileAlive(weak, [weak, message = options.message](ChatPresenter& self) {
-        if (self.currentState_ != State::waitingForAnswer) return;
-        self.setState(State::answering);
-        if (auto view = self.view_.lock()) view->blockInteraction(1.5);
-        async::Scheduler::shared().after(2s, weak, whileAlive(weak, [message](ChatPresenter& self) {
-            self.autoAnswerChosen(message);
-        }));
-        for (const auto& entry : self.answerEntries()) {
-            if (auto cell = liveCell(entry)) {
-                cell->removeContainerAnimations();
-                cell->showNotChosen(0.8);
-            }
-        }
-    }));
+                        if (self.currentState_ != State::waitingForAnswer) return;
+                        self.setState(State::answering);
+                        if (auto view = self.view_.lock()) view->blockInteraction(1.5);
+                        async::Scheduler::shared().after(
+                            2s, weak, whileAlive(weak, [message](ChatPresenter& self) {
+                                self.autoAnswerChosen(message);
+                            }));
+                        for (const auto& entry : self.answerEntries()) {
+                            if (auto cell = liveCell(entry)) {
+                                cell->removeContainerAnimations();
+                                cell->showNotChosen(0.8);
+                            }
+                        }
+                    }));
 }
 
 void ChatPresenter::autoAnswerChosen(const Message& message) {
@@ -439,9 +442,9 @@ void ChatPresenter::autoAnswerChosen(const Message& message) {
 
 void ChatPresenter::blinkAnswers() {
     async::dispatch(true, whileAlive(weakSelf(), [](ChatPresenter& self) {
-        for (const auto& entry : self.answerEntries())
-            if (auto cell = liveCell(entry)) cell->dimContainer(0.05);
-    }));
+                        for (const auto& entry : self.answerEntries())
+                            if (auto cell = liveCell(entry)) cell->dimContainer(0.05);
+                    }));
 }
 
 void ChatPresenter::ownLineTapped(const std::shared_ptr<ChatCollectionCell>& tapped) {

@@ -78,7 +78,8 @@ protected:
     }
     std::vector<std::string> entryIds() const {
         std::vector<std::string> ids;
-        for (const auto& entry : presenter->data->value()) ids.push_back(entry->id);
+        for (const auto& entry : presenter->data->value())
+            ids.push_back(entry->id);
         return ids;
     }
     // Gives every answer entry a live cell, as the screen does when it shows them.
@@ -93,7 +94,8 @@ protected:
     }
     int eventCount(const QString& name) {
         int count = 0;
-        for (const auto& [event, parameters] : recorded) count += event == name ? 1 : 0;
+        for (const auto& [event, parameters] : recorded)
+            count += event == name ? 1 : 0;
         return count;
     }
     void collectEvents() {
@@ -119,7 +121,8 @@ TEST_F(ChatPresenterTest, ABatchOfAnswersBecomesOneChoice) {
     clock->advance(1500ms);
     EXPECT_EQ(entries<AnswerCellViewModel>().size(), 3u);
     EXPECT_EQ(presenter->currentState(), State::waitingForAnswer);
-    for (const auto& m : storedMessages()) EXPECT_TRUE(m.haveSeen) << m.id;
+    for (const auto& m : storedMessages())
+        EXPECT_TRUE(m.haveSeen) << m.id;
     EXPECT_FALSE(presenter->messageProcessing->value());
 }
 
@@ -181,7 +184,8 @@ TEST_F(ChatPresenterTest, AnAutoAnswerTakesTheChoiceByItself) {
     locator->gameplay->autoAnswerOptions->setValue(
         AutoAnswerOptions{message("FX08", TellerType::answer, "<auto>"), clock->now().addSecs(5)});
     clock->advance(3500ms);
-    EXPECT_NE(std::find(cells[0]->calls.begin(), cells[0]->calls.end(), "dim"), cells[0]->calls.end())
+    EXPECT_NE(std::find(cells[0]->calls.begin(), cells[0]->calls.end(), "dim"),
+              cells[0]->calls.end())
         << "the answers blink in the last two seconds";
     clock->advance(2s);
     EXPECT_EQ(presenter->currentState(), State::answering);
@@ -190,8 +194,9 @@ TEST_F(ChatPresenterTest, AnAutoAnswerTakesTheChoiceByItself) {
     EXPECT_TRUE(entries<MeCellViewModel>().empty()) << "no line of the player's";
     clock->advance(30s);
     auto lines = storedMessages();
-    EXPECT_TRUE(std::any_of(lines.begin(), lines.end(), [](const Message& m) { return m.id == "FX12"; }))
-        << "the story went on after it";
+    EXPECT_TRUE(std::any_of(lines.begin(), lines.end(), [](const Message& m) {
+        return m.id == "FX12";
+    })) << "the story went on after it";
 }
 
 TEST_F(ChatPresenterTest, OfflineUnlessAFastModeSkipsIt) {
@@ -230,7 +235,8 @@ TEST_F(ChatPresenterTest, OfflineUnlessAFastModeSkipsIt) {
 
 std::vector<std::string> idsOf(const std::vector<Message>& lines) {
     std::vector<std::string> ids;
-    for (const auto& m : lines) ids.push_back(m.id);
+    for (const auto& m : lines)
+        ids.push_back(m.id);
     return ids;
 }
 
@@ -253,7 +259,8 @@ TEST_F(ChatPresenterTest, HisLastLineBeforeGoingAwayIsShownFirst) {
         chat->start();
         clock->advance(2500ms);
         std::vector<std::string> shown;
-        for (const auto& entry : chat->data->value()) shown.push_back(entry->id);
+        for (const auto& entry : chat->data->value())
+            shown.push_back(entry->id);
         EXPECT_EQ(shown, std::vector<std::string>{"LAST"});
         EXPECT_EQ(chat->currentState(), State::offline);
         EXPECT_EQ(unseenArtefacts().size(), 1u) << "his absence is still to be waited out";
@@ -308,7 +315,8 @@ TEST_F(ChatPresenterTest, OnlyANewEndingOpensTheGallery) {
         chat->start();
         clock->advance(1100ms);
         EXPECT_EQ(chat->currentState(), State::end);
-        EXPECT_TRUE(settings->endings().contains("2")) << "recorded when reached, before the gallery";
+        EXPECT_TRUE(settings->endings().contains("2"))
+            << "recorded when reached, before the gallery";
         clock->advance(2s);
         ASSERT_EQ(router->galleries.size(), reachedBefore ? 0u : 1u);
         if (!reachedBefore) {
@@ -344,7 +352,8 @@ TEST_F(ChatPresenterTest, InteractorTakesOneLineOrTheWholeChoice) {
 TEST_F(ChatPresenterTest, InteractorTellsATakeThatCannotBeStored) {
     auto interactor = std::make_shared<ChatInteractor>(messages, artifacts, played);
     stored("R1", TellerType::robert, 1);
-    ASSERT_TRUE(runSql(store->configuration().path, "DROP TABLE played_objects; CREATE TABLE played_objects (other TEXT)"));
+    ASSERT_TRUE(runSql(store->configuration().path,
+                       "DROP TABLE played_objects; CREATE TABLE played_objects (other TEXT)"));
     WarningLog log;
     auto taken = interactor->takeNext().result();
     ASSERT_FALSE(taken.ok());
@@ -359,14 +368,18 @@ TEST(ShownText, IsTheNodesTextInTheLanguageInForce) {
     QTemporaryDir resources;
     const auto table = [&](const char* language, const char* two, const char* one) {
         QDir(resources.path()).mkpath(QStringLiteral("%1").arg(language));
-        QFile file(QDir(resources.path()).filePath(QStringLiteral("%1/LocalizableStory.ts").arg(language)));
+        QFile file(QDir(resources.path())
+                       .filePath(QStringLiteral("%1/LocalizableStory.ts").arg(language)));
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(QStringLiteral("<?xml version=\"1.0\" encoding=\"utf-8\"?><TS version=\"2.1\"><context><name>S</name>"
-                                  "<message id=\"N2\"><source>x</source><translation>%1</translation></message>"
-                                  "<message id=\"N1\"><source>x</source><translation>%2</translation></message>"
-                                  "</context></TS>")
-                       .arg(QString::fromUtf8(two), QString::fromUtf8(one))
-                       .toUtf8());
+        file.write(
+            QStringLiteral(
+                "<?xml version=\"1.0\" encoding=\"utf-8\"?><TS "
+                "version=\"2.1\"><context><name>S</name>"
+                "<message id=\"N2\"><source>x</source><translation>%1</translation></message>"
+                "<message id=\"N1\"><source>x</source><translation>%2</translation></message>"
+                "</context></TS>")
+                .arg(QString::fromUtf8(two), QString::fromUtf8(one))
+                .toUtf8());
     };
     table("en", "First\nSecond\n\nFourth", "  Only  ");
     table("ru", "Первая\nВторая\n\nЧетвёртая", "Единственная");
@@ -381,18 +394,18 @@ TEST(ShownText, IsTheNodesTextInTheLanguageInForce) {
         const char* english;
         const char* russian;
     } cases[] = {
-        {"N2", "N2", "First", "First", "Первая"},                          // a node's first line
-        {"N2_1", "N2", "Second", "Second", "Вторая"},                      // its second
-        {"N2_3", "N2", "Fourth", "Fourth", "Четвёртая"},                   // after a blank one
-        {"N2_2", "N2", "kept", "kept", "kept"},                            // a blank piece: none
-        {"N2_9", "N2", "kept", "kept", "kept"},                            // past the end
+        {"N2", "N2", "First", "First", "Первая"},        // a node's first line
+        {"N2_1", "N2", "Second", "Second", "Вторая"},    // its second
+        {"N2_3", "N2", "Fourth", "Fourth", "Четвёртая"}, // after a blank one
+        {"N2_2", "N2", "kept", "kept", "kept"},          // a blank piece: none
+        {"N2_9", "N2", "kept", "kept", "kept"},          // past the end
         {"N2", "N2", "First\nSecond\n\nFourth", "First\nSecond\n\nFourth",
-         "Первая\nВторая\n\nЧетвёртая"},                                   // kept whole
-        {"N1", "N1", "Only", "Only", "Единственная"},                      // one line, trimmed
+         "Первая\nВторая\n\nЧетвёртая"},              // kept whole
+        {"N1", "N1", "Only", "Only", "Единственная"}, // one line, trimmed
         {"N9", "N9", "not in the table", "not in the table", "not in the table"},
         {"N1", "N1", "<auto>", "<auto>", "<auto>"},
         {"N1", "N1", "", "", ""},
-        {"N1_x", "N1", "kept", "kept", "kept"},                            // not a piece's id
+        {"N1_x", "N1", "kept", "kept", "kept"}, // not a piece's id
     };
     for (const auto& c : cases) {
         Message m{c.id, c.node, c.stored, "Robert", true, true, QDateTime()};

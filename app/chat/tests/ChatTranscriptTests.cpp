@@ -54,7 +54,9 @@ protected:
         text << in.rdbuf();
         return text.str();
     }
-    static void check(const fs::path& file) { test_support::checkTranscript(file, VESPERHOLM_PIPELINE_FIXTURE); }
+    static void check(const fs::path& file) {
+        test_support::checkTranscript(file, VESPERHOLM_PIPELINE_FIXTURE);
+    }
 
     QTemporaryDir folder;
     const std::string steps = "story Vesperholm.xml\nlaunch\nwait 1s\n";

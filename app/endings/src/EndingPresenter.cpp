@@ -29,8 +29,8 @@ EndingPresenter::EndingPresenter(std::weak_ptr<EndingsViewControllerInput> view,
 void EndingPresenter::announceNewEnd(std::shared_ptr<EndingsViewControllerInput> view,
                                      std::shared_ptr<EndingsService> endingsService,
                                      const End& newEnd) {
-    auto presenter = make(view, std::make_shared<EndingsServiceInteractor>(endingsService),
-                          endingsService);
+    auto presenter =
+        make(view, std::make_shared<EndingsServiceInteractor>(endingsService), endingsService);
     presenter->newEnd = newEnd;
     presenter->checkNewEnd();
     // Nobody else holds the two: they live until the answers are in.
@@ -79,8 +79,7 @@ void EndingPresenter::refreshPercentage() {
         auto self = weak.lock();
         if (!self) return;
         if (auto screen = self->view.lock())
-            screen->setPercentText(
-                percentText(percent, self->endingsService_->strings->current()));
+            screen->setPercentText(percentText(percent, self->endingsService_->strings->current()));
     });
 }
 

@@ -1,11 +1,11 @@
 #include "endings/EndingsService.h"
 
-#include <preferences/DefaultsSettings.h>
 #include <alerts/StorageProblems.h>
+#include <async/Scheduler.h>
+#include <preferences/DefaultsSettings.h>
 #include <settings/KeychainStore.h>
 #include <tallykit/Tracker.h>
 #include <utilities/StringTables.h>
-#include <async/Scheduler.h>
 
 namespace vesperholm {
 
@@ -30,9 +30,8 @@ std::vector<EndingsService::Ending> EndingsService::allEndings() const {
 
 bool EndingsService::saveNewEnd(const End& end) {
     const QString id = QString::fromStdString(end.id);
-    tracker_->recordEvent(
-        QStringLiteral("saveNewEnd"),
-        tallykit::Parameters{{tallykit::PredefinedKey::achievementId, id}});
+    tracker_->recordEvent(QStringLiteral("saveNewEnd"),
+                          tallykit::Parameters{{tallykit::PredefinedKey::achievementId, id}});
     auto report = [this](StorageProblems::Kind kind, const QString& detail) {
         if (problems_) problems_->report(kind, detail);
     };
@@ -76,11 +75,14 @@ bool EndingsService::write(const QString& id, QStringList reached) {
     const QString which = unwritten_.join(QStringLiteral(", "));
     guard.unlock();
     if (problems_) {
-        problems_->writesWait(Error(Error::Kind::readOnly, "the keychain cannot be written"), "endings");
+        problems_->writesWait(Error(Error::Kind::readOnly, "the keychain cannot be written"),
+                              "endings");
         if (alert)
-            problems_->report(StorageProblems::Kind::endingNotSaved,
-                              QStringLiteral("endings %1 could not be written to %2 for a minute; they are tried again")
-                                  .arg(which, defaultSettings->keychain->itemPath(DefaultsSettings::endingsKey)));
+            problems_->report(
+                StorageProblems::Kind::endingNotSaved,
+                QStringLiteral(
+                    "endings %1 could not be written to %2 for a minute; they are tried again")
+                    .arg(which, defaultSettings->keychain->itemPath(DefaultsSettings::endingsKey)));
     }
     if (start) {
         std::weak_ptr<EndingsService> weak = weak_from_this();

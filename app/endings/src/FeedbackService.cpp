@@ -48,7 +48,6 @@ void FeedbackService::setUrlOpener(UrlOpener opener) {
     opener_ = std::move(opener);
 }
 
-
 void FeedbackService::askForRating() {
     tracker_->recordEvent(QStringLiteral("Show Rate"));
     // Raised before anything is shown, so a prompt that cannot show does not come back at once.
@@ -73,9 +72,8 @@ void FeedbackService::handleRating(std::optional<Rating> rating) {
             threshold += 100;
         }
         value = ratingName(*rating);
-        tracker_->setUserProperties(
-            {{QStringLiteral("rate"), value},
-             {QStringLiteral("rateAnswerIncrement"), qint64(threshold)}});
+        tracker_->setUserProperties({{QStringLiteral("rate"), value},
+                                     {QStringLiteral("rateAnswerIncrement"), qint64(threshold)}});
     }
     tracker_->recordEvent(QStringLiteral("rate"),
                           tallykit::Parameters{{QStringLiteral("value"), value}});

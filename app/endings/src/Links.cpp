@@ -16,7 +16,8 @@ bool usable(const QUrl& url) {
     const QString scheme = url.scheme().toLower();
     if (!url.isValid()) return false;
     if (scheme == QLatin1String("mailto")) return !url.path().isEmpty();
-    return (scheme == QLatin1String("https") || scheme == QLatin1String("http")) && !url.host().isEmpty();
+    return (scheme == QLatin1String("https") || scheme == QLatin1String("http")) &&
+           !url.host().isEmpty();
 }
 
 } // namespace

@@ -1,12 +1,12 @@
 #include <RecordsTesting.h>
 
+#include <alerts/AlertPresenter.h>
+#include <alerts/StorageProblems.h>
+#include <dataroot/DataRoot.h>
 #include <endings/EndingPresenter.h>
 #include <endings/EndingViewModelFactory.h>
 #include <endings/EndingsInteractor.h>
 #include <endings/EndingsService.h>
-#include <alerts/AlertPresenter.h>
-#include <alerts/StorageProblems.h>
-#include <dataroot/DataRoot.h>
 #include <settings/KeychainStore.h>
 
 #include <QDir>
@@ -60,8 +60,7 @@ TEST(EndingPercentageTest, SharesTruncatedAndCompleteOnlyWhenAllReached) {
 }
 
 TEST(EndingViewModelsTest, HighPriorityFirstInTableOrder) {
-    const auto models =
-        EndingViewModelFactory::makeViewModels({"3", "15"}, allEndings());
+    const auto models = EndingViewModelFactory::makeViewModels({"3", "15"}, allEndings());
 
     QStringList order, shown;
     for (const auto& model : models) {

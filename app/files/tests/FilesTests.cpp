@@ -6,10 +6,10 @@
 #include <TemporaryRoots.h>
 #include <async/Scheduler.h>
 #include <daokit/Store.h>
-#include <records/Records.h>
 #include <preferences/DefaultsSettings.h>
 #include <records/ArtifactsService.h>
 #include <records/DatabaseHelper.h>
+#include <records/Records.h>
 #include <utilities/StringTables.h>
 
 #include <gtest/gtest.h>

@@ -32,7 +32,8 @@ std::shared_ptr<MusicArtefactPusher> MusicArtefactPusher::make(const Artifact& a
         new MusicArtefactPusher(artefact, SongId{name.substr(dot + 1)}, services));
 }
 
-MusicArtefactPusher::MusicArtefactPusher(Artifact artefact, SongId songId, PipelineServices services)
+MusicArtefactPusher::MusicArtefactPusher(Artifact artefact, SongId songId,
+                                         PipelineServices services)
     : ArtefactPusher(std::move(artefact), std::move(services)), songId_(std::move(songId)) {}
 
 async::Future<Result<Done>> MusicArtefactPusher::push() {
@@ -47,7 +48,8 @@ async::Future<Result<Done>> MusicArtefactPusher::push() {
             self->services_.audioPlayer->play(playlist, 0);
         else
             self->services_.audioPlayer->stop();
-        self->storeArtefact().onResult([done](const Result<Done>& stored) { done.resolve(stored); });
+        self->storeArtefact().onResult(
+            [done](const Result<Done>& stored) { done.resolve(stored); });
     });
     return done.future();
 }

@@ -1,7 +1,7 @@
 #include "gameplay/Divider.h"
 
-#include "preferences/DefaultsSettings.h"
 #include "gameplay/GameplayService.h"
+#include "preferences/DefaultsSettings.h"
 
 #include <async/Scheduler.h>
 #include <records/PlayedObjectService.h>
@@ -23,7 +23,8 @@ std::vector<Noda> Divider::divide(const std::vector<Noda>& records) const {
     std::vector<Noda> divided;
     for (const auto& record : records) {
         if (const auto* message = std::get_if<Message>(&record)) {
-            for (auto& line : divideMessage(*message)) divided.emplace_back(std::move(line));
+            for (auto& line : divideMessage(*message))
+                divided.emplace_back(std::move(line));
         } else {
             divided.push_back(record);
         }

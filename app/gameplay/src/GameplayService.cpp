@@ -1,8 +1,8 @@
 #include "gameplay/GameplayService.h"
 
-#include "preferences/DefaultsSettings.h"
 #include "gameplay/NodeParserHelperOld.h"
 #include "gameplay/QueuePusher.h"
+#include "preferences/DefaultsSettings.h"
 
 #include <mapvault/Mapvault.h>
 
@@ -26,8 +26,8 @@ GameplayService::GameplayService(std::shared_ptr<const ArtifactsService> artifac
       isHasNewArtifact(std::make_shared<Dynamic<bool>>(false)),
       isForwardingNow(std::make_shared<Dynamic<bool>>(false)),
       artifactsService(std::move(artifacts)),
-      autoAnswerOptions(
-          std::make_shared<Dynamic<std::optional<AutoAnswerOptions>>>(std::nullopt)) {}
+      autoAnswerOptions(std::make_shared<Dynamic<std::optional<AutoAnswerOptions>>>(std::nullopt)) {
+}
 
 void GameplayService::restoreNoise() {
     const auto noises = artifactsService->withNameContaining("noise");

@@ -44,7 +44,8 @@ void RobertPusher::execute() {
         return;
     }
     const auto& settings = *services_.defaultsSettings;
-    bool replay = settings.userFastMode() && services_.playedObjects->wasPlayed(lineIdOf(message_.id));
+    bool replay =
+        settings.userFastMode() && services_.playedObjects->wasPlayed(lineIdOf(message_.id));
     services_.gameplay->isForwardingNow->setValue(replay);
     Duration delay = replay || settings.fastMode()
                          ? seconds(1.0)
@@ -96,7 +97,8 @@ void SimpleTextPusher::execute() {
         }
         self->finishWhen(self->push(), [weak] {
             later(seconds(1.0), weak, [weak] {
-                if (auto self = std::static_pointer_cast<SimpleTextPusher>(weak.lock())) self->finish();
+                if (auto self = std::static_pointer_cast<SimpleTextPusher>(weak.lock()))
+                    self->finish();
             });
         });
     });

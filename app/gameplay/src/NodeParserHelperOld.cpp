@@ -22,7 +22,8 @@ void warn(const char* line) {
 } // namespace
 
 std::string nodeOf(const Noda& record) {
-    const auto& element = std::visit([](const auto& r) -> const std::string& { return r.elementId; }, record);
+    const auto& element =
+        std::visit([](const auto& r) -> const std::string& { return r.elementId; }, record);
     return element.empty() ? lineIdOf(idOf(record)) : element;
 }
 
@@ -87,7 +88,8 @@ void NodeParserHelperOld::resume(std::function<void()> completion) {
     std::vector<Noda> left;
     std::optional<int> from;
     if (progress->delivered) {
-        const auto done = std::min<std::size_t>(std::size_t(*progress->delivered), plan.records.size());
+        const auto done =
+            std::min<std::size_t>(std::size_t(*progress->delivered), plan.records.size());
         left.assign(plan.records.begin() + std::ptrdiff_t(done), plan.records.end());
         from = int(done);
     } else {

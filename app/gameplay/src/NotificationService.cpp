@@ -43,8 +43,7 @@ void NotificationService::scheduleReminders() {
     center_->removeAllPendingRequests();
 
     auto intervals = reminderSchedule();
-    auto state = offlineService->offlineState(
-        offlineService->artifactService->getUnseen());
+    auto state = offlineService->offlineState(offlineService->artifactService->getUnseen());
     if (state.isOffline) {
         QDateTime now = async::Scheduler::shared().now();
         intervals.push_back(std::chrono::milliseconds(now.msecsTo(state.endDate)));
@@ -81,28 +80,27 @@ void NotificationService::askPermissionIfUndetermined() {
             alert->okButton = AlertButton(
                 strings->localized(QStringLiteral("alert.askNotifications.okButton")),
                 [center, tracker] {
-                    tracker->recordEvent(
-                        QStringLiteral("askPermission"),
-                        tallykit::Parameters{{QStringLiteral("granted"), true}});
-                    center->getNotificationSettings([center, tracker](
-                                                        notifications::NotificationSettings now) {
-                        if (now.authorizationStatus != AuthorizationStatus::notDetermined) return;
-                        center->requestAuthorization(
-                            AuthorizationOption::alert | AuthorizationOption::sound |
-                                AuthorizationOption::badge,
-                            [tracker](bool granted, auto) {
-                                tracker->setUserProperties(
-                                    {{QStringLiteral("isNotificationsGranted"), granted}});
-                                // Remote notifications have no counterpart on the desktop.
-                            });
-                    });
+                    tracker->recordEvent(QStringLiteral("askPermission"),
+                                         tallykit::Parameters{{QStringLiteral("granted"), true}});
+                    center->getNotificationSettings(
+                        [center, tracker](notifications::NotificationSettings now) {
+                            if (now.authorizationStatus != AuthorizationStatus::notDetermined)
+                                return;
+                            center->requestAuthorization(
+                                AuthorizationOption::alert | AuthorizationOption::sound |
+                                    AuthorizationOption::badge,
+                                [tracker](bool granted, auto) {
+                                    tracker->setUserProperties(
+                                        {{QStringLiteral("isNotificationsGranted"), granted}});
+                                    // Remote notifications have no counterpart on the desktop.
+                                });
+                        });
                 });
             alert->cancelButton = AlertButton(
                 strings->localized(QStringLiteral("alert.askNotifications.cancelButton")),
                 [tracker] {
-                    tracker->recordEvent(
-                        QStringLiteral("askPermission"),
-                        tallykit::Parameters{{QStringLiteral("granted"), false}});
+                    tracker->recordEvent(QStringLiteral("askPermission"),
+                                         tallykit::Parameters{{QStringLiteral("granted"), false}});
                 });
             if (alerts) alerts->present(alert);
         });

@@ -26,12 +26,15 @@ void warn(const std::string& line) {
 
 } // namespace
 
-std::vector<Noda> undelivered(const std::vector<Noda>& records, const std::vector<Message>& messages,
+std::vector<Noda> undelivered(const std::vector<Noda>& records,
+                              const std::vector<Message>& messages,
                               const std::vector<Artifact>& artefacts) {
     std::set<std::string> lines;
-    for (const auto& m : messages) lines.insert(m.id);
+    for (const auto& m : messages)
+        lines.insert(m.id);
     std::set<std::pair<std::string, std::string>> items;
-    for (const auto& a : artefacts) items.insert({a.id, a.name});
+    for (const auto& a : artefacts)
+        items.insert({a.id, a.name});
     auto isAnswer = [](const Noda& r) {
         const auto* m = std::get_if<Message>(&r);
         return m && m->type() == TellerType::answer;
@@ -55,13 +58,15 @@ std::vector<Noda> undelivered(const std::vector<Noda>& records, const std::vecto
 
 void assignVisitIds(std::vector<Noda>& records, const std::vector<Message>& stored) {
     std::set<std::string> taken;
-    for (const auto& m : stored) taken.insert(m.id);
+    for (const auto& m : stored)
+        taken.insert(m.id);
     for (auto& record : records) {
         auto* message = std::get_if<Message>(&record);
         if (!message) continue;
         if (taken.count(message->id)) {
             int visit = 2;
-            while (taken.count(visitId(message->id, visit))) ++visit;
+            while (taken.count(visitId(message->id, visit)))
+                ++visit;
             message->id = visitId(message->id, visit);
         }
         taken.insert(message->id);
@@ -87,11 +92,10 @@ ParseOperation::ParseOperation(std::string id, std::shared_ptr<mapvault::Mapvaul
         startStored_ = true;
 }
 
-std::shared_ptr<ParseOperation>
-ParseOperation::finishing(std::vector<Noda> records, std::optional<int> from, std::string continueFrom,
-                          std::shared_ptr<mapvault::Mapvault> data,
-                          std::shared_ptr<QueuePusher> queuePusher, std::shared_ptr<Divider> divider,
-                          PipelineServices services, std::function<void()> completion) {
+std::shared_ptr<ParseOperation> ParseOperation::finishing(
+    std::vector<Noda> records, std::optional<int> from, std::string continueFrom,
+    std::shared_ptr<mapvault::Mapvault> data, std::shared_ptr<QueuePusher> queuePusher,
+    std::shared_ptr<Divider> divider, PipelineServices services, std::function<void()> completion) {
     auto operation = std::make_shared<ParseOperation>(
         std::move(continueFrom), std::move(data), std::move(queuePusher), std::move(divider),
         std::move(services), StepStart{}, std::move(completion));
@@ -135,17 +139,21 @@ void ParseOperation::collectFrom(const std::string& nodeId) {
 
 // Engine steps, one after the other on this thread while each answers at once (the records are
 // in memory); a step that has to wait goes on from its handler, so a long chain grows no stack.
-void ParseOperation::collect(const std::shared_ptr<Gathering>& gathering, treeloom::XMLNodeElement node) {
+void ParseOperation::collect(const std::shared_ptr<Gathering>& gathering,
+                             treeloom::XMLNodeElement node) {
     for (;;) {
-        auto driver = std::make_shared<plotwheel::Driver>(std::move(node), data_, shared_from_this());
+        auto driver =
+            std::make_shared<plotwheel::Driver>(std::move(node), data_, shared_from_this());
         auto results = driver->next();
         if (!results.isFinished()) {
             std::weak_ptr<ParseOperation> weak = weak_from_this();
-            results.then([weak, gathering, driver](const std::vector<plotwheel::DriverObject>& objects) {
-                auto self = weak.lock();
-                if (!self) return;
-                if (auto next = self->took(gathering, objects)) self->collect(gathering, std::move(*next));
-            });
+            results.then(
+                [weak, gathering, driver](const std::vector<plotwheel::DriverObject>& objects) {
+                    auto self = weak.lock();
+                    if (!self) return;
+                    if (auto next = self->took(gathering, objects))
+                        self->collect(gathering, std::move(*next));
+                });
             return;
         }
         auto next = took(gathering, results.result());
@@ -238,10 +246,12 @@ void ParseOperation::plan(std::vector<Noda> records, std::string next) {
             if (!self) return;
             self->startStored_ = true;
             if (!stored) {
-                const auto detail = QStringLiteral("the story's next step cannot be stored (%1); it does not go on")
-                                        .arg(QString::fromStdString(stored.error().message()));
+                const auto detail =
+                    QStringLiteral("the story's next step cannot be stored (%1); it does not go on")
+                        .arg(QString::fromStdString(stored.error().message()));
                 if (self->services_.storageProblems)
-                    self->services_.storageProblems->report(StorageProblems::Kind::recordsFailing, detail);
+                    self->services_.storageProblems->report(StorageProblems::Kind::recordsFailing,
+                                                            detail);
                 else
                     warn(detail.toStdString());
                 return self->wrapUp();
@@ -254,8 +264,8 @@ void ParseOperation::plan(std::vector<Noda> records, std::string next) {
             if (!prepared) return self->push(std::move(records), std::move(next), 0);
             // What the step began with is on screen (a rewind's cut, a restart's empty chat)
             // before anything of what follows is delivered.
-            async::dispatch(true, [weak, prepared = std::move(prepared), records = std::move(records),
-                                   next = std::move(next)]() mutable {
+            async::dispatch(true, [weak, prepared = std::move(prepared),
+                                   records = std::move(records), next = std::move(next)]() mutable {
                 prepared();
                 if (auto self = weak.lock()) self->push(std::move(records), std::move(next), 0);
             });

@@ -26,7 +26,8 @@ double TimeDistance::messageDistance(const Message& message) const {
 
 double TimeDistance::answersDistance(const std::vector<Message>& messages) const {
     std::int64_t total = 0;
-    for (const auto& message : messages) total += countSymbols(message.text).value_or(0);
+    for (const auto& message : messages)
+        total += countSymbols(message.text).value_or(0);
     float t = float(total) * 0.2f;
     t = std::min(t, 20.0f);
     t = std::max(t, 6.0f);

@@ -15,7 +15,8 @@ using namespace pipeline_testing;
 namespace {
 
 // Three gates over one node: the first that holds gives the step its line.
-const char* const gates = R"(<map version="1.0.1"><node ID="c" TEXT="Gates"><node ID="start" TEXT="Start">
+const char* const gates =
+    R"(<map version="1.0.1"><node ID="c" TEXT="Gates"><node ID="start" TEXT="Start">
     <node ID="g1" TEXT="&lt;key&gt;" COLOR="#984807"><node ID="r1" TEXT="has the key"/></node>
     <node ID="g2" TEXT="&lt;!key, ключ&gt;" COLOR="#984807"><node ID="r2" TEXT="has the other key"/></node>
     <node ID="g3" TEXT="&lt;!key, !ключ&gt;" COLOR="#984807"><node ID="r3" TEXT="has neither"/></node>
@@ -27,7 +28,8 @@ public:
     explicit StoreQuestions(std::shared_ptr<daokit::Store> store) : store_(std::move(store)) {}
     async::Future<std::vector<plotwheel::ArtefactWithoutElement>>
     artefactsWithName(const std::string& name) override {
-        daokit::RecordDAO<Artifact, ArtifactEntry> dao(std::make_shared<ArtifactTranslator>(), store_);
+        daokit::RecordDAO<Artifact, ArtifactEntry> dao(std::make_shared<ArtifactTranslator>(),
+                                                       store_);
         auto read = dao.fetch(daokit::Filter::nameEqualsIgnoringCase(name)).result();
         EXPECT_TRUE(read.ok());
         std::vector<plotwheel::ArtefactWithoutElement> found;

@@ -22,8 +22,14 @@ TEST_F(GameplayServiceTest, RestoreNoiseTakesTheNewestNoiseArtefact) {
         bool initially, expected;
     };
     const Case cases[] = {
-        {"switched on, then off", {artefact("1", "noise", true), artefact("2", "noise", false)}, true, false},
-        {"switched off, then on", {artefact("1", "noise", false), artefact("2", "photo1"), artefact("3", "noise", true)}, false, true},
+        {"switched on, then off",
+         {artefact("1", "noise", true), artefact("2", "noise", false)},
+         true,
+         false},
+        {"switched off, then on",
+         {artefact("1", "noise", false), artefact("2", "photo1"), artefact("3", "noise", true)},
+         false,
+         true},
         {"none stored", {artefact("1", "photo1")}, true, false},
         {"any name holding the word", {artefact("1", "Static Noise 2", true)}, false, true},
     };

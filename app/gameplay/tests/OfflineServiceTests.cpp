@@ -21,9 +21,9 @@ protected:
 
 TEST_F(OfflineServiceTest, PeriodsByNumber) {
     const std::pair<const char*, std::optional<int>> cases[] = {
-        {"offline.1", 2},   {"offline.2", 10}, {"offline.3", 30}, {"offline.4", 240},
-        {"offline.5", 480}, {"offline.0", {}}, {"offline.6", {}}, {"offline.-1", {}},
-        {"offline.x", {}},  {"offline.3a", {}}, {"offline", {}},  {"Offline.3", {}},
+        {"offline.1", 2},   {"offline.2", 10},  {"offline.3", 30}, {"offline.4", 240},
+        {"offline.5", 480}, {"offline.0", {}},  {"offline.6", {}}, {"offline.-1", {}},
+        {"offline.x", {}},  {"offline.3a", {}}, {"offline", {}},   {"Offline.3", {}},
     };
     for (const auto& [name, minutes] : cases) {
         SCOPED_TRACE(name);

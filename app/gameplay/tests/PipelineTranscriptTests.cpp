@@ -10,7 +10,8 @@ namespace {
 class PipelineTranscript : public ::testing::TestWithParam<std::string> {};
 
 TEST_P(PipelineTranscript, ChatShowsWhatIsWritten) {
-    test_support::checkTranscript(std::filesystem::path(TRANSCRIPT_DIR) / (GetParam() + ".transcript"),
+    test_support::checkTranscript(std::filesystem::path(TRANSCRIPT_DIR) /
+                                      (GetParam() + ".transcript"),
                                   VESPERHOLM_PIPELINE_FIXTURE);
 }
 

@@ -31,8 +31,10 @@ protected:
     // Stored record id → moment of storing, in milliseconds since the test began.
     std::map<std::string, qint64> storedTimes() const {
         std::map<std::string, qint64> times;
-        for (const auto& m : storedMessages()) times[m.id] = elapsedAt(m.createDate);
-        for (const auto& a : storedArtefacts()) times[a.id] = elapsedAt(a.createDate);
+        for (const auto& m : storedMessages())
+            times[m.id] = elapsedAt(m.createDate);
+        for (const auto& a : storedArtefacts())
+            times[a.id] = elapsedAt(a.createDate);
         return times;
     }
 
@@ -70,7 +72,7 @@ TEST_F(PushersTest, MixedBatchKeepsEveryDelayAndStoresAnswersLast) {
 
     clock->advance(60s);
     const std::map<std::string, qint64> expected = {
-        {"r", r}, {"s", r + 1000}, {"n", r + 8000}, {"o", r + 14000},
+        {"r", r},         {"s", r + 1000},  {"n", r + 8000}, {"o", r + 14000},
         {"m", r + 14000}, {"a", r + 14000}, {"b", r + 14000}};
     EXPECT_EQ(storedTimes(), expected) << "the auto-answer is never stored";
     EXPECT_EQ(completions.load(), 1);
@@ -129,7 +131,8 @@ TEST_F(PushersTest, FastModesShortenRobertToOneSecond) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         // A line of its own each time: what was played stays played.
-        auto line = message("r" + std::to_string(++n), TellerType::robert, std::string(200, 'x')); // 8 s when typed
+        auto line = message("r" + std::to_string(++n), TellerType::robert,
+                            std::string(200, 'x')); // 8 s when typed
         settings->setFastMode(c.debugFast);
         settings->setUserFastMode(c.userFast);
         if (c.playedBefore) {
@@ -161,7 +164,8 @@ TEST_F(PushersTest, CancellingStopsWhatWaitsButStillCompletes) {
 }
 
 TEST_F(PushersTest, CancellingWhilePlainLineWaitsDropsIt) {
-    push({message("s", TellerType::system, "Robert is online"), message("h", TellerType::hidden, "x")});
+    push({message("s", TellerType::system, "Robert is online"),
+          message("h", TellerType::hidden, "x")});
     clock->advance(500ms);
     queue.queue().cancelAll();
     clock->advance(10s);
@@ -202,7 +206,7 @@ TEST_F(PushersTest, ArtefactNamesChooseTheirDelivery) {
         bool state;
         qint64 storedAfter;
         std::optional<bool> noiseAfter; // isNoise once delivered, when it switches
-        std::string audioCall;           // empty: the music is not touched
+        std::string audioCall;          // empty: the music is not touched
     };
     const Case cases[] = {
         {"noise", true, 6000, true, ""},
@@ -265,9 +269,9 @@ TEST_F(PushersTest, NoDeliveryIsLostOrOvertakenWhileStorageFails) {
     failing.records = records;
     QueuePusher waitingQueue(failing);
     std::atomic<int> done{0};
-    const std::vector<Noda> batch = {message("r", TellerType::robert, "Hello"),
-                                     message("s", TellerType::system, "x"), artefact("p", "photo1"),
-                                     artefact("m", "music.1"), message("a", TellerType::answer, "Yes")};
+    const std::vector<Noda> batch = {
+        message("r", TellerType::robert, "Hello"), message("s", TellerType::system, "x"),
+        artefact("p", "photo1"), artefact("m", "music.1"), message("a", TellerType::answer, "Yes")};
     disk.set(FaultyDisk::Fault::full);
     waitingQueue.push(batch, [&] { done.fetch_add(1); });
     clock->advance(60s);
@@ -279,18 +283,22 @@ TEST_F(PushersTest, NoDeliveryIsLostOrOvertakenWhileStorageFails) {
     clock->advance(60s);
     EXPECT_EQ(done.load(), 1);
     std::vector<std::string> ids;
-    for (const auto& m : byCreation(records->messages())) ids.push_back(m.id);
+    for (const auto& m : byCreation(records->messages()))
+        ids.push_back(m.id);
     EXPECT_EQ(ids, (std::vector<std::string>{"r", "s", "a"}));
     EXPECT_EQ(records->artefacts().size(), 2u);
     const auto messagesNow = records->messages();
     for (std::size_t i = 1; i < messagesNow.size(); ++i)
-        EXPECT_LE(messagesNow[i - 1].createDate, messagesNow[i].createDate) << "story moments only go forward";
+        EXPECT_LE(messagesNow[i - 1].createDate, messagesNow[i].createDate)
+            << "story moments only go forward";
 
     // A table the records cannot be written into: the line waits for good, and says so once.
-    ASSERT_TRUE(runSql(records->store()->configuration().path, "DROP TABLE messages; CREATE TABLE messages (other TEXT)"));
+    ASSERT_TRUE(runSql(records->store()->configuration().path,
+                       "DROP TABLE messages; CREATE TABLE messages (other TEXT)"));
     WarningLog warnings;
-    waitingQueue.push({message("r2", TellerType::robert, "Still there?"), message("s2", TellerType::system, "y")},
-                      [&] { done.fetch_add(1); });
+    waitingQueue.push(
+        {message("r2", TellerType::robert, "Still there?"), message("s2", TellerType::system, "y")},
+        [&] { done.fetch_add(1); });
     clock->advance(60s);
     EXPECT_EQ(done.load(), 1);
     EXPECT_EQ(waitingQueue.queue().operationCount(), 2u);

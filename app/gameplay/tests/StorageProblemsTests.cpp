@@ -1,8 +1,8 @@
 #include <PipelineTesting.h>
 
 #include <alerts/AlertPresenter.h>
-#include <gameplay/QueuePusher.h>
 #include <alerts/StorageProblems.h>
+#include <gameplay/QueuePusher.h>
 
 #include <FaultyDisk.h>
 #include <StoreTesting.h>
@@ -89,8 +89,9 @@ TEST_F(StorageProblemsTest, DeliveriesWaitOnAFailingDiskWithOneCalmStatusAndNoAl
         Error::Kind kind;
         bool metOnOpening; // a fault met by connections opened after it, not by an open one
     };
-    const Case cases[] = {{"disk full", FaultyDisk::Fault::full, Error::Kind::full, false},
-                          {"read-only file", FaultyDisk::Fault::readOnlyFile, Error::Kind::readOnly, true}};
+    const Case cases[] = {
+        {"disk full", FaultyDisk::Fault::full, Error::Kind::full, false},
+        {"read-only file", FaultyDisk::Fault::readOnlyFile, Error::Kind::readOnly, true}};
     const std::vector<Message> saved = {message("m1", TellerType::robert, "earlier"),
                                         message("m2", TellerType::me, "mine")};
     for (const auto& c : cases) {
@@ -108,7 +109,8 @@ TEST_F(StorageProblemsTest, DeliveriesWaitOnAFailingDiskWithOneCalmStatusAndNoAl
         services.records = records;
         auto reporter = std::make_shared<StorageProblems>(alerts, strings);
         services.storageProblems = reporter;
-        records->store()->observeHealth([reporter](const std::optional<Error>& on) { reporter->writesWait(on); });
+        records->store()->observeHealth(
+            [reporter](const std::optional<Error>& on) { reporter->writesWait(on); });
         alerts->shown.clear();
         disk.set(c.fault);
         QueuePusher queue(services);
@@ -125,7 +127,8 @@ TEST_F(StorageProblemsTest, DeliveriesWaitOnAFailingDiskWithOneCalmStatusAndNoAl
         EXPECT_EQ(done.load(), 0) << "the story waits for its first line";
         EXPECT_TRUE(alerts->shown.empty());
         EXPECT_EQ(reporter->waiting->value(), localized(StorageProblems::waitingKey(c.kind)));
-        EXPECT_NE(localized(StorageProblems::waitingKey(c.kind)), StorageProblems::waitingKey(c.kind))
+        EXPECT_NE(localized(StorageProblems::waitingKey(c.kind)),
+                  StorageProblems::waitingKey(c.kind))
             << "the status has words of its own";
         auto lines = log.lines();
         EXPECT_EQ(lines.size(), 1u) << "one line for the wait, none per try or per delivery";
@@ -136,8 +139,10 @@ TEST_F(StorageProblemsTest, DeliveriesWaitOnAFailingDiskWithOneCalmStatusAndNoAl
         EXPECT_EQ(reporter->waiting->value(), std::nullopt);
         EXPECT_TRUE(alerts->shown.empty());
         std::vector<std::string> ids;
-        for (const auto& m : byCreation(records->messages())) ids.push_back(m.id);
-        EXPECT_EQ(ids, (std::vector<std::string>{"m1", "m2", "r0", "s0", "a0", "r1", "s1", "a1", "r2", "s2", "a2"}));
+        for (const auto& m : byCreation(records->messages()))
+            ids.push_back(m.id);
+        EXPECT_EQ(ids, (std::vector<std::string>{"m1", "m2", "r0", "s0", "a0", "r1", "s1", "a1",
+                                                 "r2", "s2", "a2"}));
         EXPECT_EQ(records->artefacts().size(), 6u);
     }
 }

@@ -6,16 +6,16 @@
 #include <ProgramRun.h>
 #include <StoreTesting.h>
 
-#include <gameplay/Divider.h>
 #include <gameplay/Coordinator.h>
+#include <gameplay/Divider.h>
 #include <gameplay/NodeParserHelperOld.h>
 #include <gameplay/NotificationService.h>
 #include <gameplay/OfflineService.h>
 #include <gameplay/ParseOperation.h>
 #include <gameplay/QueuePusher.h>
 #include <mapvault/Mapvault.h>
-#include <records/VisitIds.h>
 #include <notifications/NotificationCenter.h>
+#include <records/VisitIds.h>
 
 #include <QDir>
 #include <QTemporaryDir>
@@ -53,17 +53,21 @@ protected:
     // Every stored record's id, oldest first; messages before artefacts of the same moment.
     std::vector<std::string> storedIds() const {
         std::vector<std::pair<QDateTime, std::string>> all;
-        for (const auto& m : storedMessages()) all.push_back({m.createDate, m.id});
-        for (const auto& a : storedArtefacts()) all.push_back({a.createDate, a.id + ":" + a.name});
+        for (const auto& m : storedMessages())
+            all.push_back({m.createDate, m.id});
+        for (const auto& a : storedArtefacts())
+            all.push_back({a.createDate, a.id + ":" + a.name});
         std::stable_sort(all.begin(), all.end(),
                          [](const auto& a, const auto& b) { return a.first < b.first; });
         std::vector<std::string> ids;
-        for (auto& [date, id] : all) ids.push_back(id);
+        for (auto& [date, id] : all)
+            ids.push_back(id);
         return ids;
     }
     std::vector<std::string> storedMessageIds() const {
         std::vector<std::string> ids;
-        for (const auto& m : storedMessages()) ids.push_back(m.id);
+        for (const auto& m : storedMessages())
+            ids.push_back(m.id);
         return ids;
     }
 
@@ -95,7 +99,8 @@ TEST_F(StoryPipelineTest, PlaysFromStartThroughAChoiceToAnEnding) {
     clock->advance(std::chrono::minutes(2));
     // The artefact comes before the lines after it; the condition behind it saw it although it
     // was not stored yet, and the gate that needs it missing stayed shut.
-    EXPECT_EQ(storedIds(), (Ids{"FX01", "FX02", "FX03", "FX03_2", "FX04:lamp", "FX06", "FX07", "FX08"}));
+    EXPECT_EQ(storedIds(),
+              (Ids{"FX01", "FX02", "FX03", "FX03_2", "FX04:lamp", "FX06", "FX07", "FX08"}));
     EXPECT_EQ(completions.load(), 1);
     auto lines = storedMessages();
     EXPECT_EQ(lines[2].text, "I can hear something.");
@@ -104,8 +109,8 @@ TEST_F(StoryPipelineTest, PlaysFromStartThroughAChoiceToAnEnding) {
 
     services.coordinator->continueAfter(storedAnswer("FX07"), countCompletion());
     clock->advance(std::chrono::minutes(2));
-    EXPECT_EQ(storedIds(), (Ids{"FX01", "FX02", "FX03", "FX03_2", "FX04:lamp", "FX06", "FX09",
-                               "FX11:theend.1"}))
+    EXPECT_EQ(storedIds(),
+              (Ids{"FX01", "FX02", "FX03", "FX03_2", "FX04:lamp", "FX06", "FX09", "FX11:theend.1"}))
         << "the offered answers are gone, the ending follows";
     EXPECT_EQ(completions.load(), 2);
     EXPECT_EQ(services.nodeParser->queue.operationCount(), 0u);
@@ -120,7 +125,8 @@ TEST_F(StoryPipelineTest, AResumeDuringThisRunsStepLeavesItsPlanToIt) {
     clock->settle(); // the plan of the first step is written; its lines wait for their delays
     services.nodeParser->resume(countCompletion());
     const Ids firstStep{"FX01", "FX02", "FX03", "FX03_2", "FX04:lamp", "FX06", "FX07", "FX08"};
-    while (storedIds() != firstStep) ASSERT_TRUE(clock->runNext());
+    while (storedIds() != firstStep)
+        ASSERT_TRUE(clock->runNext());
     const auto delivered = storedMessages();
     clock->advance(std::chrono::minutes(2));
     EXPECT_EQ(storedMessages(), delivered) << "the step was delivered again";
@@ -132,7 +138,8 @@ TEST_F(StoryPipelineTest, ResumeDeliversACutShortStepAgainUnderTheSameIds) {
         ProgramRun run(*clock, fixtureParts(roots));
         run.locator->nodeParser->parseFrom("start", {});
         // Until the first line of the two-line message is there, not the second.
-        while (storedMessageIds() != Ids{"FX01", "FX02", "FX03"}) ASSERT_TRUE(clock->runNext());
+        while (storedMessageIds() != Ids{"FX01", "FX02", "FX03"})
+            ASSERT_TRUE(clock->runNext());
     } // the program stops here
 
     ProgramRun again(*clock, fixtureParts(roots));
@@ -147,7 +154,8 @@ TEST_F(StoryPipelineTest, AStopAfterAFinishedMessageDoublesNothing) {
     {
         ProgramRun run(*clock, fixtureParts(roots));
         run.locator->nodeParser->parseFrom("start", {});
-        while (storedMessageIds() != Ids{"FX01", "FX02", "FX03", "FX03_2"}) ASSERT_TRUE(clock->runNext());
+        while (storedMessageIds() != Ids{"FX01", "FX02", "FX03", "FX03_2"})
+            ASSERT_TRUE(clock->runNext());
         // As the chat marks what it showed: the played lines count as known from now on.
         ASSERT_TRUE(stored(played->save({{"FX01"}, {"FX02"}, {"FX03"}, {"FX03_2"}})));
     } // a plain quit or a kill
@@ -156,7 +164,8 @@ TEST_F(StoryPipelineTest, AStopAfterAFinishedMessageDoublesNothing) {
     again.locator->nodeParser->resume(countCompletion());
     clock->advance(std::chrono::minutes(2));
     EXPECT_EQ(storedMessageIds(), (Ids{"FX01", "FX02", "FX03", "FX03_2", "FX06", "FX07", "FX08"}));
-    EXPECT_EQ(storedMessages()[2].text, "I can hear something.") << "not replaced by a replay of the whole";
+    EXPECT_EQ(storedMessages()[2].text, "I can hear something.")
+        << "not replaced by a replay of the whole";
     EXPECT_EQ(completions.load(), 1);
 }
 
@@ -172,16 +181,18 @@ TEST_F(StoryPipelineTest, AStopRightAfterTheAnswerGoesOnAfterIt) {
         mine.haveSeen = true;
         bool stored = false;
         services.coordinator->answer(mine, [&stored] { stored = true; });
-        while (!stored) ASSERT_TRUE(clock->runNext());
+        while (!stored)
+            ASSERT_TRUE(clock->runNext());
         EXPECT_EQ(storedAnswer("FX07").type(), TellerType::me);
         const auto ids = storedIds();
-        EXPECT_EQ(std::count(ids.begin(), ids.end(), "FX08"), 0) << "the offered answers went in the same write";
+        EXPECT_EQ(std::count(ids.begin(), ids.end(), "FX08"), 0)
+            << "the offered answers went in the same write";
     } // the program stops before anything of the next step is delivered
     ProgramRun again(*clock, fixtureParts(roots));
     again.locator->nodeParser->resume(countCompletion());
     clock->advance(std::chrono::minutes(2));
-    EXPECT_EQ(storedIds(), (Ids{"FX01", "FX02", "FX03", "FX03_2", "FX04:lamp", "FX06", "FX07", "FX09",
-                               "FX11:theend.1"}));
+    EXPECT_EQ(storedIds(), (Ids{"FX01", "FX02", "FX03", "FX03_2", "FX04:lamp", "FX06", "FX07",
+                                "FX09", "FX11:theend.1"}));
     EXPECT_EQ(completions.load(), 1);
 }
 
@@ -207,8 +218,8 @@ TEST_F(StoryPipelineTest, AStepAnEarlierVersionCutShortIsFinished) {
     ProgramRun again(*clock, fixtureParts(roots));
     again.locator->nodeParser->resume(countCompletion());
     clock->advance(std::chrono::minutes(2));
-    EXPECT_EQ(storedIds(), (Ids{"FX01", "FX02", "FX03", "FX03_2", "FX04:lamp", "FX06", "FX07", "FX09",
-                               "FX11:theend.1"}));
+    EXPECT_EQ(storedIds(), (Ids{"FX01", "FX02", "FX03", "FX03_2", "FX04:lamp", "FX06", "FX07",
+                                "FX09", "FX11:theend.1"}));
     EXPECT_EQ(storedAnswer("FX07").type(), TellerType::me) << "the options are not offered again";
     EXPECT_EQ(completions.load(), 1);
 }
@@ -227,13 +238,15 @@ TEST_F(StoryPipelineTest, AStoryThatNeverAsksIsDeliveredInPieces) {
     std::size_t largestPlan = 0;
     for (int minute = 0; minute < 8; ++minute) {
         clock->advance(std::chrono::minutes(1));
-        if (auto plan = locator->records->plan()) largestPlan = std::max(largestPlan, plan->plan.records.size());
+        if (auto plan = locator->records->plan())
+            largestPlan = std::max(largestPlan, plan->plan.records.size());
     }
     auto lines = storedMessages();
     EXPECT_GT(lines.size(), std::size_t(3 * ParseOperation::maxStepsPerPiece));
     EXPECT_LE(largestPlan, std::size_t(ParseOperation::maxStepsPerPiece));
     std::set<std::string> ids;
-    for (const auto& m : lines) ids.insert(m.id);
+    for (const auto& m : lines)
+        ids.insert(m.id);
     EXPECT_EQ(ids.size(), lines.size()) << "every showing of a line is a record of its own";
     EXPECT_EQ(lines[2].id, "L1~2");
 }
@@ -245,15 +258,19 @@ TEST(VisitIds, ALineShownAgainGetsAnIdOfItsOwn) {
         m.elementId = lineIdOf(id);
         return m;
     };
-    std::vector<Noda> piece{line("A"), line("A_1"), line("C"), Artifact{"A", "A", "key", true, false, QDateTime()}, line("A")};
+    std::vector<Noda> piece{line("A"), line("A_1"), line("C"),
+                            Artifact{"A", "A", "key", true, false, QDateTime()}, line("A")};
     assignVisitIds(piece, {line("A"), line("B"), line("A~2")});
     std::vector<std::string> ids;
-    for (const auto& r : piece) ids.push_back(idOf(r));
+    for (const auto& r : piece)
+        ids.push_back(idOf(r));
     EXPECT_EQ(ids, (Ids{"A~3", "A_1", "C", "A", "A~4"})) << "artefacts keep theirs";
 
     const std::pair<std::string, std::string> lineIds[] = {
-        {"A~3", "A"}, {"A_1~2", "A_1"}, {"A", "A"}, {"A~", "A~"}, {"A~x", "A~x"}, {"VH~0012~2", "VH~0012"}};
-    for (const auto& [id, expected] : lineIds) EXPECT_EQ(lineIdOf(id), expected) << id;
+        {"A~3", "A"}, {"A_1~2", "A_1"}, {"A", "A"},
+        {"A~", "A~"}, {"A~x", "A~x"},   {"VH~0012~2", "VH~0012"}};
+    for (const auto& [id, expected] : lineIds)
+        EXPECT_EQ(lineIdOf(id), expected) << id;
 }
 
 // A store written before delivery plans existed.
@@ -283,9 +300,12 @@ TEST_F(StoryPipelineTest, ResumeWithoutAPlanStartsFromTheSecondToLastNode) {
         run.locator->nodeParser->resume({});
         clock->advance(std::chrono::minutes(2));
         std::vector<std::pair<QDateTime, std::string>> all;
-        for (const auto& m : run.locator->records->messages()) all.push_back({m.createDate, m.id});
-        for (const auto& a : run.locator->records->artefacts()) all.push_back({a.createDate, a.id + ":" + a.name});
-        std::stable_sort(all.begin(), all.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+        for (const auto& m : run.locator->records->messages())
+            all.push_back({m.createDate, m.id});
+        for (const auto& a : run.locator->records->artefacts())
+            all.push_back({a.createDate, a.id + ":" + a.name});
+        std::stable_sort(all.begin(), all.end(),
+                         [](const auto& a, const auto& b) { return a.first < b.first; });
         ASSERT_GT(all.size(), old.size());
         EXPECT_EQ(all[old.size()].second, c.firstDelivered);
     }
@@ -353,7 +373,8 @@ TEST_F(StoryPipelineTest, AStepWaitsOutAFullDiskAndGoesOnByItself) {
     clock->advance(std::chrono::minutes(2));
     EXPECT_TRUE(stored);
     std::vector<std::string> ids;
-    for (const auto& m : byCreation(services.records->messages())) ids.push_back(m.id);
+    for (const auto& m : byCreation(services.records->messages()))
+        ids.push_back(m.id);
     EXPECT_EQ(ids, (Ids{"FX01", "FX02", "FX03", "FX03_2", "FX06", "FX07", "FX09"}));
     EXPECT_EQ(services.nodeParser->queue.operationCount(), 0u);
 }

@@ -19,7 +19,8 @@ Message messageOf(std::string text) {
 
 std::string repeated(const std::string& piece, int times) {
     std::string out;
-    for (int i = 0; i < times; ++i) out += piece;
+    for (int i = 0; i < times; ++i)
+        out += piece;
     return out;
 }
 
@@ -30,7 +31,9 @@ struct TypingCase {
     double seconds; // as the 32-bit arithmetic gives it
 };
 
-void PrintTo(const TypingCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const TypingCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 const std::vector<TypingCase>& typingCases() {
     static const std::vector<TypingCase> all = {
@@ -59,8 +62,10 @@ TEST_P(MessageDistance, isAnEighthOfASecondPerSymbolWithinClamps) {
     const auto& c = GetParam();
     TimeDistance distance;
     auto symbols = distance.countSymbols(c.text);
-    if (c.symbols < 0) EXPECT_FALSE(symbols);
-    else EXPECT_EQ(symbols, c.symbols);
+    if (c.symbols < 0)
+        EXPECT_FALSE(symbols);
+    else
+        EXPECT_EQ(symbols, c.symbols);
     EXPECT_EQ(distance.messageDistance(messageOf(c.text)), c.seconds);
 }
 
@@ -80,7 +85,9 @@ struct AnswersCase {
     double seconds;
 };
 
-void PrintTo(const AnswersCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const AnswersCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 const std::vector<AnswersCase>& answersCases() {
     static const std::vector<AnswersCase> all = {
@@ -100,7 +107,8 @@ class AnswersDistance : public testing::TestWithParam<AnswersCase> {};
 TEST_P(AnswersDistance, isAFifthOfASecondPerSymbolWithinClamps) {
     const auto& c = GetParam();
     std::vector<Message> messages;
-    for (const auto& text : c.texts) messages.push_back(messageOf(text));
+    for (const auto& text : c.texts)
+        messages.push_back(messageOf(text));
     EXPECT_EQ(TimeDistance().answersDistance(messages), c.seconds);
 }
 

@@ -24,7 +24,8 @@ AppDelegate::Platform AppDelegate::desktop(std::optional<QString> productAnalyti
             {}};
 }
 
-std::shared_ptr<AppDelegate> AppDelegate::make(std::shared_ptr<ServiceLocator> locator, Platform platform) {
+std::shared_ptr<AppDelegate> AppDelegate::make(std::shared_ptr<ServiceLocator> locator,
+                                               Platform platform) {
     return std::shared_ptr<AppDelegate>(new AppDelegate(std::move(locator), std::move(platform)));
 }
 
@@ -43,8 +44,10 @@ void AppDelegate::startServices() {
     auto& tracker = *locator_->tracker;
     tracker.install(platform_.providers);
     tracker.reportLaunch();
-    const auto id = platform_.advertisingIdentifier ? platform_.advertisingIdentifier() : std::nullopt;
-    if (id && *id != QLatin1String("00000000-0000-0000-0000-000000000000")) tracker.identifyUser(id);
+    const auto id =
+        platform_.advertisingIdentifier ? platform_.advertisingIdentifier() : std::nullopt;
+    if (id && *id != QLatin1String("00000000-0000-0000-0000-000000000000"))
+        tracker.identifyUser(id);
 }
 
 void AppDelegate::didFinishLaunching(const std::function<void(FirstScreen)>& show) {
@@ -102,8 +105,7 @@ void AppDelegate::updateUserProperties() {
     });
     auto interactor = std::make_shared<EndingsServiceInteractor>(locator_->endingService);
     interactor->percentage().then([interactor, tracker = locator_->tracker](int percent) {
-        tracker->setUserProperties(
-            {{QStringLiteral("progressEndingsPercent"), qint64(percent)}});
+        tracker->setUserProperties({{QStringLiteral("progressEndingsPercent"), qint64(percent)}});
     });
 }
 

@@ -7,12 +7,12 @@
 #include <daokit/Store.h>
 #include <mapvault/Mapvault.h>
 #include <notifications/Authorization.h>
-#include <story/StoryTexts.h>
-#include <story/XMLDataProvider.h>
-#include <storytool/StoryCheck.h>
 #include <records/DatabaseHelper.h>
 #include <records/Records.h>
 #include <settings/DefaultsStore.h>
+#include <story/StoryTexts.h>
+#include <story/XMLDataProvider.h>
+#include <storytool/StoryCheck.h>
 #include <utilities/StringTables.h>
 
 #include <QDir>
@@ -26,33 +26,43 @@ LaunchOptions::LaunchOptions()
            "(a new folder is a new game, endings and all).",
            "dir"),
       dataRoot("data-root", "Where the game keeps its records (else $VESPERHOLM_HOME).", "dir"),
-      keychain("keychain", "The keychain folder: endings found, answers counted (else $VESPERHOLM_KEYCHAIN).", "dir"),
-      resources("resources", "What ships: the story, string tables, media (else $VESPERHOLM_RESOURCES).", "dir"),
+      keychain("keychain",
+               "The keychain folder: endings found, answers counted (else $VESPERHOLM_KEYCHAIN).",
+               "dir"),
+      resources("resources",
+                "What ships: the story, string tables, media (else $VESPERHOLM_RESOURCES).", "dir"),
       story("story", "Play this story file instead of the game's.", "file"),
-      playBroken("play-broken", "Play a story of your own that the story check finds broken all the same.") {}
+      playBroken("play-broken",
+                 "Play a story of your own that the story check finds broken all the same.") {}
 
 ProgramEnvironment ProgramEnvironment::from(const QProcessEnvironment& environment) {
     ProgramEnvironment result;
     result.folders = dataroot::Roots::fromEnvironment(environment);
-    result.silentAudio =
-        environment.value(QStringLiteral("VESPERHOLM_AUDIO")).compare(QLatin1String("silent"), Qt::CaseInsensitive) == 0;
+    result.silentAudio = environment.value(QStringLiteral("VESPERHOLM_AUDIO"))
+                             .compare(QLatin1String("silent"), Qt::CaseInsensitive) == 0;
     result.notificationsGranted =
         environment.value(QStringLiteral("VESPERHOLM_NOTIFICATIONS")) == QLatin1String("granted");
-    const QString key = environment.value(QLatin1String(AnalyticsConfiguration::productAnalyticsKeyVariable)).trimmed();
+    const QString key =
+        environment.value(QLatin1String(AnalyticsConfiguration::productAnalyticsKeyVariable))
+            .trimmed();
     if (!key.isEmpty()) result.productAnalyticsKey = key;
     return result;
 }
 
 Result<LaunchRequest> LaunchOptions::request(const QCommandLineParser& parser,
                                              ProgramEnvironment environment) const {
-    auto wrong = [](const QString& message) { return Error(Error::Kind::invalid, message.toStdString()); };
+    auto wrong = [](const QString& message) {
+        return Error(Error::Kind::invalid, message.toStdString());
+    };
     // A folder given as empty would quietly mean the default one.
     for (const auto* folder : {&root, &dataRoot, &keychain, &resources})
         if (parser.isSet(*folder) && parser.value(*folder).trimmed().isEmpty())
             return wrong(QStringLiteral("--%1 needs a folder").arg(folder->names().first()));
-    if (parser.isSet(story) && parser.value(story).trimmed().isEmpty()) return wrong("--story needs a file");
+    if (parser.isSet(story) && parser.value(story).trimmed().isEmpty())
+        return wrong("--story needs a file");
     if (parser.isSet(root) && (parser.isSet(dataRoot) || parser.isSet(keychain)))
-        return wrong("--root already sets the data root and the keychain; give it alone, or --data-root and --keychain");
+        return wrong("--root already sets the data root and the keychain; give it alone, or "
+                     "--data-root and --keychain");
     if (parser.isSet(resources) && !QFileInfo(parser.value(resources)).isDir())
         return wrong(QStringLiteral("--resources: no folder %1").arg(parser.value(resources)));
     LaunchRequest request;
@@ -72,10 +82,12 @@ Result<LaunchRequest> LaunchOptions::request(const QCommandLineParser& parser,
 
 Result<ServiceLocator::Options> servicesFor(const LaunchRequest& request) {
     ServiceLocator::Options services;
-    services.roots =
-        dataroot::Roots::standard().overriddenBy(request.environment.folders).overriddenBy(request.folders);
+    services.roots = dataroot::Roots::standard()
+                         .overriddenBy(request.environment.folders)
+                         .overriddenBy(request.folders);
     services.silentAudio = request.environment.silentAudio;
-    if (request.environment.notificationsGranted) services.notificationAsker = notifications::fixedAnswer(true);
+    if (request.environment.notificationsGranted)
+        services.notificationAsker = notifications::fixedAnswer(true);
     QString path;
     QByteArray bytes;
     bool shipped = false;
@@ -91,7 +103,8 @@ Result<ServiceLocator::Options> servicesFor(const LaunchRequest& request) {
         bytes = *read;
         shipped = XMLDataProvider::isShippedStory(path, services.roots.resources);
     } else {
-        auto opened = XMLDataProvider(services.roots.documentsFolder(), services.roots.resources).open();
+        auto opened =
+            XMLDataProvider(services.roots.documentsFolder(), services.roots.resources).open();
         if (!opened) return opened.error();
         services.story = opened->store;
         path = opened->path;
@@ -103,15 +116,17 @@ Result<ServiceLocator::Options> servicesFor(const LaunchRequest& request) {
         if (!playable) return playable.error();
         services.story = *playable;
         // An author's words, from the tables beside the story when the author keeps some.
-        services.storyTexts = StoryTexts::authors(QFileInfo(path).absolutePath() + QStringLiteral("/strings"));
+        services.storyTexts =
+            StoryTexts::authors(QFileInfo(path).absolutePath() + QStringLiteral("/strings"));
     }
     return services;
 }
 
-Result<std::shared_ptr<mapvault::Mapvault>> playableStory(const QByteArray& bytes, const QString& path,
-                                                          bool authors, bool playBroken) {
+Result<std::shared_ptr<mapvault::Mapvault>>
+playableStory(const QByteArray& bytes, const QString& path, bool authors, bool playBroken) {
     auto checked = XMLDataProvider::checkedStory(bytes);
-    if (!checked) return Error(checked.error().kind(), path.toStdString() + ": " + checked.error().message());
+    if (!checked)
+        return Error(checked.error().kind(), path.toStdString() + ": " + checked.error().message());
     if (!authors) return checked;
     auto refusal = storytool::refusalToPlay(bytes.toStdString(), path.toStdString());
     if (!refusal) return checked;
@@ -140,8 +155,8 @@ RecordsAtLaunch openRecordsAtLaunch(const QString& dataFolder, const StringTable
 RecordsAtLaunch prepareLaunch(ServiceLocator::Options& services) {
     const QString dataFolder = services.roots.dataFolder();
     if (!services.strings)
-        services.strings = std::make_shared<StringTables>(services.roots.stringsFolder(),
-                                                          settings::DefaultsStore::standard(dataFolder));
+        services.strings = std::make_shared<StringTables>(
+            services.roots.stringsFolder(), settings::DefaultsStore::standard(dataFolder));
     RecordsAtLaunch records = openRecordsAtLaunch(dataFolder, *services.strings);
     if (!records.failure) services.records = records.records;
     return records;

@@ -1,37 +1,37 @@
 #include "locator/ServiceLocator.h"
 
 #include <alerts/AlertPresenter.h>
-#include <preferences/DefaultsSettings.h>
+#include <alerts/StorageProblems.h>
+#include <gameplay/Coordinator.h>
 #include <gameplay/Divider.h>
 #include <gameplay/GameplayService.h>
-#include <gameplay/Coordinator.h>
 #include <gameplay/NodeParserHelperOld.h>
 #include <gameplay/NotificationService.h>
 #include <gameplay/OfflineService.h>
 #include <gameplay/QueuePusher.h>
-#include <alerts/StorageProblems.h>
 #include <gameplay/TimeDistance.h>
+#include <preferences/DefaultsSettings.h>
 
 #include <analytics/JsonLinesLog.h>
 #include <analytics/OnlineConfig.h>
+#include <audio/BasicAudioPlayer.h>
+#include <chat/ChatServices.h>
+#include <daokit/Store.h>
 #include <endings/AnswersCounterService.h>
 #include <endings/EndingsService.h>
 #include <endings/FeedbackService.h>
 #include <endings/HintsService.h>
 #include <endings/Links.h>
-#include <audio/BasicAudioPlayer.h>
-#include <daokit/Store.h>
+#include <media/AudioFilePlayer.h>
 #include <notifications/NotificationCenter.h>
 #include <records/ArtifactsService.h>
-#include <records/Records.h>
+#include <records/DatabaseHelper.h>
 #include <records/MessagesService.h>
 #include <records/PlayedObjectService.h>
-#include <chat/ChatServices.h>
-#include <media/AudioFilePlayer.h>
-#include <records/DatabaseHelper.h>
-#include <utilities/StringTables.h>
+#include <records/Records.h>
 #include <settings/DefaultsStore.h>
 #include <tallykit/Tracker.h>
+#include <utilities/StringTables.h>
 
 #include <QDebug>
 
@@ -68,7 +68,8 @@ namespace {
 std::shared_ptr<DefaultsSettings> settingsFor(const ServiceLocator::Options& options) {
     auto settings = options.defaultsSettings
                         ? options.defaultsSettings
-                        : DefaultsSettings::inFolders(options.roots.dataFolder(), options.roots.keychainFolder());
+                        : DefaultsSettings::inFolders(options.roots.dataFolder(),
+                                                      options.roots.keychainFolder());
     useAnalyticsFolderIn(options.roots.dataFolder());
     return settings;
 }
@@ -87,19 +88,22 @@ std::shared_ptr<tallykit::Tracker> trackerFor(const ServiceLocator::Options& opt
 }
 
 template <class T> const std::shared_ptr<T>& required(const std::shared_ptr<T>& part) {
-    if (!part) qFatal("The service locator is built over the story and the records opened at launch.");
+    if (!part)
+        qFatal("The service locator is built over the story and the records opened at launch.");
     return part;
 }
 
-std::shared_ptr<AudioPlayerProtocol> audioPlayerFor(const ServiceLocator::Options& options,
-                                                    const std::shared_ptr<DefaultsSettings>& settings) {
+std::shared_ptr<AudioPlayerProtocol>
+audioPlayerFor(const ServiceLocator::Options& options,
+               const std::shared_ptr<DefaultsSettings>& settings) {
     if (options.audioPlayer) return options.audioPlayer;
     BasicAudioPlayer::FilePlayerFactory files =
         options.silentAudio ? media::makeSilentAudioFilePlayer : media::makeAudioFilePlayer;
     return BasicAudioPlayer::make(settings, files, options.roots.audioFolder());
 }
 
-std::shared_ptr<notifications::NotificationCenter> centerFor(const ServiceLocator::Options& options) {
+std::shared_ptr<notifications::NotificationCenter>
+centerFor(const ServiceLocator::Options& options) {
     if (options.notificationCenter) return options.notificationCenter;
     return std::make_shared<notifications::NotificationCenter>(options.roots.dataFolder(), nullptr,
                                                                options.notificationAsker);
@@ -112,14 +116,11 @@ std::shared_ptr<ServiceLocator> ServiceLocator::make(Options options) {
 }
 
 ServiceLocator::ServiceLocator(const Options& options)
-    : roots(options.roots),
-      defaultsSettings(settingsFor(options)),
-      strings(stringsFor(options, *defaultsSettings)),
-      tracker(trackerFor(options)),
+    : roots(options.roots), defaultsSettings(settingsFor(options)),
+      strings(stringsFor(options, *defaultsSettings)), tracker(trackerFor(options)),
       alerts_(std::make_shared<AlertRelay>()),
       storageProblems(std::make_shared<StorageProblems>(alerts_, strings)),
-      records(required(options.records)),
-      store(records->store()),
+      records(required(options.records)), store(records->store()),
       messagesService(std::make_shared<MessagesService>(records)),
       artifactsService(std::make_shared<ArtifactsService>(records)),
       playedObjectService(std::make_shared<PlayedObjectService>(records)),
@@ -137,7 +138,8 @@ ServiceLocator::ServiceLocator(const Options& options)
       timeDistance(options.timeDistance ? options.timeDistance : std::make_shared<TimeDistance>()),
       audioPlayer(audioPlayerFor(options, defaultsSettings)),
       queuePusher(std::make_shared<QueuePusher>(pipeline())),
-      nodeParser(std::make_shared<NodeParserHelperOld>(divider, defaultsSettings, queuePusher, source, pipeline())),
+      nodeParser(std::make_shared<NodeParserHelperOld>(divider, defaultsSettings, queuePusher,
+                                                       source, pipeline())),
       coordinator(std::make_shared<Coordinator>(nodeParser, defaultsSettings)),
       endingService(
           std::make_shared<EndingsService>(defaultsSettings, strings, tracker, storageProblems)),
@@ -152,15 +154,16 @@ ServiceLocator::ServiceLocator(const Options& options)
     });
     gameplay->connect(RestartPipeline{nodeParser, defaultsSettings});
     // A restart a stop cut short is finished by the gameplay service's own restart.
-    nodeParser->setRestart([weak = std::weak_ptr<GameplayService>(gameplay)](
-                               std::function<void()> completion) {
-        if (auto gameplay = weak.lock()) gameplay->restart(std::move(completion));
-    });
+    nodeParser->setRestart(
+        [weak = std::weak_ptr<GameplayService>(gameplay)](std::function<void()> completion) {
+            if (auto gameplay = weak.lock()) gameplay->restart(std::move(completion));
+        });
 }
 
 PipelineServices ServiceLocator::pipeline() const {
-    return {messagesService, artifactsService, playedObjectService, defaultsSettings, gameplay,
-            timeDistance,    audioPlayer,      records,             storageProblems,  tracker};
+    return {messagesService, artifactsService, playedObjectService, defaultsSettings,
+            gameplay,        timeDistance,     audioPlayer,         records,
+            storageProblems, tracker};
 }
 
 std::shared_ptr<AlertPresenter> ServiceLocator::alerts() const {
@@ -172,11 +175,12 @@ void ServiceLocator::setAlertPresenter(std::shared_ptr<AlertPresenter> presenter
 }
 
 ChatServices ServiceLocator::chatServices() const {
-    return ChatServices{messagesService, artifactsService,     playedObjectService, defaultsSettings,
-                        gameplay,        offlineService,       coordinator,         audioPlayer,
-                        notificationService, hintsService,     endingService,       answerCounterService,
-                        feedbackService, storageProblems,      alerts_,             divider->texts,
-                        strings,         tracker};
+    return ChatServices{messagesService,  artifactsService, playedObjectService,
+                        defaultsSettings, gameplay,         offlineService,
+                        coordinator,      audioPlayer,      notificationService,
+                        hintsService,     endingService,    answerCounterService,
+                        feedbackService,  storageProblems,  alerts_,
+                        divider->texts,   strings,          tracker};
 }
 
 void ServiceLocator::stopPipeline() {

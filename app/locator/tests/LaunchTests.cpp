@@ -2,8 +2,8 @@
 // platform services in their order, and what going to the background and quitting owe.
 
 #include <PipelineTesting.h>
-#include <StoreTesting.h>
 #include <ProgramRun.h>
+#include <StoreTesting.h>
 
 #include <locator/AppDelegate.h>
 #include <locator/Launch.h>
@@ -73,7 +73,8 @@ protected:
         return shown;
     }
     std::size_t pendingReminders() {
-        notifications::NotificationCenter center(roots.dataFolder(), nullptr, notifications::fixedAnswer(true));
+        notifications::NotificationCenter center(roots.dataFolder(), nullptr,
+                                                 notifications::fixedAnswer(true));
         std::size_t count = 0;
         center.pendingRequests([&](auto list) { count = list.size(); });
         clock->settle();
@@ -120,7 +121,8 @@ TEST_F(Launch, EveryTripToTheBackgroundReschedulesAndReports) {
     }
     std::lock_guard guard(events.lock);
     QStringList names;
-    for (const auto& event : events.events) names << event.first;
+    for (const auto& event : events.events)
+        names << event.first;
     EXPECT_EQ(names, (QStringList{"applicationWillResignActive", "applicationDidEnterBackground",
                                   "applicationWillEnterForeground", "applicationDidBecomeActive",
                                   "applicationWillResignActive", "applicationDidEnterBackground",
@@ -128,7 +130,8 @@ TEST_F(Launch, EveryTripToTheBackgroundReschedulesAndReports) {
     // Each trip pushes the settings and the progress again, and then the share of endings.
     int withSettings = 0, withPercent = 0;
     for (const auto& set : events.properties) {
-        withSettings += set.count("isSoundOn") && set.count("progressEndings") && set.count("language");
+        withSettings +=
+            set.count("isSoundOn") && set.count("progressEndings") && set.count("language");
         withPercent += set.count("progressEndingsPercent");
     }
     EXPECT_EQ(withSettings, 2);
@@ -164,13 +167,16 @@ TEST_F(LaunchServices, CallsMadeBeforeLaunchReachTheLogsAndZeroAdvertisingIdsAre
     {
         ProgramRun run(*clock, parts);
         // Said while the program was still being built.
-        tallykit::Tracker::shared().recordEvent(QStringLiteral("heldUntilLaunch"),
-                                                tallykit::Parameters{{QStringLiteral("when"), QStringLiteral("early")}});
+        tallykit::Tracker::shared().recordEvent(
+            QStringLiteral("heldUntilLaunch"),
+            tallykit::Parameters{{QStringLiteral("when"), QStringLiteral("early")}});
         auto identities = std::make_shared<Identities>();
         AppDelegate::Platform platform;
         platform.providers = analyticsProviders(AnalyticsClients::shared());
         platform.providers.push_back(identities);
-        platform.advertisingIdentifier = [] { return QStringLiteral("00000000-0000-0000-0000-000000000000"); };
+        platform.advertisingIdentifier = [] {
+            return QStringLiteral("00000000-0000-0000-0000-000000000000");
+        };
         auto app = AppDelegate::make(run.locator, platform);
         app->startServices();
         app->startServices();
@@ -196,7 +202,8 @@ public:
         events << name;
     }
     void setUserProperties(const tallykit::UserProperties& set) override {
-        for (const auto& [key, value] : set) properties << key;
+        for (const auto& [key, value] : set)
+            properties << key;
     }
     QStringList events, properties;
 };
@@ -259,7 +266,8 @@ class AuthorsStory : public ::testing::Test {
 protected:
     AuthorsStory() {
         QDir().mkpath(resources());
-        QFile::copy(QStringLiteral(VESPERHOLM_SHIPPED_RESOURCES "/Vesperholm.xml"), resources() + "/Vesperholm.xml");
+        QFile::copy(QStringLiteral(VESPERHOLM_SHIPPED_RESOURCES "/Vesperholm.xml"),
+                    resources() + "/Vesperholm.xml");
     }
     QString resources() const { return folder.path() + "/resources"; }
     QString write(const QString& name, const QByteArray& bytes) const {
@@ -311,9 +319,12 @@ TEST_F(AuthorsStory, TheShippedStoryReadsTheShippedTablesAnyOtherItsOwnWords) {
 // An author's story the check finds broken is refused with the check's words, unless its author
 // asks to play it all the same; the game's own story is not checked at launch.
 TEST_F(AuthorsStory, ABrokenStoryIsRefusedWithTheChecksWords) {
-    const QString freeplane = copyOf(QStringLiteral(FREEPLANE_FIXTURE "/Vesperholm.xml"), "freeplane.xml");
-    const QString empty = write("empty.xml", R"(<map><node ID="c" TEXT="c"><node ID="start" TEXT="Start"/></node></map>)");
-    const QString endless = write("endless.xml", R"(<map><node ID="c" TEXT="c"><node ID="start" TEXT="Start">
+    const QString freeplane =
+        copyOf(QStringLiteral(FREEPLANE_FIXTURE "/Vesperholm.xml"), "freeplane.xml");
+    const QString empty = write(
+        "empty.xml", R"(<map><node ID="c" TEXT="c"><node ID="start" TEXT="Start"/></node></map>)");
+    const QString endless =
+        write("endless.xml", R"(<map><node ID="c" TEXT="c"><node ID="start" TEXT="Start">
         <node ID="r1" TEXT="Left or right?">
           <node ID="a1" TEXT="Left" COLOR="#FF0303"><arrowlink DESTINATION="r1"/></node>
           <node ID="a2" TEXT="Right" COLOR="#FF0303"><arrowlink DESTINATION="r1"/></node>
@@ -322,10 +333,15 @@ TEST_F(AuthorsStory, ABrokenStoryIsRefusedWithTheChecksWords) {
         QString story;
         std::vector<const char*> says;
     } cases[] = {
-        {freeplane, {"Cannot start: the story file ", "freeplane.xml does not check: 8 errors, the first 5:\n",
-                     "[colour-case]", "vesperholm-story fix ", "--play-broken"}},
-        {empty, {"does not check: 1 error:\n", "nothing follows the start node: the story is empty  [dead-end]"}},
-        {endless, {"does not check: 1 error:\n", "no path reaches an ending: the story can never end  [no-ending]"}},
+        {freeplane,
+         {"Cannot start: the story file ", "freeplane.xml does not check: 8 errors, the first 5:\n",
+          "[colour-case]", "vesperholm-story fix ", "--play-broken"}},
+        {empty,
+         {"does not check: 1 error:\n",
+          "nothing follows the start node: the story is empty  [dead-end]"}},
+        {endless,
+         {"does not check: 1 error:\n",
+          "no path reaches an ending: the story can never end  [no-ending]"}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.story.toStdString());
@@ -334,8 +350,10 @@ TEST_F(AuthorsStory, ABrokenStoryIsRefusedWithTheChecksWords) {
         EXPECT_EQ(refused.error().kind(), Error::Kind::invalid);
         for (const char* words : c.says)
             EXPECT_NE(refused.error().message().find(words), std::string::npos)
-                << words << "\n" << refused.error().message();
-        EXPECT_EQ(refused.error().message().find("vesperholm-story fix") != std::string::npos, c.story == freeplane)
+                << words << "\n"
+                << refused.error().message();
+        EXPECT_EQ(refused.error().message().find("vesperholm-story fix") != std::string::npos,
+                  c.story == freeplane)
             << "the fix is offered where it helps";
         auto anyway = launch(c.story, true);
         EXPECT_TRUE(anyway.ok()) << anyway.error().message();
@@ -368,7 +386,8 @@ TEST(ProgramEnvironmentTest, FoldersSwitchesAndTheKeyComeFromTheEnvironmentHande
     const auto nothing = ProgramEnvironment::from(QProcessEnvironment());
     EXPECT_TRUE(nothing.folders.data.isEmpty() && nothing.folders.keychain.isEmpty() &&
                 nothing.folders.resources.isEmpty());
-    EXPECT_FALSE(nothing.silentAudio || nothing.notificationsGranted || nothing.productAnalyticsKey);
+    EXPECT_FALSE(nothing.silentAudio || nothing.notificationsGranted ||
+                 nothing.productAnalyticsKey);
     auto blank = QProcessEnvironment();
     blank.insert("VESPERHOLM_PRODUCT_ANALYTICS_KEY", "  ");
     EXPECT_FALSE(ProgramEnvironment::from(blank).productAnalyticsKey);

@@ -12,8 +12,9 @@ namespace vesperholm {
 namespace {
 
 // The links the screen has; their addresses are in the game's links file.
-const char* const linkNames[] = {"authorOneSite", "authorOneInstagram", "authorTwoSite",
-                                 "authorTwoInstagram", "gameFacebook", "gameVK", "gameDiscord"};
+const char* const linkNames[] = {"authorOneSite",      "authorOneInstagram", "authorTwoSite",
+                                 "authorTwoInstagram", "gameFacebook",       "gameVK",
+                                 "gameDiscord"};
 
 const char* const supportSubject = "Vesperholm: Support";
 
@@ -113,10 +114,10 @@ void AuthorsViewController::writeUs() {
     if (!canWriteUs()) return;
     tracker_->recordEvent(QStringLiteral("writeUs"));
     if (!problemText_) problemText_ = strings_->localized(QStringLiteral("describeProblem"));
-    const QUrl mail = supportMail(supportAddress(), deviceId_ ? deviceId_() : QString(), *problemText_);
+    const QUrl mail =
+        supportMail(supportAddress(), deviceId_ ? deviceId_() : QString(), *problemText_);
     // The desktop's mail handler says nothing of what happens after it opens.
-    if (!router_->open(mail))
-        tracker_->recordEvent(QStringLiteral("emailSendingStatusFailure"));
+    if (!router_->open(mail)) tracker_->recordEvent(QStringLiteral("emailSendingStatusFailure"));
 }
 
 } // namespace vesperholm

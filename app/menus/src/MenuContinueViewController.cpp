@@ -35,7 +35,8 @@ QList<std::shared_ptr<MenuViewModel>> MenuContinueViewController::makeItems() {
         item(QStringLiteral("menuItemCreators"), weakly(this, &Self::showAuthors)),
     };
     // A game without a page to rate it on offers none.
-    if (services_.feedback->hasReviewPage()) items << item(QStringLiteral("menuItemRate"), weakly(this, &Self::rate));
+    if (services_.feedback->hasReviewPage())
+        items << item(QStringLiteral("menuItemRate"), weakly(this, &Self::rate));
     return items;
 }
 
@@ -56,7 +57,8 @@ void MenuContinueViewController::startFromBeginning() {
         strings.localized(QStringLiteral("alert.restart.text")),
         AlertButton(strings.localized(QStringLiteral("alert.restartButton")),
                     [self] {
-                        if (self) self->startNewStory(QStringLiteral("selectStartFromBegin"), false);
+                        if (self)
+                            self->startNewStory(QStringLiteral("selectStartFromBegin"), false);
                     }),
         AlertButton(strings.localized(QStringLiteral("alert.cancel")))));
 }

@@ -49,8 +49,10 @@ bool QuotationViewController::reduceFlashing() const {
 
 void QuotationViewController::setReduceFlashing(bool on) {
     if (on == reduceFlashing()) return;
-    if (applyReduceFlashing_) applyReduceFlashing_(on);
-    else settings_->setReduceFlashing(on);
+    if (applyReduceFlashing_)
+        applyReduceFlashing_(on);
+    else
+        settings_->setReduceFlashing(on);
     emit reduceFlashingChanged();
 }
 
@@ -66,7 +68,8 @@ void QuotationViewController::proceed() {
     if (proceeded_) return;
     proceeded_ = true;
     settings_->setQuoteScreenShown(true);
-    router_->openFirstScreen(!messagesService_->getAll().empty() || !artifactsService_->getAll().empty());
+    router_->openFirstScreen(!messagesService_->getAll().empty() ||
+                             !artifactsService_->getAll().empty());
 }
 
 } // namespace vesperholm

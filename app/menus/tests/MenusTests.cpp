@@ -184,7 +184,8 @@ TEST_F(Menus, EachLineGoesWhereItSays) {
 TEST_F(Menus, AGameWithoutAPageToRateItOnOffersNoRating) {
     feedback = FeedbackService::make(settings, test_support::AnalyticsLog::tracker());
     auto menu = shown(Kind::continueMenu);
-    EXPECT_EQ(titles(*menu), (QStringList{"Continue", "Endings", "Start over", "Settings", "Authors"}));
+    EXPECT_EQ(titles(*menu),
+              (QStringList{"Continue", "Endings", "Start over", "Settings", "Authors"}));
     // As it ships.
     feedback = run->locator->feedbackService;
     EXPECT_FALSE(feedback->hasReviewPage()) << "the links file has no review page";
@@ -197,13 +198,16 @@ TEST_F(Menus, TheLanguageMenuMarksTheLanguageInForce) {
         auto menu = shown(Kind::languages);
         const int inForce = language == Language::russian ? 0 : 1;
         for (int row = 0; row < menu->rowCount(); ++row)
-            EXPECT_EQ(menu->data(menu->index(row), MenuBasicViewController::markedRole).toBool(), row == inForce)
+            EXPECT_EQ(menu->data(menu->index(row), MenuBasicViewController::markedRole).toBool(),
+                      row == inForce)
                 << language.rawValue().toStdString() << " row " << row;
         EXPECT_EQ(menu->roleNames().value(MenuBasicViewController::markedRole), "marked");
         // Chosen, the other one is marked.
         menu->tap(1 - inForce);
-        EXPECT_TRUE(menu->data(menu->index(1 - inForce), MenuBasicViewController::markedRole).toBool());
-        EXPECT_FALSE(menu->data(menu->index(inForce), MenuBasicViewController::markedRole).toBool());
+        EXPECT_TRUE(
+            menu->data(menu->index(1 - inForce), MenuBasicViewController::markedRole).toBool());
+        EXPECT_FALSE(
+            menu->data(menu->index(inForce), MenuBasicViewController::markedRole).toBool());
     }
 }
 

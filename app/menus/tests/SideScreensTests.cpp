@@ -5,8 +5,8 @@
 
 #include <CapturedWarnings.h>
 
-#include <menus/ArtifactsTableViewController.h>
 #include <endings/Links.h>
+#include <menus/ArtifactsTableViewController.h>
 #include <menus/AuthorsViewController.h>
 #include <menus/QuotationViewController.h>
 #include <menus/VideoIntroViewController.h>
@@ -60,12 +60,14 @@ TEST_F(SideScreens, TheSupportMailCarriesTheDeviceIdAndEncodesEverything) {
          "body=50%2541%20%26%20a%3Db%20%2B%20c%20%23d%3F"},
         {"", "Привет", "Привет", "body=%D0%9F%D1%80%D0%B8%D0%B2%D0%B5%D1%82"},
     };
-    AuthorsViewController authors(run->locator->strings, run->locator->tracker, router,
-                                  [] { return QString(); }, everyLink());
+    AuthorsViewController authors(
+        run->locator->strings, run->locator->tracker, router, [] { return QString(); },
+        everyLink());
     EXPECT_EQ(authors.supportAddress(), "help@studio.example");
     for (const auto& c : cases) {
         SCOPED_TRACE(c.body.toStdString());
-        const QUrl mail = AuthorsViewController::supportMail(authors.supportAddress(), c.deviceId, c.text);
+        const QUrl mail =
+            AuthorsViewController::supportMail(authors.supportAddress(), c.deviceId, c.text);
         const QString encoded = mail.toString(QUrl::FullyEncoded);
 
         EXPECT_EQ(mail.scheme(), "mailto");
@@ -90,29 +92,35 @@ TEST_F(SideScreens, WriteUsOpensTheMailAndReportsAHandlerThatIsNotThere) {
         router->opened.clear();
         router->opens = c.opens;
         int asked = 0;
-        AuthorsViewController authors(run->locator->strings, run->locator->tracker, router, [&] {
-            ++asked;
-            return QStringLiteral("device-7");
-        }, everyLink());
+        AuthorsViewController authors(
+            run->locator->strings, run->locator->tracker, router,
+            [&] {
+                ++asked;
+                return QStringLiteral("device-7");
+            },
+            everyLink());
         eventNames();
 
         ASSERT_TRUE(QMetaObject::invokeMethod(&authors, c.method));
 
         ASSERT_EQ(router->opened.size(), 1u);
-        EXPECT_EQ(router->opened[0], AuthorsViewController::supportMail("help@studio.example", "device-7",
-                                                                        localized("describeProblem")));
+        EXPECT_EQ(router->opened[0],
+                  AuthorsViewController::supportMail("help@studio.example", "device-7",
+                                                     localized("describeProblem")));
         EXPECT_EQ(asked, 1);
         EXPECT_EQ(eventNames(), c.opens ? QStringList{"writeUs"}
                                         : QStringList({"writeUs", "emailSendingStatusFailure"}));
     }
 }
 
-const char* const linkNames[] = {"authorOneSite", "authorOneInstagram", "authorTwoSite",
-                                 "authorTwoInstagram", "gameFacebook", "gameVK", "gameDiscord"};
+const char* const linkNames[] = {"authorOneSite",      "authorOneInstagram", "authorTwoSite",
+                                 "authorTwoInstagram", "gameFacebook",       "gameVK",
+                                 "gameDiscord"};
 
 TEST_F(SideScreens, EachLinkIsReportedUnderItsNameAndOpened) {
-    AuthorsViewController authors(run->locator->strings, run->locator->tracker, router,
-                                  [] { return QString(); }, everyLink());
+    AuthorsViewController authors(
+        run->locator->strings, run->locator->tracker, router, [] { return QString(); },
+        everyLink());
     QSet<QUrl> addresses;
     for (const char* link : linkNames) {
         SCOPED_TRACE(link);
@@ -129,7 +137,8 @@ TEST_F(SideScreens, EachLinkIsReportedUnderItsNameAndOpened) {
         EXPECT_EQ(url.scheme(), "https");
         addresses.insert(url);
     }
-    EXPECT_EQ(addresses.size(), qsizetype(std::size(linkNames))) << "every link has its own address";
+    EXPECT_EQ(addresses.size(), qsizetype(std::size(linkNames)))
+        << "every link has its own address";
 
     router->opened.clear();
     for (const char* unknown : {"gameTwitter", "", "authorone site", "support", "review"}) {
@@ -147,8 +156,8 @@ TEST_F(SideScreens, ALinkWithoutAnAddressIsNeitherShownNorOpened) {
         "authorTwoSite": "vesperholm", "gameVK": "ftp://game.example/vk", "gameDiscord": "https://",
         "gameFacebook": "mailto:someone@game.example"})");
     for (const Links& links : {shipped, broken, Links::fromJson("not json"), Links()}) {
-        AuthorsViewController authors(run->locator->strings, run->locator->tracker, router,
-                                      [] { return QString(); }, links);
+        AuthorsViewController authors(
+            run->locator->strings, run->locator->tracker, router, [] { return QString(); }, links);
         router->opened.clear();
         eventNames();
         for (const char* link : linkNames) {

@@ -30,7 +30,7 @@ std::optional<QStringList> decodeEndings(const QByteArray& data) {
 } // namespace
 
 std::shared_ptr<DefaultsSettings> DefaultsSettings::inFolders(const QString& dataFolder,
-                                                             const QString& keychainFolder) {
+                                                              const QString& keychainFolder) {
     return make(settings::DefaultsStore::standard(dataFolder),
                 std::make_shared<settings::KeychainStore>(keychainFolder));
 }

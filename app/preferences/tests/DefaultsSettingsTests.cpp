@@ -56,7 +56,8 @@ class DefaultsSettingsTest : public ::testing::Test {
 protected:
     void open() {
         defaults = DefaultsStore::atPath(path);
-        settings = DefaultsSettings::make(defaults, std::make_shared<KeychainStore>(roots.keychainFolder()));
+        settings = DefaultsSettings::make(defaults,
+                                          std::make_shared<KeychainStore>(roots.keychainFolder()));
     }
     // What a restart of the game would see: everything dropped, the files read again.
     void reopen() {
@@ -250,8 +251,8 @@ TEST_F(DefaultsSettingsTest, WritesTheGameReliesOnSurviveAKillRightAfter) {
         QTemporaryDir nextLaunch;
         const QString copy = QDir(nextLaunch.path()).filePath("Defaults.json");
         ASSERT_TRUE(QFile::copy(path, copy));
-        auto next =
-            DefaultsSettings::make(DefaultsStore::atPath(copy), std::make_shared<KeychainStore>(roots.keychainFolder()));
+        auto next = DefaultsSettings::make(DefaultsStore::atPath(copy),
+                                           std::make_shared<KeychainStore>(roots.keychainFolder()));
         EXPECT_TRUE(c.kept(*next));
         next.reset();
         settings.reset();

@@ -52,12 +52,14 @@ void CommandLine::allowWords(const QString& name, const QString& description) {
 
 std::optional<int> CommandLine::read(int argc, char* argv[]) {
     QStringList arguments;
-    for (int i = 0; i < argc; ++i) arguments << QString::fromLocal8Bit(argv[i]);
+    for (int i = 0; i < argc; ++i)
+        arguments << QString::fromLocal8Bit(argv[i]);
     return read(arguments);
 }
 
 std::optional<int> CommandLine::read(const QStringList& arguments) {
-    if (!parser_.parse(arguments)) return fail(parser_.errorText() + QStringLiteral(" (see --help)"));
+    if (!parser_.parse(arguments))
+        return fail(parser_.errorText() + QStringLiteral(" (see --help)"));
     if (parser_.isSet(helpOption)) {
         write(stdout, helpText());
         return 0;
@@ -84,7 +86,8 @@ QString CommandLine::helpText() const {
     if (!wordsName_.isEmpty()) out << ' ' << wordsName_;
     out << "\n" << description_ << "\n\nOptions:\n";
     int width = 0;
-    for (const auto& option : options_) width = std::max(width, int(spelled(option).size()));
+    for (const auto& option : options_)
+        width = std::max(width, int(spelled(option).size()));
     // Descriptions wrapped between words to 100 columns, under one another.
     const int indent = 2 + width + 2, room = std::max(30, 100 - indent);
     for (const auto& option : options_) {
@@ -107,7 +110,8 @@ QString CommandLine::helpText() const {
         }
         out << '\n';
     }
-    if (!wordsName_.isEmpty()) out << "\nArguments:\n  " << wordsName_ << "  " << wordsDescription_ << '\n';
+    if (!wordsName_.isEmpty())
+        out << "\nArguments:\n  " << wordsName_ << "  " << wordsDescription_ << '\n';
     out.flush();
     return text;
 }

@@ -40,12 +40,12 @@ struct LogFile::File {
     qint64 size = 0;
 };
 
-std::shared_ptr<LogFile> LogFile::open(const QString& dataFolder, const QString& program, bool verbose,
-                                       qint64 capBytes) {
+std::shared_ptr<LogFile> LogFile::open(const QString& dataFolder, const QString& program,
+                                       bool verbose, qint64 capBytes) {
     const QString folder = QDir(dataFolder).filePath(QStringLiteral("logs"));
     QDir().mkpath(folder);
-    return std::shared_ptr<LogFile>(
-        new LogFile(program, QDir(folder).filePath(program + QStringLiteral(".log")), verbose, capBytes));
+    return std::shared_ptr<LogFile>(new LogFile(
+        program, QDir(folder).filePath(program + QStringLiteral(".log")), verbose, capBytes));
 }
 
 LogFile::LogFile(QString program, QString path, bool verbose, qint64 capBytes)
@@ -53,8 +53,8 @@ LogFile::LogFile(QString program, QString path, bool verbose, qint64 capBytes)
       file_(std::make_unique<File>()) {
     file_->file.setFileName(path_);
     if (!file_->file.open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Text)) {
-        std::fprintf(stderr, "%s: the log %s cannot be written (%s)\n", program_.toLocal8Bit().constData(),
-                     path_.toLocal8Bit().constData(),
+        std::fprintf(stderr, "%s: the log %s cannot be written (%s)\n",
+                     program_.toLocal8Bit().constData(), path_.toLocal8Bit().constData(),
                      file_->file.errorString().toLocal8Bit().constData());
         return;
     }

@@ -30,8 +30,9 @@ Read readWith(CommandLine& line, const QStringList& arguments) {
 
 std::unique_ptr<CommandLine> sample() {
     auto line = std::make_unique<CommandLine>("prog", "A program for the tests.");
-    line->add({QCommandLineOption("data-root", "Where.", "dir"), QCommandLineOption("verbose", "Say more."),
-              QCommandLineOption("seed", "A seed.", "n", "1")});
+    line->add({QCommandLineOption("data-root", "Where.", "dir"),
+               QCommandLineOption("verbose", "Say more."),
+               QCommandLineOption("seed", "A seed.", "n", "1")});
     return line;
 }
 
@@ -44,7 +45,8 @@ TEST(CommandLine, RefusesAWrongCommandLineWithOneLineAndStatusTwo) {
         {{"--data-root"}, "prog: Missing value after '--data-root'. (see --help)\n"},
         {{"--verbose=yes"}, "prog: Unexpected value after '--verbose'. (see --help)\n"},
         {{"stray"}, "prog: unexpected word 'stray'; every option begins with -- (see --help)\n"},
-        {{"--verbose", "more", "words"}, "prog: unexpected word 'more'; every option begins with -- (see --help)\n"},
+        {{"--verbose", "more", "words"},
+         "prog: unexpected word 'more'; every option begins with -- (see --help)\n"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.arguments.join(' ').toStdString());
@@ -62,8 +64,10 @@ TEST(CommandLine, AnswersHelpAndVersionOnStandardOutput) {
         const Read read = readWith(*line, {help});
         EXPECT_EQ(read.status, 0) << help;
         EXPECT_EQ(read.err, "");
-        EXPECT_EQ(read.out.rfind("Usage: prog [options]\nA program for the tests.\n", 0), 0u) << read.out;
-        for (const char* shown : {"--data-root DIR  Where.", "--seed N", "(default 1)", "--version", "--verbose"})
+        EXPECT_EQ(read.out.rfind("Usage: prog [options]\nA program for the tests.\n", 0), 0u)
+            << read.out;
+        for (const char* shown :
+             {"--data-root DIR  Where.", "--seed N", "(default 1)", "--version", "--verbose"})
             EXPECT_NE(read.out.find(shown), std::string::npos) << shown << " in\n" << read.out;
     }
     auto line = sample();

@@ -26,14 +26,16 @@ TEST(LogFile, StaysUnderItsCapAndKeepsOneOldFile) {
     const QString line(100, QLatin1Char('x'));
     for (int launch = 0; launch < 2; ++launch) { // a later launch appends, and keeps to the cap too
         auto log = LogFile::open(root.path(), "prog", false, cap);
-        for (int i = 0; i < 500; ++i) log->write(QStringLiteral("%1 %2").arg(i).arg(line));
+        for (int i = 0; i < 500; ++i)
+            log->write(QStringLiteral("%1 %2").arg(i).arg(line));
         EXPECT_EQ(log->path(), root.path() + "/logs/prog.log");
     }
     const QString path = root.path() + "/logs/prog.log";
     EXPECT_LE(QFileInfo(path).size(), cap);
     EXPECT_LE(QFileInfo(path + ".1").size(), cap);
     EXPECT_GT(QFileInfo(path + ".1").size(), cap - 200); // the old file was full, one line short
-    EXPECT_EQ(QDir(root.path() + "/logs").entryList(QDir::Files), (QStringList{"prog.log", "prog.log.1"}));
+    EXPECT_EQ(QDir(root.path() + "/logs").entryList(QDir::Files),
+              (QStringList{"prog.log", "prog.log.1"}));
     // The newest lines are in the log, the ones just before them in the old file.
     EXPECT_TRUE(contents(path).endsWith("499 " + line.toUtf8() + "\n"));
     EXPECT_TRUE(contents(path + ".1").contains(" " + line.toUtf8() + "\n"));

@@ -56,8 +56,8 @@ Run run(const QString& program, const QStringList& arguments, bool offscreen = f
             QString::fromLocal8Bit(process.readAllStandardError())};
 }
 
-const QStringList programs{"vesperholm", "vesperholm-terminal", "vesperholm-story", "vesperholm-crashtest",
-                           "vesperholm-screenshots"};
+const QStringList programs{"vesperholm", "vesperholm-terminal", "vesperholm-story",
+                           "vesperholm-crashtest", "vesperholm-screenshots"};
 
 TEST(Programs, SayTheirVersionAndHelpWithoutADisplay) {
     for (const QString& program : programs) {
@@ -68,7 +68,8 @@ TEST(Programs, SayTheirVersionAndHelpWithoutADisplay) {
         EXPECT_EQ(version.err, "");
         auto help = run(program, {"--help"});
         EXPECT_EQ(help.exitCode, 0);
-        EXPECT_TRUE(help.out.startsWith("Usage: " + program) || help.out.startsWith("usage: " + program))
+        EXPECT_TRUE(help.out.startsWith("Usage: " + program) ||
+                    help.out.startsWith("usage: " + program))
             << help.out.toStdString();
         EXPECT_EQ(help.err, "");
     }
@@ -84,16 +85,24 @@ TEST(Programs, RefuseAWrongCommandLineWithOneLineAndStatusTwo) {
         {"vesperholm", {"--bogus"}, "Unknown option 'bogus'."},
         {"vesperholm", {"--data-root"}, "Missing value after '--data-root'."},
         {"vesperholm", {"stray"}, "unexpected word 'stray'"},
-        {"vesperholm", {"--quit-at", "bogus"}, "--quit-at takes quotation, startMenu, intro, game, not 'bogus'"},
-        {"vesperholm", {"--quit-at", "settingsMenu"}, "--quit-at takes quotation, startMenu, intro, game"},
+        {"vesperholm",
+         {"--quit-at", "bogus"},
+         "--quit-at takes quotation, startMenu, intro, game, not 'bogus'"},
+        {"vesperholm",
+         {"--quit-at", "settingsMenu"},
+         "--quit-at takes quotation, startMenu, intro, game"},
         {"vesperholm", {"--time-scale", "fast"}, "--time-scale takes a number from 0.01 to 10000"},
-        {"vesperholm", {"--resources", "/nowhere/at/all"}, "--resources: no folder /nowhere/at/all"},
+        {"vesperholm",
+         {"--resources", "/nowhere/at/all"},
+         "--resources: no folder /nowhere/at/all"},
         {"vesperholm", {"--root", "/tmp/a", "--keychain", "/tmp/b"}, "--root already sets"},
         {"vesperholm", {"--story", "/dev/null"}, "/dev/null is not a regular file"},
         {"vesperholm-terminal", {"--bogus"}, "Unknown option 'bogus'."},
         {"vesperholm-terminal", {"--seed"}, "Missing value after '--seed'."},
         {"vesperholm-terminal", {"--seed", "x"}, "--seed takes a whole number"},
-        {"vesperholm-terminal", {"--resources", "/nowhere/at/all"}, "--resources: no folder /nowhere/at/all"},
+        {"vesperholm-terminal",
+         {"--resources", "/nowhere/at/all"},
+         "--resources: no folder /nowhere/at/all"},
         {"vesperholm-story", {"check", story, "--bogus"}, "unknown option '--bogus' for check"},
         {"vesperholm-story", {"check", story, story}, "one story file at a time"},
         {"vesperholm-story", {"walk", story, "--seed", "abc"}, "--seed needs a number"},
@@ -103,11 +112,15 @@ TEST(Programs, RefuseAWrongCommandLineWithOneLineAndStatusTwo) {
         {"vesperholm-crashtest", {"--bogus"}, "Unknown option 'bogus'."},
         {"vesperholm-crashtest", {"--seed", "abc"}, "--seed, --kills, --quits"},
         {"vesperholm-crashtest", {"stray"}, "unexpected word 'stray'"},
-        {"vesperholm-crashtest", {"--resources", "/nowhere/at/all"}, "--resources: no folder /nowhere/at/all"},
+        {"vesperholm-crashtest",
+         {"--resources", "/nowhere/at/all"},
+         "--resources: no folder /nowhere/at/all"},
         {"vesperholm-screenshots", {"--bogus"}, "Unknown option 'bogus'."},
         {"vesperholm-screenshots", {"--seed", "abc"}, "--seed takes a whole number"},
         {"vesperholm-screenshots", {"nowhere"}, "no point 'nowhere'"},
-        {"vesperholm-screenshots", {"--resources", "/nowhere/at/all"}, "--resources: no folder /nowhere/at/all"},
+        {"vesperholm-screenshots",
+         {"--resources", "/nowhere/at/all"},
+         "--resources: no folder /nowhere/at/all"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE((c.program + " " + c.arguments.join(' ')).toStdString());
@@ -124,24 +137,29 @@ TEST(Programs, TheWindowQuitsAtTheScreenAskedForPassingThoseThatWait) {
     // A first launch waits at the quotation for a click, then at the start menu: both are passed.
     for (const char* screen : {"quotation", "startMenu", "intro"}) {
         SCOPED_TRACE(screen);
-        auto result = run("vesperholm", {"--root", root.path() + "/fresh-" + screen, "--resources", fixture,
-                                         "--quit-at", screen},
+        auto result = run("vesperholm",
+                          {"--root", root.path() + "/fresh-" + screen, "--resources", fixture,
+                           "--quit-at", screen},
                           true);
         EXPECT_EQ(result.exitCode, 0) << result.err.toStdString();
         EXPECT_EQ(result.out, QStringLiteral("vesperholm: at %1\n").arg(screen));
     }
     // Through the intro into the chat.
-    auto game = run("vesperholm", {"--root", root.path() + "/fresh-game", "--resources", fixture, "--quit-at", "game"}, true);
+    auto game = run(
+        "vesperholm",
+        {"--root", root.path() + "/fresh-game", "--resources", fixture, "--quit-at", "game"}, true);
     EXPECT_EQ(game.exitCode, 0) << game.err.toStdString();
     EXPECT_EQ(game.out, "vesperholm: at game\n");
     // With a story under way the launch goes straight to the game: a screen before it is never
     // reached, and the window says where it went.
     const QString played = root.path() + "/played";
-    run("vesperholm-terminal", {"--root", played, "--resources", fixture, "--autopilot", "first", "--virtual-time",
-                                "--max-hours", "0.01"});
-    auto missed = run("vesperholm", {"--root", played, "--resources", fixture, "--quit-at", "startMenu"}, true);
+    run("vesperholm-terminal", {"--root", played, "--resources", fixture, "--autopilot", "first",
+                                "--virtual-time", "--max-hours", "0.01"});
+    auto missed = run("vesperholm",
+                      {"--root", played, "--resources", fixture, "--quit-at", "startMenu"}, true);
     EXPECT_EQ(missed.exitCode, 1);
-    EXPECT_TRUE(missed.err.endsWith("vesperholm: the launch went to game, not startMenu\n")) << missed.err.toStdString();
+    EXPECT_TRUE(missed.err.endsWith("vesperholm: the launch went to game, not startMenu\n"))
+        << missed.err.toStdString();
     EXPECT_EQ(missed.out, "");
 }
 
@@ -156,7 +174,8 @@ TEST(Programs, TheWindowKeepsTheStorysDiagnosticsOutOfTheTerminal) {
         terminal.start(binaries + "/vesperholm-terminal",
                        {"--root", root.path(), "--resources", fixture, "--time-scale", "100"});
         QByteArray said;
-        while (!said.contains("] Light it") && terminal.waitForReadyRead(30000)) said += terminal.readAllStandardOutput();
+        while (!said.contains("] Light it") && terminal.waitForReadyRead(30000))
+            said += terminal.readAllStandardOutput();
         ASSERT_TRUE(said.contains("] Light it")) << said.toStdString();
         terminal.terminate();
         ASSERT_TRUE(terminal.waitForFinished(30000));
@@ -174,7 +193,8 @@ TEST(Programs, TheWindowKeepsTheStorysDiagnosticsOutOfTheTerminal) {
     for (bool verbose : {false, true}) {
         SCOPED_TRACE(verbose ? "verbose" : "quiet");
         QFile::remove(root.path() + "/logs/vesperholm.log");
-        QStringList arguments{"--root", root.path(), "--resources", fixture, "--quit-after-first-frame"};
+        QStringList arguments{"--root", root.path(), "--resources", fixture,
+                              "--quit-after-first-frame"};
         if (verbose) arguments << "--verbose";
         auto shown = run("vesperholm", arguments, true);
         EXPECT_EQ(shown.exitCode, 0) << shown.err.toStdString();
@@ -193,7 +213,9 @@ TEST(Programs, OneSignalEndsALaunchThatIsStuck) {
     const struct {
         QString program;
         int signal;
-    } cases[] = {{"vesperholm", SIGTERM}, {"vesperholm", SIGINT}, {"vesperholm-terminal", SIGTERM},
+    } cases[] = {{"vesperholm", SIGTERM},
+                 {"vesperholm", SIGINT},
+                 {"vesperholm-terminal", SIGTERM},
                  {"vesperholm-terminal", SIGINT}};
     for (const auto& c : cases) {
         SCOPED_TRACE((c.program + " " + QString::number(c.signal)).toStdString());
@@ -207,7 +229,8 @@ TEST(Programs, OneSignalEndsALaunchThatIsStuck) {
         // A writer can open the pipe only once the program has it open for reading: then the
         // program is inside its launch, waiting. The writer stays, so the read never returns.
         int writer = -1;
-        for (int tries = 0; writer < 0 && tries < 6000 && process.state() == QProcess::Running; ++tries) {
+        for (int tries = 0; writer < 0 && tries < 6000 && process.state() == QProcess::Running;
+             ++tries) {
             writer = ::open(pipe.constData(), O_WRONLY | O_NONBLOCK);
             if (writer < 0) ::usleep(10000);
         }

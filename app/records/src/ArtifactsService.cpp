@@ -4,7 +4,8 @@
 
 namespace vesperholm {
 
-ArtifactsService::ArtifactsService(std::shared_ptr<Records> records) : records_(std::move(records)) {}
+ArtifactsService::ArtifactsService(std::shared_ptr<Records> records)
+    : records_(std::move(records)) {}
 
 async::Future<Result<Done>> ArtifactsService::save(const std::vector<Artifact>& artifacts) const {
     RecordChanges changes;

@@ -22,8 +22,9 @@ daokit::Configuration DatabaseHelper::configuration(const QString& dataFolder) {
     return daokit::Configuration::inFolder(dataFolder);
 }
 
-Result<DatabaseHelper::Opened> DatabaseHelper::openOrReset(const daokit::Configuration& configuration,
-                                                           std::chrono::milliseconds lockWait) {
+Result<DatabaseHelper::Opened>
+DatabaseHelper::openOrReset(const daokit::Configuration& configuration,
+                            std::chrono::milliseconds lockWait) {
     using Verdict = daokit::Store::Health::Verdict;
     auto store = daokit::Store::forConfiguration(configuration);
     const QString path = store->configuration().path;
@@ -34,8 +35,9 @@ Result<DatabaseHelper::Opened> DatabaseHelper::openOrReset(const daokit::Configu
         std::string why;
         auto kept = daokit::Store::setAside(configuration, &why);
         if (!kept)
-            return Error(Error::Kind::unavailable,
-                         (problem + QStringLiteral("; ") + QString::fromStdString(why)).toStdString());
+            return Error(
+                Error::Kind::unavailable,
+                (problem + QStringLiteral("; ") + QString::fromStdString(why)).toStdString());
         opened.keptAs = *kept;
         opened.damage = problem;
         warn(QStringLiteral("The record database %1 is damaged (%2); it is kept as %3 and the "

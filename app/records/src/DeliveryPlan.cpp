@@ -35,7 +35,7 @@ QJsonObject encode(const Noda& record) {
                 {"isCorrectChoice", m->isCorrectChoice},
                 {"createDate", date(m->createDate)}};
     const auto& a = std::get<Artifact>(record);
-    return {{"kind", "artifact"}, {"id", q(a.id)},       {"elementId", q(a.elementId)},
+    return {{"kind", "artifact"}, {"id", q(a.id)},    {"elementId", q(a.elementId)},
             {"name", q(a.name)},  {"state", a.state}, {"createDate", date(a.createDate)}};
 }
 
@@ -45,8 +45,8 @@ std::optional<Noda> decode(const QJsonObject& o) {
         return Noda(Message{s(o["id"]), s(o["elementId"]), s(o["text"]), s(o["type"]), false,
                             o["isCorrectChoice"].toBool(), date(o["createDate"])});
     if (kind == "artifact")
-        return Noda(Artifact{s(o["id"]), s(o["elementId"]), s(o["name"]), o["state"].toBool(), false,
-                             date(o["createDate"])});
+        return Noda(Artifact{s(o["id"]), s(o["elementId"]), s(o["name"]), o["state"].toBool(),
+                             false, date(o["createDate"])});
     return std::nullopt;
 }
 
@@ -70,7 +70,8 @@ DeliveryPlanEntry DeliveryPlanEntry::fromRow(daokit::Row r) {
 
 DeliveryPlanEntry DeliveryPlanEntry::of(const DeliveryPlan& plan) {
     QJsonArray records;
-    for (const auto& r : plan.records) records.append(encode(r));
+    for (const auto& r : plan.records)
+        records.append(encode(r));
     QJsonObject content{{"wipe", plan.wipe},
                         {"deleteAnswers", plan.deleteAnswers},
                         {"records", records},

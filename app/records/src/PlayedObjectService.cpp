@@ -7,7 +7,8 @@ namespace vesperholm {
 PlayedObjectService::PlayedObjectService(std::shared_ptr<Records> records)
     : records_(std::move(records)) {}
 
-async::Future<Result<Done>> PlayedObjectService::save(const std::vector<PlayedObject>& objects) const {
+async::Future<Result<Done>>
+PlayedObjectService::save(const std::vector<PlayedObject>& objects) const {
     RecordChanges changes;
     changes.played = objects;
     return records_->write(std::move(changes));

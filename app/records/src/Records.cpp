@@ -97,12 +97,14 @@ struct Records::Content {
     }
 };
 
-async::Future<Result<std::shared_ptr<Records>>> Records::open(std::shared_ptr<daokit::Store> store) {
+async::Future<Result<std::shared_ptr<Records>>>
+Records::open(std::shared_ptr<daokit::Store> store) {
     {
         std::lock_guard guard(registry.lock);
         auto found = registry.open.find(store.get());
         if (found != registry.open.end())
-            if (auto live = found->second.lock()) return async::ready(Result<std::shared_ptr<Records>>(live));
+            if (auto live = found->second.lock())
+                return async::ready(Result<std::shared_ptr<Records>>(live));
     }
     MessageDAO messages(std::make_shared<MessageTranslator>(), store);
     ArtifactDAO artefacts(std::make_shared<ArtifactTranslator>(), store);
@@ -120,16 +122,18 @@ async::Future<Result<std::shared_ptr<Records>>> Records::open(std::shared_ptr<da
         const auto& [chat, rest] = all;
         const auto& [messageRows, artefactRows] = chat;
         const auto& [playedRows, planRows] = rest;
-        for (const Error* error : {messageRows ? nullptr : &messageRows.error(),
-                                   artefactRows ? nullptr : &artefactRows.error(),
-                                   playedRows ? nullptr : &playedRows.error(),
-                                   planRows ? nullptr : &planRows.error()})
+        for (const Error* error :
+             {messageRows ? nullptr : &messageRows.error(),
+              artefactRows ? nullptr : &artefactRows.error(),
+              playedRows ? nullptr : &playedRows.error(), planRows ? nullptr : &planRows.error()})
             if (error) return opened.resolve(*error);
         auto content = std::make_unique<Content>();
         content->messages = *messageRows;
         content->findUnseen();
-        for (const auto& artefact : *artefactRows) content->putArtefact(artefact);
-        for (const auto& object : *playedRows) content->played.insert(object.id);
+        for (const auto& artefact : *artefactRows)
+            content->putArtefact(artefact);
+        for (const auto& object : *playedRows)
+            content->played.insert(object.id);
         for (auto row : *planRows) {
             const auto entry = DeliveryPlanEntry::fromRow(std::move(row));
             if (entry.isPlan()) content->plan = entry.plan();
@@ -174,7 +178,8 @@ std::vector<Message> Records::unseenMessages() const {
     std::lock_guard guard(lock_);
     std::vector<Message> found;
     found.reserve(content_->unseen.size());
-    for (std::size_t i : content_->unseen) found.push_back(content_->messages[i]);
+    for (std::size_t i : content_->unseen)
+        found.push_back(content_->messages[i]);
     return found;
 }
 
@@ -183,7 +188,8 @@ std::vector<Artifact> Records::artefacts() const {
     return content_->artefacts;
 }
 
-std::vector<Artifact> Records::artefactsWhere(const std::function<bool(const Artifact&)>& keep) const {
+std::vector<Artifact>
+Records::artefactsWhere(const std::function<bool(const Artifact&)>& keep) const {
     std::lock_guard guard(lock_);
     std::vector<Artifact> kept;
     for (const auto& artefact : content_->artefacts)
@@ -231,8 +237,10 @@ QDateTime Records::newestMoment() const {
     auto consider = [&](const QDateTime& moment) {
         if (moment.isValid() && (!newest.isValid() || moment > newest)) newest = moment;
     };
-    for (const auto& m : content_->messages) consider(m.createDate);
-    for (const auto& a : content_->artefacts) consider(a.createDate);
+    for (const auto& m : content_->messages)
+        consider(m.createDate);
+    for (const auto& a : content_->artefacts)
+        consider(a.createDate);
     if (content_->plan) consider(content_->plan->createDate);
     consider(content_->progressDate);
     return newest;
@@ -289,11 +297,15 @@ void Records::apply(const RecordChanges& changes, const QDateTime& moment) {
         c.dropArtefacts([&](const Artifact& a) { return later(a.createDate, cut); });
     }
     if (changes.deleteAnswers)
-        std::erase_if(c.messages, [](const Message& m) { return m.typeValue == rawValue(TellerType::answer); });
+        std::erase_if(c.messages,
+                      [](const Message& m) { return m.typeValue == rawValue(TellerType::answer); });
     if (changes.wipe || changes.deleteAfter || changes.deleteAnswers) c.findUnseen();
-    for (const auto& message : changes.messages) c.putMessage(message);
-    for (const auto& artefact : changes.artefacts) c.putArtefact(artefact);
-    for (const auto& object : changes.played) c.played.insert(object.id);
+    for (const auto& message : changes.messages)
+        c.putMessage(message);
+    for (const auto& artefact : changes.artefacts)
+        c.putArtefact(artefact);
+    for (const auto& object : changes.played)
+        c.played.insert(object.id);
     if (changes.plan) c.plan = changes.plan;
     if (changes.delivered) {
         c.delivered = changes.delivered;
@@ -314,7 +326,8 @@ void Records::tell(const RecordChanges& changes) {
         for (const auto& [owner, observer] : observers_)
             if (auto live = owner.lock()) alive.emplace_back(std::move(live), observer);
     }
-    for (const auto& [owner, observer] : alive) observer(changes);
+    for (const auto& [owner, observer] : alive)
+        observer(changes);
 }
 
 } // namespace vesperholm

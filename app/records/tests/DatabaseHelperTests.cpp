@@ -1,8 +1,8 @@
+#include <async/Scheduler.h>
 #include <daokit/Store.h>
 #include <records/DatabaseHelper.h>
 #include <records/MessagesService.h>
 #include <records/Records.h>
-#include <async/Scheduler.h>
 
 #include <FaultyDisk.h>
 #include <StoreTesting.h>
@@ -188,7 +188,8 @@ TEST(DatabaseHelperTest, AnUnavailableDatabaseIsLeftExactlyAsItIs) {
         WarningLog log;
         auto opened = DatabaseHelper::openOrReset(configuration(), 0ms);
         ASSERT_FALSE(opened.ok());
-        EXPECT_EQ(opened.error().kind() == Error::Kind::locked, c.locked) << opened.error().message();
+        EXPECT_EQ(opened.error().kind() == Error::Kind::locked, c.locked)
+            << opened.error().message();
         EXPECT_FALSE(opened.error().message().empty());
         // Nothing moved, changed or deleted; SQLite may leave its empty journal companions.
         auto after = snapshot(roots.data.path());
@@ -220,13 +221,16 @@ TEST(DatabaseHelperTest, TablesWithoutTheExpectedColumnsAreKeptAside) {
         bool keptAside;
     };
     const Case cases[] = {
-        {"a message without its date", "DROP TABLE messages; CREATE TABLE messages (id TEXT PRIMARY KEY, text TEXT)", true},
+        {"a message without its date",
+         "DROP TABLE messages; CREATE TABLE messages (id TEXT PRIMARY KEY, text TEXT)", true},
         {"artefacts without their folded names",
-         "DROP TABLE artifacts; CREATE TABLE artifacts (id TEXT, elementId TEXT, name TEXT, state INTEGER, "
+         "DROP TABLE artifacts; CREATE TABLE artifacts (id TEXT, elementId TEXT, name TEXT, state "
+         "INTEGER, "
          "haveSeen INTEGER, createDate INTEGER, PRIMARY KEY (id, name))",
          true},
         {"artefacts kept by id alone",
-         "DROP TABLE artifacts; CREATE TABLE artifacts (id TEXT PRIMARY KEY, elementId TEXT, name TEXT, "
+         "DROP TABLE artifacts; CREATE TABLE artifacts (id TEXT PRIMARY KEY, elementId TEXT, name "
+         "TEXT, "
          "name_casefold TEXT, state INTEGER, haveSeen INTEGER, createDate INTEGER)",
          true},
         {"a column more is no harm", "ALTER TABLE messages ADD COLUMN note TEXT", false},
@@ -239,7 +243,8 @@ TEST(DatabaseHelperTest, TablesWithoutTheExpectedColumnsAreKeptAside) {
             auto records = Records::open(daokit::Store::forConfiguration(configuration())).result();
             ASSERT_TRUE(records.ok());
             RecordChanges some;
-            some.artefacts = {Artifact{"a", "a", "key", true, false, QDateTime::fromMSecsSinceEpoch(2000, Qt::UTC)}};
+            some.artefacts = {Artifact{"a", "a", "key", true, false,
+                                       QDateTime::fromMSecsSinceEpoch(2000, Qt::UTC)}};
             ASSERT_TRUE(records.value()->write(some).result().ok());
         }
         ASSERT_TRUE(runSql(databasePath(), c.sql));
@@ -264,7 +269,8 @@ TEST(DatabaseHelperTest, AFileKeptAsideIsNamedByTheWallClock) {
     playSomething();
     overwrite(databasePath(), 0, QByteArray(100, 'x'));
     // The story clock far ahead of the wall's, as a fast game leaves it.
-    auto clock = std::make_shared<async::VirtualScheduler>(QDateTime(QDate(2041, 6, 1), QTime(3, 0), Qt::UTC));
+    auto clock = std::make_shared<async::VirtualScheduler>(
+        QDateTime(QDate(2041, 6, 1), QTime(3, 0), Qt::UTC));
     async::Scheduler::setShared(clock);
     const QString before = QDateTime::currentDateTime().toString("yyyyMMdd");
     auto opened = DatabaseHelper::openOrReset(configuration(), 0ms);
@@ -273,7 +279,8 @@ TEST(DatabaseHelperTest, AFileKeptAsideIsNamedByTheWallClock) {
     ASSERT_TRUE(opened.ok());
     ASSERT_TRUE(opened->keptAs);
     const QString name = QFileInfo(*opened->keptAs).fileName();
-    EXPECT_TRUE(name.contains(".damaged-" + before) || name.contains(".damaged-" + after)) << name.toStdString();
+    EXPECT_TRUE(name.contains(".damaged-" + before) || name.contains(".damaged-" + after))
+        << name.toStdString();
 }
 
 TEST(DatabaseHelperTest, AHealthyDatabaseIsKept) {

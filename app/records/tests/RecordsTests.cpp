@@ -85,8 +85,9 @@ TEST(TellerTypeTest, RawValuesReadAndWrite) {
 }
 
 TEST_F(RecordsTest, UnseenComeByCreationWithTiesInStoreOrder) {
-    ASSERT_TRUE(stored(messages.save({message("late", "10:00:02"), message("first", "10:00:01"),
-                                      message("seen", "09:00:00", true), message("second", "10:00:01")})));
+    ASSERT_TRUE(
+        stored(messages.save({message("late", "10:00:02"), message("first", "10:00:01"),
+                              message("seen", "09:00:00", true), message("second", "10:00:01")})));
     EXPECT_EQ(idsOf(messages.getUnseen()), (Ids{"first", "second", "late"}));
     EXPECT_EQ(idsOf(messages.getSeen()), (Ids{"seen"}));
     EXPECT_EQ(idsOf(messages.getAll()), (Ids{"seen", "first", "second", "late"}));
@@ -168,8 +169,10 @@ TEST_F(RecordsTest, ItemsOfOneNodeAreKeptSideBySide) {
 // queries find, names full of SQL and of other scripts included.
 TEST_F(RecordsTest, NamesAreFoundInMemoryExactlyAsTheStoreFindsThem) {
     const std::vector<std::string> names = {
-        "it's", "say \"hi\"",  "a; DROP TABLE artifacts; --", "50%", "5_0", "50", "back\\slash",
-        "Ключ", "ДНЕВНИК Анны", "Straße", "ǅungla", "ΣΊΣΥΦΟΣ"};
+        "it's",        "say \"hi\"", "a; DROP TABLE artifacts; --",
+        "50%",         "5_0",        "50",
+        "back\\slash", "Ключ",       "ДНЕВНИК Анны",
+        "Straße",      "ǅungla",     "ΣΊΣΥΦΟΣ"};
     std::vector<Artifact> all;
     for (std::size_t i = 0; i < names.size(); ++i)
         all.push_back(artifact("a" + std::to_string(i), names[i], "10:00:00"));
@@ -246,7 +249,8 @@ TEST_F(RecordsTest, WhatIsInMemoryIsWhatTheFileHolds) {
 
     RecordChanges answer;
     answer.deleteAnswers = true;
-    answer.messages = {message("o1", "10:00:05", true, TellerType::me), message("r2", "10:00:01", true)};
+    answer.messages = {message("o1", "10:00:05", true, TellerType::me),
+                       message("r2", "10:00:01", true)};
     answer.delivered = 1;
     ASSERT_TRUE(stored(records->write(answer)));
 
@@ -305,7 +309,8 @@ TEST_F(RecordsTest, AStoreThatCannotBeReadIsNeverTakenForAnEmptyOne) {
 
     ASSERT_TRUE(stored(messages.save({message("m", "10:00:00")})));
     // The store's own statements cannot make this table: the write is refused as it stands.
-    ASSERT_TRUE(runSql(store->configuration().path, "DROP TABLE played_objects; CREATE TABLE played_objects (other TEXT)"));
+    ASSERT_TRUE(runSql(store->configuration().path,
+                       "DROP TABLE played_objects; CREATE TABLE played_objects (other TEXT)"));
     RecordChanges both;
     both.messages = {message("n", "10:00:01")};
     both.played = {{"n"}};

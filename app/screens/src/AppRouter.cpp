@@ -33,9 +33,14 @@ Q_LOGGING_CATEGORY(routerLog, "vesperholm.router")
 AppRouter::AppRouter(Parts parts) : locator_(parts.locator), parts_(std::move(parts)) {}
 
 MenuServices AppRouter::menuServices() const {
-    return {locator_->audioPlayer,     locator_->defaultsSettings,     locator_->gameplay,
-            locator_->feedbackService, locator_->answerCounterService, locator_->alerts(),
-            locator_->strings,         locator_->tracker};
+    return {locator_->audioPlayer,
+            locator_->defaultsSettings,
+            locator_->gameplay,
+            locator_->feedbackService,
+            locator_->answerCounterService,
+            locator_->alerts(),
+            locator_->strings,
+            locator_->tracker};
 }
 
 void AppRouter::openEndings() {
@@ -52,18 +57,19 @@ void AppRouter::openEndingsWith(std::optional<End> newEnd) {
 
 void AppRouter::openSettings() {
     if (!parts_.navigator) return;
-    auto* menu = new MenuSettingsViewController(menuServices(), shared_from_this(), parts_.navigator);
+    auto* menu =
+        new MenuSettingsViewController(menuServices(), shared_from_this(), parts_.navigator);
     if (parts_.reduceFlashing) menu->offerReduceFlashing(parts_.reduceFlashing);
     parts_.navigator->present(QStringLiteral("settingsMenu"), menu);
 }
 
 void AppRouter::openAuthors() {
     if (!parts_.navigator) return;
-    parts_.navigator->present(QStringLiteral("authors"),
-                              new AuthorsViewController(locator_->strings, locator_->tracker,
-                                                        shared_from_this(), parts_.deviceId,
-                                                        Links::read(Links::fileIn(locator_->roots.resources)),
-                                                        parts_.navigator));
+    parts_.navigator->present(
+        QStringLiteral("authors"),
+        new AuthorsViewController(
+            locator_->strings, locator_->tracker, shared_from_this(), parts_.deviceId,
+            Links::read(Links::fileIn(locator_->roots.resources)), parts_.navigator));
 }
 
 void AppRouter::openGame() {
@@ -72,17 +78,19 @@ void AppRouter::openGame() {
 
 void AppRouter::openContinueMenu() {
     if (!parts_.navigator) return;
-    parts_.navigator->present(QStringLiteral("continueMenu"),
-                              new MenuContinueViewController(menuServices(), shared_from_this(),
-                                                             parts_.navigator));
+    parts_.navigator->present(
+        QStringLiteral("continueMenu"),
+        new MenuContinueViewController(menuServices(), shared_from_this(), parts_.navigator));
 }
 
 void AppRouter::openLanguages() {
     if (!parts_.navigator) return;
-    auto* menu = new MenuLanguagesViewController(menuServices(), shared_from_this(), parts_.navigator);
-    QObject::connect(menu, &MenuLanguagesViewController::languageChosen, menu, [changed = parts_.languageChanged] {
-        if (changed) changed();
-    });
+    auto* menu =
+        new MenuLanguagesViewController(menuServices(), shared_from_this(), parts_.navigator);
+    QObject::connect(menu, &MenuLanguagesViewController::languageChosen, menu,
+                     [changed = parts_.languageChanged] {
+                         if (changed) changed();
+                     });
     parts_.navigator->present(QStringLiteral("languagesMenu"), menu);
 }
 
@@ -95,8 +103,10 @@ void AppRouter::openIntro(std::function<void()> finished) {
 }
 
 void AppRouter::openFirstScreen(bool anythingStored) {
-    if (anythingStored) openGame();
-    else openStartMenuAsRoot();
+    if (anythingStored)
+        openGame();
+    else
+        openStartMenuAsRoot();
 }
 
 bool AppRouter::isOpenable(const QUrl& url) {
@@ -115,19 +125,19 @@ bool AppRouter::open(const QUrl& url) {
 
 void AppRouter::openQuotationAsRoot() {
     if (!parts_.navigator) return;
-    auto* quotation = new QuotationViewController(locator_->strings, locator_->tracker,
-                                                  locator_->audioPlayer, locator_->defaultsSettings,
-                                                  locator_->messagesService, locator_->artifactsService,
-                                                  shared_from_this(), parts_.navigator);
+    auto* quotation = new QuotationViewController(
+        locator_->strings, locator_->tracker, locator_->audioPlayer, locator_->defaultsSettings,
+        locator_->messagesService, locator_->artifactsService, shared_from_this(),
+        parts_.navigator);
     if (parts_.reduceFlashing) quotation->offerReduceFlashing(parts_.reduceFlashing);
     parts_.navigator->replaceRoot(QStringLiteral("quotation"), quotation);
 }
 
 void AppRouter::openStartMenuAsRoot() {
     if (!parts_.navigator) return;
-    parts_.navigator->replaceRoot(QStringLiteral("startMenu"),
-                                  new MenuStartViewController(menuServices(), shared_from_this(),
-                                                              parts_.navigator));
+    parts_.navigator->replaceRoot(
+        QStringLiteral("startMenu"),
+        new MenuStartViewController(menuServices(), shared_from_this(), parts_.navigator));
 }
 
 void AppRouter::openDebugSettings() {
@@ -145,16 +155,16 @@ void AppRouter::openDebugSettings() {
 
 void AppRouter::openArtefactsTable() {
     if (!parts_.navigator) return;
-    parts_.navigator->present(QStringLiteral("artefacts"),
-                              new ArtifactsTableViewController(locator_->artifactsService,
-                                                               parts_.navigator));
+    parts_.navigator->present(
+        QStringLiteral("artefacts"),
+        new ArtifactsTableViewController(locator_->artifactsService, parts_.navigator));
 }
 
 bool AppRouter::presentRatingSheet(std::function<void(std::optional<Rating>)> action) {
     if (!parts_.navigator || parts_.navigator->screens().isEmpty()) return false;
-    parts_.navigator->present(QStringLiteral("rating"),
-                              new StarFeedbackViewController(std::move(action), locator_->strings,
-                                                             parts_.navigator));
+    parts_.navigator->present(
+        QStringLiteral("rating"),
+        new StarFeedbackViewController(std::move(action), locator_->strings, parts_.navigator));
     return true;
 }
 

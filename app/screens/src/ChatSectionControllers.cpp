@@ -53,7 +53,8 @@ qreal measuredHeight(const QString& text, const ChatTextRule& rule, qreal width)
         .height();
 }
 
-std::unique_ptr<ChatSectionController> makeSectionController(const std::shared_ptr<DiffableObject>& object) {
+std::unique_ptr<ChatSectionController>
+makeSectionController(const std::shared_ptr<DiffableObject>& object) {
     std::unique_ptr<ChatSectionController> controller;
     if (as<SystemCellViewModel>(object))
         controller = std::make_unique<SystemCellSectionController>();
@@ -94,7 +95,8 @@ void RobertCellSectionController::didUpdate(const std::shared_ptr<DiffableObject
 }
 
 qreal MeCellSectionController::itemHeight(qreal width) const {
-    return measuredHeight(q(required(viewModel, "MeCellSectionController").text), meTextRule(), width);
+    return measuredHeight(q(required(viewModel, "MeCellSectionController").text), meTextRule(),
+                          width);
 }
 
 void MeCellSectionController::didSelect(const std::shared_ptr<ChatCollectionCell>& cell) {

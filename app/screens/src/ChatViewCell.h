@@ -23,7 +23,9 @@ public:
     std::shared_ptr<MeCellViewModel> meViewModel() const override;
     // Whether this is the cell of that very entry (a rewind or a new language brings new entries
     // under the same keys).
-    bool shows(const std::shared_ptr<ChatCellViewModel>& entry) const { return entry_.lock() == entry; }
+    bool shows(const std::shared_ptr<ChatCellViewModel>& entry) const {
+        return entry_.lock() == entry;
+    }
     void showChosen(double duration, std::function<void()> finished) override;
     void showNotChosen(double duration) override;
     void dimContainer(double duration) override;

@@ -9,8 +9,8 @@
 #include <chat/ChatPresenter.h>
 #include <lists/TypedDiffingListModel.h>
 #include <utilities/BlockInteraction.h>
-#include <utilities/StringTables.h>
 #include <utilities/ScreenLength.h>
+#include <utilities/StringTables.h>
 
 #include <QHash>
 
@@ -56,7 +56,7 @@ QHash<int, QByteArray> roleNames() {
 } // namespace
 
 std::shared_ptr<ChatViewController> ChatViewController::make(ChatServices services,
-                                                            std::shared_ptr<ChatRouter> router) {
+                                                             std::shared_ptr<ChatRouter> router) {
     return std::shared_ptr<ChatViewController>(
         new ChatViewController(std::move(services), std::move(router)));
 }
@@ -70,7 +70,9 @@ ChatViewController::ChatViewController(ChatServices services, std::shared_ptr<Ch
             return old.isEqualToDiffableObject(&next);
         },
         roleNames(),
-        [this](const std::shared_ptr<DiffableObject>& entry, int role) { return data(entry, role); });
+        [this](const std::shared_ptr<DiffableObject>& entry, int role) {
+            return data(entry, role);
+        });
 }
 
 ChatViewController::~ChatViewController() = default;
@@ -106,7 +108,8 @@ std::shared_ptr<DiffableObject> ChatViewController::entryAt(int row) const {
 void ChatViewController::setListWidth(qreal width) {
     if (width <= 0 || qFuzzyCompare(width, listWidth_)) return;
     listWidth_ = width;
-    for (int row = 0; row < model_->rowCount(); ++row) model_->refreshRow(row);
+    for (int row = 0; row < model_->rowCount(); ++row)
+        model_->refreshRow(row);
     emit listWidthChanged();
 }
 
@@ -116,7 +119,8 @@ int ChatViewController::answerCount() const {
     }));
 }
 
-ChatSectionController& ChatViewController::controllerFor(const std::shared_ptr<DiffableObject>& entry) const {
+ChatSectionController&
+ChatViewController::controllerFor(const std::shared_ptr<DiffableObject>& entry) const {
     auto& controller = controllers_[rowKey(*entry)];
     if (!controller)
         controller = makeSectionController(entry);
@@ -146,7 +150,8 @@ QVariant ChatViewController::data(const std::shared_ptr<DiffableObject>& entry, 
         // An answer that is not the story's preferred one is drawn green; without a stored
         // message the cell keeps its red.
         if (dynamic_cast<const AnswerCellViewModel*>(entry.get()) && chatEntry->message)
-            return chatEntry->message->isCorrectChoice ? QStringLiteral("red") : QStringLiteral("green");
+            return chatEntry->message->isCorrectChoice ? QStringLiteral("red")
+                                                       : QStringLiteral("green");
         return QString();
     case indicatorStateRole:
         if (const auto* indicator = dynamic_cast<const IndicatorCellViewModel*>(entry.get()))
@@ -229,7 +234,8 @@ void ChatViewController::syncCells() {
         auto cell = found != cells_.end() && found->second->shows(chatEntry)
                         ? found->second
                         : std::make_shared<ChatViewCell>(weak_from_this(), key, chatEntry);
-        if (auto answer = std::dynamic_pointer_cast<AnswerCellViewModel>(entry)) answer->cell = cell;
+        if (auto answer = std::dynamic_pointer_cast<AnswerCellViewModel>(entry))
+            answer->cell = cell;
         if (auto me = std::dynamic_pointer_cast<MeCellViewModel>(entry)) me->cell = cell;
         kept[key] = cell;
     }
@@ -248,7 +254,8 @@ void ChatViewController::syncCells() {
     }
 }
 
-std::shared_ptr<ChatViewCell> ChatViewController::cellFor(const std::shared_ptr<DiffableObject>& entry) {
+std::shared_ptr<ChatViewCell>
+ChatViewController::cellFor(const std::shared_ptr<DiffableObject>& entry) {
     const auto found = cells_.find(rowKey(*entry));
     return found == cells_.end() ? nullptr : found->second;
 }
@@ -262,7 +269,8 @@ void ChatViewController::tap(int row) {
     if (dynamic_cast<EndCellSectionController*>(&controller)) {
         // One end button cannot be pressed twice in a row.
         const QDateTime now = async::Scheduler::shared().now();
-        if (auto until = blockedUntil_.find(key); until != blockedUntil_.end() && now < until->second)
+        if (auto until = blockedUntil_.find(key);
+            until != blockedUntil_.end() && now < until->second)
             return;
         blockedUntil_[key] = now.addMSecs(qint64(EndCellSectionController::blockSeconds * 1000));
         const int shownRow = row;
@@ -274,7 +282,8 @@ void ChatViewController::tap(int row) {
                 auto self = weak.lock();
                 if (!self) return;
                 self->blockedUntil_.erase(key);
-                if (const int at = self->model_->rowOf(identity); at >= 0) self->model_->refreshRow(at);
+                if (const int at = self->model_->rowOf(identity); at >= 0)
+                    self->model_->refreshRow(at);
             });
         controller.didSelect(std::make_shared<ChatViewCell>(weak_from_this(), key, nullptr));
         return;
@@ -312,7 +321,8 @@ void ChatViewController::tapIndicator() {
     if (!interactive_ || !presenter_ || !presenter_->activityIndicatorModel) return;
     const QDateTime now = async::Scheduler::shared().now();
     if (indicatorBlockedUntil_.isValid() && now < indicatorBlockedUntil_) return;
-    indicatorBlockedUntil_ = now.addMSecs(qint64(IndicatorCellSectionController::blockSeconds * 1000));
+    indicatorBlockedUntil_ =
+        now.addMSecs(qint64(IndicatorCellSectionController::blockSeconds * 1000));
     auto indicator = presenter_->activityIndicatorModel;
     if (indicator->tapClosure) indicator->tapClosure(*indicator);
 }
@@ -327,7 +337,8 @@ bool ChatViewController::chooseAnswer(int number) {
 int ChatViewController::answerRow(int number) const {
     int seen = 0;
     for (int row = 0; row < model_->rowCount(); ++row)
-        if (std::dynamic_pointer_cast<AnswerCellViewModel>(model_->itemAt(row)) && ++seen == number) return row;
+        if (std::dynamic_pointer_cast<AnswerCellViewModel>(model_->itemAt(row)) && ++seen == number)
+            return row;
     return -1;
 }
 

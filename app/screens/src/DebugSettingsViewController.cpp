@@ -7,9 +7,9 @@
 
 namespace vesperholm {
 
-DebugSettingsViewController::DebugSettingsViewController(std::shared_ptr<DefaultsSettings> settings,
-                                                         std::shared_ptr<const StringTables> strings,
-                                                         QObject* parent)
+DebugSettingsViewController::DebugSettingsViewController(
+    std::shared_ptr<DefaultsSettings> settings, std::shared_ptr<const StringTables> strings,
+    QObject* parent)
     : QObject(parent), settings_(std::move(settings)), strings_(std::move(strings)) {}
 
 QString DebugSettingsViewController::refreshTitle() const {
@@ -37,8 +37,10 @@ void DebugSettingsViewController::refreshAction() {
         self->refreshEnabled_ = true;
         emit self->refreshChanged();
     };
-    if (refresh_) refresh_(done);
-    else done();
+    if (refresh_)
+        refresh_(done);
+    else
+        done();
 }
 
 void DebugSettingsViewController::closeAction() {

@@ -43,18 +43,29 @@ EndingsViewController::EndingsViewController(std::shared_ptr<EndingsService> end
     model_ = std::make_unique<TypedDiffingListModel<EndingViewModel>>(
         [](const EndingViewModel& ending) { return DiffKey(ending.id); },
         [](const EndingViewModel& old, const EndingViewModel& next) { return old.isEqualTo(next); },
-        QHash<int, QByteArray>{{idRole, "endingId"}, {nameRole, "name"}, {visibleRole, "reached"},
-                               {isNewRole, "isNew"}, {highRole, "high"}, {itemHeightRole, "itemHeight"}},
+        QHash<int, QByteArray>{{idRole, "endingId"},
+                               {nameRole, "name"},
+                               {visibleRole, "reached"},
+                               {isNewRole, "isNew"},
+                               {highRole, "high"},
+                               {itemHeightRole, "itemHeight"}},
         [](const std::shared_ptr<EndingViewModel>& ending, int role) -> QVariant {
             const bool high = ending->priority == EndingsService::Priority::high;
             switch (role) {
-            case idRole: return ending->id;
-            case nameRole: return ending->name;
-            case visibleRole: return ending->visible;
-            case isNewRole: return ending->isNew;
-            case highRole: return high;
-            case itemHeightRole: return high ? highHeight : lowHeight;
-            default: return {};
+            case idRole:
+                return ending->id;
+            case nameRole:
+                return ending->name;
+            case visibleRole:
+                return ending->visible;
+            case isNewRole:
+                return ending->isNew;
+            case highRole:
+                return high;
+            case itemHeightRole:
+                return high ? highHeight : lowHeight;
+            default:
+                return {};
             }
         });
     auto interactor = std::make_shared<EndingsServiceInteractor>(endings);

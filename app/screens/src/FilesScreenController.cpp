@@ -20,8 +20,8 @@ namespace {
 
 QHash<int, QByteArray> roleNames() {
     using R = FilesScreenController::Role;
-    return {{R::nameRole, "name"},   {R::kindRole, "kind"},   {R::imageRole, "image"},
-            {R::textRole, "text"},   {R::isNewRole, "isNew"}, {R::titleRole, "title"}};
+    return {{R::nameRole, "name"}, {R::kindRole, "kind"},   {R::imageRole, "image"},
+            {R::textRole, "text"}, {R::isNewRole, "isNew"}, {R::titleRole, "title"}};
 }
 
 } // namespace
@@ -104,7 +104,9 @@ QVariantMap FilesScreenController::shown(const QString& name) const {
     const auto text = std::dynamic_pointer_cast<FileTextPhotoViewModel>(file);
     const auto photo = std::dynamic_pointer_cast<FilePhotoViewModel>(file);
     return {{QStringLiteral("title"), fileTitle(name, *strings_)},
-            {QStringLiteral("image"), imageUrl(text ? text->image : photo ? photo->image : QString())},
+            {QStringLiteral("image"), imageUrl(text    ? text->image
+                                               : photo ? photo->image
+                                                       : QString())},
             {QStringLiteral("text"), text ? text->text : QString()},
             {QStringLiteral("recording"), recordingUrl(name)}};
 }
@@ -121,7 +123,8 @@ void FilesScreenController::reloadData() {
     model_->setItems(presenter_->data->value());
     // The titles and the pictures with lettering are looked up per row, in the language of the
     // moment: the few rows are all drawn again.
-    for (int row = 0; row < model_->rowCount(); ++row) model_->refreshRow(row);
+    for (int row = 0; row < model_->rowCount(); ++row)
+        model_->refreshRow(row);
     if (wasEmpty != empty()) emit emptyChanged();
 }
 
@@ -140,9 +143,9 @@ void FilesScreenController::openTextPhoto(std::shared_ptr<FileTextPhotoViewModel
 }
 
 void FilesScreenController::viewerAppeared(const QString& name, bool photo) {
-    tracker_->recordEvent(
-        photo ? QStringLiteral("filePhotoScreen") : QStringLiteral("filePhotoTextScreen"),
-        tallykit::Parameters{{QStringLiteral("name"), name}});
+    tracker_->recordEvent(photo ? QStringLiteral("filePhotoScreen")
+                                : QStringLiteral("filePhotoTextScreen"),
+                          tallykit::Parameters{{QStringLiteral("name"), name}});
     if (settings_) markFileSeen(*settings_, name);
 }
 
@@ -154,8 +157,9 @@ QUrl FilesScreenController::imageUrl(const QString& asset) const {
 }
 
 QUrl FilesScreenController::recordingUrl(const QString& name) const {
-    const QString path = QDir(resources_).filePath(QStringLiteral("audio/recordings/%1/%2.mp3")
-                                                       .arg(strings_->current().rawValue(), name));
+    const QString path = QDir(resources_)
+                             .filePath(QStringLiteral("audio/recordings/%1/%2.mp3")
+                                           .arg(strings_->current().rawValue(), name));
     return QFileInfo::exists(path) ? QUrl::fromLocalFile(path) : QUrl();
 }
 

@@ -30,8 +30,8 @@ QLocale localeOf(Language language) {
 
 QString backAtTime(const QDateTime& storyBack, const QDateTime& storyNow, double timeScale,
                    Language language) {
-    return localeOf(language)
-        .toString(onPlayersClock(storyBack, storyNow, timeScale).toLocalTime().time(), QLocale::ShortFormat);
+    return localeOf(language).toString(
+        onPlayersClock(storyBack, storyNow, timeScale).toLocalTime().time(), QLocale::ShortFormat);
 }
 
 std::shared_ptr<GameScreenController> GameScreenController::make(Parts parts) {
@@ -65,8 +65,10 @@ void GameScreenController::viewDidLoad() {
             if (!self || on == self->dotShown_) return;
             self->dotShown_ = on;
             emit self->newFilesChanged();
-            if (on) emit self->dotBlinkRequested();
-            else emit self->dotFadeRequested();
+            if (on)
+                emit self->dotBlinkRequested();
+            else
+                emit self->dotFadeRequested();
         });
     });
 }
@@ -92,8 +94,10 @@ bool GameScreenController::newFiles() const {
 }
 
 QUrl GameScreenController::noiseImage() const {
-    const QString path = QDir(parts_.resourcesFolder).filePath(QStringLiteral("media/white_noise.gif"));
-    return !parts_.resourcesFolder.isEmpty() && QFileInfo::exists(path) ? QUrl::fromLocalFile(path) : QUrl();
+    const QString path =
+        QDir(parts_.resourcesFolder).filePath(QStringLiteral("media/white_noise.gif"));
+    return !parts_.resourcesFolder.isEmpty() && QFileInfo::exists(path) ? QUrl::fromLocalFile(path)
+                                                                        : QUrl();
 }
 
 void GameScreenController::menuTapped() {

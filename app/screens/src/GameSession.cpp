@@ -1,24 +1,24 @@
 #include "screens/GameSession.h"
 
+#include "StoryReload.h"
 #include "screens/Alert.h"
 #include "screens/AppRouter.h"
-#include "StoryReload.h"
 #include "screens/ChatViewController.h"
-#include "screens/Navigator.h"
-#include "screens/Strings.h"
 #include "screens/FilesScreenController.h"
 #include "screens/GameScreenController.h"
+#include "screens/Navigator.h"
+#include "screens/Strings.h"
 #include "screens/Typeface.h"
 
 #include <alerts/AlertPresenter.h>
 #include <analytics/ProductAnalyticsClient.h>
-#include <endings/FeedbackService.h>
-#include <screensaver/ScreenSaverInhibitor.h>
 #include <chat/ChatPresenter.h>
+#include <endings/FeedbackService.h>
 #include <files/FileViewModel.h>
 #include <gameplay/GameplayService.h>
 #include <locator/ServiceLocator.h>
 #include <panekit/DialogHost.h>
+#include <screensaver/ScreenSaverInhibitor.h>
 #include <story/XMLDataProvider.h>
 #include <utilities/StringTables.h>
 
@@ -78,16 +78,16 @@ private:
     std::weak_ptr<GameSession> session_;
 };
 
-std::shared_ptr<GameSession> GameSession::make(std::shared_ptr<ServiceLocator> locator, Options options) {
+std::shared_ptr<GameSession> GameSession::make(std::shared_ptr<ServiceLocator> locator,
+                                               Options options) {
     auto session = std::shared_ptr<GameSession>(new GameSession(std::move(locator), options));
     auto& self = *session;
-    self.chat_ = ChatViewController::make(self.locator_->chatServices(),
-                                          std::make_shared<Router>(session));
-    self.game_ = GameScreenController::make({self.locator_->gameplay, self.locator_->audioPlayer,
-                                             self.locator_->defaultsSettings, options.timeScale,
-                                             self.locator_->roots.resources,
-                                             self.locator_->storageProblems,
-                                             self.locator_->strings});
+    self.chat_ =
+        ChatViewController::make(self.locator_->chatServices(), std::make_shared<Router>(session));
+    self.game_ = GameScreenController::make(
+        {self.locator_->gameplay, self.locator_->audioPlayer, self.locator_->defaultsSettings,
+         options.timeScale, self.locator_->roots.resources, self.locator_->storageProblems,
+         self.locator_->strings});
     self.files_ = FilesScreenController::make(
         self.locator_->artifactsService, self.locator_->defaultsSettings,
         self.locator_->roots.resources, self.locator_->strings, self.locator_->tracker);
@@ -99,7 +99,8 @@ std::shared_ptr<GameSession> GameSession::make(std::shared_ptr<ServiceLocator> l
         [weak] {
             if (auto s = weak.lock()) s->showGame();
         },
-        options.openUrl ? options.openUrl : [](const QUrl& url) { return QDesktopServices::openUrl(url); },
+        options.openUrl ? options.openUrl
+                        : [](const QUrl& url) { return QDesktopServices::openUrl(url); },
         [] { return ProductAnalyticsClient::shared()->deviceId(); },
         [weak](std::function<void()> done) {
             if (auto s = weak.lock()) s->checkStoryFile(std::move(done));
@@ -113,9 +114,10 @@ std::shared_ptr<GameSession> GameSession::make(std::shared_ptr<ServiceLocator> l
     auto platform = options.platform ? *options.platform : AppDelegate::desktop();
     if (!platform.keepScreenAwake) {
         self.screenSaver_ = new ScreenSaverInhibitor(QStringLiteral("Vesperholm"), session.get());
-        platform.keepScreenAwake = [saver = QPointer<ScreenSaverInhibitor>(self.screenSaver_)](bool on) {
-            if (saver) saver->setHeld(on);
-        };
+        platform.keepScreenAwake =
+            [saver = QPointer<ScreenSaverInhibitor>(self.screenSaver_)](bool on) {
+                if (saver) saver->setHeld(on);
+            };
     }
     self.delegate_ = AppDelegate::make(self.locator_, std::move(platform));
     QObject::connect(self.game_.get(), &GameScreenController::menuRequested, session.get(), [weak] {
@@ -135,14 +137,16 @@ void GameSession::start(QQuickWindow* window, QQmlEngine* engine) {
     dialogs_->setFontFamily(Typeface::familyName());
     locator_->setAlertPresenter(std::make_shared<Alerts>(dialogs_));
     locator_->feedbackService->setRatingSheetPresenter(std::make_shared<RatingSheet>(router_));
-    locator_->feedbackService->setUrlOpener([weak = std::weak_ptr<AppRouter>(router_)](const QUrl& url) {
-        if (auto router = weak.lock()) router->open(url);
-    });
+    locator_->feedbackService->setUrlOpener(
+        [weak = std::weak_ptr<AppRouter>(router_)](const QUrl& url) {
+            if (auto router = weak.lock()) router->open(url);
+        });
     game_->viewDidLoad();
     watchWindow(window);
     std::weak_ptr<GameSession> weak = weak_from_this();
     storyReload_ = new StoryReload(
-        XMLDataProvider(locator_->roots.documentsFolder(), locator_->roots.resources).gameDocumentsPath,
+        XMLDataProvider(locator_->roots.documentsFolder(), locator_->roots.resources)
+            .gameDocumentsPath,
         locator_->strings,
         {[weak] {
              if (auto self = weak.lock()) self->offerStory(false, {});
@@ -179,9 +183,12 @@ void GameSession::start(QQuickWindow* window, QQmlEngine* engine) {
 
 void GameSession::showFirstScreen(FirstScreen screen) {
     switch (screen) {
-    case FirstScreen::quotation: return router_->openQuotationAsRoot();
-    case FirstScreen::startMenu: return router_->openStartMenuAsRoot();
-    case FirstScreen::game: return showGame();
+    case FirstScreen::quotation:
+        return router_->openQuotationAsRoot();
+    case FirstScreen::startMenu:
+        return router_->openStartMenuAsRoot();
+    case FirstScreen::game:
+        return showGame();
     }
 }
 
@@ -198,15 +205,18 @@ void GameSession::watchWindow(QQuickWindow* window) {
     std::weak_ptr<AppDelegate> delegate = delegate_;
     // Minimised or hidden is the background; shown again, the foreground.
     auto hidden = std::make_shared<bool>(false);
-    QObject::connect(window, &QWindow::visibilityChanged, this, [delegate, hidden](QWindow::Visibility v) {
-        auto d = delegate.lock();
-        if (!d) return;
-        const bool nowHidden = v == QWindow::Minimized || v == QWindow::Hidden;
-        if (nowHidden == *hidden) return;
-        *hidden = nowHidden;
-        if (nowHidden) d->didEnterBackground();
-        else d->willEnterForeground();
-    });
+    QObject::connect(window, &QWindow::visibilityChanged, this,
+                     [delegate, hidden](QWindow::Visibility v) {
+                         auto d = delegate.lock();
+                         if (!d) return;
+                         const bool nowHidden = v == QWindow::Minimized || v == QWindow::Hidden;
+                         if (nowHidden == *hidden) return;
+                         *hidden = nowHidden;
+                         if (nowHidden)
+                             d->didEnterBackground();
+                         else
+                             d->willEnterForeground();
+                     });
     auto active = std::make_shared<bool>(false);
     QObject::connect(qGuiApp, &QGuiApplication::applicationStateChanged, this,
                      [delegate, active](Qt::ApplicationState state) {
@@ -214,8 +224,10 @@ void GameSession::watchWindow(QQuickWindow* window) {
                          const bool nowActive = state == Qt::ApplicationActive;
                          if (!d || nowActive == *active) return;
                          *active = nowActive;
-                         if (nowActive) d->didBecomeActive();
-                         else d->willResignActive();
+                         if (nowActive)
+                             d->didBecomeActive();
+                         else
+                             d->willResignActive();
                      });
     QObject::connect(qGuiApp, &QCoreApplication::aboutToQuit, this, [delegate] {
         if (auto d = delegate.lock()) d->willTerminate();

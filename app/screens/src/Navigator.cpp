@@ -14,7 +14,8 @@ Navigator::Navigator(QObject* parent) : QObject(parent) {}
 void Navigator::adopt(QObject* controller) {
     if (!controller) return;
     if (controller->metaObject()->indexOfSignal("closeRequested()") >= 0)
-        connect(controller, SIGNAL(closeRequested()), this, SLOT(dismissSender()), Qt::UniqueConnection);
+        connect(controller, SIGNAL(closeRequested()), this, SLOT(dismissSender()),
+                Qt::UniqueConnection);
 }
 
 void Navigator::present(const QString& screen, QObject* controller) {
@@ -52,9 +53,12 @@ static void handBackFreedMemory() {
 
 void Navigator::screenClosed(QObject* controller) {
     for (const auto& shown : stack_)
-        if (shown.controller == controller && shown.screen == QLatin1String("intro")) handBackFreedMemory();
+        if (shown.controller == controller && shown.screen == QLatin1String("intro"))
+            handBackFreedMemory();
     const auto before = stack_.size();
-    stack_.removeIf([controller](const Shown& shown) { return shown.controller == controller || !shown.controller; });
+    stack_.removeIf([controller](const Shown& shown) {
+        return shown.controller == controller || !shown.controller;
+    });
     if (stack_.size() != before) emit screensChanged();
     release(controller);
 }
@@ -65,7 +69,8 @@ void Navigator::release(QObject* controller) {
 
 QStringList Navigator::screens() const {
     QStringList names;
-    for (const auto& shown : stack_) names << shown.screen;
+    for (const auto& shown : stack_)
+        names << shown.screen;
     return names;
 }
 

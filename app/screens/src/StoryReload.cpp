@@ -25,8 +25,7 @@ QByteArray fingerprint(const QByteArray& data) {
 StoryReload::StoryReload(QString storyPath, std::shared_ptr<const StringTables> strings,
                          Handlers handlers, QObject* parent)
     : QObject(parent), path_(std::move(storyPath)), strings_(std::move(strings)),
-      handlers_(std::move(handlers)),
-      watcher_(new QFileSystemWatcher(this)) {
+      handlers_(std::move(handlers)), watcher_(new QFileSystemWatcher(this)) {
     acceptCurrent();
     // Editors save by writing a new file and renaming it over the old, which drops a watch on the
     // file: the folder is watched too, and the file again whenever it reappears.

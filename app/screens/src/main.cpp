@@ -6,8 +6,8 @@
 #include <async/Scheduler.h>
 #include <dataroot/DataRoot.h>
 #include <locator/Launch.h>
-#include <story/XMLDataProvider.h>
 #include <locator/ServiceLocator.h>
+#include <story/XMLDataProvider.h>
 
 #include <program/CommandLine.h>
 #include <program/LogFile.h>
@@ -53,7 +53,8 @@ private:
         if (top == wanted_) return finish(0, QStringLiteral("vesperholm: at %1").arg(wanted_));
         const auto at = launchScreens.indexOf(top), wanted = launchScreens.indexOf(wanted_);
         if (at < 0 || at > wanted)
-            finish(1, QStringLiteral("vesperholm: the launch went to %1, not %2").arg(top, wanted_));
+            finish(1,
+                   QStringLiteral("vesperholm: the launch went to %1, not %2").arg(top, wanted_));
     }
     void passOn() {
         if (done_) return;
@@ -66,13 +67,15 @@ private:
         else if (top == QLatin1String("startMenu"))
             QMetaObject::invokeMethod(screen, "tap", Q_ARG(int, 0));
         else if (top == QLatin1String("intro"))
-            QMetaObject::invokeMethod(screen, "close", Q_ARG(QString, QStringLiteral("skip")), Q_ARG(double, 0.0));
+            QMetaObject::invokeMethod(screen, "close", Q_ARG(QString, QStringLiteral("skip")),
+                                      Q_ARG(double, 0.0));
     }
     void finish(int code, const QString& said) {
         done_ = true;
         nudge_.stop();
         QTextStream(code == 0 ? stdout : stderr) << said << Qt::endl;
-        QMetaObject::invokeMethod(qApp, [code] { QCoreApplication::exit(code); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            qApp, [code] { QCoreApplication::exit(code); }, Qt::QueuedConnection);
     }
 
     Navigator* navigator_;
@@ -88,17 +91,20 @@ int main(int argc, char* argv[]) {
     program::CommandLine line(QStringLiteral("vesperholm"),
                               QStringLiteral("Vesperholm: a story told as a chat with Robert."));
     const LaunchOptions launch;
-    QCommandLineOption timeScale("time-scale", "Run story time this many times faster (0.01 to 10000).", "factor", "1");
-    QCommandLineOption verbose("verbose",
-                               "Write the story's diagnostics to logs/vesperholm.log under the data "
-                               "root, and everything logged to standard error too.");
+    QCommandLineOption timeScale(
+        "time-scale", "Run story time this many times faster (0.01 to 10000).", "factor", "1");
+    QCommandLineOption verbose(
+        "verbose", "Write the story's diagnostics to logs/vesperholm.log under the data "
+                   "root, and everything logged to standard error too.");
     // For measuring how long the game takes to show itself.
-    QCommandLineOption firstFrame("quit-after-first-frame", "Quit once the game screen has drawn its first frame.");
+    QCommandLineOption firstFrame("quit-after-first-frame",
+                                  "Quit once the game screen has drawn its first frame.");
     // For checking an installation: which screen the launch reaches.
-    QCommandLineOption quitAt("quit-at",
-                              "Say when this screen is shown, then quit: " + launchScreens.join(", ") +
-                                  " (screens before it that wait for a player are passed on).",
-                              "screen");
+    QCommandLineOption quitAt(
+        "quit-at",
+        "Say when this screen is shown, then quit: " + launchScreens.join(", ") +
+            " (screens before it that wait for a player are passed on).",
+        "screen");
     line.add(launch.all());
     line.add({timeScale, verbose, firstFrame, quitAt});
     if (auto status = line.read(argc, argv)) return *status;
@@ -106,14 +112,16 @@ int main(int argc, char* argv[]) {
 
     // Every option is judged before anything is read or written, and before a display is needed.
     // The environment is read here, once; everything below is handed what it uses.
-    auto request = launch.request(line.parser(), ProgramEnvironment::from(QProcessEnvironment::systemEnvironment()));
+    auto request = launch.request(
+        line.parser(), ProgramEnvironment::from(QProcessEnvironment::systemEnvironment()));
     if (!request) return fail(QString::fromStdString(request.error().message()));
     bool scaleOk = false;
     const double scale = line.value(timeScale).toDouble(&scaleOk);
     if (!scaleOk || !std::isfinite(scale) || scale < 0.01 || scale > 10000)
         return fail("--time-scale takes a number from 0.01 to 10000");
     if (line.isSet(quitAt) && !launchScreens.contains(line.value(quitAt)))
-        return fail(QStringLiteral("--quit-at takes %1, not '%2'").arg(launchScreens.join(", "), line.value(quitAt)));
+        return fail(QStringLiteral("--quit-at takes %1, not '%2'")
+                        .arg(launchScreens.join(", "), line.value(quitAt)));
 
     // The story is read and checked before the window is made, so that a bad one is said without
     // a display.
@@ -125,13 +133,16 @@ int main(int argc, char* argv[]) {
     QGuiApplication::setApplicationName(QStringLiteral("vesperholm"));
     QGuiApplication::setApplicationDisplayName(QStringLiteral("Vesperholm"));
 
-    // Diagnostics and library messages go to the log, not to the terminal the game was started from.
-    auto log = program::LogFile::open(services.roots.dataFolder(), QStringLiteral("vesperholm"), line.isSet(verbose));
+    // Diagnostics and library messages go to the log, not to the terminal the game was started
+    // from.
+    auto log = program::LogFile::open(services.roots.dataFolder(), QStringLiteral("vesperholm"),
+                                      line.isSet(verbose));
     log->install();
     // The string tables and the records serve every relaunch too.
     const RecordsAtLaunch records = prepareLaunch(services);
     if (records.failure) return fail(*records.failure);
-    async::Scheduler::setShared(std::make_shared<async::RealScheduler>(scale, records.newestMoment));
+    async::Scheduler::setShared(
+        std::make_shared<async::RealScheduler>(scale, records.newestMoment));
     // A story author's changed story file is played by building the services again over it.
     GameSession::Options options;
     options.timeScale = scale;
@@ -140,10 +151,13 @@ int main(int argc, char* argv[]) {
     for (;;) {
         // An author's changed story file is read again for the relaunch it asked for.
         if (options.relaunch && request->storyFile.isEmpty()) {
-            auto opened = XMLDataProvider(services.roots.documentsFolder(), services.roots.resources).open();
+            auto opened =
+                XMLDataProvider(services.roots.documentsFolder(), services.roots.resources).open();
             if (!opened) return fail(QString::fromStdString(opened.error().message()));
-            auto loaded = opened->shipped ? Result<std::shared_ptr<mapvault::Mapvault>>(opened->store)
-                                          : playableStory(opened->bytes, opened->path, true, options.playBroken);
+            auto loaded =
+                opened->shipped
+                    ? Result<std::shared_ptr<mapvault::Mapvault>>(opened->store)
+                    : playableStory(opened->bytes, opened->path, true, options.playBroken);
             if (!loaded) return fail(QString::fromStdString(loaded.error().message()));
             services.story = *loaded;
         }
@@ -153,15 +167,16 @@ int main(int argc, char* argv[]) {
         if (!game) return fail(error);
         if (!options.relaunch) reportRecordsAtLaunch(*locator, records);
         if (line.isSet(firstFrame))
-            QObject::connect(game->window(), &QQuickWindow::frameSwapped, &app, &QCoreApplication::quit,
-                             Qt::QueuedConnection);
+            QObject::connect(game->window(), &QQuickWindow::frameSwapped, &app,
+                             &QCoreApplication::quit, Qt::QueuedConnection);
         if (line.isSet(quitAt) && !options.relaunch)
             new QuitAt(game->session()->navigator(), line.value(quitAt), game->window());
         std::optional<bool> relaunch;
-        QObject::connect(game->session().get(), &GameSession::relaunchRequested, &app, [&relaunch](bool restart) {
-            relaunch = restart;
-            QCoreApplication::exit(0);
-        });
+        QObject::connect(game->session().get(), &GameSession::relaunchRequested, &app,
+                         [&relaunch](bool restart) {
+                             relaunch = restart;
+                             QCoreApplication::exit(0);
+                         });
         program::quitOnSignals::quitThroughLoop();
         const int code = app.exec();
         game.reset();

@@ -10,12 +10,12 @@
 #include <screens/ChatViewController.h>
 #include <screens/GameScreenController.h>
 
+#include <alerts/AlertPresenter.h>
 #include <chat/ChatPresenter.h>
 #include <files/FilesServiceInteractor.h>
-#include <preferences/DefaultsSettings.h>
 #include <gameplay/GameplayService.h>
+#include <preferences/DefaultsSettings.h>
 #include <records/MessagesService.h>
-#include <alerts/AlertPresenter.h>
 #include <utilities/Language.h>
 #include <utilities/ScreenLength.h>
 
@@ -31,7 +31,8 @@ class ChatList : public PipelineTest {
 protected:
     // A story of the chat's fixtures, by its file name.
     explicit ChatList(const char* story = "/Moods.xml")
-        : ChatList(QStringLiteral(VESPERHOLM_CHAT_FIXTURE) + story, QStringLiteral(VESPERHOLM_CHAT_FIXTURE)) {}
+        : ChatList(QStringLiteral(VESPERHOLM_CHAT_FIXTURE) + story,
+                   QStringLiteral(VESPERHOLM_CHAT_FIXTURE)) {}
     ChatList(const QString& story, const QString& resources) {
         ProgramParts& parts = parts_;
         parts.roots = roots.roots();
@@ -69,16 +70,19 @@ protected:
     int rowWith(const QString& text) const {
         auto* model = chat->model();
         for (int row = 0; row < model->rowCount(); ++row)
-            if (model->data(model->index(row, 0), ChatViewController::textRole).toString() == text) return row;
+            if (model->data(model->index(row, 0), ChatViewController::textRole).toString() == text)
+                return row;
         return -1;
     }
     void waitFor(const std::function<bool()>& done, std::chrono::milliseconds limit = 120s) {
         const QDateTime end = clock->now().addMSecs(limit.count());
-        while (!done() && clock->now() < end) clock->advance(250ms);
+        while (!done() && clock->now() < end)
+            clock->advance(250ms);
         ASSERT_TRUE(done()) << rows().join(" | ").toStdString();
     }
     void showStatus(IndicatorCellViewModel::State state) {
-        chat->presenter()->activityIndicatorModel = std::make_shared<IndicatorCellViewModel>(state, nullptr);
+        chat->presenter()->activityIndicatorModel =
+            std::make_shared<IndicatorCellViewModel>(state, nullptr);
         chat->reloadIfChanged();
         clock->settle();
     }
@@ -97,13 +101,17 @@ protected:
     // (other questions, such as the one about notifications, may come between).
     std::shared_ptr<AlertViewModel> rewindQuestion() const {
         for (auto alert = alerts->alerts.rbegin(); alert != alerts->alerts.rend(); ++alert)
-            if ((*alert)->okButton && (*alert)->okButton->text == localized("alert.rewind.ok")) return *alert;
+            if ((*alert)->okButton && (*alert)->okButton->text == localized("alert.rewind.ok"))
+                return *alert;
         return nullptr;
     }
     // The row of the player's own line with this text.
     int ownLine(const QString& text) const {
         const int row = rowWith(text);
-        return row >= 0 && chat->model()->data(chat->model()->index(row, 0), ChatViewController::cellRole) == "MeCell" ? row : -1;
+        return row >= 0 && chat->model()->data(chat->model()->index(row, 0),
+                                               ChatViewController::cellRole) == "MeCell"
+                   ? row
+                   : -1;
     }
 
     std::shared_ptr<FakeAlerts> alerts = std::make_shared<FakeAlerts>();
@@ -131,8 +139,10 @@ TEST_F(LastLinesList, TheEndCellsComeOnceAfterTheLastLine) {
     seen << rows().join(" | ");
     for (const QString& step : seen)
         EXPECT_TRUE(!step.contains("EndCell") || step.contains("RobertCell:Go. | EndCell"))
-            << "the end before the last line:\n" << seen.join("\n").toStdString();
-    EXPECT_EQ(rows().count("EndCell:" + localized("rewind.end.button")), 1) << rows().join(" | ").toStdString();
+            << "the end before the last line:\n"
+            << seen.join("\n").toStdString();
+    EXPECT_EQ(rows().count("EndCell:" + localized("rewind.end.button")), 1)
+        << rows().join(" | ").toStdString();
 }
 
 TEST_F(ChatList, ShowsTheChatAsTheStoryArrives) {
@@ -142,8 +152,10 @@ TEST_F(ChatList, ShowsTheChatAsTheStoryArrives) {
     EXPECT_TRUE(shown.contains("RobertCell:Left or right?"));
     EXPECT_TRUE(shown.contains("AnswerCell:Right"));
     auto* model = chat->model();
-    EXPECT_EQ(model->data(model->index(rowWith("Left"), 0), ChatViewController::answerNumberRole), 1);
-    EXPECT_EQ(model->data(model->index(rowWith("Right"), 0), ChatViewController::answerNumberRole), 2);
+    EXPECT_EQ(model->data(model->index(rowWith("Left"), 0), ChatViewController::answerNumberRole),
+              1);
+    EXPECT_EQ(model->data(model->index(rowWith("Right"), 0), ChatViewController::answerNumberRole),
+              2);
     EXPECT_EQ(chat->answerCount(), 2);
     EXPECT_EQ(chat->latestLine(), "Left or right?");
 }
@@ -151,20 +163,31 @@ TEST_F(ChatList, ShowsTheChatAsTheStoryArrives) {
 TEST_F(ChatList, AnAnswerTapAnimatesTheAnswersAndReachesTheStory) {
     waitFor([&] { return rowWith("Left") >= 0; });
     QSignalSpy animations(chat.get(), &ChatViewController::cellAnimation);
-    const QString left = chat->model()->data(chat->model()->index(rowWith("Left"), 0), ChatViewController::keyRole).toString();
-    const QString right = chat->model()->data(chat->model()->index(rowWith("Right"), 0), ChatViewController::keyRole).toString();
+    const QString left =
+        chat->model()
+            ->data(chat->model()->index(rowWith("Left"), 0), ChatViewController::keyRole)
+            .toString();
+    const QString right =
+        chat->model()
+            ->data(chat->model()->index(rowWith("Right"), 0), ChatViewController::keyRole)
+            .toString();
 
     ASSERT_TRUE(chat->chooseAnswer(1));
     QStringList asked;
-    for (const auto& call : animations) asked << call.at(0).toString() + " " + call.at(1).toString();
+    for (const auto& call : animations)
+        asked << call.at(0).toString() + " " + call.at(1).toString();
     EXPECT_TRUE(asked.contains(left + " chosen")) << asked.join(", ").toStdString();
     EXPECT_TRUE(asked.contains(right + " notChosen")) << asked.join(", ").toStdString();
     EXPECT_FALSE(chat->interactive()) << "a second tap cannot follow at once";
 
-    waitFor([&] { return rowWith("Left") >= 0 && chat->model()->data(chat->model()->index(rowWith("Left"), 0),
-                                                                   ChatViewController::cellRole) == "MeCell"; });
+    waitFor([&] {
+        return rowWith("Left") >= 0 &&
+               chat->model()->data(chat->model()->index(rowWith("Left"), 0),
+                                   ChatViewController::cellRole) == "MeCell";
+    });
     bool saved = false;
-    for (const auto& m : storedMessages()) saved |= m.text == "Left" && m.type() == TellerType::me;
+    for (const auto& m : storedMessages())
+        saved |= m.text == "Left" && m.type() == TellerType::me;
     EXPECT_TRUE(saved) << "the story has the player's answer";
     EXPECT_FALSE(chat->chooseAnswer(1)) << "no answers are offered any more";
 }
@@ -202,9 +225,11 @@ TEST_F(ChatList, ARequestDuringAReloadRunsWhenItIsDone) {
     QSignalSpy inserted(chat->model(), &QAbstractItemModel::rowsInserted);
     auto presenter = chat->presenter();
     // Two changes before the main queue runs: the first starts a reload, the second waits for it.
-    presenter->activityIndicatorModel = std::make_shared<IndicatorCellViewModel>(IndicatorCellViewModel::State::points, nullptr);
+    presenter->activityIndicatorModel =
+        std::make_shared<IndicatorCellViewModel>(IndicatorCellViewModel::State::points, nullptr);
     chat->reloadIfChanged();
-    presenter->activityIndicatorModel = std::make_shared<IndicatorCellViewModel>(IndicatorCellViewModel::State::rewind, nullptr);
+    presenter->activityIndicatorModel =
+        std::make_shared<IndicatorCellViewModel>(IndicatorCellViewModel::State::rewind, nullptr);
     chat->reloadIfChanged();
     clock->settle();
     EXPECT_EQ(chat->model()->data(chat->model()->index(chat->model()->rowCount() - 1, 0),
@@ -219,11 +244,11 @@ TEST_F(ChatList, FollowsTheNewestEntryUnlessScrolledAway) {
         qreal offset, content, frame;
         bool following;
     } cases[] = {
-        {0, 400, 600, false},     // shorter than the list: nothing to follow
-        {1000, 1600, 600, true},  // at the end
-        {850, 1600, 600, true},   // 750 from the end: within 600 + 201
-        {798, 1600, 600, false},  // 802 from the end
-        {0, 1600, 600, false},    // at the top
+        {0, 400, 600, false},    // shorter than the list: nothing to follow
+        {1000, 1600, 600, true}, // at the end
+        {850, 1600, 600, true},  // 750 from the end: within 600 + 201
+        {798, 1600, 600, false}, // 802 from the end
+        {0, 1600, 600, false},   // at the top
     };
     for (const auto& c : cases) {
         chat->dragBegan();
@@ -239,7 +264,8 @@ TEST_F(ChatList, AnEndButtonTakesOneTapInFiveSeconds) {
     chat->chooseAnswer(1);
     auto firstEnd = [&] {
         for (int row = 0; row < chat->model()->rowCount(); ++row)
-            if (chat->model()->data(chat->model()->index(row, 0), ChatViewController::cellRole) == "EndCell")
+            if (chat->model()->data(chat->model()->index(row, 0), ChatViewController::cellRole) ==
+                "EndCell")
                 return row;
         return -1;
     };
@@ -309,13 +335,15 @@ TEST_F(SwitchChat, ATapOnAnOwnLineAsksFirstAndACancelKeepsEverything) {
     EXPECT_EQ(game->flashes, 0);
     EXPECT_TRUE(chat->interactive());
     const QStringList after = rows();
-    EXPECT_EQ(after.mid(0, before.size() - 1), before.mid(0, before.size() - 1)) << "the chat is as it was";
+    EXPECT_EQ(after.mid(0, before.size() - 1), before.mid(0, before.size() - 1))
+        << "the chat is as it was";
     EXPECT_GE(run->locator->messagesService->getAll().size(), stored) << "nothing was cut";
 }
 
 TEST_F(SwitchChat, TheFilesDotIsOnWhileAStoredFileIsUnopened) {
     auto screenOver = [&] {
-        auto screen = GameScreenController::make({run->locator->gameplay, nullptr, settings, 1.0, {}, nullptr, run->locator->strings});
+        auto screen = GameScreenController::make(
+            {run->locator->gameplay, nullptr, settings, 1.0, {}, nullptr, run->locator->strings});
         screen->viewDidLoad();
         clock->settle();
         return screen;

@@ -36,7 +36,9 @@ protected:
         file.write(relative.toUtf8());
     }
     QString picture(const QString& asset) const { return files->imageUrl(asset).toLocalFile(); }
-    QString shipped(const QString& relative) const { return QDir(resources.path()).filePath(relative); }
+    QString shipped(const QString& relative) const {
+        return QDir(resources.path()).filePath(relative);
+    }
 
     TemporaryRoots roots;
     QTemporaryDir resources;
@@ -75,7 +77,8 @@ TEST_F(FilesPictures, TheLanguageInForceChoosesAPictureWithLettering) {
 TEST(ShippedPictures, EveryFilesPictureComesInEachLanguageAtTheSameSize) {
     const QDir images(QDir(dataroot::Roots::standard().resources).filePath("images"));
     for (const auto& entry : fileTable) {
-        const QString name = QString::fromUtf8(entry.image.data(), qsizetype(entry.image.size())) + ".png";
+        const QString name =
+            QString::fromUtf8(entry.image.data(), qsizetype(entry.image.size())) + ".png";
         SCOPED_TRACE(name.toStdString());
         const QImage english(images.filePath(name));
         const QImage russian(images.filePath("ru/" + name));

@@ -18,12 +18,15 @@ public:
         for (const char* language : {"en", "ru"}) {
             const QString strings = QStringLiteral("strings/") + QLatin1String(language);
             root.mkpath(strings);
-            copy(shipped.filePath(strings + "/Localizable.ts"), root.filePath(strings + "/Localizable.ts"));
-            copy(fixture.filePath(strings + "/LocalizableStory.ts"), root.filePath(strings + "/LocalizableStory.ts"));
+            copy(shipped.filePath(strings + "/Localizable.ts"),
+                 root.filePath(strings + "/Localizable.ts"));
+            copy(fixture.filePath(strings + "/LocalizableStory.ts"),
+                 root.filePath(strings + "/LocalizableStory.ts"));
         }
         copy(shipped.filePath("links.json"), root.filePath("links.json"));
         for (const char* shared : {"images", "media", "fonts", "audio"})
-            EXPECT_TRUE(QFile::link(shipped.filePath(QLatin1String(shared)), root.filePath(QLatin1String(shared))));
+            EXPECT_TRUE(QFile::link(shipped.filePath(QLatin1String(shared)),
+                                    root.filePath(QLatin1String(shared))));
     }
     QString path() const { return folder.path(); }
     static QString story() { return QStringLiteral(VESPERHOLM_SCREENS_FIXTURE "/Switch.xml"); }

@@ -19,10 +19,12 @@ class StoryFile : public PipelineTest {
 protected:
     StoryFile() {
         QDir().mkpath(documents());
-        reload = std::make_unique<StoryReload>(path(), strings, StoryReload::Handlers{
-            [this] { heard << "changed"; },
-            [this](const QString& message) { heard << "broken: " + message; },
-            [this](const QString& message) { heard << "unchanged: " + message; }});
+        reload = std::make_unique<StoryReload>(
+            path(), strings,
+            StoryReload::Handlers{
+                [this] { heard << "changed"; },
+                [this](const QString& message) { heard << "broken: " + message; },
+                [this](const QString& message) { heard << "unchanged: " + message; }});
     }
     QString documents() const { return QDir(roots.dataFolder()).filePath("Documents"); }
     QString path() const { return QDir(documents()).filePath("Vesperholm.xml"); }

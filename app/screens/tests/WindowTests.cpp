@@ -20,25 +20,25 @@
 
 #include <panekit/DialogHost.h>
 
+#include <chat/ChatPresenter.h>
 #include <endings/FeedbackService.h>
+#include <gameplay/OfflineService.h>
 #include <preferences/DefaultsSettings.h>
 #include <records/ArtifactsService.h>
 #include <records/End.h>
 #include <records/MessagesService.h>
-#include <gameplay/OfflineService.h>
-#include <chat/ChatPresenter.h>
 #include <utilities/StringTables.h>
 
 #include <QAbstractItemModel>
-#include <QQmlContext>
-#include <QQmlProperty>
-#include <QSignalSpy>
 #include <QElapsedTimer>
 #include <QKeyEvent>
+#include <QQmlContext>
+#include <QQmlProperty>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QRegularExpression>
 #include <QSet>
+#include <QSignalSpy>
 #include <QThread>
 
 using namespace pipeline_testing;
@@ -93,7 +93,8 @@ protected:
     bool pumpUntil(const std::function<bool()>& done, int milliseconds = 8000) {
         QElapsedTimer timer;
         timer.start();
-        while (!done() && timer.elapsed() < milliseconds) pump(20);
+        while (!done() && timer.elapsed() < milliseconds)
+            pump(20);
         return done();
     }
 
@@ -106,7 +107,8 @@ protected:
         if (QByteArray(item->metaObject()->className()).startsWith("QQuickText") &&
             item->metaObject()->indexOfProperty("text") >= 0)
             found << item->property("text").toString();
-        for (const QQuickItem* child : item->childItems()) found << texts(child);
+        for (const QQuickItem* child : item->childItems())
+            found << texts(child);
         return found;
     }
     // List delegates are children of their view's items, not of its objects.
@@ -137,7 +139,8 @@ protected:
     }
     bool eventSent(const QString& name) {
         std::lock_guard guard(events.lock);
-        return std::any_of(events.events.begin(), events.events.end(), [&](const auto& e) { return e.first == name; });
+        return std::any_of(events.events.begin(), events.events.end(),
+                           [&](const auto& e) { return e.first == name; });
     }
 
     std::unique_ptr<ProgramRun> run;
@@ -149,11 +152,13 @@ TEST_F(Window, AFreshDataRootOpensAtTheQuotationThenTheStartMenu) {
     open();
     EXPECT_EQ(screens(), QStringList{"quotation"});
     // First the note on flashing light, with its switch; Space turns it, Enter goes on.
-    EXPECT_TRUE(texts(top()).contains(localized("first.note.text"))) << texts(top()).join(" | ").toStdString();
+    EXPECT_TRUE(texts(top()).contains(localized("first.note.text")))
+        << texts(top()).join(" | ").toStdString();
     EXPECT_FALSE(texts(top()).contains(localized("quotetaionText"))) << "nothing else before it";
     EXPECT_FALSE(settings->reduceFlashing());
     auto calm = [this](bool on) {
-        return localized("menuSettings.state").arg(localized("game.reduceFlashing"), localized(on ? "on" : "off"));
+        return localized("menuSettings.state")
+            .arg(localized("game.reduceFlashing"), localized(on ? "on" : "off"));
     };
     EXPECT_TRUE(texts(top()).contains(calm(false))) << texts(top()).join(" | ").toStdString();
     key(Qt::Key_Space);
@@ -164,13 +169,15 @@ TEST_F(Window, AFreshDataRootOpensAtTheQuotationThenTheStartMenu) {
     pump(500);
     EXPECT_TRUE(texts(top()).contains(localized("quotetaionText")));
     key(Qt::Key_Return);
-    ASSERT_TRUE(pumpUntil([&] { return screens() == QStringList{"startMenu"}; })) << screens().join(',').toStdString();
+    ASSERT_TRUE(pumpUntil([&] { return screens() == QStringList{"startMenu"}; }))
+        << screens().join(',').toStdString();
     EXPECT_TRUE(settings->quoteScreenShown());
     EXPECT_TRUE(eventSent("quotationScreen"));
     EXPECT_TRUE(eventSent("quoteSelect"));
     pump(600);
-    EXPECT_EQ(menuItems(), (QStringList{localized("menuItemStartGame"), localized("menuItemEnds"),
-                                        localized("menuItemSettings"), localized("menuItemCreators")}));
+    EXPECT_EQ(menuItems(),
+              (QStringList{localized("menuItemStartGame"), localized("menuItemEnds"),
+                           localized("menuItemSettings"), localized("menuItemCreators")}));
 }
 
 TEST_F(Window, ALaterLaunchOpensTheGameOnceAnythingIsStored) {
@@ -190,7 +197,8 @@ TEST_F(Window, SwitchesAndTheLanguageRedrawEveryOpenMenu) {
     ASSERT_TRUE(pumpUntil([&] { return screens().last() == "settingsMenu"; }));
     pump(400);
     auto music = [this](bool on) {
-        return localized("menuSettings.state").arg(localized("menuSettingsItemTurnMusic"), localized(on ? "on" : "off"));
+        return localized("menuSettings.state")
+            .arg(localized("menuSettingsItemTurnMusic"), localized(on ? "on" : "off"));
     };
     ASSERT_EQ(menuItems().value(1), music(true));
     activate(1);
@@ -212,7 +220,8 @@ TEST_F(Window, SwitchesAndTheLanguageRedrawEveryOpenMenu) {
     key(Qt::Key_Escape);
     ASSERT_TRUE(pumpUntil([&] { return screens() == QStringList{"startMenu"}; }));
     pump(400);
-    EXPECT_EQ(menuItems().value(0), localized("menuItemStartGame")) << "the menu under it changed too";
+    EXPECT_EQ(menuItems().value(0), localized("menuItemStartGame"))
+        << "the menu under it changed too";
 }
 
 TEST_F(Window, TheGalleryListsHighEndingsFirstAndBlinksANewOne) {
@@ -222,13 +231,19 @@ TEST_F(Window, TheGalleryListsHighEndingsFirstAndBlinksANewOne) {
     activate(1);
     ASSERT_TRUE(pumpUntil([&] { return screens().last() == "endings"; }));
     pump(500);
-    auto* model = top()->property("list").value<QQuickItem*>()->property("model").value<QAbstractItemModel*>();
+    auto* model = top()
+                      ->property("list")
+                      .value<QQuickItem*>()
+                      ->property("model")
+                      .value<QAbstractItemModel*>();
     ASSERT_TRUE(model);
     QStringList order;
     QList<int> heights;
     for (int row = 0; row < model->rowCount(); ++row) {
         const auto names = model->roleNames();
-        auto role = [&](const char* name) { return model->data(model->index(row, 0), names.key(name)); };
+        auto role = [&](const char* name) {
+            return model->data(model->index(row, 0), names.key(name));
+        };
         order << role("endingId").toString();
         heights << role("itemHeight").toInt();
     }
@@ -252,7 +267,8 @@ TEST_F(Window, TheGalleryListsHighEndingsFirstAndBlinksANewOne) {
     // At the end of a story the chat opens it with the ending just found: saved, counted, blinking.
     game->session()->router()->openEndingsWith(End{"15", clock->now()});
     ASSERT_TRUE(pumpUntil([&] { return screens().last() == "endings"; }));
-    ASSERT_TRUE(pumpUntil([&] { return texts(top()).contains("27%"); })) << texts(top()).join(" | ").toStdString();
+    ASSERT_TRUE(pumpUntil([&] { return texts(top()).contains("27%"); }))
+        << texts(top()).join(" | ").toStdString();
     EXPECT_EQ(settings->endings(), (QStringList{"2", "5", "15"}));
     auto* cell = find(top(), QStringLiteral("ending15"));
     ASSERT_TRUE(cell);
@@ -285,10 +301,12 @@ TEST_F(Window, TheRatingSheetAnswersOnceAndCloses) {
     run->locator->feedbackService->askForRating();
     ASSERT_TRUE(pumpUntil([&] { return screens().last() == "rating"; }));
     pump(400);
-    ASSERT_TRUE(texts(top()).contains(localized("feedback.title"))) << texts(top()).join(" | ").toStdString() << " " << screens().join(",").toStdString();
+    ASSERT_TRUE(texts(top()).contains(localized("feedback.title")))
+        << texts(top()).join(" | ").toStdString() << " " << screens().join(",").toStdString();
     QQuickItem* sheet = top();
     QMetaObject::invokeMethod(sheet, "choose", Q_ARG(QVariant, 5));
-    QMetaObject::invokeMethod(sheet, "choose", Q_ARG(QVariant, 1)); // a tap as it fades counts for nothing
+    QMetaObject::invokeMethod(sheet, "choose",
+                              Q_ARG(QVariant, 1)); // a tap as it fades counts for nothing
     ASSERT_TRUE(pumpUntil([&] { return screens() == QStringList{"startMenu"}; }));
     EXPECT_EQ(opened.size(), 1) << "five stars open the review page";
     EXPECT_EQ(opened.value(0).host(), "store.example");
@@ -307,7 +325,8 @@ TEST_F(Window, ANewGamePlaysThroughTheIntroToTheChat) {
     // Whether the film plays here or not, the story begins once it is over or skipped.
     pump(300);
     key(Qt::Key_Escape);
-    ASSERT_TRUE(pumpUntil([&] { return screens() == QStringList{"game"}; }, 15000)) << screens().join(',').toStdString();
+    ASSERT_TRUE(pumpUntil([&] { return screens() == QStringList{"game"}; }, 15000))
+        << screens().join(',').toStdString();
     EXPECT_TRUE(game->session()->chat()->presenter());
     EXPECT_TRUE(eventSent("CloseVideo"));
     ASSERT_TRUE(pumpUntil([&] { return game->session()->chat()->model()->rowCount() > 0; }));
@@ -320,9 +339,10 @@ void storeAStoryUnderWay(MessagesService& messages, async::VirtualScheduler& clo
         m.setType(type);
         return m;
     };
-    ASSERT_TRUE(messages.save({line("MD01", TellerType::robert, "Can you hear the music?"),
-                               line("MD04", TellerType::me, "Go and look"),
-                               line("MD07", TellerType::robert, "It is loud in here.")})
+    ASSERT_TRUE(messages
+                    .save({line("MD01", TellerType::robert, "Can you hear the music?"),
+                           line("MD04", TellerType::me, "Go and look"),
+                           line("MD07", TellerType::robert, "It is loud in here.")})
                     .result()
                     .ok());
 }
@@ -345,7 +365,8 @@ TEST_F(Window, StartOverFromTheMenuAsksAndACancelKeepsEverything) {
         ASSERT_TRUE(pumpUntil([&] { return dialogs->alertView() != nullptr; }));
         pump(700);
         const QStringList shown = texts(dialogs->alertView());
-        EXPECT_TRUE(shown.contains(localized("alert.restart.text"))) << shown.join(" | ").toStdString();
+        EXPECT_TRUE(shown.contains(localized("alert.restart.text")))
+            << shown.join(" | ").toStdString();
         EXPECT_TRUE(shown.contains(localized("alert.restartButton")));
         EXPECT_TRUE(shown.contains(localized("alert.cancel")));
         EXPECT_EQ(screens(), (QStringList{"game", "continueMenu"})) << "nothing has happened yet";
@@ -353,14 +374,18 @@ TEST_F(Window, StartOverFromTheMenuAsksAndACancelKeepsEverything) {
         ASSERT_TRUE(pumpUntil([&] { return dialogs->alertView() == nullptr; }));
         pump(300);
         if (answer == Qt::Key_Escape) {
-            EXPECT_EQ(screens(), (QStringList{"game", "continueMenu"})) << "a cancel opens no intro";
+            EXPECT_EQ(screens(), (QStringList{"game", "continueMenu"}))
+                << "a cancel opens no intro";
             // The story goes on under the menu; nothing of it went.
             QStringList kept;
-            for (const auto& m : stored.getAll()) kept << QString::fromStdString(m.id);
-            for (const auto& m : before) EXPECT_TRUE(kept.contains(QString::fromStdString(m.id))) << m.id << " is kept";
+            for (const auto& m : stored.getAll())
+                kept << QString::fromStdString(m.id);
+            for (const auto& m : before)
+                EXPECT_TRUE(kept.contains(QString::fromStdString(m.id))) << m.id << " is kept";
             pump(1300); // past the menu's guard
         } else {
-            EXPECT_TRUE(pumpUntil([&] { return screens().last() == "intro"; })) << screens().join(',').toStdString();
+            EXPECT_TRUE(pumpUntil([&] { return screens().last() == "intro"; }))
+                << screens().join(',').toStdString();
         }
     }
 }
@@ -368,12 +393,17 @@ TEST_F(Window, StartOverFromTheMenuAsksAndACancelKeepsEverything) {
 TEST_F(Window, TheRestartUnderAnEndingAsksAndACancelKeepsTheEnd) {
     settings->setQuoteScreenShown(true);
     storeAStoryUnderWay(*messages, *clock);
-    ASSERT_TRUE(artifacts->save({Artifact{"MD13", "MD13", "theend.3", true, true, clock->now()}}).result().ok());
+    ASSERT_TRUE(artifacts->save({Artifact{"MD13", "MD13", "theend.3", true, true, clock->now()}})
+                    .result()
+                    .ok());
     open();
     auto chat = game->session()->chat();
     auto rowOf = [&](const QString& key) {
         for (int row = 0; row < chat->model()->rowCount(); ++row)
-            if (chat->model()->data(chat->model()->index(row, 0), ChatViewController::keyRole).toString().startsWith(key))
+            if (chat->model()
+                    ->data(chat->model()->index(row, 0), ChatViewController::keyRole)
+                    .toString()
+                    .startsWith(key))
                 return row;
         return -1;
     };
@@ -401,12 +431,17 @@ TEST_F(Window, TheRestartUnderAnEndingAsksAndACancelKeepsTheEnd) {
 TEST_F(Window, AHintOpensAsAPaperAndIsRecordedAsOne) {
     settings->setQuoteScreenShown(true);
     storeAStoryUnderWay(*messages, *clock);
-    ASSERT_TRUE(artifacts->save({Artifact{"MD12", "MD12", "theend.11", true, true, clock->now()}}).result().ok());
+    ASSERT_TRUE(artifacts->save({Artifact{"MD12", "MD12", "theend.11", true, true, clock->now()}})
+                    .result()
+                    .ok());
     open();
     auto chat = game->session()->chat();
     auto hintRow = [&] {
         for (int row = 0; row < chat->model()->rowCount(); ++row)
-            if (chat->model()->data(chat->model()->index(row, 0), ChatViewController::keyRole).toString().startsWith("hint"))
+            if (chat->model()
+                    ->data(chat->model()->index(row, 0), ChatViewController::keyRole)
+                    .toString()
+                    .startsWith("hint"))
                 return row;
         return -1;
     };
@@ -421,7 +456,8 @@ TEST_F(Window, AHintOpensAsAPaperAndIsRecordedAsOne) {
         std::lock_guard guard(events.lock);
         for (const auto& [name, parameters] : events.events)
             reported |= name == "filePhotoTextScreen" &&
-                        parameters == tallykit::Parameters{{QStringLiteral("name"), QStringLiteral("Hint11")}};
+                        parameters == tallykit::Parameters{
+                                          {QStringLiteral("name"), QStringLiteral("Hint11")}};
     }
     EXPECT_TRUE(reported);
     EXPECT_TRUE(settings->files().contains("Hint11"));
@@ -438,7 +474,8 @@ QSet<QString> storyTexts(const QString& resources, const char* language) {
     for (const auto& match : translation.globalMatch(all)) {
         const QString text = match.captured(1);
         texts << text;
-        for (const QString& line : text.split('\n')) texts << line;
+        for (const QString& line : text.split('\n'))
+            texts << line;
     }
     return texts;
 }
@@ -461,12 +498,15 @@ protected:
         ASSERT_TRUE(pumpUntil([&] { return screens() == QStringList{"game"}; }, 15000));
     }
     ChatViewController& chat() const { return *game->session()->chat(); }
-    QQuickItem* chatList() const { return game->window()->findChild<QQuickItem*>(QStringLiteral("chatList")); }
+    QQuickItem* chatList() const {
+        return game->window()->findChild<QQuickItem*>(QStringLiteral("chatList"));
+    }
     QStringList rowTexts() const {
         QStringList shown;
         auto* model = chat().model();
         for (int row = 0; row < model->rowCount(); ++row) {
-            const QString text = model->data(model->index(row, 0), ChatViewController::textRole).toString();
+            const QString text =
+                model->data(model->index(row, 0), ChatViewController::textRole).toString();
             if (!text.isEmpty()) shown << text;
         }
         return shown;
@@ -507,7 +547,8 @@ protected:
         const QSet<QString> wanted = storyTexts(resources.path(), language);
         const QSet<QString> unwanted = storyTexts(resources.path(), other) - wanted;
         for (const QString& text : rowTexts())
-            EXPECT_TRUE(wanted.contains(text)) << text.toStdString() << " | " << rowTexts().join(" | ").toStdString();
+            EXPECT_TRUE(wanted.contains(text))
+                << text.toStdString() << " | " << rowTexts().join(" | ").toStdString();
         for (const QString& text : texts(chatList()))
             EXPECT_FALSE(unwanted.contains(text)) << "drawn: " << text.toStdString();
         EXPECT_GT(rowTexts().size(), 0);
@@ -519,7 +560,8 @@ protected:
 TEST_F(SwitchWindow, ALanguageChangeReachesEveryLineShownOfferedAndToCome) {
     openSwitch();
     // Answers on screen.
-    ASSERT_TRUE(pumpUntil([&] { return chat().answerCount() == 2; }, 20000)) << rowTexts().join(" | ").toStdString();
+    ASSERT_TRUE(pumpUntil([&] { return chat().answerCount() == 2; }, 20000))
+        << rowTexts().join(" | ").toStdString();
     switchTo(Language::russian);
     expectChatIn("ru", "en");
     EXPECT_TRUE(shows("Да") && shows("Нет") && shows("Ты здесь?"));
@@ -528,40 +570,57 @@ TEST_F(SwitchWindow, ALanguageChangeReachesEveryLineShownOfferedAndToCome) {
     ASSERT_TRUE(chat().chooseAnswer(1));
     auto typing = [&] {
         auto indicator = chat().presenter()->activityIndicatorModel;
-        return indicator && indicator->state == IndicatorCellViewModel::State::points && shows("Да");
+        return indicator && indicator->state == IndicatorCellViewModel::State::points &&
+               shows("Да");
     };
     ASSERT_TRUE(pumpUntil(typing, 20000)) << rowTexts().join(" | ").toStdString();
     switchTo(Language::english);
     expectChatIn("en", "ru");
     EXPECT_TRUE(shows("Yes")) << "the player's own line too";
-    ASSERT_TRUE(pumpUntil([&] { return shows("Good. Hold on."); }, 20000)) << "the line planned before comes in English";
+    ASSERT_TRUE(pumpUntil([&] { return shows("Good. Hold on."); }, 20000))
+        << "the line planned before comes in English";
 
     // Robert away, with his next lines planned; the chat scrolled to its top keeps its place.
-    ASSERT_TRUE(pumpUntil([&] { return chat().presenter()->currentState() == ChatPresenter::State::offline; }, 30000));
+    ASSERT_TRUE(pumpUntil(
+        [&] { return chat().presenter()->currentState() == ChatPresenter::State::offline; },
+        30000));
     // Scrolled up, a few lines from the top, in a window low enough to scroll.
     game->window()->resize(375, 480);
     pump(300);
     chat().dragBegan();
-    QMetaObject::invokeMethod(chatList(), "positionViewAtIndex", Q_ARG(int, 5), Q_ARG(int, 0 /* ListView.Beginning */));
+    QMetaObject::invokeMethod(chatList(), "positionViewAtIndex", Q_ARG(int, 5),
+                              Q_ARG(int, 0 /* ListView.Beginning */));
     pump(100);
     auto lineAtTop = [&] {
         int row = -1;
-        const qreal y = chatList()->property("contentY").toReal() + chatList()->property("topMargin").toReal() + 1;
-        QMetaObject::invokeMethod(chatList(), "indexAt", Q_RETURN_ARG(int, row), Q_ARG(qreal, 100), Q_ARG(qreal, y));
-        return row < 0 ? QString() : chat().model()->data(chat().model()->index(row, 0), ChatViewController::keyRole).toString();
+        const qreal y = chatList()->property("contentY").toReal() +
+                        chatList()->property("topMargin").toReal() + 1;
+        QMetaObject::invokeMethod(chatList(), "indexAt", Q_RETURN_ARG(int, row), Q_ARG(qreal, 100),
+                                  Q_ARG(qreal, y));
+        return row < 0 ? QString()
+                       : chat()
+                             .model()
+                             ->data(chat().model()->index(row, 0), ChatViewController::keyRole)
+                             .toString();
     };
     const QString before = lineAtTop();
     ASSERT_FALSE(before.isEmpty());
-    ASSERT_NE(before, chat().model()->data(chat().model()->index(0, 0), ChatViewController::keyRole).toString());
-    ASSERT_GT(chatList()->property("contentY").toReal(), chatList()->property("originY").toReal() + 100)
-        << "scrolled well down: " << chatList()->property("contentY").toReal() << " " << chatList()->property("originY").toReal()
-        << " " << chatList()->property("contentHeight").toReal() << " " << chatList()->property("height").toReal()
-        << " " << rowTexts().join(" | ").toStdString();
+    ASSERT_NE(
+        before,
+        chat().model()->data(chat().model()->index(0, 0), ChatViewController::keyRole).toString());
+    ASSERT_GT(chatList()->property("contentY").toReal(),
+              chatList()->property("originY").toReal() + 100)
+        << "scrolled well down: " << chatList()->property("contentY").toReal() << " "
+        << chatList()->property("originY").toReal() << " "
+        << chatList()->property("contentHeight").toReal() << " "
+        << chatList()->property("height").toReal() << " " << rowTexts().join(" | ").toStdString();
     switchTo(Language::russian, true);
     expectChatIn("ru", "en");
     EXPECT_EQ(lineAtTop(), before) << "the chat stays where the player was";
     run->locator->offlineService->endOffline();
-    ASSERT_TRUE(pumpUntil([&] { return shows("Я вернулся.") && shows("Ты прочитал?") && chat().answerCount() == 2; }, 30000))
+    ASSERT_TRUE(pumpUntil(
+        [&] { return shows("Я вернулся.") && shows("Ты прочитал?") && chat().answerCount() == 2; },
+        30000))
         << rowTexts().join(" | ").toStdString();
     expectChatIn("ru", "en");
     EXPECT_TRUE(shows("Прочитал") && shows("Ещё нет"));
@@ -579,7 +638,8 @@ TEST_F(SwitchWindow, ALanguageChangeReachesEveryLineShownOfferedAndToCome) {
     EXPECT_EQ(viewer->property("shownTitle").toString(), localized("file.title.notebook1"));
     EXPECT_EQ(viewer->property("shownText").toString(), localized("notebook1"));
     EXPECT_TRUE(texts(viewer).contains(localized("file.title.notebook1")));
-    EXPECT_TRUE(viewer->property("shownImage").toUrl().toLocalFile().endsWith("/images/notebook1.png"))
+    EXPECT_TRUE(
+        viewer->property("shownImage").toUrl().toLocalFile().endsWith("/images/notebook1.png"))
         << viewer->property("shownImage").toUrl().toString().toStdString();
     expectChatIn("en", "ru");
 }

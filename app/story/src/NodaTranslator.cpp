@@ -33,7 +33,8 @@ std::vector<Noda> NodaTranslator::nodas(const std::vector<plotwheel::DriverObjec
 }
 
 QString localizedText(const Message& message, const StringTables& strings) {
-    if (message.text.empty() || message.text == "<auto>") return QString::fromStdString(message.text);
+    if (message.text.empty() || message.text == "<auto>")
+        return QString::fromStdString(message.text);
     return strings.localized(QString::fromStdString(message.id),
                              QStringLiteral("LocalizableStory"));
 }

@@ -89,8 +89,10 @@ QString withoutBrackets(const QString& text) {
 
 QString trimmedOfSpacesAndTabs(const QString& text) {
     qsizetype begin = 0, end = text.size();
-    while (begin < end && isBlank(text[begin])) ++begin;
-    while (end > begin && isBlank(text[end - 1])) --end;
+    while (begin < end && isBlank(text[begin]))
+        ++begin;
+    while (end > begin && isBlank(text[end - 1]))
+        --end;
     return text.mid(begin, end - begin);
 }
 

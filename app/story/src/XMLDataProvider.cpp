@@ -39,7 +39,8 @@ QString tooLarge(const QString& path) {
 }
 
 QString notAFile(const QString& path) {
-    return path + " is not a regular file (a pipe, a device or a folder); a story is read from a file";
+    return path +
+           " is not a regular file (a pipe, a device or a folder); a story is read from a file";
 }
 } // namespace
 
@@ -85,19 +86,22 @@ Result<XMLDataProvider::Opened> XMLDataProvider::open() const {
         path = shippedStoryPath;
         fault = readBounded(path, bytes, why);
     }
-    if (fault == Fault::tooLarge) return failure(Error::Kind::invalid, "Cannot start: " + tooLarge(path));
-    if (fault == Fault::notAFile) return failure(Error::Kind::invalid, "Cannot start: " + notAFile(path));
+    if (fault == Fault::tooLarge)
+        return failure(Error::Kind::invalid, "Cannot start: " + tooLarge(path));
+    if (fault == Fault::notAFile)
+        return failure(Error::Kind::invalid, "Cannot start: " + notAFile(path));
     if (fault == Fault::unreadable)
-        return failure(Error::Kind::unavailable, "Cannot start: no readable story file (looked for " +
-                                                     gameDocumentsPath + " and " + shippedStoryPath + ")");
+        return failure(Error::Kind::unavailable,
+                       "Cannot start: no readable story file (looked for " + gameDocumentsPath +
+                           " and " + shippedStoryPath + ")");
 
     // Checked once here, so a broken story stops the launch at once with its reason rather than
     // on some later lookup.
     auto checked = checkedStory(bytes);
     if (!checked)
-        return failure(Error::Kind::invalid,
-                       "Cannot start: the story file " + path + " is unusable. " +
-                           QString::fromStdString(checked.error().message()));
+        return failure(Error::Kind::invalid, "Cannot start: the story file " + path +
+                                                 " is unusable. " +
+                                                 QString::fromStdString(checked.error().message()));
     return Opened{path, bytes, *checked, path == shippedStoryPath};
 }
 

@@ -3,8 +3,8 @@
 #include <story/XMLDataProvider.h>
 
 #include <TemporaryRoots.h>
-#include <treeloom/Treeloom.h>
 #include <settings/DefaultsStore.h>
+#include <treeloom/Treeloom.h>
 #include <utilities/StringTables.h>
 
 #include <QDir>
@@ -92,7 +92,8 @@ TEST_F(StorySource, WhatIsNotARegularFileIsRefusedUnread) {
         ASSERT_FALSE(read.ok());
         EXPECT_EQ(read.error().kind(), Error::Kind::invalid);
         EXPECT_EQ(read.error().message(),
-                  path.toStdString() + " is not a regular file (a pipe, a device or a folder); a story is read from a file");
+                  path.toStdString() + " is not a regular file (a pipe, a device or a folder); a "
+                                       "story is read from a file");
 
         // Where the author's story goes, the same: said, not passed over for the shipped one.
         XMLDataProvider provider = this->provider();
@@ -112,7 +113,8 @@ TEST_F(StorySource, NoStoryOrABrokenOneIsNamedWithItsFault) {
     auto missing = provider.load();
     ASSERT_FALSE(missing.ok());
     EXPECT_EQ(missing.error().kind(), Error::Kind::unavailable);
-    EXPECT_NE(missing.error().message().find(provider.shippedStoryPath.toStdString()), std::string::npos);
+    EXPECT_NE(missing.error().message().find(provider.shippedStoryPath.toStdString()),
+              std::string::npos);
 
     write(provider.gameDocumentsPath, R"(<map><node ID="c" TEXT="c"/></map>)");
     auto broken = provider.load();
@@ -126,9 +128,11 @@ TEST_F(StorySource, NoStoryOrABrokenOneIsNamedWithItsFault) {
 
 TEST(NodaTranslator, MessagesAndArtefactsBecomeRecords) {
     auto root = treeloom::parse(R"(<r><n ID="art" TEXT="&lt;key, !letter&gt;" COLOR="#0000FF"/>
-                                       <n ID="m" TEXT="Hi &lt;x&gt;" COLOR="#FF0303"/></r>)")["r"].element();
+                                       <n ID="m" TEXT="Hi &lt;x&gt;" COLOR="#FF0303"/></r>)")["r"]
+                    .element();
     std::vector<plotwheel::XMLNodeElement> nodes;
-    for (const auto& e : root->xmlChildren()) nodes.push_back(*plotwheel::XMLNodeElement::fromElement(e));
+    for (const auto& e : root->xmlChildren())
+        nodes.push_back(*plotwheel::XMLNodeElement::fromElement(e));
     const QDateTime at = QDateTime::fromMSecsSinceEpoch(1'700'000'000'123, Qt::UTC);
     std::vector<plotwheel::DriverObject> objects = {
         plotwheel::Artefact{"art", "key", true, at, nodes[0]},
@@ -141,11 +145,13 @@ TEST(NodaTranslator, MessagesAndArtefactsBecomeRecords) {
     const auto& letter = std::get<Artifact>(records[1]);
     EXPECT_EQ(key, (Artifact{"art", "art", "key", true, false, at}));
     EXPECT_EQ(letter, (Artifact{"art", "art", "letter", false, false, at}));
-    EXPECT_EQ(std::get<Message>(records[2]), (Message{"m", "m", "Hi <x>", "#FF0303", false, true, at}));
+    EXPECT_EQ(std::get<Message>(records[2]),
+              (Message{"m", "m", "Hi <x>", "#FF0303", false, true, at}));
 }
 
 TEST_F(StorySource, VisibleTextComesFromTheStoryTable) {
-    write(resources.path() + "/strings/en/LocalizableStory.ts", R"(<?xml version="1.0" encoding="utf-8"?>
+    write(resources.path() + "/strings/en/LocalizableStory.ts",
+          R"(<?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS><TS version="2.1" language="en"><context><name>LocalizableStory</name>
 <message id="r1"><source>Hello? &lt;x&gt;</source><translation>Hello? Anyone there?</translation></message>
 </context></TS>)");
@@ -193,7 +199,9 @@ TEST_F(StorySource, AnAuthorsStoryShowsItsOwnWords) {
 <message id="r1"><source>Hello? &lt;x&gt;</source><translation>%2</translation></message>
 </context></TS>)";
     auto tableWith = [&](const char* language, const char* text) {
-        return QString::fromLatin1(table).arg(QLatin1String(language), QString::fromUtf8(text)).toUtf8();
+        return QString::fromLatin1(table)
+            .arg(QLatin1String(language), QString::fromUtf8(text))
+            .toUtf8();
     };
     write(resources.path() + "/strings/en/LocalizableStory.ts", tableWith("en", "Shipped words"));
     const QString withTables = roots.roots().documentsFolder() + "/strings";

@@ -78,14 +78,14 @@ void ChatLines::reloadIfChanged() {
     if (common < shown_.size()) {
         // Offered answers go once one is chosen; anything else going means a rewind or restart.
         bool onlyAnswers = true;
-        for (std::size_t i = common; i < shown_.size(); ++i) onlyAnswers = onlyAnswers && shown_[i].answer;
+        for (std::size_t i = common; i < shown_.size(); ++i)
+            onlyAnswers = onlyAnswers && shown_[i].answer;
         bool ownLineAdded = false;
         for (std::size_t i = common; i < entries.size(); ++i)
             ownLineAdded = ownLineAdded || std::dynamic_pointer_cast<MeCellViewModel>(entries[i]);
         if (!onlyAnswers)
-            out_.say(entries.empty()
-                         ? QLatin1Char('\n') + text("terminal.startsOver")
-                         : QLatin1Char('\n') + text("terminal.backInTime"));
+            out_.say(entries.empty() ? QLatin1Char('\n') + text("terminal.startsOver")
+                                     : QLatin1Char('\n') + text("terminal.backInTime"));
         else if (!ownLineAdded)
             out_.say(QStringLiteral("   ") + text("terminal.saidNothing"));
     }
@@ -96,13 +96,13 @@ void ChatLines::reloadIfChanged() {
         if (now == before || !std::dynamic_pointer_cast<RobertCellViewModel>(entries[i])) continue;
         QString rest = q(now.rfind(before, 0) == 0 ? now.substr(before.size()) : now).trimmed();
         if (!rest.isEmpty())
-            out_.say(text("terminal.robert") + QLatin1Char(' ') +
-                     Output::indented(rest, 8));
+            out_.say(text("terminal.robert") + QLatin1Char(' ') + Output::indented(rest, 8));
     }
     shown_.clear();
     for (const auto& entry : entries)
         shown_.push_back({entry->diffIdentifier(),
-                          std::dynamic_pointer_cast<AnswerCellViewModel>(entry) != nullptr, entry->text});
+                          std::dynamic_pointer_cast<AnswerCellViewModel>(entry) != nullptr,
+                          entry->text});
     bool newAnswers = false;
     for (std::size_t i = common; i < entries.size(); ++i) {
         if (std::dynamic_pointer_cast<AnswerCellViewModel>(entries[i])) {
@@ -113,7 +113,8 @@ void ChatLines::reloadIfChanged() {
     }
     if (newAnswers) showChoices();
 
-    if (auto indicator = presenter->activityIndicatorModel; indicator && indicator->state != status_)
+    if (auto indicator = presenter->activityIndicatorModel;
+        indicator && indicator->state != status_)
         showStatus(indicator->state);
     announceTimedChoice(*presenter);
     if (reloaded_) reloaded_();
@@ -121,8 +122,7 @@ void ChatLines::reloadIfChanged() {
 
 void ChatLines::showEntry(const ChatCellViewModel& entry) {
     if (dynamic_cast<const RobertCellViewModel*>(&entry)) {
-        out_.say(text("terminal.robert") + QLatin1Char(' ') +
-                 Output::indented(q(entry.text), 8));
+        out_.say(text("terminal.robert") + QLatin1Char(' ') + Output::indented(q(entry.text), 8));
     } else if (dynamic_cast<const MeCellViewModel*>(&entry)) {
         int n = 0;
         for (const auto& own : ownLines()) {
@@ -184,8 +184,7 @@ void ChatLines::showStatus(Status status) {
     // do they mean Robert is typing.
     const bool typing = status == Status::points && presenter &&
                         presenter->currentState() == State::gettingMessages;
-    out_.setStatus(typing ? QStringLiteral("      ") + text("terminal.typing")
-                          : QString());
+    out_.setStatus(typing ? QStringLiteral("      ") + text("terminal.typing") : QString());
     switch (status) {
     case Status::points:
         break;
@@ -217,8 +216,7 @@ std::shared_ptr<GameViewControlllerDelegate> ChatLines::gameDelegate() const {
 }
 
 void ChatLines::flashWhite(std::function<void(bool)> action) {
-    out_.say(
-        QStringLiteral("\n   ✶ ✶ ✶  %1  ✶ ✶ ✶\n").arg(text("terminal.flash")));
+    out_.say(QStringLiteral("\n   ✶ ✶ ✶  %1  ✶ ✶ ✶\n").arg(text("terminal.flash")));
     flashing_ = true;
     auto weak = weak_from_this();
     async::Scheduler::shared().after(2s, weak, [weak, action] {
@@ -252,8 +250,7 @@ void ChatLines::rewindTo(int number) {
     auto own = ownLines();
     if (number < 1 || number > int(own.size()))
         return out_.say(QStringLiteral("  ") + text("terminal.noSuchLine"));
-    if (blocked() || flashing_)
-        return out_.say(QStringLiteral("  ") + text("terminal.notNow"));
+    if (blocked() || flashing_) return out_.say(QStringLiteral("  ") + text("terminal.notNow"));
     auto cell = std::make_shared<TerminalCell>(nullptr, own[number - 1], out_, strings_);
     own[number - 1]->cell = cell;
     if (own[number - 1]->didSelectHandler) own[number - 1]->didSelectHandler(cell);
@@ -270,7 +267,8 @@ void ChatLines::pressEnd(int number) {
 void ChatLines::pressIndicator() {
     auto presenter = presenter_.lock();
     auto indicator = presenter ? presenter->activityIndicatorModel : nullptr;
-    if (!indicator || (indicator->state != Status::rewind && indicator->state != Status::rewindBlinking))
+    if (!indicator ||
+        (indicator->state != Status::rewind && indicator->state != Status::rewindBlinking))
         return out_.say(QStringLiteral("  ") + text("terminal.nothingToSkip"));
     if (indicator->tapClosure) indicator->tapClosure(*indicator);
 }

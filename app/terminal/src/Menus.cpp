@@ -46,12 +46,13 @@ void Menus::showFiles(const QString& open, std::function<void()> shown) {
         locator_->artifactsService, std::make_shared<FilesService>(*locator_->strings), settings);
     auto weak = weak_from_this();
     const QString images = QDir(locator_->roots.resources).filePath(QStringLiteral("images"));
-    interactor->getFiles().then([weak, interactor, open, images, shown](const FileViewModels& files) {
-        auto self = weak.lock();
-        if (!self) return;
-        self->listOrOpen(files, open, images);
-        if (shown) shown();
-    });
+    interactor->getFiles().then(
+        [weak, interactor, open, images, shown](const FileViewModels& files) {
+            auto self = weak.lock();
+            if (!self) return;
+            self->listOrOpen(files, open, images);
+            if (shown) shown();
+        });
 }
 
 void Menus::listOrOpen(const FileViewModels& files, const QString& open, const QString& images) {
@@ -128,9 +129,12 @@ bool Menus::changeSetting(const QStringList& words) {
     }
     if (value != "on" && value != "off") return out_.say(aside("terminal.set.onOff")), false;
     bool on = value == "on";
-    if (what == "fast") settings.setUserFastMode(on);
-    else if (what == "sounds") settings.setUserSoundsOn(on);
-    else if (what == "music") settings.userMusicOn->setValue(on);
+    if (what == "fast")
+        settings.setUserFastMode(on);
+    else if (what == "sounds")
+        settings.setUserSoundsOn(on);
+    else if (what == "music")
+        settings.userMusicOn->setValue(on);
     else
         return out_.say(aside("terminal.set.what")), false;
     return true;

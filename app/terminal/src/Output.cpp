@@ -110,7 +110,8 @@ QString Output::indented(const QString& text, int width) {
 
 QStringList Output::wrapped(const QString& text, int width) {
     QStringList out;
-    for (const QString& line : text.split(QLatin1Char('\n'))) wrapLine(line, width, out);
+    for (const QString& line : text.split(QLatin1Char('\n')))
+        wrapLine(line, width, out);
     return out;
 }
 

@@ -37,7 +37,8 @@ void TerminalAlerts::showQuestion() {
 
 bool TerminalAlerts::answer(const QString& line) {
     if (!alert_) return false;
-    const QString word = line.trimmed().split(QLatin1Char(' '), Qt::SkipEmptyParts).value(0).toLower();
+    const QString word =
+        line.trimmed().split(QLatin1Char(' '), Qt::SkipEmptyParts).value(0).toLower();
     // Only an explicit choice answers: a stray Enter must not allow notifications.
     bool yes = word == "ok" || word == "y" || word == "yes";
     bool no = word == "n" || word == "no" || word == "cancel";

@@ -52,7 +52,8 @@ std::shared_ptr<TerminalClient> TerminalClient::make(std::shared_ptr<ServiceLoca
     std::shared_ptr<TerminalClient> client(new TerminalClient(locator, options, out));
     std::weak_ptr<TerminalClient> weak = client;
     locator->setAlertPresenter(std::make_shared<AlertRelay>(client->alerts_));
-    client->presenter_ = ChatPresenter::make(locator->chatServices(), client->chat_, client->router_);
+    client->presenter_ =
+        ChatPresenter::make(locator->chatServices(), client->chat_, client->router_);
     client->chat_->attach(client->presenter_);
     client->presenter_->reachedEnd->bind([weak](const std::optional<std::string>& endId) {
         if (auto self = weak.lock()) self->endReached(endId);
@@ -219,7 +220,8 @@ void TerminalClient::autopilotStep() {
     if (pilot.letTimeRunOut && locator_->gameplay->autoAnswerOptions->value()) return;
     choicePending_ = true;
     std::vector<std::string> ids;
-    for (const auto& answer : answers) ids.push_back(answer->id);
+    for (const auto& answer : answers)
+        ids.push_back(answer->id);
     const int pick = pilot.pick(ids, chat_->ownLines().size());
     auto weak = weak_from_this();
     async::Scheduler::shared().after(1500ms, weak, [weak, pick] {

@@ -52,9 +52,8 @@ void TerminalRouter::openEndingsGallery(const End& newEnd) {
 
 void TerminalRouter::showHint(std::shared_ptr<FileTextPhotoViewModel> file) {
     // The hint's lines go under its first, however long the word before it.
-    const QString label =
-        QStringLiteral("   ") + strings_->localized(QStringLiteral("terminal.hint")) +
-        QLatin1Char(' ');
+    const QString label = QStringLiteral("   ") +
+                          strings_->localized(QStringLiteral("terminal.hint")) + QLatin1Char(' ');
     out_.say(QLatin1Char('\n') + label + Output::indented(file->text, int(label.size())) +
              QLatin1Char('\n'));
 }

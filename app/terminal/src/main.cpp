@@ -20,9 +20,9 @@
 #include <QTextStream>
 
 #include <cmath>
-#include <optional>
 #include <cstdio>
 #include <iostream>
+#include <optional>
 #include <string>
 #include <thread>
 
@@ -60,24 +60,34 @@ int main(int argc, char* argv[]) {
     program::CommandLine line(QStringLiteral("vesperholm-terminal"),
                               QStringLiteral("Vesperholm, played in a terminal."));
     const LaunchOptions launch;
-    QCommandLineOption timeScale("time-scale", "Run story time this many times faster (0.01 to 10000).", "factor", "1");
-    QCommandLineOption autopilot("autopilot", "Answer by itself: first or random; no input is read.", "rule");
-    QCommandLineOption seed("seed", "With --autopilot random, the seed of its choices (0 to 4294967295).", "n", "1");
-    QCommandLineOption skipOffline("skip-offline", "With --autopilot, do not wait for Robert when he is offline.");
-    QCommandLineOption letTimeRunOut("let-time-run-out", "With --autopilot, leave a choice that answers itself to do so.");
-    QCommandLineOption virtualTime("virtual-time", "With --autopilot, run on a virtual clock, as fast as the machine goes.");
-    QCommandLineOption maxHours("max-hours", "With --virtual-time, give up after this much story time (exit status 3).", "hours", "72");
-    QCommandLineOption verbose("verbose",
-                               "Write the story's diagnostics to logs/vesperholm-terminal.log under the "
-                               "data root, and everything logged to standard error too.");
+    QCommandLineOption timeScale(
+        "time-scale", "Run story time this many times faster (0.01 to 10000).", "factor", "1");
+    QCommandLineOption autopilot("autopilot",
+                                 "Answer by itself: first or random; no input is read.", "rule");
+    QCommandLineOption seed(
+        "seed", "With --autopilot random, the seed of its choices (0 to 4294967295).", "n", "1");
+    QCommandLineOption skipOffline("skip-offline",
+                                   "With --autopilot, do not wait for Robert when he is offline.");
+    QCommandLineOption letTimeRunOut(
+        "let-time-run-out", "With --autopilot, leave a choice that answers itself to do so.");
+    QCommandLineOption virtualTime(
+        "virtual-time", "With --autopilot, run on a virtual clock, as fast as the machine goes.");
+    QCommandLineOption maxHours(
+        "max-hours", "With --virtual-time, give up after this much story time (exit status 3).",
+        "hours", "72");
+    QCommandLineOption verbose(
+        "verbose", "Write the story's diagnostics to logs/vesperholm-terminal.log under the "
+                   "data root, and everything logged to standard error too.");
     line.add(launch.all());
-    line.add({timeScale, autopilot, seed, skipOffline, letTimeRunOut, virtualTime, maxHours, verbose});
+    line.add(
+        {timeScale, autopilot, seed, skipOffline, letTimeRunOut, virtualTime, maxHours, verbose});
     if (auto status = line.read(argc, argv)) return *status;
     auto fail = [&line](const QString& message) { return line.fail(message); };
 
     // Every option is judged before anything is read or written.
     // The environment is read here, once; everything below is handed what it uses.
-    auto request = launch.request(line.parser(), ProgramEnvironment::from(QProcessEnvironment::systemEnvironment()));
+    auto request = launch.request(
+        line.parser(), ProgramEnvironment::from(QProcessEnvironment::systemEnvironment()));
     if (!request) return fail(QString::fromStdString(request.error().message()));
     bool seedOk = false;
     const quint32 seedValue = line.value(seed).toUInt(&seedOk);
@@ -100,9 +110,11 @@ int main(int argc, char* argv[]) {
     } else {
         for (const auto* scripted : {&seed, &skipOffline, &letTimeRunOut, &virtualTime})
             if (line.isSet(*scripted))
-                return fail(QStringLiteral("--%1 needs --autopilot").arg(scripted->names().first()));
+                return fail(
+                    QStringLiteral("--%1 needs --autopilot").arg(scripted->names().first()));
     }
-    if (line.isSet(maxHours) && !line.isSet(virtualTime)) return fail("--max-hours needs --virtual-time");
+    if (line.isSet(maxHours) && !line.isSet(virtualTime))
+        return fail("--max-hours needs --virtual-time");
 
     QCoreApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("vesperholm-terminal"));
@@ -117,8 +129,8 @@ int main(int argc, char* argv[]) {
     options.timeScale = line.isSet(virtualTime) ? 1.0 : *scale;
 
     // From here on, diagnostics and library messages go to the log, never into the chat.
-    auto log = program::LogFile::open(services.roots.dataFolder(), QStringLiteral("vesperholm-terminal"),
-                                      line.isSet(verbose));
+    auto log = program::LogFile::open(services.roots.dataFolder(),
+                                      QStringLiteral("vesperholm-terminal"), line.isSet(verbose));
     log->install();
     const RecordsAtLaunch records = prepareLaunch(services);
     if (records.failure) return fail(*records.failure);
@@ -127,7 +139,8 @@ int main(int argc, char* argv[]) {
     std::shared_ptr<async::VirtualScheduler> clock;
     if (line.isSet(virtualTime)) {
         const QDateTime wall = QDateTime::currentDateTimeUtc();
-        clock = std::make_shared<async::VirtualScheduler>(storyNow.isValid() && storyNow > wall ? storyNow : wall);
+        clock = std::make_shared<async::VirtualScheduler>(
+            storyNow.isValid() && storyNow > wall ? storyNow : wall);
         async::Scheduler::setShared(clock);
     } else {
         async::Scheduler::setShared(std::make_shared<async::RealScheduler>(*scale, storyNow));

@@ -42,8 +42,8 @@ TEST(CommandTest, ATypedLineIsReadAsOneCommand) {
         {"files", Kind::files, 0, {}},
         {"open 2", Kind::open, 0, {"2"}},
         {"open Notebook", Kind::open, 0, {"Notebook"}}, // a name keeps its case
-        {"open", Kind::open, 0, {}}, // which then explains itself
-        {"endings", Kind::endings, 0, {}}, // not e<N>
+        {"open", Kind::open, 0, {}},                    // which then explains itself
+        {"endings", Kind::endings, 0, {}},              // not e<N>
         {"settings", Kind::settings, 0, {}},
         {"set Fast ON", Kind::set, 0, {"Fast", "ON"}},
         {"set", Kind::set, 0, {}},
@@ -102,7 +102,8 @@ TEST(OutputWrapping, KeepsEveryWordWholeAndIndentsContinuations) {
     const QString russian = "Robert: я пересчитал ступеньки ещё раз, их тридцать одна, а тридцать "
                             "второй нет, чего лестнице делать не положено";
     const QString own = "   You: keep counting, and tell me what is at the top of the tower   [r3]";
-    const QString choice = "   [2] Go back down and look for the porter's lodge before it gets dark";
+    const QString choice =
+        "   [2] Go back down and look for the porter's lodge before it gets dark";
     for (int width : {40, 100}) {
         for (const QString& line : {robert, russian, own, choice}) {
             SCOPED_TRACE(QString("%1 at %2").arg(line.left(12)).arg(width).toStdString());

@@ -37,18 +37,20 @@ TEST(RussianPlay, TheClientWritesNoEnglishOfItsOwn) {
     auto environment = QProcessEnvironment::systemEnvironment();
     environment.insert("VESPERHOLM_AUDIO", "silent");
     environment.insert("LANG", "ru_RU.UTF-8");
-    for (const char* name : {"LANGUAGE", "LC_ALL", "LC_MESSAGES"}) environment.remove(name);
+    for (const char* name : {"LANGUAGE", "LC_ALL", "LC_MESSAGES"})
+        environment.remove(name);
     process.setProcessEnvironment(environment);
-    process.start(client, {"--data-root", root.path() + "/home", "--keychain", root.path() + "/keychain",
-                           "--resources", shipped, "--story", fixture + "/Vesperholm.xml",
-                           "--autopilot", "first", "--virtual-time"});
+    process.start(client, {"--data-root", root.path() + "/home", "--keychain",
+                           root.path() + "/keychain", "--resources", shipped, "--story",
+                           fixture + "/Vesperholm.xml", "--autopilot", "first", "--virtual-time"});
     ASSERT_TRUE(process.waitForFinished(60000));
     const QString out = QString::fromUtf8(process.readAllStandardOutput());
     ASSERT_EQ(process.exitCode(), 0) << out.toStdString();
 
-    for (const char* expected : {"— начинается новая история —", "Роберт печатает…", "Роберт: ",
-                                 "    Вы: ", "Найдено концовок: ", "— конец (1) —"})
-        EXPECT_TRUE(out.contains(QString::fromUtf8(expected))) << expected << "\n" << out.toStdString();
+    for (const char* expected : {"— начинается новая история —", "Роберт печатает…",
+                                 "Роберт: ", "    Вы: ", "Найдено концовок: ", "— конец (1) —"})
+        EXPECT_TRUE(out.contains(QString::fromUtf8(expected))) << expected << "\n"
+                                                               << out.toStdString();
     for (const QString& line : out.split('\n')) {
         if (isStoryLine(line)) continue;
         EXPECT_FALSE(withoutCommandWords(line).contains(QRegularExpression("[A-Za-z]")))
@@ -65,7 +67,8 @@ TEST(RussianPlay, TheFixturesInterfaceTextsAreTheShippedEnglishOnes) {
     const auto fixtureTable = vesperholm::StringTable::read(path);
     const auto english = vesperholm::StringTable::read(shipped + "/strings/en/Localizable.ts");
     int keys = 0;
-    for (const auto& match : QRegularExpression(QStringLiteral(R"re(id="([^"]+)")re")).globalMatch(xml)) {
+    for (const auto& match :
+         QRegularExpression(QStringLiteral(R"re(id="([^"]+)")re")).globalMatch(xml)) {
         ++keys;
         EXPECT_EQ(fixtureTable.text(match.captured(1)), english.text(match.captured(1)))
             << match.captured(1).toStdString();

@@ -44,9 +44,12 @@ namespace {
 
 const QString fixture = QStringLiteral(VESPERHOLM_PIPELINE_FIXTURE);
 
-const QStringList wholeStory = {"Robert: Hello?", "Robert: I can hear something.",
-                                "Robert: It sounds like a generator.", "Robert: I found a lamp.",
-                                "You: Light it", "Robert: It burns."};
+const QStringList wholeStory = {"Robert: Hello?",
+                                "Robert: I can hear something.",
+                                "Robert: It sounds like a generator.",
+                                "Robert: I found a lamp.",
+                                "You: Light it",
+                                "Robert: It burns."};
 
 class NoNotifications final : public notifications::Presenter {
 public:
@@ -77,7 +80,8 @@ protected:
     // A launch of the client on the test's records, writing into `printed`: the program's
     // services as its main builds them, over the fixture story, with no sound and no desktop
     // notifications.
-    void launch(terminal::ClientOptions options = {}, const QString& storyFile = fixture + "/Vesperholm.xml") {
+    void launch(terminal::ClientOptions options = {},
+                const QString& storyFile = fixture + "/Vesperholm.xml") {
         ServiceLocator::Options services;
         services.roots = roots.roots();
         services.roots.resources = fixture;
@@ -86,7 +90,8 @@ protected:
         services.story = std::make_shared<mapvault::Mapvault>(story.readAll().toStdString());
         services.silentAudio = true;
         services.notificationCenter = std::make_shared<notifications::NotificationCenter>(
-            roots.dataFolder(), std::make_shared<NoNotifications>(), notifications::fixedAnswer(false));
+            roots.dataFolder(), std::make_shared<NoNotifications>(),
+            notifications::fixedAnswer(false));
         strings = programStrings();
         services.strings = strings;
         const auto records = openRecordsAtLaunch(roots.dataFolder(), *strings);
@@ -145,10 +150,13 @@ protected:
     QString endEntry(const char* key) const {
         const QString text = localized(QString::fromLatin1(key));
         for (const QString& line : printed.split('\n'))
-            if (line.startsWith("   [e") && line.endsWith("] " + text)) return line.mid(4).section(']', 0, 0);
+            if (line.startsWith("   [e") && line.endsWith("] " + text))
+                return line.mid(4).section(']', 0, 0);
         return {};
     }
-    std::optional<std::string> reachedEnd() const { return client->presenter()->reachedEnd->value(); }
+    std::optional<std::string> reachedEnd() const {
+        return client->presenter()->reachedEnd->value();
+    }
     // Read straight from the file the client wrote, as another program would.
     std::vector<std::string> storedIds() const {
         std::vector<std::string> ids;
@@ -156,8 +164,8 @@ protected:
         QByteArray path = (roots.dataFolder() + "/records.sqlite").toUtf8();
         if (sqlite3_open_v2(path.constData(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
             sqlite3_stmt* rows = nullptr;
-            if (sqlite3_prepare_v2(db, "SELECT id FROM messages ORDER BY rowid", -1, &rows, nullptr) ==
-                SQLITE_OK)
+            if (sqlite3_prepare_v2(db, "SELECT id FROM messages ORDER BY rowid", -1, &rows,
+                                   nullptr) == SQLITE_OK)
                 while (sqlite3_step(rows) == SQLITE_ROW)
                     ids.emplace_back(reinterpret_cast<const char*>(sqlite3_column_text(rows, 0)));
             sqlite3_finalize(rows);
@@ -214,7 +222,8 @@ TEST_F(TerminalClientTest, TheAutopilotPlaysToAnEndingLineByLine) {
 
 TEST_F(TerminalClientTest, TypedLinesAnswerByNumberOrSayWhyNot) {
     launch();
-    EXPECT_TRUE(printed.startsWith("Type the number of an answer to reply.")) << printed.toStdString();
+    EXPECT_TRUE(printed.startsWith("Type the number of an answer to reply."))
+        << printed.toStdString();
     ASSERT_TRUE(runUntilPrinted("Robert: Hello?"));
     EXPECT_EQ(type("1"), "  (not now)\n") << "nothing offered yet";
     ASSERT_TRUE(runUntilPrinted("   [2] Leave it"));
@@ -239,8 +248,9 @@ TEST_F(TerminalClientTest, TypedLinesAnswerByNumberOrSayWhyNot) {
         EXPECT_EQ(type(QString::fromUtf8(r.line)), QString::fromUtf8(r.says));
     }
     const bool fast = locator->defaultsSettings->userFastMode();
-    EXPECT_TRUE(type("settings").startsWith(fast ? "  language en · fast on · sounds "
-                                                 : "  language en · fast off · sounds "));
+    EXPECT_TRUE(type("settings")
+                    .startsWith(fast ? "  language en · fast on · sounds "
+                                     : "  language en · fast off · sounds "));
     EXPECT_TRUE(type("set FAST off").startsWith("  language en · fast off · sounds "));
     EXPECT_FALSE(locator->defaultsSettings->userFastMode());
     EXPECT_TRUE(type("set fast on").startsWith("  language en · fast on · sounds "));
@@ -255,10 +265,10 @@ TEST_F(TerminalClientTest, TypedLinesAnswerByNumberOrSayWhyNot) {
 
     EXPECT_EQ(reachedEnd(), "2");
     EXPECT_FALSE(finished) << "the end of a played story is the player's";
-    EXPECT_EQ(chatLines(printed), (QStringList{"Robert: Hello?", "Robert: I can hear something.",
-                                               "Robert: It sounds like a generator.",
-                                               "Robert: I found a lamp.", "You: Leave it",
-                                               "Robert: Sorry, I had to go."}));
+    EXPECT_EQ(chatLines(printed),
+              (QStringList{"Robert: Hello?", "Robert: I can hear something.",
+                           "Robert: It sounds like a generator.", "Robert: I found a lamp.",
+                           "You: Leave it", "Robert: Sorry, I had to go."}));
     EXPECT_EQ(type("quit"), "");
     EXPECT_EQ(quitWith, 0);
 }
@@ -271,7 +281,8 @@ TEST_F(TerminalClientTest, TheEndEntriesComeOnceAfterTheLastLine) {
 
     EXPECT_EQ(*finished, "4");
     EXPECT_EQ(chatLines(printed), (QStringList{"Robert: L1", "Robert: L2"}));
-    expectInOrder(printed, {"Robert: L1", "Robert: L2", "   [e1] " + localized("rewind.end.button")});
+    expectInOrder(printed,
+                  {"Robert: L1", "Robert: L2", "   [e1] " + localized("rewind.end.button")});
     EXPECT_EQ(printed.count(localized("rewind.end.button")), 1) << printed.toStdString();
 }
 
@@ -312,8 +323,8 @@ TEST_F(TerminalClientTest, TheEndEntriesRestartTheStoryAfterItsQuestion) {
     type(restart);
     clock->advance(10ms); // the question comes through the main queue
     ASSERT_TRUE(printed.mid(before).contains("  [!] ")) << printed.mid(before).toStdString();
-    EXPECT_TRUE(printed.mid(before).contains("(ok: " + localized("alert.restartButton") + " / no: " +
-                                             localized("alert.cancel") + ")"));
+    EXPECT_TRUE(printed.mid(before).contains("(ok: " + localized("alert.restartButton") +
+                                             " / no: " + localized("alert.cancel") + ")"));
     EXPECT_TRUE(type("1").endsWith("  (answer the question first: ok or no)\n"));
     EXPECT_FALSE(locator->defaultsSettings->isRestartSpendExplainShown->value());
     type("ok");
@@ -323,7 +334,8 @@ TEST_F(TerminalClientTest, TheEndEntriesRestartTheStoryAfterItsQuestion) {
     expectInOrder(printed.mid(before), {"✶ ✶ ✶  a white flash  ✶ ✶ ✶", "— the story starts over —",
                                         "Robert: Hello?", "   [1] Light it"});
     EXPECT_FALSE(reachedEnd());
-    EXPECT_FALSE(printed.mid(before).contains("You: ")) << "a new story has no line of the player's";
+    EXPECT_FALSE(printed.mid(before).contains("You: "))
+        << "a new story has no line of the player's";
 }
 
 // A player stays at the end: the hint shows its file, back to the last point plays on from the
@@ -352,13 +364,15 @@ TEST_F(TerminalClientTest, APlayerStaysAtTheEndAndEveryEntryWorks) {
     type("ok"); // the explanation, the first time
     ASSERT_TRUE(runUntil([&] { return printed.indexOf("   [2] ", before) >= 0; }, 10min));
     EXPECT_FALSE(reachedEnd()) << "back before the end, at the point";
-    EXPECT_TRUE(printed.mid(before).contains("— back in time —")) << printed.mid(before).toStdString();
+    EXPECT_TRUE(printed.mid(before).contains("— back in time —"))
+        << printed.mid(before).toStdString();
     type("2");
     ASSERT_TRUE(runUntil([&] { return reachedEnd().has_value(); }, 10min));
 
     before = printed.size();
     type(endEntry("restartFromBegining"));
-    ASSERT_TRUE(runUntil([&] { return printed.indexOf("— the story starts over —", before) >= 0; }));
+    ASSERT_TRUE(
+        runUntil([&] { return printed.indexOf("— the story starts over —", before) >= 0; }));
     EXPECT_FALSE(reachedEnd());
 }
 
@@ -367,14 +381,16 @@ TEST_F(TerminalClientTest, APlayerStaysAtTheEndAndEveryEntryWorks) {
 TEST_F(TerminalClientTest, FilesShowTheirTitlesAndPathsAndTheAnswersComeBack) {
     launch();
     ASSERT_TRUE(runUntilPrinted("   [2] Leave it"));
-    ASSERT_TRUE(locator->artifactsService->save({Artifact{"F1", "F1", "mapfirst", true, false, clock->now()}})
+    ASSERT_TRUE(locator->artifactsService
+                    ->save({Artifact{"F1", "F1", "mapfirst", true, false, clock->now()}})
                     .result()
                     .ok());
     clock->advance(2s); // the chat takes the artefact
     QString files = type("files");
     clock->settle();
     files = printed.mid(printed.lastIndexOf("  1. "));
-    EXPECT_TRUE(files.startsWith("  1. " + localized("file.title.mapfirst"))) << files.toStdString();
+    EXPECT_TRUE(files.startsWith("  1. " + localized("file.title.mapfirst")))
+        << files.toStdString();
     EXPECT_FALSE(files.contains("  1. mapfirst"));
     EXPECT_TRUE(files.contains("   [2] Leave it")) << "the waiting answers come again";
 
@@ -395,23 +411,25 @@ TEST_F(TerminalClientTest, AQuestionIsAnsweredWithOkOrNo) {
         bool withCancel;
         const char* runs;
     } cases[] = {
-        {"ok", true, "ok"},  {"Y", true, "ok"},  {"yes", true, "ok"},
-        {"no", true, "no"},  {"N", true, "no"}, {"cancel", true, "no"},
+        {"ok", true, "ok"},  {"Y", true, "ok"},   {"yes", true, "ok"},
+        {"no", true, "no"},  {"N", true, "no"},   {"cancel", true, "no"},
         {"да", true, "ok"},  {"Нет", true, "no"}, // in the player's own words
-        {"no", false, "ok"}, // a question with one button has one answer
+        {"no", false, "ok"},                      // a question with one button has one answer
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.typed) + (c.withCancel ? " (ok/no)" : " (ok)"));
         QString ran;
         auto alert = std::make_shared<AlertViewModel>(
             "Do you want\nthis?", AlertButton("Fine", [&ran] { ran += "ok"; }),
-            c.withCancel ? std::optional<AlertButton>(AlertButton("Not now", [&ran] { ran += "no"; }))
-                         : std::nullopt);
+            c.withCancel
+                ? std::optional<AlertButton>(AlertButton("Not now", [&ran] { ran += "no"; }))
+                : std::nullopt);
         const qsizetype before = printed.size();
         locator->alerts()->present(alert);
         EXPECT_EQ(printed.mid(before),
-                  c.withCancel ? "\n  [!] Do you want\n      this?\n      (ok: Fine / no: Not now)\n"
-                               : "\n  [!] Do you want\n      this?\n      (ok: Fine)\n");
+                  c.withCancel
+                      ? "\n  [!] Do you want\n      this?\n      (ok: Fine / no: Not now)\n"
+                      : "\n  [!] Do you want\n      this?\n      (ok: Fine)\n");
         // Anything but an explicit answer (an empty line too) puts the question up again.
         const QString question = printed.mid(before);
         for (const char* other : {"maybe", "", "1"})
@@ -438,10 +456,12 @@ TEST_F(TerminalClientTest, ATimedChoiceShowsItsTimeAndLeavesFiveRealSeconds) {
         ASSERT_TRUE(runUntilPrinted("   [1] "));
         ASSERT_TRUE(runUntil([&] { return printed.contains("⏱"); }, 1min));
         const QString shown = printed.mid(printed.indexOf("⏱"));
-        EXPECT_TRUE(shown.startsWith(QString("⏱ this choice does not wait: %1 s").arg(c.secondsShown)))
+        EXPECT_TRUE(
+            shown.startsWith(QString("⏱ this choice does not wait: %1 s").arg(c.secondsShown)))
             << shown.left(80).toStdString();
         const QDateTime announced = clock->now();
-        ASSERT_TRUE(runUntil([&] { return printed.contains("(you said nothing; Robert went on)"); }, 10min));
+        ASSERT_TRUE(runUntil([&] { return printed.contains("(you said nothing; Robert went on)"); },
+                             10min));
         EXPECT_GE(announced.msecsTo(clock->now()), qint64(5000 * c.scale) - 1000)
             << "the story time of five real seconds at least";
         stop();
@@ -469,8 +489,9 @@ TEST_F(TerminalClientTest, TheAutopilotAnswersAQuestionOk) {
     launch(autopilotFirst());
     ASSERT_TRUE(runUntilPrinted("Robert: Hello?"));
     QString ran;
-    locator->alerts()->present(std::make_shared<AlertViewModel>(
-        "Sure?", AlertButton("Yes", [&ran] { ran += "ok"; }), AlertButton("No", [&ran] { ran += "no"; })));
+    locator->alerts()->present(
+        std::make_shared<AlertViewModel>("Sure?", AlertButton("Yes", [&ran] { ran += "ok"; }),
+                                         AlertButton("No", [&ran] { ran += "no"; })));
     clock->advance(400ms);
     EXPECT_EQ(ran, "") << "a moment to read it";
     clock->advance(200ms);
@@ -482,7 +503,8 @@ TEST_F(TerminalClientTest, TheAutopilotAnswersAQuestionOk) {
 TEST_F(TerminalClientTest, AStoppedRunContinuesWithNoLineLostOrDoubled) {
     launch(autopilotFirst());
     ASSERT_TRUE(runUntilPrinted("I can hear something."));
-    ASSERT_FALSE(printed.contains("It sounds like a generator.")) << "stopped too late to show anything";
+    ASSERT_FALSE(printed.contains("It sounds like a generator."))
+        << "stopped too late to show anything";
     stop();
 
     printed.clear();
@@ -490,7 +512,8 @@ TEST_F(TerminalClientTest, AStoppedRunContinuesWithNoLineLostOrDoubled) {
     ASSERT_TRUE(runUntil([&] { return finished.has_value(); })) << printed.toStdString();
     EXPECT_FALSE(printed.contains("— a new story begins —"));
     EXPECT_EQ(chatLines(printed), wholeStory) << "the second run shows the whole chat once";
-    EXPECT_EQ(storedIds(), (std::vector<std::string>{"FX01", "FX02", "FX03", "FX03_2", "FX06", "FX07", "FX09"}));
+    EXPECT_EQ(storedIds(),
+              (std::vector<std::string>{"FX01", "FX02", "FX03", "FX03_2", "FX06", "FX07", "FX09"}));
 }
 
 // A relaunch on an ended story shows the end again, and scripted play finishes there.

@@ -31,7 +31,8 @@ protected:
         environment.insert("LANG", "en_US.UTF-8");
         process.setProcessEnvironment(environment);
         const QStringList roots{"--data-root", home(), "--keychain", root.path() + "/keychain"};
-        process.start(client, (ownRoots ? roots : QStringList()) + QStringList{"--resources", fixture} + more);
+        process.start(client, (ownRoots ? roots : QStringList()) +
+                                  QStringList{"--resources", fixture} + more);
         EXPECT_TRUE(process.waitForFinished(60000));
         return {process.exitCode(), QString::fromUtf8(process.readAllStandardOutput()),
                 QString::fromUtf8(process.readAllStandardError())};
@@ -58,14 +59,22 @@ TEST_F(TerminalProgramTest, WrongOptionsStopBeforeAnythingIsWritten) {
     } cases[] = {
         {{"--story", story, "--autopilot", "sideways"}, "--autopilot takes first or random"},
         {{"--story", story, "--time-scale", "0"}, "--time-scale takes a number from 0.01 to 10000"},
-        {{"--story", story, "--time-scale", "fast"}, "--time-scale takes a number from 0.01 to 10000"},
-        {{"--story", story, "--time-scale", "inf"}, "--time-scale takes a number from 0.01 to 10000"},
-        {{"--story", story, "--time-scale", "nan"}, "--time-scale takes a number from 0.01 to 10000"},
-        {{"--story", story, "--time-scale", "1e308"}, "--time-scale takes a number from 0.01 to 10000"},
-        {{"--story", story, "--time-scale", "1e-300"}, "--time-scale takes a number from 0.01 to 10000"},
-        {{"--story", story, "--autopilot", "random", "--seed", "abc"}, "--seed takes a whole number"},
-        {{"--story", story, "--autopilot", "random", "--seed", "-1"}, "--seed takes a whole number"},
-        {{"--story", story, "--autopilot", "random", "--seed", "4294967296"}, "--seed takes a whole number"},
+        {{"--story", story, "--time-scale", "fast"},
+         "--time-scale takes a number from 0.01 to 10000"},
+        {{"--story", story, "--time-scale", "inf"},
+         "--time-scale takes a number from 0.01 to 10000"},
+        {{"--story", story, "--time-scale", "nan"},
+         "--time-scale takes a number from 0.01 to 10000"},
+        {{"--story", story, "--time-scale", "1e308"},
+         "--time-scale takes a number from 0.01 to 10000"},
+        {{"--story", story, "--time-scale", "1e-300"},
+         "--time-scale takes a number from 0.01 to 10000"},
+        {{"--story", story, "--autopilot", "random", "--seed", "abc"},
+         "--seed takes a whole number"},
+        {{"--story", story, "--autopilot", "random", "--seed", "-1"},
+         "--seed takes a whole number"},
+        {{"--story", story, "--autopilot", "random", "--seed", "4294967296"},
+         "--seed takes a whole number"},
         {{"--story", story, "--autopilot", "first", "--virtual-time", "--max-hours", "lots"},
          "--max-hours takes a number of hours"},
         {{"--story", story, "--autopilot", "first", "--virtual-time", "--max-hours", "-5"},
@@ -73,26 +82,32 @@ TEST_F(TerminalProgramTest, WrongOptionsStopBeforeAnythingIsWritten) {
         {{"--story", story, "--autopilot", "first", "--virtual-time", "--max-hours", "1e300"},
          "--max-hours takes a number of hours"},
         {{"--story", "/dev/zero", "--autopilot", "first"}, "/dev/zero is not a regular file"},
-        {{"--story", pipe, "--autopilot", "first"}, pipe + " is not a regular file (a pipe, a device or a folder)"},
+        {{"--story", pipe, "--autopilot", "first"},
+         pipe + " is not a regular file (a pipe, a device or a folder)"},
         {{"--story", root.path(), "--autopilot", "first"}, root.path() + " is not a regular file"},
         // Each option only where it means something; one message, never a quiet default.
         {{"--story", story, "--skip-offline"}, "--skip-offline needs --autopilot"},
         {{"--story", story, "--let-time-run-out"}, "--let-time-run-out needs --autopilot"},
         {{"--story", story, "--seed", "3"}, "--seed needs --autopilot"},
         {{"--story", story, "--seed", "abc"}, "--seed takes a whole number"},
-        {{"--story", story, "--autopilot", "first", "--max-hours", "2"}, "--max-hours needs --virtual-time"},
+        {{"--story", story, "--autopilot", "first", "--max-hours", "2"},
+         "--max-hours needs --virtual-time"},
         {{"--story", story, "--max-hours", "2"}, "--max-hours needs --virtual-time"},
         {{"--story", story, "stray"}, "unexpected word 'stray'; every option begins with --"},
-        {{"--story", story, "--autopilot", "first", "--virtual-time", "72"}, "unexpected word '72'"},
+        {{"--story", story, "--autopilot", "first", "--virtual-time", "72"},
+         "unexpected word '72'"},
         {{"--story", story, "--autoplay", "first"}, "Unknown option 'autoplay'."},
         {{"--story"}, "Missing value after '--story'."},
         {{"--story", story, "--verbose=1"}, "Unexpected value after '--verbose'."},
-        {{"--story", story, "--resources", root.path() + "/nowhere"}, "--resources: no folder " + root.path() + "/nowhere"},
-        {{"--story", story, "--root", root.path() + "/all"}, "--root already sets the data root and the keychain"},
+        {{"--story", story, "--resources", root.path() + "/nowhere"},
+         "--resources: no folder " + root.path() + "/nowhere"},
+        {{"--story", story, "--root", root.path() + "/all"},
+         "--root already sets the data root and the keychain"},
         {{"--story", story, "--data-root", ""}, "--data-root needs a folder"},
         {{"--story", story, "--keychain", " "}, "--keychain needs a folder"},
         {{"--story", story, "--virtual-time"}, "--virtual-time needs --autopilot"},
-        {{"--story", root.path() + "/missing.xml", "--autopilot", "first"}, "cannot read " + root.path() + "/missing.xml"},
+        {{"--story", root.path() + "/missing.xml", "--autopilot", "first"},
+         "cannot read " + root.path() + "/missing.xml"},
         {{"--story", broken, "--autopilot", "first"}, broken + ": "},
     };
     for (const auto& c : cases) {
@@ -106,7 +121,8 @@ TEST_F(TerminalProgramTest, WrongOptionsStopBeforeAnythingIsWritten) {
 }
 
 TEST_F(TerminalProgramTest, ScriptedPlayReachesAnEndingInVirtualTime) {
-    auto run = play({"--story", fixture + "/Vesperholm.xml", "--autopilot", "first", "--virtual-time"});
+    auto run =
+        play({"--story", fixture + "/Vesperholm.xml", "--autopilot", "first", "--virtual-time"});
     EXPECT_EQ(run.exitCode, 0) << run.out.toStdString() << run.err.toStdString();
     QStringList lines;
     for (const QString& line : run.out.split('\n'))
@@ -131,8 +147,8 @@ TEST_F(TerminalProgramTest, ScriptedPlayReachesAnEndingInVirtualTime) {
 }
 
 TEST_F(TerminalProgramTest, VerbosePlayWritesDiagnosticsToTheLogAndStandardError) {
-    auto run = play({"--story", fixture + "/Vesperholm.xml", "--autopilot", "first", "--virtual-time",
-                     "--verbose"});
+    auto run = play({"--story", fixture + "/Vesperholm.xml", "--autopilot", "first",
+                     "--virtual-time", "--verbose"});
     EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
     QFile log(home() + "/logs/vesperholm-terminal.log");
     ASSERT_TRUE(log.open(QIODevice::ReadOnly));
@@ -146,7 +162,8 @@ TEST_F(TerminalProgramTest, VerbosePlayWritesDiagnosticsToTheLogAndStandardError
 
 TEST_F(TerminalProgramTest, OneRootHoldsTheRecordsAndTheKeychain) {
     const QString all = root.path() + "/all";
-    auto run = play({"--root", all, "--story", fixture + "/Vesperholm.xml", "--autopilot", "first", "--virtual-time"},
+    auto run = play({"--root", all, "--story", fixture + "/Vesperholm.xml", "--autopilot", "first",
+                     "--virtual-time"},
                     false);
     EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
     EXPECT_TRUE(run.out.endsWith("— the end (1) —\n")) << run.out.toStdString();
@@ -155,8 +172,8 @@ TEST_F(TerminalProgramTest, OneRootHoldsTheRecordsAndTheKeychain) {
     // The ending found is kept in the keychain under the same root.
     EXPECT_FALSE(QDir(all + "/keychain").isEmpty());
     // The same root again is the same game: the story is under way and goes straight on.
-    auto again = play({"--root", all, "--story", fixture + "/Vesperholm.xml", "--autopilot", "first",
-                       "--virtual-time", "--max-hours", "0.01"},
+    auto again = play({"--root", all, "--story", fixture + "/Vesperholm.xml", "--autopilot",
+                       "first", "--virtual-time", "--max-hours", "0.01"},
                       false);
     EXPECT_FALSE(again.out.contains("— a new story begins —")) << again.out.toStdString();
 }
@@ -166,33 +183,45 @@ TEST_F(TerminalProgramTest, OneRootHoldsTheRecordsAndTheKeychain) {
 TEST_F(TerminalProgramTest, ScriptedPlayEndsAfterTheEndingsLastLine) {
     const QString resources = root.path() + "/resources";
     QDir().mkpath(resources + "/strings/en");
-    ASSERT_TRUE(QFile::copy(fixture + "/strings/en/Localizable.ts", resources + "/strings/en/Localizable.ts"));
-    QString story = "<map version=\"1.0.1\"><node ID=\"central\" TEXT=\"Tail\"><node ID=\"start\" TEXT=\"Start\">"
-                    "<node ID=\"T00\" TEXT=\"Are you there?\"><node ID=\"T01\" TEXT=\"Yes\" COLOR=\"#FF0303\">";
-    QString table = "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<!DOCTYPE TS>\n<TS version=\"2.1\" language=\"en\">"
-                    "<context><name>LocalizableStory</name>"
-                    "<message id=\"T00\"><source>Are you there?</source><translation>Are you there?</translation></message>"
-                    "<message id=\"T01\"><source>Yes</source><translation>Yes</translation></message>";
+    ASSERT_TRUE(QFile::copy(fixture + "/strings/en/Localizable.ts",
+                            resources + "/strings/en/Localizable.ts"));
+    QString story =
+        "<map version=\"1.0.1\"><node ID=\"central\" TEXT=\"Tail\"><node ID=\"start\" "
+        "TEXT=\"Start\">"
+        "<node ID=\"T00\" TEXT=\"Are you there?\"><node ID=\"T01\" TEXT=\"Yes\" COLOR=\"#FF0303\">";
+    QString table =
+        "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<!DOCTYPE TS>\n<TS version=\"2.1\" "
+        "language=\"en\">"
+        "<context><name>LocalizableStory</name>"
+        "<message id=\"T00\"><source>Are you there?</source><translation>Are you "
+        "there?</translation></message>"
+        "<message id=\"T01\"><source>Yes</source><translation>Yes</translation></message>";
     QStringList said;
     for (int i = 1; i <= 8; ++i) {
         const QString id = QStringLiteral("T%1").arg(i + 1, 2, 10, QLatin1Char('0'));
         const QString text = QStringLiteral("Ok %1.").arg(i);
         story += QStringLiteral("<node ID=\"%1\" TEXT=\"%2\">").arg(id, text);
-        table += QStringLiteral("<message id=\"%1\"><source>%2</source><translation>%2</translation></message>").arg(id, text);
+        table +=
+            QStringLiteral(
+                "<message id=\"%1\"><source>%2</source><translation>%2</translation></message>")
+                .arg(id, text);
         said << "Robert: " + text;
     }
     story += "<node ID=\"T99\" TEXT=\"&lt;theend.1&gt;\" COLOR=\"#0000FF\"/>";
-    for (int i = 0; i < 8 + 2; ++i) story += "</node>";
+    for (int i = 0; i < 8 + 2; ++i)
+        story += "</node>";
     story += "</node></node></map>";
     table += "</context></TS>\n";
-    for (const auto& [name, text] : {std::pair{resources + "/Vesperholm.xml", story},
-                                     std::pair{resources + "/strings/en/LocalizableStory.ts", table}}) {
+    for (const auto& [name, text] :
+         {std::pair{resources + "/Vesperholm.xml", story},
+          std::pair{resources + "/strings/en/LocalizableStory.ts", table}}) {
         QFile file(name);
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
         file.write(text.toUtf8());
     }
 
-    for (const QStringList& clock : {QStringList{"--virtual-time"}, QStringList{"--time-scale", "200"}}) {
+    for (const QStringList& clock :
+         {QStringList{"--virtual-time"}, QStringList{"--time-scale", "200"}}) {
         SCOPED_TRACE(clock.join(' ').toStdString());
         QTemporaryDir fresh;
         QProcess process;
@@ -200,7 +229,9 @@ TEST_F(TerminalProgramTest, ScriptedPlayEndsAfterTheEndingsLastLine) {
         environment.insert("VESPERHOLM_AUDIO", "silent");
         environment.insert("LANG", "en_US.UTF-8");
         process.setProcessEnvironment(environment);
-        process.start(client, QStringList{"--root", fresh.path(), "--resources", resources, "--autopilot", "first"} + clock);
+        process.start(client, QStringList{"--root", fresh.path(), "--resources", resources,
+                                          "--autopilot", "first"} +
+                                  clock);
         ASSERT_TRUE(process.waitForFinished(120000));
         const QString out = QString::fromUtf8(process.readAllStandardOutput());
         EXPECT_EQ(process.exitCode(), 0) << out.toStdString();
@@ -208,7 +239,8 @@ TEST_F(TerminalProgramTest, ScriptedPlayEndsAfterTheEndingsLastLine) {
         QStringList robert;
         for (const QString& line : out.split('\n'))
             if (line.startsWith("Robert: ")) robert << line.section("   [", 0, 0).trimmed();
-        EXPECT_EQ(robert.join('\n').toStdString(), ("Robert: Are you there?\n" + said.join('\n')).toStdString())
+        EXPECT_EQ(robert.join('\n').toStdString(),
+                  ("Robert: Are you there?\n" + said.join('\n')).toStdString())
             << out.toStdString();
     }
 }
@@ -216,7 +248,8 @@ TEST_F(TerminalProgramTest, ScriptedPlayEndsAfterTheEndingsLastLine) {
 QStringList chatLines(const QString& out) {
     QStringList lines;
     for (const QString& line : out.split('\n'))
-        if (line.startsWith("Robert: ") || line.trimmed().startsWith("You: ") || line.trimmed().startsWith("· "))
+        if (line.startsWith("Robert: ") || line.trimmed().startsWith("You: ") ||
+            line.trimmed().startsWith("· "))
             lines << line.trimmed().section("   [", 0, 0);
     return lines;
 }
@@ -231,7 +264,8 @@ void writeFile(const QString& path, const QByteArray& bytes) {
 // A story of an author's own, whose ids are the game's too: its own words, brackets removed, or
 // those of the tables its author keeps beside it; never the game's lines under the same ids.
 TEST_F(TerminalProgramTest, AnAuthorsStoryShowsItsOwnWords) {
-    const QByteArray story = R"(<map version="1.0.1"><node ID="central" TEXT="Mine"><node ID="start" TEXT="Start">
+    const QByteArray story =
+        R"(<map version="1.0.1"><node ID="central" TEXT="Mine"><node ID="start" TEXT="Start">
   <node ID="FX01" TEXT="Good evening &lt;music.1&gt;">
     <node ID="FX07" TEXT="Evening." COLOR="#FF0303"><node ID="FX09" TEXT="Bye then."><node ID="FX11" TEXT="&lt;theend.1&gt;" COLOR="#0000FF"/></node></node>
   </node></node></node></map>)";
@@ -247,13 +281,14 @@ TEST_F(TerminalProgramTest, AnAuthorsStoryShowsItsOwnWords) {
         QStringList lines;
     } cases[] = {
         {"plain", {"Robert: Good evening", "You: Evening.", "Robert: Bye then."}},
-        {"tables", {"Robert: Good evening, whoever you are.", "You: Evening.", "Robert: Bye then."}},
+        {"tables",
+         {"Robert: Good evening, whoever you are.", "You: Evening.", "Robert: Bye then."}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.folder);
         QDir(home()).removeRecursively();
-        auto run = play({"--story", root.path() + "/" + c.folder + "/Vesperholm.xml", "--autopilot", "first",
-                         "--virtual-time"});
+        auto run = play({"--story", root.path() + "/" + c.folder + "/Vesperholm.xml", "--autopilot",
+                         "first", "--virtual-time"});
         EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
         EXPECT_EQ(chatLines(run.out), c.lines) << run.out.toStdString();
         EXPECT_FALSE(run.out.contains("Hello?")) << "the game's line under the same id";
@@ -269,7 +304,8 @@ TEST_F(TerminalProgramTest, AStorySavedByFreeplanePlaysOnceFixed) {
     writeFile(story, bytes);
     auto refused = play({"--story", story, "--autopilot", "first", "--virtual-time"});
     EXPECT_EQ(refused.exitCode, 2);
-    EXPECT_TRUE(refused.err.startsWith("vesperholm-terminal: Cannot start: the story file " + story +
+    EXPECT_TRUE(refused.err.startsWith("vesperholm-terminal: Cannot start: the story file " +
+                                       story +
                                        " does not check: 8 errors, the first 5:\nerror   LH02"))
         << refused.err.toStdString();
     EXPECT_TRUE(refused.err.contains("vesperholm-story fix " + story)) << refused.err.toStdString();
@@ -282,8 +318,9 @@ TEST_F(TerminalProgramTest, AStorySavedByFreeplanePlaysOnceFixed) {
     EXPECT_EQ(fix.exitCode(), 0);
     auto run = play({"--story", story, "--autopilot", "first", "--virtual-time"});
     EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
-    EXPECT_EQ(chatLines(run.out), (QStringList{"Robert: hello? is someone there?", "You: Yes, I'm here.",
-                                               "Robert: it's cold in here", "Robert: the key fits. I'm out"}))
+    EXPECT_EQ(chatLines(run.out),
+              (QStringList{"Robert: hello? is someone there?", "You: Yes, I'm here.",
+                           "Robert: it's cold in here", "Robert: the key fits. I'm out"}))
         << run.out.toStdString();
     EXPECT_TRUE(run.out.endsWith("— the end (1) —\n")) << run.out.toStdString();
 }

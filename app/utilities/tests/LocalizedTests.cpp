@@ -87,7 +87,8 @@ protected:
         file.write(bytes);
     }
     void speak(Language language) {
-        DefaultsStore::standard(roots.dataFolder())->setString(Language::currentLanguageCodeKey, language.rawValue());
+        DefaultsStore::standard(roots.dataFolder())
+            ->setString(Language::currentLanguageCodeKey, language.rawValue());
     }
 
     TemporaryRoots roots;
@@ -226,7 +227,8 @@ const char* const interfaceKeys[] = {
     "a11y.screen.settingsMenu", "a11y.screen.languagesMenu", "a11y.screen.intro",
     "a11y.screen.debugSettings", "a11y.screen.artefacts", "a11y.rating.face",
     "ending.a11y.unreached", "debug.fastMode", "debug.refresh", "debug.refreshing",
-    "debug.artefacts", "debug.noArtefacts", "debug.storyFile", "chat.newMessages", "menuSettings.state", "menu.a11y.inUse", "first.note.title", "first.note.text",
+    "debug.artefacts", "debug.noArtefacts", "debug.storyFile", "chat.newMessages",
+    "menuSettings.state", "menu.a11y.inUse", "first.note.title", "first.note.text",
     "first.note.continue",
     // notifications
     "notification.header1", "alert.askNotifications.text", "alert.askNotifications.okButton",
@@ -241,20 +243,26 @@ const char* const interfaceKeys[] = {
     // storage problems
     "storage.recordsDamaged", "storage.recordsFailing", "storage.endingNotSaved",
     "storage.endingsDamaged", "storage.alert.ok", "storage.locked", "storage.unavailable",
-    "storage.waiting.locked", "storage.waiting.full", "storage.waiting.unwritable", "storage.goingOn",
+    "storage.waiting.locked", "storage.waiting.full", "storage.waiting.unwritable",
+    "storage.goingOn",
     // the terminal client
     "terminal.help", "terminal.robert", "terminal.you", "terminal.typing", "terminal.fastReplay",
-    "terminal.offlineUntil", "terminal.offline", "terminal.saidNothing", "terminal.hurry", "terminal.timedChoice", "terminal.files.openWhat", "file.title.mapfirst", "file.title.mapsecond", "file.title.hospitallist", "file.title.notebook1", "file.title.notebook2", "file.title.notebook3", "file.title.notebook4", "file.title.audiohenry", "file.title.audiostacy", "file.title.audiohelen",
-    "terminal.newStory", "terminal.startsOver", "terminal.backInTime", "terminal.flash",
-    "terminal.notNow", "terminal.noSuchAnswer", "terminal.noSuchLine", "terminal.noSuchEntry",
-    "terminal.nothingToSkip", "terminal.unknownCommand", "terminal.answerFirst",
-    "terminal.endings.found", "terminal.endings.new", "terminal.hint", "terminal.files.new",
-    "terminal.files.picture", "terminal.files.none", "terminal.settings", "terminal.set.usage",
-    "terminal.set.language", "terminal.set.onOff", "terminal.set.what", "terminal.theEnd",
-    "terminal.noEnding",
+    "terminal.offlineUntil", "terminal.offline", "terminal.saidNothing", "terminal.hurry",
+    "terminal.timedChoice", "terminal.files.openWhat", "file.title.mapfirst",
+    "file.title.mapsecond", "file.title.hospitallist", "file.title.notebook1",
+    "file.title.notebook2", "file.title.notebook3", "file.title.notebook4", "file.title.audiohenry",
+    "file.title.audiostacy", "file.title.audiohelen", "terminal.newStory", "terminal.startsOver",
+    "terminal.backInTime", "terminal.flash", "terminal.notNow", "terminal.noSuchAnswer",
+    "terminal.noSuchLine", "terminal.noSuchEntry", "terminal.nothingToSkip",
+    "terminal.unknownCommand", "terminal.answerFirst", "terminal.endings.found",
+    "terminal.endings.new", "terminal.hint", "terminal.files.new", "terminal.files.picture",
+    "terminal.files.none", "terminal.settings", "terminal.set.usage", "terminal.set.language",
+    "terminal.set.onOff", "terminal.set.what", "terminal.theEnd", "terminal.noEnding",
     // the windowed game
-    "game.backAt", "game.menu", "game.files", "game.reduceFlashing", "game.ok", "game.hint", "files.title", "files.close", "viewer.close", "viewer.play", "viewer.pause", "chat.a11y.list", "chat.a11y.robert", "chat.a11y.typing", "chat.a11y.rewind", "chat.a11y.replay",
-    "menu.back", "authors.site", "story.reload.changed", "story.reload.continue", "story.reload.restart",
+    "game.backAt", "game.menu", "game.files", "game.reduceFlashing", "game.ok", "game.hint",
+    "files.title", "files.close", "viewer.close", "viewer.play", "viewer.pause", "chat.a11y.list",
+    "chat.a11y.robert", "chat.a11y.typing", "chat.a11y.rewind", "chat.a11y.replay", "menu.back",
+    "authors.site", "story.reload.changed", "story.reload.continue", "story.reload.restart",
     "story.reload.later", "story.reload.broken", "story.reload.none", "story.reload.same"};
 
 // The tables that ship with the game read cleanly and hold exactly these keys in every language.
@@ -281,16 +289,17 @@ TEST(ShippedStrings, EveryLanguageHasTheInterfaceTable) {
         static const QRegularExpression place(QStringLiteral("%[1-9]"));
         auto places = [](const QString& text) {
             QStringList found;
-            for (const auto& match : place.globalMatch(text)) found << match.captured();
+            for (const auto& match : place.globalMatch(text))
+                found << match.captured();
             found.sort();
             return found;
         };
         EXPECT_EQ(places(russian.text(key)), places(english.text(key))) << qPrintable(key);
     }
-    for (const char* key : {"on", "off", "noFiles", "end2", "notebook4", "hint.11",
-                            "storage.recordsFailing", "storage.unavailable", "storage.waiting.full",
-                            "terminal.help",
-                            "terminal.robert", "terminal.settings", "terminal.theEnd"})
+    for (const char* key :
+         {"on", "off", "noFiles", "end2", "notebook4", "hint.11", "storage.recordsFailing",
+          "storage.unavailable", "storage.waiting.full", "terminal.help", "terminal.robert",
+          "terminal.settings", "terminal.theEnd"})
         EXPECT_NE(russian.text(key), english.text(key)) << key;
 }
 

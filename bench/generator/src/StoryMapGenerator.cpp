@@ -23,7 +23,9 @@ public:
         return v % n;
     }
     bool oneIn(std::uint32_t n) { return below(n) == 0; }
-    template <class T, std::size_t N> const T& pick(const std::array<T, N>& a) { return a[below(N)]; }
+    template <class T, std::size_t N> const T& pick(const std::array<T, N>& a) {
+        return a[below(N)];
+    }
 
 private:
     std::mt19937 gen_;
@@ -57,9 +59,22 @@ constexpr std::array<std::string_view, 24> robertLines{
 };
 
 constexpr std::array<std::string_view, 16> answerLines{
-    "Yes", "No", "Who are you?", "Go to the lighthouse", "Stay where you are!", "I don't know...",
-    "Tell me more", "Run!", "Да", "Нет", "Кто ты?", "Иди к маяку", "Оставайся на месте!",
-    "Не знаю...", "Расскажи подробнее", "Беги!",
+    "Yes",
+    "No",
+    "Who are you?",
+    "Go to the lighthouse",
+    "Stay where you are!",
+    "I don't know...",
+    "Tell me more",
+    "Run!",
+    "Да",
+    "Нет",
+    "Кто ты?",
+    "Иди к маяку",
+    "Оставайся на месте!",
+    "Не знаю...",
+    "Расскажи подробнее",
+    "Беги!",
 };
 
 constexpr std::array<std::string_view, 12> artefactLines{
@@ -78,12 +93,15 @@ constexpr std::array<std::string_view, 12> artefactLines{
 };
 
 constexpr std::array<std::string_view, 8> systemLines{
-    "Robert is offline", "Robert is typing...", "Connection lost", "Robert added you to \"Island\"",
-    "Роберт не в сети", "Роберт печатает...", "Соединение потеряно", "Роберт отправил фото",
+    "Robert is offline",   "Robert is typing...",
+    "Connection lost",     "Robert added you to \"Island\"",
+    "Роберт не в сети",    "Роберт печатает...",
+    "Соединение потеряно", "Роберт отправил фото",
 };
 
 constexpr std::array<std::string_view, 6> conditionLines{
-    "<!letter, key>", "<key>", "<!photo_house>", "<letter, music.3>", "<!noise>", "<point, !offline.2>",
+    "<!letter, key>",    "<key>",    "<!photo_house>",
+    "<letter, music.3>", "<!noise>", "<point, !offline.2>",
 };
 
 struct Tree {
@@ -100,8 +118,10 @@ struct Tree {
         lastChild.push_back(-1);
         nextSibling.push_back(-1);
         if (p >= 0) {
-            if (lastChild[p] < 0) firstChild[p] = i;
-            else nextSibling[lastChild[p]] = i;
+            if (lastChild[p] < 0)
+                firstChild[p] = i;
+            else
+                nextSibling[lastChild[p]] = i;
             lastChild[p] = i;
         }
         return i;
@@ -137,16 +157,17 @@ Tree buildTree(Rng& rng, int total, std::vector<int>& topLevel) {
                     int first = -1;
                     for (int i = 0; i < k; ++i) {
                         int a = t.add(tip, Kind::answer);
-                        if (i == 0) first = a;
+                        if (i == 0)
+                            first = a;
                         else if (remaining > 2 && rng.oneIn(2))
                             work.push_back({a, 1 + int(rng.below(remaining / 2))});
                     }
                     tip = first;
                 } else {
-                    Kind k = roll < 84 ? Kind::robert
-                           : roll < 91 ? Kind::artefact
-                           : roll < 96 ? Kind::system
-                                       : Kind::condition;
+                    Kind k = roll < 84   ? Kind::robert
+                             : roll < 91 ? Kind::artefact
+                             : roll < 96 ? Kind::system
+                                         : Kind::condition;
                     tip = t.add(tip, k);
                 }
                 --remaining;
@@ -159,12 +180,23 @@ Tree buildTree(Rng& rng, int total, std::vector<int>& topLevel) {
 void appendEscaped(std::string& out, std::string_view text) {
     for (char c : text) {
         switch (c) {
-        case '&': out += "&amp;"; break;
-        case '<': out += "&lt;"; break;
-        case '>': out += "&gt;"; break;
-        case '"': out += "&quot;"; break;
-        case '\n': out += "&#xa;"; break;
-        default: out += c;
+        case '&':
+            out += "&amp;";
+            break;
+        case '<':
+            out += "&lt;";
+            break;
+        case '>':
+            out += "&gt;";
+            break;
+        case '"':
+            out += "&quot;";
+            break;
+        case '\n':
+            out += "&#xa;";
+            break;
+        default:
+            out += c;
         }
     }
 }
@@ -179,28 +211,43 @@ std::string nodeText(Rng& rng, Kind kind) {
             text += rng.pick(robertLines);
         }
         break;
-    case Kind::answer: text = rng.pick(answerLines); break;
-    case Kind::artefact: text = rng.pick(artefactLines); break;
-    case Kind::system: text = rng.pick(systemLines); break;
-    case Kind::condition: text = rng.pick(conditionLines); break;
+    case Kind::answer:
+        text = rng.pick(answerLines);
+        break;
+    case Kind::artefact:
+        text = rng.pick(artefactLines);
+        break;
+    case Kind::system:
+        text = rng.pick(systemLines);
+        break;
+    case Kind::condition:
+        text = rng.pick(conditionLines);
+        break;
     }
     return text;
 }
 
 const char* colorOf(Rng& rng, Kind kind) {
     switch (kind) {
-    case Kind::robert: return rng.oneIn(4) ? "#000000" : nullptr;
-    case Kind::answer: return "#FF0303";
-    case Kind::artefact: return "#0000FF";
-    case Kind::system: return "#038003";
-    case Kind::condition: return "#984807";
+    case Kind::robert:
+        return rng.oneIn(4) ? "#000000" : nullptr;
+    case Kind::answer:
+        return "#FF0303";
+    case Kind::artefact:
+        return "#0000FF";
+    case Kind::system:
+        return "#038003";
+    case Kind::condition:
+        return "#984807";
     }
     return nullptr;
 }
 
 class IdMaker {
 public:
-    IdMaker(Rng& rng, int expected) : rng_(rng) { used_.reserve(std::size_t(expected) * 5 / 4 + 16); }
+    IdMaker(Rng& rng, int expected) : rng_(rng) {
+        used_.reserve(std::size_t(expected) * 5 / 4 + 16);
+    }
 
     std::string central() {
         central_ = "ID_" + std::to_string(1000000000 + rng_.below(1000000000));
@@ -214,11 +261,13 @@ public:
         for (;;) {
             std::string id;
             if (!earlier.empty() && rng_.oneIn(40)) {
-                id = earlier[rng_.below(std::uint32_t(earlier.size()))] + char('0' + rng_.below(10));
+                id =
+                    earlier[rng_.below(std::uint32_t(earlier.size()))] + char('0' + rng_.below(10));
             } else {
                 int digits = rng_.oneIn(10) ? 2 + int(rng_.below(7)) : 9 + int(rng_.below(2));
                 std::uint64_t limit = 1;
-                for (int i = 0; i < digits; ++i) limit *= 10;
+                for (int i = 0; i < digits; ++i)
+                    limit *= 10;
                 id = "ID_" + std::to_string(rng_.below64(limit));
             }
             // Never part of the central node's id, whose match would hide the whole story.
@@ -241,7 +290,9 @@ private:
 };
 
 // One space a level keeps deep chains readable without doubling the file.
-void indent(std::string& out, int depth) { out.append(std::size_t(depth), ' '); }
+void indent(std::string& out, int depth) {
+    out.append(std::size_t(depth), ' ');
+}
 
 } // namespace
 
@@ -256,7 +307,8 @@ GeneratedMap generateStoryMap(const MapOptions& options) {
     const std::string centralId = ids.central();
     std::vector<std::string> nodeIds;
     nodeIds.reserve(n);
-    for (int i = 0; i < n; ++i) nodeIds.push_back(ids.story(nodeIds));
+    for (int i = 0; i < n; ++i)
+        nodeIds.push_back(ids.story(nodeIds));
 
     GeneratedMap map;
     std::string& out = map.xml;
@@ -277,7 +329,8 @@ GeneratedMap generateStoryMap(const MapOptions& options) {
         bool closing;
     };
     std::vector<Frame> stack;
-    for (auto it = topLevel.rbegin(); it != topLevel.rend(); ++it) stack.push_back({*it, 1, false});
+    for (auto it = topLevel.rbegin(); it != topLevel.rend(); ++it)
+        stack.push_back({*it, 1, false});
     std::uint64_t clock = epoch + 1000;
     map.ids.reserve(n);
     while (!stack.empty()) {
@@ -312,7 +365,8 @@ GeneratedMap generateStoryMap(const MapOptions& options) {
 
         std::string inner;
         const int childDepth = f.depth + 1;
-        if (options.arrowLinkEvery > 0 && n > 1 && rng.oneIn(std::uint32_t(options.arrowLinkEvery))) {
+        if (options.arrowLinkEvery > 0 && n > 1 &&
+            rng.oneIn(std::uint32_t(options.arrowLinkEvery))) {
             int links = rng.oneIn(20) ? 3 : rng.oneIn(6) ? 2 : 1;
             for (int l = 0; l < links; ++l) {
                 int dest = int(rng.below(std::uint32_t(n - 1)));
@@ -339,7 +393,8 @@ GeneratedMap generateStoryMap(const MapOptions& options) {
         }
         if (rng.oneIn(25)) {
             indent(inner, childDepth);
-            inner += rng.oneIn(2) ? "<icon BUILTIN=\"yes\"/>\n" : "<icon BUILTIN=\"messagebox_warning\"/>\n";
+            inner += rng.oneIn(2) ? "<icon BUILTIN=\"yes\"/>\n"
+                                  : "<icon BUILTIN=\"messagebox_warning\"/>\n";
         }
 
         if (inner.empty() && tree.firstChild[i] < 0) {
@@ -351,7 +406,8 @@ GeneratedMap generateStoryMap(const MapOptions& options) {
         stack.push_back({i, f.depth, true});
         // Children go on the stack last-first so they come off in document order.
         std::size_t mark = stack.size();
-        for (int c = tree.firstChild[i]; c >= 0; c = tree.nextSibling[c]) stack.push_back({c, childDepth, false});
+        for (int c = tree.firstChild[i]; c >= 0; c = tree.nextSibling[c])
+            stack.push_back({c, childDepth, false});
         std::reverse(stack.begin() + std::ptrdiff_t(mark), stack.end());
     }
     out += "</node>\n</map>\n";

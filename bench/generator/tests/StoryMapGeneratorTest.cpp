@@ -17,7 +17,8 @@ using storymapgen::MapOptions;
 TEST(StoryMapGenerator, SameSeedSameBytesOtherSeedOtherBytes) {
     const MapOptions a{500, 7, 25};
     EXPECT_EQ(storymapgen::generateStoryMap(a).xml, storymapgen::generateStoryMap(a).xml);
-    EXPECT_NE(storymapgen::generateStoryMap(a).xml, storymapgen::generateStoryMap({500, 8, 25}).xml);
+    EXPECT_NE(storymapgen::generateStoryMap(a).xml,
+              storymapgen::generateStoryMap({500, 8, 25}).xml);
 }
 
 struct Walked {
@@ -64,7 +65,9 @@ TEST(StoryMapGenerator, ParsedMapMatchesWhatItReports) {
     for (const auto& options : cases) {
         SCOPED_TRACE(testing::Message() << "nodes " << options.nodes << " seed " << options.seed);
         const GeneratedMap map = storymapgen::generateStoryMap(options);
-        const auto doc = treeloom::Treeloom::config([](auto& o) { o.detectParsingErrors = true; }).parse(map.xml);
+        const auto doc = treeloom::Treeloom::config([](auto& o) {
+                             o.detectParsingErrors = true;
+                         }).parse(map.xml);
         ASSERT_EQ(doc.parsingError(), nullptr) << doc.parsingError()->description();
         const auto central = doc["map"]["node"].element();
         ASSERT_NE(central, nullptr);
@@ -78,7 +81,8 @@ TEST(StoryMapGenerator, ParsedMapMatchesWhatItReports) {
 
         const std::set<std::string> unique(map.ids.begin(), map.ids.end());
         EXPECT_EQ(unique.size(), map.ids.size());
-        for (const auto& d : w.destinations) EXPECT_TRUE(unique.count(d)) << d;
+        for (const auto& d : w.destinations)
+            EXPECT_TRUE(unique.count(d)) << d;
         if (options.nodes >= 1000) {
             EXPECT_FALSE(map.idsWithArrowLinks.empty());
             bool prefixPair = false;

@@ -11,8 +11,8 @@ namespace panekit {
 class SpinnerViewController : public std::enable_shared_from_this<SpinnerViewController> {
 public:
     struct ViewModel {
-        ViewModel(std::function<void()> presentingClosure, std::shared_ptr<Dynamic<bool>> isCondition,
-                  bool isShowDismissButton)
+        ViewModel(std::function<void()> presentingClosure,
+                  std::shared_ptr<Dynamic<bool>> isCondition, bool isShowDismissButton)
             : isCondition(std::move(isCondition)), presentingClosure(std::move(presentingClosure)),
               isShowDismissButton(isShowDismissButton) {}
         std::shared_ptr<Dynamic<bool>> isCondition; // nothing to wait for when absent

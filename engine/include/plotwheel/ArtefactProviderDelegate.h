@@ -14,7 +14,8 @@ class ArtefactProviderDelegate {
 public:
     virtual ~ArtefactProviderDelegate() = default;
     // Completes once, never fails; the records may come in any order.
-    virtual vesperholm::async::Future<std::vector<ArtefactWithoutElement>> artefactsWithName(const std::string& name) = 0;
+    virtual vesperholm::async::Future<std::vector<ArtefactWithoutElement>>
+    artefactsWithName(const std::string& name) = 0;
 };
 
 } // namespace plotwheel

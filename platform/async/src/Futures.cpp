@@ -62,7 +62,8 @@ public:
             jobs_.clear(); // at exit, nothing queued is run against half-destroyed globals
         }
         wake_.notify_all();
-        for (auto& t : threads_) t.join();
+        for (auto& t : threads_)
+            t.join();
     }
 
     void start(std::function<void()> job) {
@@ -184,12 +185,20 @@ void runInline(std::function<void()> job) {
     inlineJobs = nullptr;
 }
 
-bool runningInline() { return inlineJobs != nullptr; }
+bool runningInline() {
+    return inlineJobs != nullptr;
+}
 
-bool backgroundBusy() { return pool().busy(); }
+bool backgroundBusy() {
+    return pool().busy();
+}
 
-bool mainQueuePending() { return !mainMailbox().empty(); }
+bool mainQueuePending() {
+    return !mainMailbox().empty();
+}
 
-void waitForBackground() { pool().waitUntilIdle(); }
+void waitForBackground() {
+    pool().waitUntilIdle();
+}
 
 } // namespace vesperholm::async

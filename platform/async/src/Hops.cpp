@@ -41,7 +41,9 @@ HopScope::HopScope(const Hop& carried) : saved_(current) {
     if (told) told(current.chain, current.hops);
 }
 
-HopScope::~HopScope() { current = saved_; }
+HopScope::~HopScope() {
+    current = saved_;
+}
 
 std::function<void()> carryingHop(std::function<void()> job) {
     return [hop = currentHop(), job = std::move(job)]() mutable {

@@ -27,9 +27,13 @@ void add(std::int64_t delta) {
 }
 } // namespace
 
-void workHandedOver() { add(1); }
+void workHandedOver() {
+    add(1);
+}
 
-void workDone() { add(-1); }
+void workDone() {
+    add(-1);
+}
 
 std::int64_t workInFlight() {
     auto& c = count();

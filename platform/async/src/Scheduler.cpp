@@ -33,13 +33,16 @@ qint64 monotonicMilliseconds() {
 }
 } // namespace
 
-void Scheduler::after(Duration delay, std::weak_ptr<const void> owner, std::function<void()> action) {
-    schedule(delay, [owner] { return !owner.expired(); }, carryingHop(std::move(action)));
+void Scheduler::after(Duration delay, std::weak_ptr<const void> owner,
+                      std::function<void()> action) {
+    schedule(
+        delay, [owner] { return !owner.expired(); }, carryingHop(std::move(action)));
 }
 
 void Scheduler::after(Duration delay, const QObject* owner, std::function<void()> action) {
     QPointer<const QObject> guard(owner);
-    schedule(delay, [guard] { return !guard.isNull(); }, carryingHop(std::move(action)));
+    schedule(
+        delay, [guard] { return !guard.isNull(); }, carryingHop(std::move(action)));
 }
 
 QDateTime Scheduler::wallClock() {
@@ -116,7 +119,8 @@ void armTimer(qint64 milliseconds, std::function<bool()> alive, std::function<vo
 }
 } // namespace
 
-void RealScheduler::schedule(Duration delay, std::function<bool()> alive, std::function<void()> action) {
+void RealScheduler::schedule(Duration delay, std::function<bool()> alive,
+                             std::function<void()> action) {
     auto* app = QCoreApplication::instance();
     if (!app) return; // no main queue to run on
     const auto real = static_cast<qint64>(static_cast<double>(delay.count()) / scale_);
@@ -176,8 +180,10 @@ QDateTime VirtualScheduler::now() const {
     return state_->now;
 }
 
-void VirtualScheduler::schedule(Duration delay, std::function<bool()> alive, std::function<void()> action) {
-    state_->add(now().addMSecs(std::max<qint64>(0, delay.count())), {std::move(alive), std::move(action), 0});
+void VirtualScheduler::schedule(Duration delay, std::function<bool()> alive,
+                                std::function<void()> action) {
+    state_->add(now().addMSecs(std::max<qint64>(0, delay.count())),
+                {std::move(alive), std::move(action), 0});
 }
 
 std::unique_ptr<Timer> VirtualScheduler::every(Duration interval, std::function<void()> action) {
@@ -244,6 +250,8 @@ void VirtualScheduler::advanceTo(const QDateTime& moment) {
     settle();
 }
 
-void VirtualScheduler::advance(Duration by) { advanceTo(now().addMSecs(by.count())); }
+void VirtualScheduler::advance(Duration by) {
+    advanceTo(now().addMSecs(by.count()));
+}
 
 } // namespace vesperholm::async

@@ -127,7 +127,8 @@ TEST(Hops, AChainCountsEveryChangeOfThread) {
 TEST(Futures, WhenAllKeepsListOrderWhateverTheArrivalOrder) {
     std::vector<Promise<std::string>> promises(3);
     std::vector<Future<std::string>> futures;
-    for (auto& p : promises) futures.push_back(p.future());
+    for (auto& p : promises)
+        futures.push_back(p.future());
     auto all = whenAll(futures);
     for (int i : {2, 0, 1}) {
         EXPECT_FALSE(all.isFinished());
@@ -147,7 +148,8 @@ TEST(Futures, ZipAndChainedFutures) {
     a.resolve(1);
     EXPECT_EQ(both.result(), std::make_pair(1, std::string("b")));
 
-    auto chained = ready(2).thenAsync([](int v) { return ready(v * 10).then([](int w) { return w + 1; }); });
+    auto chained =
+        ready(2).thenAsync([](int v) { return ready(v * 10).then([](int w) { return w + 1; }); });
     ASSERT_TRUE(runMainQueueUntil([&] { return chained.isFinished(); }));
     EXPECT_EQ(chained.result(), 21);
 }
@@ -164,7 +166,8 @@ TEST(Futures, OnlyTheFirstValueCountsAndUnfulfilledPromisesRunNothing) {
         Promise<int> dropped;
         dropped.future().then([&](int) { ran = true; });
     }
-    for (int i = 0; i < 20; ++i) QCoreApplication::processEvents();
+    for (int i = 0; i < 20; ++i)
+        QCoreApplication::processEvents();
     vesperholm::async::waitForBackground();
     EXPECT_FALSE(ran);
     EXPECT_FALSE(gathered.isFinished());

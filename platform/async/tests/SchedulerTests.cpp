@@ -5,7 +5,6 @@
 
 #include <QThread>
 
-
 #include <gtest/gtest.h>
 
 using namespace vesperholm::async;
@@ -18,7 +17,8 @@ TEST(VirtualScheduler, FiresDelaysInDueOrderWithoutWaiting) {
     const QDateTime start = clock.now();
     auto owner = std::make_shared<int>(0);
     std::vector<std::string> fired;
-    clock.after(8h, owner, [&] { fired.push_back("8h at " + std::to_string(start.secsTo(clock.now()))); });
+    clock.after(8h, owner,
+                [&] { fired.push_back("8h at " + std::to_string(start.secsTo(clock.now()))); });
     clock.after(3s, owner, [&] { fired.push_back("3s"); });
     clock.after(3s, owner, [&] { fired.push_back("3s second"); });
     clock.after(1s, owner, [&] {

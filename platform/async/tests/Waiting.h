@@ -3,7 +3,8 @@
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 
-// Runs the main queue until the condition holds; the deadline only stops a broken test from hanging.
+// Runs the main queue until the condition holds; the deadline only stops a broken test from
+// hanging.
 template <class Condition> bool runMainQueueUntil(Condition done) {
     QDeadlineTimer deadline(30000);
     while (!done()) {

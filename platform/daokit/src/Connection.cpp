@@ -82,7 +82,8 @@ std::string validated(const Schema& schema) {
     if (!hasId) return "the table " + schema.table + " has no text column id";
     for (const auto& k : schema.key) {
         bool known = false;
-        for (const auto& c : schema.columns) known = known || c.name == k;
+        for (const auto& c : schema.columns)
+            known = known || c.name == k;
         if (!known) return "the key column " + k + " of " + schema.table + " is not a column";
     }
     return schema.key.empty() ? "the table " + schema.table + " has no key" : std::string();
@@ -472,7 +473,8 @@ int Connection::verify(const Schema& schema, std::string& error) {
     }
     std::sort(key.begin(), key.end());
     std::vector<std::string> keyColumns;
-    for (auto& [place, name] : key) keyColumns.push_back(std::move(name));
+    for (auto& [place, name] : key)
+        keyColumns.push_back(std::move(name));
     if (keyColumns != schema.key) {
         error = "the table " + schema.table + " is not kept by the key it needs";
         return SQLITE_CORRUPT;

@@ -47,7 +47,8 @@ public:
     int put(const Schema& schema, const std::vector<Row>& rows, std::string& error);
     int erase(const Schema& schema, const std::optional<Filter>& filter, std::string& error);
     // Whether a table already in the file has every column of the schema and its key; a table not
-    // there yet is fine (it is made on first use). SQLITE_CORRUPT, saying what is missing, when not.
+    // there yet is fine (it is made on first use). SQLITE_CORRUPT, saying what is missing, when
+    // not.
     int verify(const Schema& schema, std::string& error);
     // In store order.
     int fetch(const Schema& schema, const std::optional<Filter>& filter, std::vector<Row>& rows,

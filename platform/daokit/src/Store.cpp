@@ -169,15 +169,16 @@ struct Store::Private : std::enable_shared_from_this<Private> {
 
     // Touched only on the store's thread.
     std::unique_ptr<Connection> own;
-    int tries = 0;                   // of the write waiting now
-    std::optional<Error> waitingOn;  // what it waits on, as last told
+    int tries = 0;                  // of the write waiting now
+    std::optional<Error> waitingOn; // what it waits on, as last told
 
     bool onStoreThread() const { return std::this_thread::get_id() == thread.get_id(); }
 
     // Under the lock, after every change: counted while it has work it can do now. A write that
     // waits is not, or a virtual clock could never move on to its next try.
     void recount() {
-        const bool busy = !stopping && (running || (!queue.empty() && (!waiting || queue.front().urgent)));
+        const bool busy =
+            !stopping && (running || (!queue.empty() && (!waiting || queue.front().urgent)));
         if (busy == counted) return;
         counted = busy;
         if (busy)
@@ -230,7 +231,8 @@ struct Store::Private : std::enable_shared_from_this<Private> {
             running = false;
             if (!done) {
                 // Back at the head, behind only what must run even while it waits.
-                auto at = std::find_if(queue.begin(), queue.end(), [](const Job& j) { return !j.urgent; });
+                auto at = std::find_if(queue.begin(), queue.end(),
+                                       [](const Job& j) { return !j.urgent; });
                 queue.insert(at, std::move(job));
                 waiting = true;
                 scheduleTry();
@@ -269,7 +271,8 @@ struct Store::Private : std::enable_shared_from_this<Private> {
             std::lock_guard guard(lock);
             observers = this->*list;
         }
-        for (const auto& observer : observers) observer(args...);
+        for (const auto& observer : observers)
+            observer(args...);
     }
 
     // On the store's thread: a write failed in a way that may clear.
@@ -278,7 +281,8 @@ struct Store::Private : std::enable_shared_from_this<Private> {
         const bool news = !waitingOn || waitingOn->kind() != error.kind();
         waitingOn = error;
         if (!news) return;
-        warn(QStringLiteral("daokit: %1: writes wait (%2: %3); each is tried again until it is stored")
+        warn(QStringLiteral(
+                 "daokit: %1: writes wait (%2: %3); each is tried again until it is stored")
                  .arg(configuration.path, QLatin1String(Error::name(error.kind())),
                       QString::fromStdString(error.message())));
         tell(&Private::healthObservers, std::optional<Error>(error));
@@ -405,11 +409,15 @@ async::Future<Result<Done>> Store::write(Transaction transaction, std::function<
             promise.resolve(std::move(failure));
             return true;
         },
-        [promise] { promise.resolve(Error(Error::Kind::gone, "the record store closed before it could store this")); });
+        [promise] {
+            promise.resolve(
+                Error(Error::Kind::gone, "the record store closed before it could store this"));
+        });
     return future;
 }
 
-async::Future<Result<std::vector<Row>>> Store::fetch(const Schema& schema, std::optional<Filter> filter) {
+async::Future<Result<std::vector<Row>>> Store::fetch(const Schema& schema,
+                                                     std::optional<Filter> filter) {
     async::Promise<Result<std::vector<Row>>> promise;
     auto future = promise.future();
     Private* d = d_.get();
@@ -419,8 +427,10 @@ async::Future<Result<std::vector<Row>>> Store::fetch(const Schema& schema, std::
             int code = SQLITE_OK;
             std::vector<Row> rows;
             Connection* connection = d->ownConnection(code, error);
-            if (connection) code = connection->fetch(schema, filter, rows, error);
-            else if (code == SQLITE_OK) code = SQLITE_CANTOPEN;
+            if (connection)
+                code = connection->fetch(schema, filter, rows, error);
+            else if (code == SQLITE_OK)
+                code = SQLITE_CANTOPEN;
             const auto what = [&] { return "fetch from " + schema.table + where(filter); };
             if (code == SQLITE_OK) {
                 d->failures.succeeded(what);
@@ -432,7 +442,10 @@ async::Future<Result<std::vector<Row>>> Store::fetch(const Schema& schema, std::
             }
             return true;
         },
-        [promise] { promise.resolve(Error(Error::Kind::gone, "the record store closed before it could answer")); });
+        [promise] {
+            promise.resolve(
+                Error(Error::Kind::gone, "the record store closed before it could answer"));
+        });
     return future;
 }
 
@@ -457,7 +470,10 @@ async::Future<Result<Done>> Store::verify(std::vector<Schema> schemas) {
             promise.resolve(Done{});
             return true;
         },
-        [promise] { promise.resolve(Error(Error::Kind::gone, "the record store closed before it could answer")); });
+        [promise] {
+            promise.resolve(
+                Error(Error::Kind::gone, "the record store closed before it could answer"));
+        });
     return future;
 }
 
@@ -533,7 +549,8 @@ std::optional<QString> Store::setAside(const Configuration& configuration, std::
     // replayed into the next file made at the old name.
     const std::vector<const char*> suffixes = {"-wal", "-shm", "-journal", ""};
     QStringList names;
-    for (const char* suffix : suffixes) names << QLatin1String(suffix);
+    for (const char* suffix : suffixes)
+        names << QLatin1String(suffix);
     // Named for the person who finds it: the wall clock, not the story's.
     const QString kept = dataroot::keptAsidePath(path, async::Scheduler::wallClock(), names);
     std::vector<const char*> moved;

@@ -56,7 +56,9 @@ protected:
     }
     NoteDAO notes() const { return NoteDAO(std::make_shared<NoteTranslator>(), store()); }
 
-    void put(const std::vector<Note>& values) { ASSERT_TRUE(outcome(notes().persist(values)).ok()); }
+    void put(const std::vector<Note>& values) {
+        ASSERT_TRUE(outcome(notes().persist(values)).ok());
+    }
     std::vector<Note> all(std::optional<Filter> filter = std::nullopt) {
         auto read = outcome(notes().fetch(std::move(filter)));
         EXPECT_TRUE(read.ok()) << (read ? "" : read.error().message());
@@ -240,12 +242,14 @@ TEST_F(StoreTest, ATransactionIsStoredWholeOrNotAtAll) {
 
 TEST_F(StoreTest, HandlersRunWhereTheyWereAttached) {
     QThread* main = QThread::currentThread();
-    auto onMain = notes().fetch().then([main](const auto&) { return QThread::currentThread() == main; });
+    auto onMain =
+        notes().fetch().then([main](const auto&) { return QThread::currentThread() == main; });
     EXPECT_EQ(awaited(onMain), true);
 
     async::Future<bool> offMain = async::ready(false);
     std::thread([&] {
-        offMain = notes().fetch().then([main](const auto&) { return QThread::currentThread() != main; });
+        offMain =
+            notes().fetch().then([main](const auto&) { return QThread::currentThread() != main; });
     }).join();
     EXPECT_EQ(awaited(offMain), true);
 }
@@ -325,7 +329,8 @@ protected:
         }
         store()->observeHealth([this](const std::optional<Error>& waitingOn) {
             std::lock_guard guard(lock);
-            told.push_back(waitingOn ? std::optional<Error::Kind>(waitingOn->kind()) : std::nullopt);
+            told.push_back(waitingOn ? std::optional<Error::Kind>(waitingOn->kind())
+                                     : std::nullopt);
         });
     }
     ~WaitingStoreTest() override {
@@ -346,7 +351,9 @@ struct Fault {
     const char* label;
     Error::Kind kind;
     // Puts the fault in place; what it returns lifts it.
-    std::function<std::function<void()>(const daokit::Configuration&, std::shared_ptr<daokit::Store>&)> make;
+    std::function<std::function<void()>(const daokit::Configuration&,
+                                        std::shared_ptr<daokit::Store>&)>
+        make;
 };
 
 const Fault faults[] = {
@@ -360,14 +367,16 @@ const Fault faults[] = {
     // The failing disk is met by connections opened from now on: the store is opened anew over
     // it (and opens a fresh connection for each try).
     {"the disk is full", Error::Kind::full,
-     [](const daokit::Configuration& at, std::shared_ptr<daokit::Store>& held) -> std::function<void()> {
+     [](const daokit::Configuration& at,
+        std::shared_ptr<daokit::Store>& held) -> std::function<void()> {
          held.reset();
          auto disk = std::make_shared<FaultyDisk>(FaultyDisk::Fault::full);
          held = daokit::Store::forConfiguration(at);
          return [disk]() mutable { disk.reset(); };
      }},
     {"the file turned read-only", Error::Kind::readOnly,
-     [](const daokit::Configuration& at, std::shared_ptr<daokit::Store>& held) -> std::function<void()> {
+     [](const daokit::Configuration& at,
+        std::shared_ptr<daokit::Store>& held) -> std::function<void()> {
          held.reset();
          auto disk = std::make_shared<FaultyDisk>(FaultyDisk::Fault::readOnlyFile);
          held = daokit::Store::forConfiguration(at);

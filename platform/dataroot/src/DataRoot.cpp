@@ -18,7 +18,8 @@ QString shippedResources() {
     if (QCoreApplication::instance()) {
         const QString installed = QDir(QCoreApplication::applicationDirPath())
                                       .filePath(QStringLiteral("../share/vesperholm/resources"));
-        if (QFileInfo::exists(installed + QStringLiteral("/strings"))) return QDir::cleanPath(installed);
+        if (QFileInfo::exists(installed + QStringLiteral("/strings")))
+            return QDir::cleanPath(installed);
     }
     return QStringLiteral(VESPERHOLM_SOURCE_RESOURCES);
 }
@@ -26,10 +27,11 @@ QString shippedResources() {
 
 Roots Roots::standard() {
     using Paths = QStandardPaths;
-    return Roots{QDir(Paths::writableLocation(Paths::GenericDataLocation) + "/Vesperholm").absolutePath(),
-                 QDir(Paths::writableLocation(Paths::GenericConfigLocation) + "/Vesperholm/keychain")
-                     .absolutePath(),
-                 QDir(shippedResources()).absolutePath()};
+    return Roots{
+        QDir(Paths::writableLocation(Paths::GenericDataLocation) + "/Vesperholm").absolutePath(),
+        QDir(Paths::writableLocation(Paths::GenericConfigLocation) + "/Vesperholm/keychain")
+            .absolutePath(),
+        QDir(shippedResources()).absolutePath()};
 }
 
 Roots Roots::fromEnvironment(const QProcessEnvironment& environment) {
@@ -46,15 +48,25 @@ Roots Roots::overriddenBy(const Roots& given) const {
                  pick(resources, given.resources)};
 }
 
-QString Roots::dataFolder() const { return ensured(data); }
+QString Roots::dataFolder() const {
+    return ensured(data);
+}
 
-QString Roots::keychainFolder() const { return ensured(keychain); }
+QString Roots::keychainFolder() const {
+    return ensured(keychain);
+}
 
-QString Roots::documentsFolder() const { return ensured(data + "/Documents"); }
+QString Roots::documentsFolder() const {
+    return ensured(data + "/Documents");
+}
 
-QString Roots::stringsFolder() const { return QDir(resources).filePath(QStringLiteral("strings")); }
+QString Roots::stringsFolder() const {
+    return QDir(resources).filePath(QStringLiteral("strings"));
+}
 
-QString Roots::audioFolder() const { return QDir(resources).filePath(QStringLiteral("audio")); }
+QString Roots::audioFolder() const {
+    return QDir(resources).filePath(QStringLiteral("audio"));
+}
 
 QString keptAsidePath(const QString& path, const QDateTime& now, const QStringList& suffixes) {
     const QString stamp = now.toLocalTime().toString(QStringLiteral("yyyyMMdd-HHmmss"));
@@ -62,7 +74,8 @@ QString keptAsidePath(const QString& path, const QDateTime& now, const QStringLi
         QString candidate = path + QStringLiteral(".damaged-") + stamp;
         if (n > 1) candidate += QLatin1Char('-') + QString::number(n);
         bool free = true;
-        for (const auto& suffix : suffixes) free = free && !QFileInfo::exists(candidate + suffix);
+        for (const auto& suffix : suffixes)
+            free = free && !QFileInfo::exists(candidate + suffix);
         if (free) return candidate;
     }
 }

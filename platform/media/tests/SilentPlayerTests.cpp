@@ -30,12 +30,8 @@ QByteArray mp3Frames(int count) {
 
 class SilentPlayerTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        Scheduler::setShared(clock);
-    }
-    void TearDown() override {
-        Scheduler::setShared(nullptr);
-    }
+    void SetUp() override { Scheduler::setShared(clock); }
+    void TearDown() override { Scheduler::setShared(nullptr); }
 
     QString write(const QString& name, const QByteArray& content) {
         const QString path = QDir(folder.path()).filePath(name);

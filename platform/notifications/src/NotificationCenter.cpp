@@ -222,9 +222,9 @@ private:
 NotificationCenter::NotificationCenter(const QString& dataFolder,
                                        std::shared_ptr<Presenter> presenter,
                                        AuthorizationAsker asker)
-    : core_(std::make_shared<Core>(dataFolder, presenter ? std::move(presenter)
-                                             : std::make_shared<DesktopPresenter>(),
-                                   asker ? std::move(asker) : headlessAsker())) {
+    : core_(std::make_shared<Core>(
+          dataFolder, presenter ? std::move(presenter) : std::make_shared<DesktopPresenter>(),
+          asker ? std::move(asker) : headlessAsker())) {
     core_->deliverDue(true);
 }
 

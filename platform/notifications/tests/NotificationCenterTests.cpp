@@ -52,7 +52,8 @@ protected:
 
     // A start of the program: the centre comes up and shows what fell due meanwhile.
     std::unique_ptr<NotificationCenter> start(AuthorizationAsker asker = fixedAnswer(true)) {
-        auto center = std::make_unique<NotificationCenter>(roots.dataFolder(), presenter, std::move(asker));
+        auto center =
+            std::make_unique<NotificationCenter>(roots.dataFolder(), presenter, std::move(asker));
         clock->settle();
         return center;
     }

@@ -46,22 +46,25 @@ void ScreenSaverInhibitor::apply() {
             return;
         }
         asking_ = true;
-        auto call = bus.asyncCall(QDBusMessage::createMethodCall(service, path, service, QStringLiteral("Inhibit"))
-                                  << applicationName_ << QStringLiteral("playing"));
+        auto call = bus.asyncCall(
+            QDBusMessage::createMethodCall(service, path, service, QStringLiteral("Inhibit"))
+            << applicationName_ << QStringLiteral("playing"));
         auto* watcher = new QDBusPendingCallWatcher(call, this);
-        connect(watcher, &QDBusPendingCallWatcher::finished, this, [this](QDBusPendingCallWatcher* w) {
-            w->deleteLater();
-            asking_ = false;
-            QDBusPendingReply<uint> reply = *w;
-            if (reply.isError()) {
-                if (!unavailableReported_)
-                    qCInfo(screenSaverLog) << "the screen saver would not be held off:" << reply.error().message();
-                unavailableReported_ = true;
-                return;
-            }
-            cookie_ = reply.value();
-            apply();
-        });
+        connect(watcher, &QDBusPendingCallWatcher::finished, this,
+                [this](QDBusPendingCallWatcher* w) {
+                    w->deleteLater();
+                    asking_ = false;
+                    QDBusPendingReply<uint> reply = *w;
+                    if (reply.isError()) {
+                        if (!unavailableReported_)
+                            qCInfo(screenSaverLog) << "the screen saver would not be held off:"
+                                                   << reply.error().message();
+                        unavailableReported_ = true;
+                        return;
+                    }
+                    cookie_ = reply.value();
+                    apply();
+                });
     } else if (!wanted_ && cookie_) {
         bus.call(QDBusMessage::createMethodCall(service, path, service, QStringLiteral("UnInhibit"))
                      << *cookie_,

@@ -48,7 +48,8 @@ public:
         nfc_ = icu::Normalizer2::getNFCInstance(status);
         if (U_FAILURE(status)) nfc_ = nullptr;
         status = U_ZERO_ERROR;
-        graphemes_.reset(icu::BreakIterator::createCharacterInstance(icu::Locale::getRoot(), status));
+        graphemes_.reset(
+            icu::BreakIterator::createCharacterInstance(icu::Locale::getRoot(), status));
         if (U_FAILURE(status)) graphemes_.reset();
     }
 
@@ -88,7 +89,8 @@ public:
         graphemes_->setText(*unicode);
         std::size_t count = 0;
         graphemes_->first();
-        while (graphemes_->next() != icu::BreakIterator::DONE) ++count;
+        while (graphemes_->next() != icu::BreakIterator::DONE)
+            ++count;
         // The iterator keeps a reference: leave it on a string that outlives the call.
         graphemes_->setText(empty_);
         return count;

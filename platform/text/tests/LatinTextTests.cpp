@@ -16,7 +16,9 @@ struct Case {
     std::size_t graphemes; // of the result
 };
 
-void PrintTo(const Case& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const Case& c, std::ostream* os) {
+    *os << c.name;
+}
 
 const std::vector<Case>& cases() {
     static const std::vector<Case> all = {
@@ -54,13 +56,12 @@ TEST_P(LatinTextCases, transliteratesStripsAndCounts) {
     EXPECT_EQ(text->graphemeCount(*bare), c.graphemes);
 }
 
-INSTANTIATE_TEST_SUITE_P(Texts, LatinTextCases, testing::ValuesIn(cases()),
-                         [](const auto& info) {
-                             std::string name = info.param.name;
-                             for (char& ch : name)
-                                 if (ch == ' ') ch = '_';
-                             return name;
-                         });
+INSTANTIATE_TEST_SUITE_P(Texts, LatinTextCases, testing::ValuesIn(cases()), [](const auto& info) {
+    std::string name = info.param.name;
+    for (char& ch : name)
+        if (ch == ' ') ch = '_';
+    return name;
+});
 
 TEST(LatinText, countsGraphemesNotCodePoints) {
     auto text = icuLatinText();
@@ -76,7 +77,8 @@ TEST(LatinText, stripsEveryKindOfMark) {
 
 TEST(LatinText, refusesIllFormedUtf8) {
     auto text = icuLatinText();
-    for (std::string bad : {std::string("\xff"), std::string("ab\xc3"), std::string("\xed\xa0\x80")}) {
+    for (std::string bad :
+         {std::string("\xff"), std::string("ab\xc3"), std::string("\xed\xa0\x80")}) {
         EXPECT_FALSE(text->toLatin(bad)) << bad;
         EXPECT_FALSE(text->withoutMarks(bad)) << bad;
         EXPECT_FALSE(text->graphemeCount(bad)) << bad;
@@ -100,7 +102,8 @@ TEST(LatinText, givesTheSameFromSeveralThreads) {
                 if (text->toLatin(input) != expected || text->graphemeCount(input) != expectedCount)
                     ++mismatches[std::size_t(t)];
         });
-    for (auto& thread : threads) thread.join();
+    for (auto& thread : threads)
+        thread.join();
     EXPECT_EQ(mismatches, std::vector<int>(4, 0));
 }
 

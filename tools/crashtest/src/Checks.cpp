@@ -153,8 +153,8 @@ std::optional<StorageTexts> StorageTexts::read(const QString& table, QString& er
     for (const auto& [key, text] : texts) {
         if (!key.startsWith(QLatin1String("storage.")) || key == QLatin1String("storage.alert.ok"))
             continue;
-        const bool refusal = key == QLatin1String("storage.locked") ||
-                             key == QLatin1String("storage.unavailable");
+        const bool refusal =
+            key == QLatin1String("storage.locked") || key == QLatin1String("storage.unavailable");
         (refusal ? found.refusals : found.alerts) << head(text);
     }
     found.newStory = texts[QStringLiteral("terminal.newStory")].trimmed();

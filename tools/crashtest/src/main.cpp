@@ -866,9 +866,10 @@ void listSome(const QStringList& items, int most = 5) {
 int main(int argc, char* argv[]) {
     vesperholm::program::CommandLine parser(
         QStringLiteral("vesperholm-crashtest"),
-        QStringLiteral("Stops the terminal client again and again while it plays a story, puts it through "
-                       "storage faults, and compares the stored chat, artefacts and endings with an "
-                       "uninterrupted run of the same seed."));
+        QStringLiteral(
+            "Stops the terminal client again and again while it plays a story, puts it through "
+            "storage faults, and compares the stored chat, artefacts and endings with an "
+            "uninterrupted run of the same seed."));
     QCommandLineOption client("client", "The terminal client.", "file", VESPERHOLM_TERMINAL_CLIENT);
     QCommandLineOption resources("resources", "The resources folder the client plays from.", "dir",
                                  VESPERHOLM_RESOURCES);
@@ -912,8 +913,8 @@ int main(int argc, char* argv[]) {
     QCommandLineOption clean("clean", "Remove the work folder when nothing differs.");
     QCommandLineOption letTimeRunOut("let-time-run-out",
                                      "Both runs leave a choice that answers itself to do so.");
-    parser.add({client, resources, story, seed, kills, quits, offline, timeScale, idle, faultList, spans,
-                spanLength, settle, expect, shim, work, clean, letTimeRunOut});
+    parser.add({client, resources, story, seed, kills, quits, offline, timeScale, idle, faultList,
+                spans, spanLength, settle, expect, shim, work, clean, letTimeRunOut});
     if (auto status = parser.read(argc, argv)) return *status;
     QCoreApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("vesperholm-crashtest"));
@@ -968,7 +969,8 @@ int main(int argc, char* argv[]) {
         else
             return usage("--expect takes kept-aside, alerts and new-story, not " + name);
     }
-    if (!QFileInfo(s.resources).isDir()) return usage("--resources: no folder " + parser.value(resources));
+    if (!QFileInfo(s.resources).isDir())
+        return usage("--resources: no folder " + parser.value(resources));
     QString error;
     auto texts = StorageTexts::read(s.resources + "/strings/en/Localizable.ts", error);
     if (!texts) return usage(error);

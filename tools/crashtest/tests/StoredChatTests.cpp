@@ -75,7 +75,8 @@ TEST(CompareTest, TheSameLineUnderAnotherIdIsReported) {
 // Written by the game's own services, read as the crash test reads it.
 TEST(StoredChatTest, ReadsTheChatInShownOrderAndTheEndingsList) {
     TemporaryRoots roots;
-    auto records = Records::open(daokit::Store::forConfiguration(DatabaseHelper::configuration(roots.dataFolder())))
+    auto records = Records::open(daokit::Store::forConfiguration(
+                                     DatabaseHelper::configuration(roots.dataFolder())))
                        .result()
                        .value();
     MessagesService messages(records);
@@ -94,7 +95,9 @@ TEST(StoredChatTest, ReadsTheChatInShownOrderAndTheEndingsList) {
                            line("M4", "not yet", TellerType::robert, 9, false)})
                     .result()
                     .ok());
-    ASSERT_TRUE(artifacts.save({{"A2", "A2", "noise", false, true, at(4)}, {"A1", "A1", "lamp", true, true, at(2)}})
+    ASSERT_TRUE(artifacts
+                    .save({{"A2", "A2", "noise", false, true, at(4)},
+                           {"A1", "A1", "lamp", true, true, at(2)}})
                     .result()
                     .ok());
     DefaultsSettings::inFolders(roots.dataFolder(), roots.keychainFolder())->setEndings({"3", "7"});

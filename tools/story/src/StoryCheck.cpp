@@ -548,14 +548,16 @@ void Checker::flow() {
         }
         for (const auto& round : cycles(forced)) {
             // Forced all the way round: the endless loop above.
-            if (std::all_of(round.begin(), round.end(), [&](int c) { return next[std::size_t(c)] >= 0; }))
+            if (std::all_of(round.begin(), round.end(),
+                            [&](int c) { return next[std::size_t(c)] >= 0; }))
                 continue;
             // An artefact on the way that a condition reads can close the round.
             bool closes = std::any_of(round.begin(), round.end(), [&](int c) {
                 if (!deliversArtefacts(c)) return false;
                 const auto& items = items_[std::size_t(c)];
-                return std::any_of(items.begin(), items.end(),
-                                   [&](const StatedName& item) { return tested_.count(item.name) > 0; });
+                return std::any_of(items.begin(), items.end(), [&](const StatedName& item) {
+                    return tested_.count(item.name) > 0;
+                });
             });
             if (closes) continue;
             std::string ids;
@@ -580,7 +582,8 @@ void Checker::flow() {
         for (int c : component)
             ids += (ids.empty() ? "" : ", ") + m_.nodes[std::size_t(c)].id;
         add(component.front(), Severity::error, "condition-loop",
-            "condition nodes lead back into themselves (" + ids + "): the engine follows them only " +
+            "condition nodes lead back into themselves (" + ids +
+                "): the engine follows them only " +
                 std::to_string(plotwheel::Driver::maxConditionNesting) + " deep");
     }
 
@@ -836,15 +839,18 @@ std::optional<std::string> refusalToPlay(const std::string& bytes, const std::st
     }
     std::string listed = formatFindings(first);
     listed.erase(listed.rfind('\n', listed.size() - 2) + 1); // the summary line
-    std::string out = "the story file " + fileName + " does not check: " + std::to_string(errors) +
-                      (errors == 1 ? " error" : " errors") +
-                      (errors > int(shown) ? ", the first " + std::to_string(shown) : std::string()) +
-                      ":\n" + listed;
+    std::string out =
+        "the story file " + fileName + " does not check: " + std::to_string(errors) +
+        (errors == 1 ? " error" : " errors") +
+        (errors > int(shown) ? ", the first " + std::to_string(shown) : std::string()) + ":\n" +
+        listed;
     if (colourCase)
         out += "Freeplane saves the colours of answers and artefacts in lower case; put them back "
-               "with:\n  vesperholm-story fix " + fileName + "\n";
+               "with:\n  vesperholm-story fix " +
+               fileName + "\n";
     out += "Every finding:\n  vesperholm-story check " + fileName +
-           " --skip translations\nTo play it as it is all the same, start the game with --play-broken.";
+           " --skip translations\nTo play it as it is all the same, start the game with "
+           "--play-broken.";
     return out;
 }
 

@@ -12,7 +12,7 @@ namespace {
 
 // The colours that give a node its kind, as the engine compares them.
 constexpr std::array<std::string_view, 6> kindColours = {"#000000", "#FF0303", "#0000FF",
-                                                          "#038003", "#984807", "#800303"};
+                                                         "#038003", "#984807", "#800303"};
 
 std::string_view kindColourLike(std::string_view colour) {
     for (auto known : kindColours)
@@ -29,7 +29,8 @@ bool isNameChar(char c) {
 
 int FixResult::changed() const {
     int n = 0;
-    for (const auto& [what, count] : colours) n += count;
+    for (const auto& [what, count] : colours)
+        n += count;
     return n;
 }
 
@@ -44,11 +45,12 @@ FixResult fixStory(const std::string& bytes) {
         out.append(bytes, at, open - at);
         // Comments, CDATA and processing instructions are copied whole.
         bool copied = false;
-        for (auto [begin, end] : {std::pair{"<!--", "-->"}, std::pair{"<![CDATA[", "]]>"},
-                                  std::pair{"<?", "?>"}}) {
+        for (auto [begin, end] :
+             {std::pair{"<!--", "-->"}, std::pair{"<![CDATA[", "]]>"}, std::pair{"<?", "?>"}}) {
             if (bytes.compare(open, std::string_view(begin).size(), begin) != 0) continue;
             std::size_t close = bytes.find(end, open);
-            close = close == std::string::npos ? bytes.size() : close + std::string_view(end).size();
+            close =
+                close == std::string::npos ? bytes.size() : close + std::string_view(end).size();
             out.append(bytes, open, close - open);
             at = close;
             copied = true;
@@ -70,19 +72,24 @@ FixResult fixStory(const std::string& bytes) {
             }
             close = close < bytes.size() ? close + 1 : bytes.size();
             std::string tag = bytes.substr(open, close - open);
-            const bool node = tag.compare(0, 5, "<node") == 0 && tag.size() > 5 && !isNameChar(tag[5]);
+            const bool node =
+                tag.compare(0, 5, "<node") == 0 && tag.size() > 5 && !isNameChar(tag[5]);
             if (node) {
                 // Each attribute: name, '=', a quoted value.
                 std::size_t i = 5;
                 while (i < tag.size()) {
-                    while (i < tag.size() && !isNameChar(tag[i])) ++i;
+                    while (i < tag.size() && !isNameChar(tag[i]))
+                        ++i;
                     std::size_t nameStart = i;
-                    while (i < tag.size() && isNameChar(tag[i])) ++i;
+                    while (i < tag.size() && isNameChar(tag[i]))
+                        ++i;
                     std::string_view name(tag.data() + nameStart, i - nameStart);
-                    while (i < tag.size() && std::isspace(static_cast<unsigned char>(tag[i]))) ++i;
+                    while (i < tag.size() && std::isspace(static_cast<unsigned char>(tag[i])))
+                        ++i;
                     if (i >= tag.size() || tag[i] != '=') continue;
                     ++i;
-                    while (i < tag.size() && std::isspace(static_cast<unsigned char>(tag[i]))) ++i;
+                    while (i < tag.size() && std::isspace(static_cast<unsigned char>(tag[i])))
+                        ++i;
                     if (i >= tag.size() || (tag[i] != '"' && tag[i] != '\'')) continue;
                     const char q = tag[i++];
                     const std::size_t valueStart = i;

@@ -58,9 +58,8 @@ struct Shade {
     const char* name;
 };
 constexpr Shade shades[] = {
-    {0.0, "#FFFFFF", "never"},     {0.01, "#FFE97A", "up to 1%"},
-    {0.05, "#FFF5BF", "up to 5%"}, {0.2, "#E3EBF6", "up to 20%"},
-    {0.5, "#C9D8EE", "up to 50%"}, {1.0, "#AFC5E6", "more"},
+    {0.0, "#FFFFFF", "never"},     {0.01, "#FFE97A", "up to 1%"}, {0.05, "#FFF5BF", "up to 5%"},
+    {0.2, "#E3EBF6", "up to 20%"}, {0.5, "#C9D8EE", "up to 50%"}, {1.0, "#AFC5E6", "more"},
 };
 
 const Shade& shadeOf(double share) {
@@ -132,7 +131,8 @@ public:
         for (std::size_t a = 0; a < acts_.size(); ++a) {
             int first = m_.nodes[std::size_t(acts_[a].node)].element;
             for (int e = first; e < m_.elements[std::size_t(first)].end; ++e)
-                if (int n = m_.elements[std::size_t(e)].node; n >= 0) actOf_[std::size_t(n)] = int(a);
+                if (int n = m_.elements[std::size_t(e)].node; n >= 0)
+                    actOf_[std::size_t(n)] = int(a);
         }
     }
 
@@ -215,7 +215,9 @@ void DotWriter::node(int n) {
     out_ += "  n" + std::to_string(n) + " [label=<" + label + ">, shape=" + shape + ", style=\"" +
             shapeStyle + "\", color=\"" + (warned ? warningColour : style.colour) +
             "\", fontcolor=\"" + style.colour + "\", fillcolor=\"" + fill + "\"" +
-            (warned ? ", penwidth=3" : node.kind == Kind::answer ? ", penwidth=1.5" : "") +
+            (warned                      ? ", penwidth=3"
+             : node.kind == Kind::answer ? ", penwidth=1.5"
+                                         : "") +
             ", tooltip=" + quoted(node.id + ": " + node.text) + "];\n";
 }
 
@@ -224,9 +226,8 @@ void DotWriter::stub(int n) {
     const StoryNode& node = m_.nodes[std::size_t(n)];
     int act = actOf_[std::size_t(n)];
     std::string where = act >= 0 ? "act " + std::to_string(act + 1) : "outside the acts";
-    out_ += "  n" + std::to_string(n) + " [label=<<FONT POINT-SIZE=\"8\">" +
-            htmlEscaped(node.id) + " · " + where + "</FONT><BR/>" +
-            htmlEscaped(textStart(node.text, 24)) +
+    out_ += "  n" + std::to_string(n) + " [label=<<FONT POINT-SIZE=\"8\">" + htmlEscaped(node.id) +
+            " · " + where + "</FONT><BR/>" + htmlEscaped(textStart(node.text, 24)) +
             ">, shape=box, style=\"rounded,dashed\", color=\"" + stubColour + "\", fontcolor=\"" +
             stubColour + "\", fontsize=9, tooltip=" + quoted(node.id + ": " + node.text) + "];\n";
 }
@@ -261,8 +262,8 @@ std::string DotWriter::legend() const {
                "CELLPADDING=\"4\"><TR><TD BORDER=\"0\" WIDTH=\"80\" ALIGN=\"LEFT\">" +
                head + "</TD>" + cells + "</TR></TABLE></TD></TR>";
     };
-    std::string rows = "<TR><TD ALIGN=\"LEFT\"><FONT POINT-SIZE=\"18\"><B>" +
-                       htmlEscaped(title()) + "</B></FONT></TD></TR>";
+    std::string rows = "<TR><TD ALIGN=\"LEFT\"><FONT POINT-SIZE=\"18\"><B>" + htmlEscaped(title()) +
+                       "</B></FONT></TD></TR>";
     rows += row("kinds", cells);
     rows += row("arrows", "<TD BORDER=\"0\" ALIGN=\"LEFT\"><FONT COLOR=\"#FF0303\"><B>red, "
                           "numbered</B></FONT>: the player's choices · solid: what follows · "
@@ -273,8 +274,7 @@ std::string DotWriter::legend() const {
         for (const auto& shade : shades)
             scale += std::string("<TD BGCOLOR=\"") + shade.fill + "\">" + shade.name + "</TD>";
         rows += row("reached in", scale + "<TD BORDER=\"0\">of " +
-                                      std::to_string(options_.playthroughs) +
-                                      " playthroughs</TD>");
+                                      std::to_string(options_.playthroughs) + " playthroughs</TD>");
     }
     return "<<TABLE BORDER=\"0\" CELLBORDER=\"0\" CELLSPACING=\"2\">" + rows + "</TABLE>>";
 }

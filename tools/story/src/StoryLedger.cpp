@@ -162,7 +162,8 @@ TableResult extract(const std::string& bytes, const std::string& fileName,
         };
         if (!file->exists) file->language = language;
         const bool sourceLanguage =
-            language == (file->sourceLanguage.empty() ? options.sourceLanguage : file->sourceLanguage);
+            language ==
+            (file->sourceLanguage.empty() ? options.sourceLanguage : file->sourceLanguage);
         std::size_t context = file->contextIndex(storyTable);
         auto keys = file->keys(true);
         for (int n : story.lines) {

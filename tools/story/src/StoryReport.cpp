@@ -101,12 +101,12 @@ std::string pathCell(const PathSummary& path) {
 
 // One bar per reached ending, the most frequent one full width so small differences show.
 std::string endingBars(const WalkResult& result) {
-    constexpr int rowHeight = 26, labelWidth = 90, barWidth = 460, width = labelWidth + barWidth + 120;
+    constexpr int rowHeight = 26, labelWidth = 90, barWidth = 460,
+                  width = labelWidth + barWidth + 120;
     const int height = rowHeight * int(result.endings.size()) + 8;
-    std::string svg = "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" +
-                      std::to_string(width) + "\" height=\"" + std::to_string(height) +
-                      "\" viewBox=\"0 0 " + std::to_string(width) + " " +
-                      std::to_string(height) +
+    std::string svg = "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" + std::to_string(width) +
+                      "\" height=\"" + std::to_string(height) + "\" viewBox=\"0 0 " +
+                      std::to_string(width) + " " + std::to_string(height) +
                       "\" role=\"img\" aria-label=\"playthroughs per ending\" "
                       "font-family=\"system-ui, Helvetica, Arial, sans-serif\" font-size=\"13\">";
     int most = 1;
@@ -146,10 +146,12 @@ std::string walkReportHtml(const WalkResult& result, const WalkOptions& options)
     std::string html = "<!DOCTYPE html>\n<html lang=\"en\">\n<head>\n<meta charset=\"utf-8\">\n"
                        "<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">\n"
                        "<title>" +
-                       htmlEscaped(title) + "</title>\n<style>" + style + "</style>\n</head>\n<body>\n";
+                       htmlEscaped(title) + "</title>\n<style>" + style +
+                       "</style>\n</head>\n<body>\n";
     html += "<h1>" + htmlEscaped(title) + "</h1>\n";
     html += "<p class=\"sub\">Language " + htmlEscaped(options.language) + ", at most " +
-            std::to_string(options.maxChoices) + " choices a playthrough. Story time counts "
+            std::to_string(options.maxChoices) +
+            " choices a playthrough. Story time counts "
             "typing, reading windows and artefact delays; offline periods are counted apart.</p>\n";
 
     const int delivered = result.deliverable - int(result.notDelivered.size());
@@ -180,8 +182,8 @@ std::string walkReportHtml(const WalkResult& result, const WalkOptions& options)
     }
     html += figure(std::to_string(result.deadEnds.size()), "dead ends", !result.deadEnds.empty());
     if (result.cutOff > 0)
-        html += figure(std::to_string(result.cutOff), "playthroughs cut off at the choice limit",
-                       true);
+        html +=
+            figure(std::to_string(result.cutOff), "playthroughs cut off at the choice limit", true);
     if (result.loops > 0)
         html += figure(std::to_string(result.loops), "choices leading back on the path");
     html += "</div>\n";
@@ -193,7 +195,8 @@ std::string walkReportHtml(const WalkResult& result, const WalkOptions& options)
         html += endingBars(result) + "\n";
         std::string missed;
         for (int id = 1; id <= endingCount; ++id)
-            if (!result.endings.count(id)) missed += (missed.empty() ? "" : ", ") + std::to_string(id);
+            if (!result.endings.count(id))
+                missed += (missed.empty() ? "" : ", ") + std::to_string(id);
         if (!missed.empty())
             html += "<p class=\"sub\">No playthrough reached ending " + missed + ".</p>\n";
         html += "<table>\n<tr><th>ending</th><th>node</th><th>reached</th><th>shortest "
@@ -226,8 +229,9 @@ std::string walkReportHtml(const WalkResult& result, const WalkOptions& options)
     if (result.notDelivered.empty()) {
         html += "<p class=\"none\">Every node that can be delivered was.</p>\n";
     } else {
-        html += "<details><summary>" + plural(int(result.notDelivered.size()), "node") +
-                " no playthrough delivered</summary>\n<table>\n<tr><th>node</th><th>line</th></tr>\n";
+        html +=
+            "<details><summary>" + plural(int(result.notDelivered.size()), "node") +
+            " no playthrough delivered</summary>\n<table>\n<tr><th>node</th><th>line</th></tr>\n";
         for (const auto& n : result.notDelivered)
             html += "<tr><td>" + nodeCell(n.id, n.text) + "</td><td class=\"num\">" +
                     std::to_string(n.line) + "</td></tr>\n";
@@ -235,7 +239,8 @@ std::string walkReportHtml(const WalkResult& result, const WalkOptions& options)
     }
 
     if (!result.report.findings.empty()) {
-        html += "<h2>Findings</h2>\n<table>\n<tr><th></th><th>node</th><th>line</th><th>what</th></tr>\n";
+        html += "<h2>Findings</h2>\n<table>\n<tr><th></th><th>node</th><th>line</th><th>what</th></"
+                "tr>\n";
         for (const auto& f : result.report.findings)
             html += std::string("<tr><td class=\"") + severityName(f.severity) + "\">" +
                     severityName(f.severity) + "</td><td>" +

@@ -209,7 +209,8 @@ void offer(Texts& texts, const std::vector<vesperholm::Noda>& records,
 // A step's lines as they are delivered: each artefact handed to `keep`, every line timed. The
 // ending the first ending marker names, if any.
 template <class Into, class Keep>
-std::string deliver(Texts& texts, Into& into, const std::vector<vesperholm::Noda>& records, Keep keep) {
+std::string deliver(Texts& texts, Into& into, const std::vector<vesperholm::Noda>& records,
+                    Keep keep) {
     std::string endingId;
     for (const auto& record : records) {
         if (const auto* artefact = std::get_if<vesperholm::Artifact>(&record)) {
@@ -306,10 +307,11 @@ Segment Walker::collect(Play& play, treeloom::XMLNodeElement node) {
                   [&](const std::string& id) { into.delivered(id); });
             return segment;
         }
-        segment.endingId = deliver(texts_, into, records, [&](const vesperholm::Artifact& artefact) {
-            play.records.push_back(
-                {artefact.id, artefact.name, artefact.state, epoch.addMSecs(++play.clock)});
-        });
+        segment.endingId =
+            deliver(texts_, into, records, [&](const vesperholm::Artifact& artefact) {
+                play.records.push_back(
+                    {artefact.id, artefact.name, artefact.state, epoch.addMSecs(++play.clock)});
+            });
         if (!segment.endingId.empty()) {
             segment.stop = Stop::ending;
             segment.lastId = plotwheel::elementOf(objects.front()).id;
@@ -558,7 +560,8 @@ FastWalker::takeStep(const treeloom::XMLNodeElement& node,
         return step;
     }
     segment.endingId = deliver(texts_, into, records, [&](const vesperholm::Artifact& artefact) {
-        step->records.push_back({artefact.id, artefact.name, artefact.state, recordName(artefact.name)});
+        step->records.push_back(
+            {artefact.id, artefact.name, artefact.state, recordName(artefact.name)});
     });
     if (!segment.endingId.empty()) {
         segment.stop = Stop::ending;

@@ -149,15 +149,18 @@ int fixFile(const std::string& bytes, const std::string& file, bool dryRun, bool
     const std::string backup = file + ".bak";
     const bool writes = fixed.changed() > 0 && !dryRun;
     if (writes) {
-        const QString original = QString::fromStdString(file), kept = QString::fromStdString(backup);
+        const QString original = QString::fromStdString(file),
+                      kept = QString::fromStdString(backup);
         QSaveFile copy(kept);
-        if (!copy.open(QIODevice::WriteOnly) || copy.write(bytes.data(), qint64(bytes.size())) != qint64(bytes.size()) ||
+        if (!copy.open(QIODevice::WriteOnly) ||
+            copy.write(bytes.data(), qint64(bytes.size())) != qint64(bytes.size()) ||
             !copy.commit())
             return fail("cannot keep the file as it was in " + backup + ": " +
                         copy.errorString().toStdString() + "; nothing was changed");
         QSaveFile story(original);
         if (!story.open(QIODevice::WriteOnly) ||
-            story.write(fixed.bytes.data(), qint64(fixed.bytes.size())) != qint64(fixed.bytes.size()) ||
+            story.write(fixed.bytes.data(), qint64(fixed.bytes.size())) !=
+                qint64(fixed.bytes.size()) ||
             !story.commit())
             return fail("cannot write " + file + ": " + story.errorString().toStdString() +
                         " (it is as it was)");
@@ -184,7 +187,8 @@ int fixFile(const std::string& bytes, const std::string& file, bool dryRun, bool
     print(file + ": " + std::to_string(fixed.changed()) + " node colour" +
           (fixed.changed() == 1 ? "" : "s") + (dryRun ? " to fix (" : " fixed (") + what + ")\n");
     if (writes)
-        print("the file as it was is kept in " + backup + "; now: vesperholm-story check " + file + "\n");
+        print("the file as it was is kept in " + backup + "; now: vesperholm-story check " + file +
+              "\n");
     return noErrors;
 }
 
@@ -300,7 +304,9 @@ int main(int argc, char** argv) {
     // A pipe would keep the read waiting for a writer that may never come.
     std::error_code why;
     if (std::filesystem::exists(file, why) && !std::filesystem::is_regular_file(file, why))
-        return fail(file + " is not a regular file (a pipe, a device or a folder); a story is read from a file");
+        return fail(
+            file +
+            " is not a regular file (a pipe, a device or a folder); a story is read from a file");
     std::ifstream in(file, std::ios::binary);
     if (!in) return fail("cannot read " + file);
     std::ostringstream buffer;

@@ -25,7 +25,8 @@ TEST(StoryFix, PutsBackTheColoursOfTheKindsAndNothingElse) {
         const char* fixed;
         int changes;
     } cases[] = {
-        {R"(<node ID="a" TEXT="Yes" COLOR="#ff0303"/>)", R"(<node ID="a" TEXT="Yes" COLOR="#FF0303"/>)", 1},
+        {R"(<node ID="a" TEXT="Yes" COLOR="#ff0303"/>)",
+         R"(<node ID="a" TEXT="Yes" COLOR="#FF0303"/>)", 1},
         {R"(<node COLOR="#0000ff" ID="b">)", R"(<node COLOR="#0000FF" ID="b">)", 1},
         {R"(<node COLOR='#Ff0303'>)", R"(<node COLOR='#FF0303'>)", 1},
         // A '>' inside a value does not end the tag.
@@ -71,13 +72,15 @@ TEST_F(FreeplaneSaved, FixedItChecksAndWalksToBothEndings) {
 
     ToolRun fix = runTool({"fix", story});
     EXPECT_EQ(fix.exitCode, 0) << fix.output.toStdString();
-    EXPECT_TRUE(fix.output.contains("5 node colours fixed (3 × #0000ff -> #0000FF, 2 × #ff0303 -> #FF0303)"))
+    EXPECT_TRUE(fix.output.contains(
+        "5 node colours fixed (3 × #0000ff -> #0000FF, 2 × #ff0303 -> #FF0303)"))
         << fix.output.toStdString();
     EXPECT_EQ(readAll(story + ".bak"), saved) << "the file as it was is kept";
     const std::string fixed = readAll(story);
     EXPECT_EQ(fixed.size(), saved.size());
     std::size_t differences = 0;
-    for (std::size_t i = 0; i < fixed.size(); ++i) differences += fixed[i] != saved[i];
+    for (std::size_t i = 0; i < fixed.size(); ++i)
+        differences += fixed[i] != saved[i];
     EXPECT_EQ(differences, 10u) << "two letters in each of five colours";
 
     ToolRun check = runTool({"check", story, "--skip", "translations", "--json"});
@@ -86,7 +89,8 @@ TEST_F(FreeplaneSaved, FixedItChecksAndWalksToBothEndings) {
     EXPECT_EQ(check.json.value("summary").toObject().value("warnings").toInt(), 0);
     ToolRun walk = runTool({"walk", story, "--every-branch", "--json"});
     EXPECT_EQ(walk.exitCode, 0) << walk.output.toStdString();
-    EXPECT_TRUE(walk.output.contains("\"LH10\"") && walk.output.contains("\"LH13\"")) << walk.output.toStdString();
+    EXPECT_TRUE(walk.output.contains("\"LH10\"") && walk.output.contains("\"LH13\""))
+        << walk.output.toStdString();
     EXPECT_FALSE(storytool::refusalToPlay(fixed, "Vesperholm.xml"));
 
     // Once more: nothing left to fix, nothing written.
@@ -112,10 +116,12 @@ TEST_F(FreeplaneSaved, TheRefusalNamesTheFirstFindingsAndTheFix) {
     auto refusal = storytool::refusalToPlay(readAll(story), "Vesperholm.xml", 3);
     ASSERT_TRUE(refusal);
     EXPECT_TRUE(refusal->starts_with("the story file Vesperholm.xml does not check: ")) << *refusal;
-    EXPECT_TRUE(refusal->find(" errors, the first 3:\nerror   LH02 \"Yes, I'm here.\" line ") != std::string::npos)
+    EXPECT_TRUE(refusal->find(" errors, the first 3:\nerror   LH02 \"Yes, I'm here.\" line ") !=
+                std::string::npos)
         << *refusal;
     EXPECT_EQ(std::count(refusal->begin(), refusal->end(), '\n'), 8) << *refusal;
-    EXPECT_TRUE(refusal->find("vesperholm-story fix Vesperholm.xml") != std::string::npos) << *refusal;
+    EXPECT_TRUE(refusal->find("vesperholm-story fix Vesperholm.xml") != std::string::npos)
+        << *refusal;
     EXPECT_TRUE(refusal->find("--play-broken") != std::string::npos) << *refusal;
 }
 

@@ -147,7 +147,8 @@ INSTANTIATE_TEST_SUITE_P(Graph, GraphScope,
                          testing::Values(Scope{"", ""}, Scope{"1", "start"}, Scope{"2", "hall"},
                                          Scope{"hall", "hall"}, Scope{"the ATTIC", "attic"}),
                          [](const auto& info) {
-                             std::string name = *info.param.act ? std::string("act_") + info.param.act : "whole";
+                             std::string name =
+                                 *info.param.act ? std::string("act_") + info.param.act : "whole";
                              for (char& c : name)
                                  if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
                              return name;
@@ -223,12 +224,13 @@ TEST_P(FindAct, ByNumberIdOrTextStart) {
     EXPECT_EQ(storytool::findAct(acts, GetParam().which), GetParam().act) << GetParam().which;
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Graph, FindAct,
-    testing::Values(ActName{"1", 0}, ActName{"3", 2}, ActName{"0", std::nullopt},
-                    ActName{"4", std::nullopt}, ActName{"99999999999", std::nullopt},
-                    ActName{"VH0018", 1}, ActName{"right", 2}, ActName{"THE ISLAND", 1},
-                    ActName{"the", std::nullopt}, // two acts start so
-                    ActName{"", std::nullopt}, ActName{"VH9999", std::nullopt}));
+INSTANTIATE_TEST_SUITE_P(Graph, FindAct,
+                         testing::Values(ActName{"1", 0}, ActName{"3", 2},
+                                         ActName{"0", std::nullopt}, ActName{"4", std::nullopt},
+                                         ActName{"99999999999", std::nullopt}, ActName{"VH0018", 1},
+                                         ActName{"right", 2}, ActName{"THE ISLAND", 1},
+                                         ActName{"the", std::nullopt}, // two acts start so
+                                         ActName{"", std::nullopt},
+                                         ActName{"VH9999", std::nullopt}));
 
 } // namespace

@@ -39,10 +39,10 @@ TEST(WalkReport, ShowsEveryReachedEndingWithItsPaths) {
 
     // Three playthroughs: the key to ending 1, the dead end, the timed-out answer to ending 2.
     EXPECT_TRUE(has(page, "<title>Walk of graph.xml: 3 playthroughs (every branch)</title>"));
-    for (const char* ending : {">ending 1</text>", ">ending 2</text>", "<td>ending 1</td>",
-                               "<td>ending 2</td>"})
+    for (const char* ending :
+         {">ending 1</text>", ">ending 2</text>", "<td>ending 1</td>", "<td>ending 2</td>"})
         EXPECT_TRUE(has(page, ending)) << ending;
-    EXPECT_TRUE(has(page, "1 (33.3%)")); // each ending's bar and share
+    EXPECT_TRUE(has(page, "1 (33.3%)"));                     // each ending's bar and share
     EXPECT_TRUE(has(page, "<code>r3</code> Nothing here.")); // the dead end
     EXPECT_TRUE(has(page, "coverage: "));
     EXPECT_TRUE(has(page, "answers taken</summary><div class=\"path\">a1</div>"));
@@ -70,8 +70,8 @@ TEST(WalkReport, IsWrittenByTheWalkCommand) {
     QTemporaryDir dir;
     const QString page = dir.filePath("walk.html");
 
-    ToolRun run = runTool({"walk", fixture("graph.xml"), "--runs", "30", "--seed", "9",
-                           "--strings", fixture("no-tables"), "--report", page});
+    ToolRun run = runTool({"walk", fixture("graph.xml"), "--runs", "30", "--seed", "9", "--strings",
+                           fixture("no-tables"), "--report", page});
 
     EXPECT_EQ(run.exitCode, 1); // the dead end is an error
     QFile file(page);

@@ -30,8 +30,10 @@ struct XMLDeserializationError {
     static XMLDeserializationError implementationIsMissing(std::string method);
     static XMLDeserializationError nodeIsInvalid(const XMLIndexer& node);
     static XMLDeserializationError nodeHasNoValue();
-    static XMLDeserializationError typeConversionFailed(std::string type, const XMLElement& element);
-    static XMLDeserializationError attributeDoesNotExist(const XMLElement& element, std::string attribute);
+    static XMLDeserializationError typeConversionFailed(std::string type,
+                                                        const XMLElement& element);
+    static XMLDeserializationError attributeDoesNotExist(const XMLElement& element,
+                                                         std::string attribute);
     static XMLDeserializationError attributeDeserializationFailed(std::string type,
                                                                   const XMLAttribute& attribute);
     std::string description() const;
@@ -73,7 +75,7 @@ template <class T> struct IndexerDeserializer {
     }
 };
 
-#define TREELOOM_BUILTIN_VALUE(T)                                                                   \
+#define TREELOOM_BUILTIN_VALUE(T)                                                                  \
     template <> struct ElementDeserializer<T> {                                                    \
         static Deserialized<T> deserialize(const XMLElement& element);                             \
     };                                                                                             \

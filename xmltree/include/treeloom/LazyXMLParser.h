@@ -37,7 +37,8 @@ public:
 };
 
 // Keeps the bytes; every read is one fresh pass that builds only what its result can hold.
-class LazyXMLParser final : public SimpleXmlParser, public std::enable_shared_from_this<LazyXMLParser> {
+class LazyXMLParser final : public SimpleXmlParser,
+                            public std::enable_shared_from_this<LazyXMLParser> {
 public:
     static std::shared_ptr<LazyXMLParser> create(OptionsPtr options);
 

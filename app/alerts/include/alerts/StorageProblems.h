@@ -5,10 +5,10 @@
 
 #include <QString>
 
+#include <map>
 #include <memory>
 #include <mutex>
 #include <optional>
-#include <map>
 #include <set>
 #include <string>
 

@@ -24,8 +24,7 @@ struct AnalyticsClients {
 
 // A provider in front of one service's client. All three services learn the user's id the same
 // way; everything else is nothing unless a provider says otherwise.
-template <class Client>
-class ServiceProvider : public tallykit::Provider {
+template <class Client> class ServiceProvider : public tallykit::Provider {
 public:
     explicit ServiceProvider(std::shared_ptr<Client> client) : client_(std::move(client)) {}
 
@@ -73,8 +72,9 @@ public:
 
 // The providers launch installs, in order: product analytics (with the key given, else the
 // configured one), platform analytics, crash reporting.
-std::vector<std::shared_ptr<tallykit::Provider>> analyticsProviders(
-    const AnalyticsClients& clients, std::optional<QString> productAnalyticsKey = std::nullopt);
+std::vector<std::shared_ptr<tallykit::Provider>>
+analyticsProviders(const AnalyticsClients& clients,
+                   std::optional<QString> productAnalyticsKey = std::nullopt);
 
 // "saveNewEnd" carries the ending id under this predefined key rather than a text one, so only the
 // product-analytics service receives that event.

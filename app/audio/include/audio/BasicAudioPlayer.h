@@ -3,8 +3,8 @@
 #include "audio/AudioPlayerProtocol.h"
 #include "audio/NewAVAudioPlayer.h"
 
-#include <preferences/DefaultsSettings.h>
 #include <media/AudioFilePlayer.h>
+#include <preferences/DefaultsSettings.h>
 
 #include <QString>
 
@@ -25,8 +25,9 @@ public:
         std::function<std::shared_ptr<media::AudioFilePlayer>(const QString& path)>;
 
     // Files are looked up as "<resourceName>.<extensionName>" in the folder (the shipped audio).
-    static std::shared_ptr<BasicAudioPlayer> make(std::shared_ptr<DefaultsSettings> defaultsSettings,
-                                                  FilePlayerFactory factory, QString folder);
+    static std::shared_ptr<BasicAudioPlayer>
+    make(std::shared_ptr<DefaultsSettings> defaultsSettings, FilePlayerFactory factory,
+         QString folder);
 
     void stop() override;
     void play(const std::vector<Mp3Track>& tracks, int index) override;

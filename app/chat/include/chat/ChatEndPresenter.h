@@ -28,7 +28,8 @@ public:
     using Entries = std::vector<std::shared_ptr<ChatCellViewModel>>;
 
     ChatEndPresenter(ChatServices services, std::weak_ptr<ChatPresenter> chat,
-                     std::weak_ptr<ChatViewControllerInput> view, std::shared_ptr<ChatRouter> router);
+                     std::weak_ptr<ChatViewControllerInput> view,
+                     std::shared_ptr<ChatRouter> router);
 
     // The ending of an artefact named "theend…", if it is one.
     static std::optional<std::string> endingId(const Artifact& artefact);

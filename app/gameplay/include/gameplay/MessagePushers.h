@@ -14,7 +14,8 @@ namespace vesperholm {
 class RobertPusher final : public Pusher {
 public:
     // Nothing unless the message is Robert's.
-    static std::shared_ptr<RobertPusher> make(const Message& message, const PipelineServices& services);
+    static std::shared_ptr<RobertPusher> make(const Message& message,
+                                              const PipelineServices& services);
 
     // Stores the line, dated now (after the typing time).
     async::Future<Result<Done>> push() override;
@@ -80,7 +81,9 @@ public:
     async::Future<Result<Done>> push() override;
 
     const Message& message() const { return message_; }
-    void setAnswersMessages(std::vector<Message> messages) { answersMessages_ = std::move(messages); }
+    void setAnswersMessages(std::vector<Message> messages) {
+        answersMessages_ = std::move(messages);
+    }
     const std::vector<Message>& answersMessages() const { return answersMessages_; }
 
 protected:

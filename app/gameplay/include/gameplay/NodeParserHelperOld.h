@@ -44,7 +44,8 @@ public:
 
     // A step: the story from `continueFrom`, with what it begins with stored in the same write
     // as the plan of its first piece.
-    void carryOut(StepStart start, const std::string& continueFrom, std::function<void()> completion);
+    void carryOut(StepStart start, const std::string& continueFrom,
+                  std::function<void()> completion);
 
     // Cancels what the parse queue and the push queue hold (a rewind, a restart).
     void cancelAll();

@@ -63,13 +63,11 @@ public:
     // their final ids, the plan's own from its record `from` on), then goes on from
     // `continueFrom` when it names a node. Without `from` (a plan stored before progress was
     // kept), the records are stored as a plan of their own first.
-    static std::shared_ptr<ParseOperation> finishing(std::vector<Noda> records, std::optional<int> from,
-                                                     std::string continueFrom,
-                                                     std::shared_ptr<mapvault::Mapvault> data,
-                                                     std::shared_ptr<QueuePusher> queuePusher,
-                                                     std::shared_ptr<Divider> divider,
-                                                     PipelineServices services,
-                                                     std::function<void()> completion = {});
+    static std::shared_ptr<ParseOperation>
+    finishing(std::vector<Noda> records, std::optional<int> from, std::string continueFrom,
+              std::shared_ptr<mapvault::Mapvault> data, std::shared_ptr<QueuePusher> queuePusher,
+              std::shared_ptr<Divider> divider, PipelineServices services,
+              std::function<void()> completion = {});
 
     // For stores written before plans existed: records already stored are not delivered again.
     void setSkipStored(bool skip) { skipStored_ = skip; }
@@ -94,8 +92,9 @@ private:
 
     void collectFrom(const std::string& nodeId);
     void collect(const std::shared_ptr<Gathering>& gathering, treeloom::XMLNodeElement node);
-    std::optional<treeloom::XMLNodeElement> took(const std::shared_ptr<Gathering>& gathering,
-                                                 const std::vector<plotwheel::DriverObject>& results);
+    std::optional<treeloom::XMLNodeElement>
+    took(const std::shared_ptr<Gathering>& gathering,
+         const std::vector<plotwheel::DriverObject>& results);
     void deliver(Piece piece);
     void plan(std::vector<Noda> records, std::string next);
     void push(std::vector<Noda> records, std::string next, std::optional<int> from);
@@ -133,7 +132,8 @@ void assignVisitIds(std::vector<Noda>& records, const std::vector<Message>& stor
 // name). Offered answers go together: once any of them is stored (offered, or chosen as the
 // player's line) none is delivered again, nor the auto-answer that came with them. For plans
 // stored before their progress was kept.
-std::vector<Noda> undelivered(const std::vector<Noda>& records, const std::vector<Message>& messages,
+std::vector<Noda> undelivered(const std::vector<Noda>& records,
+                              const std::vector<Message>& messages,
                               const std::vector<Artifact>& artefacts);
 
 } // namespace vesperholm

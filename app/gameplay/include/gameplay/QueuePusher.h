@@ -21,9 +21,9 @@ public:
     // `planned`, the place of the first record in the current plan: each pusher that stores
     // something stores the plan's progress with it (a story step's answers come last, so the
     // progress only grows).
-    static std::vector<std::shared_ptr<Pusher>> makePushers(const std::vector<Noda>& records,
-                                                            const PipelineServices& services,
-                                                            std::optional<int> planned = std::nullopt);
+    static std::vector<std::shared_ptr<Pusher>>
+    makePushers(const std::vector<Noda>& records, const PipelineServices& services,
+                std::optional<int> planned = std::nullopt);
 };
 
 // Turns a parsed batch into timed deliveries, one at a time, in order.

@@ -39,7 +39,8 @@ public:
     // root) and the desktop's screen saver.
     static Platform desktop(std::optional<QString> productAnalyticsKey = std::nullopt);
 
-    static std::shared_ptr<AppDelegate> make(std::shared_ptr<ServiceLocator> locator, Platform platform);
+    static std::shared_ptr<AppDelegate> make(std::shared_ptr<ServiceLocator> locator,
+                                             Platform platform);
 
     // The platform services: remote configuration fetched, analytics installed and told of the
     // launch. Programs without screens call this alone.

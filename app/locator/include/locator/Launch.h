@@ -45,11 +45,14 @@ struct LaunchRequest {
 struct LaunchOptions {
     QCommandLineOption root, dataRoot, keychain, resources, story, playBroken;
     LaunchOptions();
-    QList<QCommandLineOption> all() const { return {root, dataRoot, keychain, resources, story, playBroken}; }
+    QList<QCommandLineOption> all() const {
+        return {root, dataRoot, keychain, resources, story, playBroken};
+    }
     // What the options ask for, or the message for options that cannot go together or name
     // nothing usable (an empty folder name, a resources folder that is not there, both --root and
     // --data-root).
-    Result<LaunchRequest> request(const QCommandLineParser& parser, ProgramEnvironment environment) const;
+    Result<LaunchRequest> request(const QCommandLineParser& parser,
+                                  ProgramEnvironment environment) const;
 };
 
 // The services' options for a launch: the roots the options and the environment name, the
@@ -62,8 +65,8 @@ Result<ServiceLocator::Options> servicesFor(const LaunchRequest& request);
 // (any but the shipped file) the story check too, whose errors would otherwise play as a chat
 // that never ends or never branches. The error names the file, the first findings and the
 // commands that help.
-Result<std::shared_ptr<mapvault::Mapvault>> playableStory(const QByteArray& bytes, const QString& path,
-                                                          bool authors, bool playBroken);
+Result<std::shared_ptr<mapvault::Mapvault>>
+playableStory(const QByteArray& bytes, const QString& path, bool authors, bool playBroken);
 
 // What opening the record store at launch found.
 struct RecordsAtLaunch {

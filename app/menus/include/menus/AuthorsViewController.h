@@ -70,7 +70,8 @@ public:
     // The support mail to `address`: the subject, and a plain-text body of the device id line
     // (when there is an id) and the problem text, every character outside the unreserved set
     // percent-encoded.
-    static QUrl supportMail(const QString& address, const QString& deviceId, const QString& problemText);
+    static QUrl supportMail(const QString& address, const QString& deviceId,
+                            const QString& problemText);
 
 signals:
     void textsChanged();

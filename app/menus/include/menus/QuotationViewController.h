@@ -46,7 +46,9 @@ public:
     // The note's switch: stored, and handed to whatever applies it (the game screen).
     bool reduceFlashing() const;
     Q_INVOKABLE void setReduceFlashing(bool on);
-    void offerReduceFlashing(std::function<void(bool)> apply) { applyReduceFlashing_ = std::move(apply); }
+    void offerReduceFlashing(std::function<void(bool)> apply) {
+        applyReduceFlashing_ = std::move(apply);
+    }
     // The button; only the first tap counts.
     Q_INVOKABLE void tapNext();
     // The button has faded out: the quotation is marked seen, and the first screen opens once the

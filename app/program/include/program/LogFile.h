@@ -19,8 +19,8 @@ public:
 
     // Appends to the log in the data folder; nothing is lost when it cannot be opened, the
     // lines then go to standard error.
-    static std::shared_ptr<LogFile> open(const QString& dataFolder, const QString& program, bool verbose,
-                                         qint64 capBytes = defaultCapBytes);
+    static std::shared_ptr<LogFile> open(const QString& dataFolder, const QString& program,
+                                         bool verbose, qint64 capBytes = defaultCapBytes);
     ~LogFile();
 
     // One line, stamped with the wall-clock time; from any thread.

@@ -32,8 +32,9 @@ public:
     // before anything is on screen. An unavailable database is an error of kind locked (another
     // program holds it) or another that may clear; the file is left as it is. On anything but a
     // plain success, writes one warning line saying what was found and what was done.
-    static Result<Opened> openOrReset(const daokit::Configuration& configuration,
-                                      std::chrono::milliseconds lockWait = std::chrono::seconds(10));
+    static Result<Opened>
+    openOrReset(const daokit::Configuration& configuration,
+                std::chrono::milliseconds lockWait = std::chrono::seconds(10));
     // Deletes the database file with its journal files; a failure to delete is ignored.
     static void deleteStoreFile(const daokit::Configuration& configuration);
 };

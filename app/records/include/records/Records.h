@@ -63,7 +63,8 @@ struct PlanProgress {
 class Records : public std::enable_shared_from_this<Records> {
 public:
     // The records of the store, read once; the live ones when they are open already.
-    static async::Future<Result<std::shared_ptr<Records>>> open(std::shared_ptr<daokit::Store> store);
+    static async::Future<Result<std::shared_ptr<Records>>>
+    open(std::shared_ptr<daokit::Store> store);
     ~Records();
     Records(const Records&) = delete;
     Records& operator=(const Records&) = delete;

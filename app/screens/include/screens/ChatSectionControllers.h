@@ -30,7 +30,8 @@ public:
 };
 
 // The controller for an entry, by its class. Any other kind of entry is a programming error.
-std::unique_ptr<ChatSectionController> makeSectionController(const std::shared_ptr<DiffableObject>& object);
+std::unique_ptr<ChatSectionController>
+makeSectionController(const std::shared_ptr<DiffableObject>& object);
 
 // A system line, centred and dim.
 class SystemCellSectionController final : public ChatSectionController {

@@ -41,10 +41,10 @@ public:
     // Texts, and pictures and tapes in the language in force, come from `strings`; the screens
     // are reported to `tracker`.
     static std::shared_ptr<FilesScreenController> make(std::shared_ptr<ArtifactsService> artifacts,
-                                                      std::shared_ptr<DefaultsSettings> settings,
-                                                      QString resourcesFolder,
-                                                      std::shared_ptr<const StringTables> strings,
-                                                      std::shared_ptr<tallykit::Tracker> tracker);
+                                                       std::shared_ptr<DefaultsSettings> settings,
+                                                       QString resourcesFolder,
+                                                       std::shared_ptr<const StringTables> strings,
+                                                       std::shared_ptr<tallykit::Tracker> tracker);
     ~FilesScreenController() override;
 
     QAbstractItemModel* model() const;

@@ -31,7 +31,8 @@ class GameScreenController final : public QObject,
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("The game makes the game screen")
-    Q_PROPERTY(bool reduceFlashing READ reduceFlashing WRITE setReduceFlashing NOTIFY reduceFlashingChanged)
+    Q_PROPERTY(bool reduceFlashing READ reduceFlashing WRITE setReduceFlashing NOTIFY
+                   reduceFlashingChanged)
     Q_PROPERTY(QString backAt READ backAt NOTIFY backAtChanged)
     Q_PROPERTY(bool newFiles READ newFiles NOTIFY newFilesChanged)
     // While saving waits on the storage: the calm status saying so; else empty.

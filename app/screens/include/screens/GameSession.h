@@ -9,8 +9,8 @@
 #include <locator/AppDelegate.h>
 
 #include <functional>
-#include <optional>
 #include <memory>
+#include <optional>
 
 class QQmlEngine;
 class QQuickWindow;
@@ -61,7 +61,8 @@ public:
         // An author's story file that the story check finds broken is played all the same.
         bool playBroken = false;
     };
-    static std::shared_ptr<GameSession> make(std::shared_ptr<ServiceLocator> locator, Options options);
+    static std::shared_ptr<GameSession> make(std::shared_ptr<ServiceLocator> locator,
+                                             Options options);
     ~GameSession() override;
 
     // Once the window is up: dialogs go over it, the launch shows the first screen, and the

@@ -33,7 +33,8 @@ public:
     bool isShipped() const { return !authorsTables_; }
 
 private:
-    explicit StoryTexts(std::optional<QString> authorsTables) : authorsTables_(std::move(authorsTables)) {}
+    explicit StoryTexts(std::optional<QString> authorsTables)
+        : authorsTables_(std::move(authorsTables)) {}
     std::optional<QString> authorsTables_;
 };
 

@@ -16,7 +16,7 @@
 namespace vesperholm {
 class ChatPresenter;
 class StringTables;
-}
+} // namespace vesperholm
 
 namespace vesperholm::terminal {
 

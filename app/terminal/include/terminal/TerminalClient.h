@@ -14,7 +14,7 @@
 namespace vesperholm {
 class ChatPresenter;
 class ServiceLocator;
-}
+} // namespace vesperholm
 
 namespace vesperholm::terminal {
 
@@ -26,8 +26,8 @@ class TerminalRouter;
 // What the client is asked to do beside showing the chat.
 struct ClientOptions {
     std::optional<Autopilot> autopilot; // scripted play, no terminal input
-    int width = 0;                       // the terminal's columns; 0 wraps nothing
-    double timeScale = 1.0;              // the story clock's speed against real time
+    int width = 0;                      // the terminal's columns; 0 wraps nothing
+    double timeScale = 1.0;             // the story clock's speed against real time
 };
 
 // The game in a terminal: the chat presenter over the terminal's views, driven by typed lines.
@@ -55,7 +55,8 @@ public:
     std::shared_ptr<ChatPresenter> presenter() const { return presenter_; }
 
 private:
-    TerminalClient(std::shared_ptr<ServiceLocator> locator, ClientOptions options, QTextStream& out);
+    TerminalClient(std::shared_ptr<ServiceLocator> locator, ClientOptions options,
+                   QTextStream& out);
 
     void endReached(const std::optional<std::string>& endId);
     // Scripted play finishes once the chat has shown every line stored before the ending.

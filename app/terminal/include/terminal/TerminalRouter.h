@@ -9,7 +9,7 @@
 namespace vesperholm {
 class EndingsService;
 class StringTables;
-}
+} // namespace vesperholm
 
 namespace vesperholm::terminal {
 

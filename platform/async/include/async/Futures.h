@@ -64,9 +64,7 @@ template <class T> struct State {
 };
 
 template <class> struct FutureValue;
-template <class R> struct FutureValue<Future<R>> {
-    using type = R;
-};
+template <class R> struct FutureValue<Future<R>> { using type = R; };
 
 template <class F, class T> using HandlerResult = std::invoke_result_t<F, const T&>;
 template <class R> using Stored = std::conditional_t<std::is_void_v<R>, Done, R>;
@@ -156,7 +154,9 @@ public:
 
     // Runs the callback on whichever thread completes the future (at once when it already has).
     // Only for combinators that do no real work; handlers belong in then().
-    void onResult(std::function<void(const T&)> callback) const { state_->whenDone(std::move(callback)); }
+    void onResult(std::function<void(const T&)> callback) const {
+        state_->whenDone(std::move(callback));
+    }
 
     // Attaches a handler that answers with a future of its own; the result follows that one.
     template <class F> auto thenAsync(F handler) const {
@@ -194,7 +194,8 @@ public:
             handlers.swap(state_->waiting);
         }
         state_->finished.notify_all();
-        for (auto& handler : handlers) handler(*state_->value);
+        for (auto& handler : handlers)
+            handler(*state_->value);
     }
 
 private:
@@ -226,7 +227,8 @@ template <class T> Future<std::vector<T>> whenAll(const std::vector<Future<T>>& 
                 std::lock_guard guard(gathering->lock);
                 gathering->results[i] = value;
                 if (--gathering->left > 0) return;
-                for (auto& r : gathering->results) all.push_back(std::move(*r));
+                for (auto& r : gathering->results)
+                    all.push_back(std::move(*r));
             }
             gathering->promise.resolve(std::move(all));
         });
@@ -235,7 +237,8 @@ template <class T> Future<std::vector<T>> whenAll(const std::vector<Future<T>>& 
 }
 
 // Both results together, once both have arrived.
-template <class A, class B> Future<std::pair<A, B>> zip(const Future<A>& first, const Future<B>& second) {
+template <class A, class B>
+Future<std::pair<A, B>> zip(const Future<A>& first, const Future<B>& second) {
     struct Pairing {
         std::mutex lock;
         std::optional<A> a;

@@ -45,7 +45,8 @@ public:
     static void setShared(std::shared_ptr<Scheduler> scheduler);
 
 protected:
-    virtual void schedule(Duration delay, std::function<bool()> alive, std::function<void()> action) = 0;
+    virtual void schedule(Duration delay, std::function<bool()> alive,
+                          std::function<void()> action) = 0;
 };
 
 // Real time through QTimer; with a time scale above 1, story time runs that much faster. The story
@@ -58,7 +59,8 @@ public:
     std::unique_ptr<Timer> every(Duration interval, std::function<void()> action) override;
 
 private:
-    void schedule(Duration delay, std::function<bool()> alive, std::function<void()> action) override;
+    void schedule(Duration delay, std::function<bool()> alive,
+                  std::function<void()> action) override;
     int realMilliseconds(Duration story) const;
 
     double scale_;
@@ -71,7 +73,8 @@ private:
 // settling again after each.
 class VirtualScheduler final : public Scheduler {
 public:
-    explicit VirtualScheduler(QDateTime start = QDateTime(QDate(2026, 1, 1), QTime(12, 0), Qt::UTC));
+    explicit VirtualScheduler(QDateTime start = QDateTime(QDate(2026, 1, 1), QTime(12, 0),
+                                                          Qt::UTC));
     ~VirtualScheduler() override;
 
     QDateTime now() const override;
@@ -87,7 +90,8 @@ public:
 
 private:
     struct State;
-    void schedule(Duration delay, std::function<bool()> alive, std::function<void()> action) override;
+    void schedule(Duration delay, std::function<bool()> alive,
+                  std::function<void()> action) override;
     std::shared_ptr<State> state_;
 };
 

@@ -38,7 +38,8 @@ public:
 
     // No filter: all. In store order (insertion order; a replaced record keeps its place). The
     // rows become records on the store's thread.
-    async::Future<Result<std::vector<Record>>> fetch(std::optional<Filter> filter = std::nullopt) const {
+    async::Future<Result<std::vector<Record>>>
+    fetch(std::optional<Filter> filter = std::nullopt) const {
         async::Promise<Result<std::vector<Record>>> promise;
         store_->fetch(Entry::schema(), std::move(filter))
             .onResult([promise, translator = translator_](const Result<std::vector<Row>>& rows) {

@@ -46,7 +46,8 @@ public:
     // result comes once it is stored. Any other failure is the result at once; a store that closes
     // first answers `gone`. `committed` runs on the store's thread right after the commit, before
     // the store does anything else.
-    async::Future<Result<Done>> write(Transaction transaction, std::function<void()> committed = {});
+    async::Future<Result<Done>> write(Transaction transaction,
+                                      std::function<void()> committed = {});
     // Whether the tables already in the file have the columns and keys of these schemas (a table
     // not there yet is made on first use); an error of kind damaged, naming what is missing, when
     // not.
@@ -86,8 +87,9 @@ public:
     // Opens the file the way a store does, on the store's thread, and checks its integrity,
     // waiting for a lock held elsewhere at most `lockWait`. Only a damaged verdict says anything
     // about the file itself.
-    static async::Future<Health> check(const Configuration& configuration,
-                                       std::chrono::milliseconds lockWait = std::chrono::seconds(10));
+    static async::Future<Health>
+    check(const Configuration& configuration,
+          std::chrono::milliseconds lockWait = std::chrono::seconds(10));
     // Closes the live store's connections to the file, then renames it and its journal files
     // beside it as "<file>.damaged-<date and time>" (with "-wal", "-shm"), never over an existing
     // file. The kept path; nothing, with the reason, when not everything could be moved, in which

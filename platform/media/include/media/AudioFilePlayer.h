@@ -44,8 +44,8 @@ private:
 };
 
 // The player this machine can give for the file: QtMultimedia when there is an audio output and a
-// decoder for the file's kind, else a silent one that keeps the timing. Nothing when the file cannot
-// be opened, so that the caller can skip it.
+// decoder for the file's kind, else a silent one that keeps the timing. Nothing when the file
+// cannot be opened, so that the caller can skip it.
 std::shared_ptr<AudioFilePlayer> makeAudioFilePlayer(const QString& path);
 
 // Plays nothing for as long as the file lasts (its mp3 frames tell; else a fixed minute) on the

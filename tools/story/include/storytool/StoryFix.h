@@ -9,8 +9,8 @@ namespace storytool {
 // colours of the story's kinds in lower case (#ff0303, #0000ff), which the game, comparing
 // colours exactly, no longer reads as answers and artefacts.
 struct FixResult {
-    std::string bytes;                        // the story with the fixes made, else as it was
-    std::map<std::string, int> colours;       // "#ff0303 -> #FF0303": how many nodes
+    std::string bytes;                  // the story with the fixes made, else as it was
+    std::map<std::string, int> colours; // "#ff0303 -> #FF0303": how many nodes
     int changed() const;
 };
 

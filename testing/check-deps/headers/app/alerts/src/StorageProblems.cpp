@@ -1,1 +1,3 @@
-int storageProblems() { return 0; }
+int storageProblems() {
+    return 0;
+}

@@ -2,4 +2,4 @@
 
 namespace panekit {
 struct AlertViewModel {};
-}
+} // namespace panekit
