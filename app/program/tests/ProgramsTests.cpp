@@ -9,6 +9,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -72,6 +73,31 @@ TEST(Programs, SayTheirVersionAndHelpWithoutADisplay) {
                     help.out.startsWith("usage: " + program))
             << help.out.toStdString();
         EXPECT_EQ(help.err, "");
+    }
+}
+
+// The installed programs' man pages are written by hand: each option --help offers must be in it.
+TEST(Programs, ManPagesNameEveryOptionTheirHelpOffers) {
+    const QList<std::pair<QString, QString>> pages{{"vesperholm", "vesperholm.6"},
+                                                   {"vesperholm-terminal", "vesperholm-terminal.6"},
+                                                   {"vesperholm-story", "vesperholm-story.1"}};
+    const QRegularExpression option(QStringLiteral("^\\s+(?:-\\w, )?(--[a-z][a-z-]*)"),
+                                    QRegularExpression::MultilineOption);
+    for (const auto& [program, page] : pages) {
+        SCOPED_TRACE(program.toStdString());
+        QFile file(QStringLiteral(VESPERHOLM_MAN_PAGES "/") + page);
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        const QString man = QString::fromUtf8(file.readAll());
+        const auto help = run(program, {"--help"});
+        int offered = 0;
+        for (auto it = option.globalMatch(help.out); it.hasNext(); ++offered) {
+            const QString name = it.next().captured(1);
+            QString escaped = name;
+            escaped.replace(QLatin1Char('-'), QStringLiteral("\\-"));
+            EXPECT_TRUE(man.contains(escaped))
+                << name.toStdString() << " is not in " << page.toStdString();
+        }
+        EXPECT_GT(offered, 3) << help.out.toStdString();
     }
 }
 
