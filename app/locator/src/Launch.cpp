@@ -88,6 +88,15 @@ Result<ServiceLocator::Options> servicesFor(const LaunchRequest& request) {
     services.silentAudio = request.environment.silentAudio;
     if (request.environment.notificationsGranted)
         services.notificationAsker = notifications::fixedAnswer(true);
+    auto story = storyFor(request, services.roots);
+    if (!story) return story.error();
+    services.story = story->story;
+    services.storyTexts = story->storyTexts;
+    return services;
+}
+
+Result<LaunchStory> storyFor(const LaunchRequest& request, const dataroot::Roots& roots) {
+    LaunchStory result;
     QString path;
     QByteArray bytes;
     bool shipped = false;
@@ -98,15 +107,14 @@ Result<ServiceLocator::Options> servicesFor(const LaunchRequest& request) {
         if (!checked)
             return Error(checked.error().kind(),
                          request.storyFile.toStdString() + ": " + checked.error().message());
-        services.story = *checked;
+        result.story = *checked;
         path = request.storyFile;
         bytes = *read;
-        shipped = XMLDataProvider::isShippedStory(path, services.roots.resources);
+        shipped = XMLDataProvider::isShippedStory(path, roots.resources);
     } else {
-        auto opened =
-            XMLDataProvider(services.roots.documentsFolder(), services.roots.resources).open();
+        auto opened = XMLDataProvider(roots.documentsFolder(), roots.resources).open();
         if (!opened) return opened.error();
-        services.story = opened->store;
+        result.story = opened->store;
         path = opened->path;
         bytes = opened->bytes;
         shipped = opened->shipped;
@@ -114,12 +122,12 @@ Result<ServiceLocator::Options> servicesFor(const LaunchRequest& request) {
     if (!shipped) {
         auto playable = playableStory(bytes, path, true, request.playBroken);
         if (!playable) return playable.error();
-        services.story = *playable;
+        result.story = *playable;
         // An author's words, from the tables beside the story when the author keeps some.
-        services.storyTexts =
+        result.storyTexts =
             StoryTexts::authors(QFileInfo(path).absolutePath() + QStringLiteral("/strings"));
     }
-    return services;
+    return result;
 }
 
 Result<std::shared_ptr<mapvault::Mapvault>>

@@ -7,7 +7,6 @@
 #include <dataroot/DataRoot.h>
 #include <locator/Launch.h>
 #include <locator/ServiceLocator.h>
-#include <story/XMLDataProvider.h>
 
 #include <program/CommandLine.h>
 #include <program/LogFile.h>
@@ -151,15 +150,10 @@ int main(int argc, char* argv[]) {
     for (;;) {
         // An author's changed story file is read again for the relaunch it asked for.
         if (options.relaunch && request->storyFile.isEmpty()) {
-            auto opened =
-                XMLDataProvider(services.roots.documentsFolder(), services.roots.resources).open();
-            if (!opened) return fail(QString::fromStdString(opened.error().message()));
-            auto loaded =
-                opened->shipped
-                    ? Result<std::shared_ptr<mapvault::Mapvault>>(opened->store)
-                    : playableStory(opened->bytes, opened->path, true, options.playBroken);
-            if (!loaded) return fail(QString::fromStdString(loaded.error().message()));
-            services.story = *loaded;
+            auto story = storyFor(*request, services.roots);
+            if (!story) return fail(QString::fromStdString(story.error().message()));
+            services.story = story->story;
+            services.storyTexts = story->storyTexts;
         }
         auto locator = ServiceLocator::make(services);
         QString error;

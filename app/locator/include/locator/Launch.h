@@ -61,6 +61,16 @@ struct LaunchOptions {
 // it cannot be played.
 Result<ServiceLocator::Options> servicesFor(const LaunchRequest& request);
 
+// The story a launch plays and where its lines' words come from: an author's story reads the
+// tables beside it, the shipped story (no texts) the shipped ones.
+struct LaunchStory {
+    std::shared_ptr<mapvault::Mapvault> story;
+    std::shared_ptr<const StoryTexts> storyTexts;
+};
+// The story half of servicesFor, under `roots`: the window's relaunch reads the story again with
+// it, so that the story and its words always come together.
+Result<LaunchStory> storyFor(const LaunchRequest& request, const dataroot::Roots& roots);
+
 // Whether a story's bytes may be played: the layout every story needs, and for an author's story
 // (any but the shipped file) the story check too, whose errors would otherwise play as a chat
 // that never ends or never branches. The error names the file, the first findings and the
