@@ -20,6 +20,19 @@
 
 namespace vesperholm {
 
+namespace {
+
+// The story check's refusal of an author's story whose layout is sound, unless its author asked
+// to play it all the same.
+std::optional<Error> refusalToPlay(const QByteArray& bytes, const QString& path, bool playBroken) {
+    if (playBroken) return std::nullopt;
+    auto refusal = storytool::refusalToPlay(bytes.toStdString(), path.toStdString());
+    if (!refusal) return std::nullopt;
+    return Error(Error::Kind::invalid, "Cannot start: " + *refusal);
+}
+
+} // namespace
+
 LaunchOptions::LaunchOptions()
     : root("root",
            "Keep everything under this folder: the records in it and the keychain in DIR/keychain "
@@ -120,9 +133,7 @@ Result<LaunchStory> storyFor(const LaunchRequest& request, const dataroot::Roots
         shipped = opened->shipped;
     }
     if (!shipped) {
-        auto playable = playableStory(bytes, path, true, request.playBroken);
-        if (!playable) return playable.error();
-        result.story = *playable;
+        if (auto refused = refusalToPlay(bytes, path, request.playBroken)) return *refused;
         // An author's words, from the tables beside the story when the author keeps some.
         result.storyTexts =
             StoryTexts::authors(QFileInfo(path).absolutePath() + QStringLiteral("/strings"));
@@ -130,15 +141,12 @@ Result<LaunchStory> storyFor(const LaunchRequest& request, const dataroot::Roots
     return result;
 }
 
-Result<std::shared_ptr<mapvault::Mapvault>>
-playableStory(const QByteArray& bytes, const QString& path, bool authors, bool playBroken) {
+Result<std::shared_ptr<mapvault::Mapvault>> playableStory(const QByteArray& bytes,
+                                                          const QString& path, bool playBroken) {
     auto checked = XMLDataProvider::checkedStory(bytes);
     if (!checked)
         return Error(checked.error().kind(), path.toStdString() + ": " + checked.error().message());
-    if (!authors) return checked;
-    auto refusal = storytool::refusalToPlay(bytes.toStdString(), path.toStdString());
-    if (!refusal) return checked;
-    if (!playBroken) return Error(Error::Kind::invalid, "Cannot start: " + *refusal);
+    if (auto refused = refusalToPlay(bytes, path, playBroken)) return *refused;
     return checked;
 }
 

@@ -71,12 +71,12 @@ struct LaunchStory {
 // it, so that the story and its words always come together.
 Result<LaunchStory> storyFor(const LaunchRequest& request, const dataroot::Roots& roots);
 
-// Whether a story's bytes may be played: the layout every story needs, and for an author's story
-// (any but the shipped file) the story check too, whose errors would otherwise play as a chat
-// that never ends or never branches. The error names the file, the first findings and the
-// commands that help.
-Result<std::shared_ptr<mapvault::Mapvault>>
-playableStory(const QByteArray& bytes, const QString& path, bool authors, bool playBroken);
+// Whether an author's story (any but the shipped file) may be played: the layout every story
+// needs, and the story check, whose errors would otherwise play as a chat that never ends or never
+// branches (unless `playBroken`). The error names the file, the first findings and the commands
+// that help.
+Result<std::shared_ptr<mapvault::Mapvault>> playableStory(const QByteArray& bytes,
+                                                          const QString& path, bool playBroken);
 
 // What opening the record store at launch found.
 struct RecordsAtLaunch {
