@@ -18,6 +18,8 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include <cmath>
+
 namespace vesperholm {
 
 namespace {
@@ -46,7 +48,9 @@ LaunchOptions::LaunchOptions()
                 "What ships: the story, string tables, media (else $VESPERHOLM_RESOURCES).", "dir"),
       story("story", "Play this story file instead of the game's.", "file"),
       playBroken("play-broken",
-                 "Play a story of your own that the story check finds broken all the same.") {}
+                 "Play a story of your own that the story check finds broken all the same."),
+      timeScale("time-scale", "Run story time this many times faster (0.01 to 10000).", "factor",
+                "1") {}
 
 ProgramEnvironment ProgramEnvironment::from(const QProcessEnvironment& environment) {
     ProgramEnvironment result;
@@ -78,6 +82,11 @@ Result<LaunchRequest> LaunchOptions::request(const QCommandLineParser& parser,
                      "--data-root and --keychain");
     if (parser.isSet(resources) && !QFileInfo(parser.value(resources)).isDir())
         return wrong(QStringLiteral("--resources: no folder %1").arg(parser.value(resources)));
+    // Finite and within the bounds the clock's arithmetic takes ("inf", "nan", "1e308" are not).
+    bool scaleOk = false;
+    const double scale = parser.value(timeScale).toDouble(&scaleOk);
+    if (!scaleOk || !std::isfinite(scale) || scale < 0.01 || scale > 10000)
+        return wrong("--time-scale takes a number from 0.01 to 10000");
     LaunchRequest request;
     request.environment = std::move(environment);
     if (parser.isSet(root)) {
@@ -90,6 +99,7 @@ Result<LaunchRequest> LaunchOptions::request(const QCommandLineParser& parser,
     request.folders.resources = parser.value(resources);
     request.storyFile = parser.value(story);
     request.playBroken = parser.isSet(playBroken);
+    request.timeScale = scale;
     return request;
 }
 

@@ -40,17 +40,19 @@ struct LaunchRequest {
     // An author's story that the story check finds broken is played all the same (its findings
     // go to the log), as its author asked.
     bool playBroken = false;
+    // How many times faster than real time the story clock runs.
+    double timeScale = 1.0;
 };
-// The options both games take for where they keep things and what they play.
+// The options both games take for where they keep things, what they play and how fast.
 struct LaunchOptions {
-    QCommandLineOption root, dataRoot, keychain, resources, story, playBroken;
+    QCommandLineOption root, dataRoot, keychain, resources, story, playBroken, timeScale;
     LaunchOptions();
     QList<QCommandLineOption> all() const {
-        return {root, dataRoot, keychain, resources, story, playBroken};
+        return {root, dataRoot, keychain, resources, story, playBroken, timeScale};
     }
     // What the options ask for, or the message for options that cannot go together or name
     // nothing usable (an empty folder name, a resources folder that is not there, both --root and
-    // --data-root).
+    // --data-root, a time scale that is no number within its bounds).
     Result<LaunchRequest> request(const QCommandLineParser& parser,
                                   ProgramEnvironment environment) const;
 };
