@@ -32,13 +32,7 @@ QString StoryTexts::visibleText(const Message& message, const StringTables& stri
     if (!authorsTables_) return localizedText(message, strings);
     const QString text = QString::fromStdString(message.text);
     if (text.isEmpty() || plotwheel::BracketsLanguageParser::holdsAuto(message.text)) return text;
-    const QString table = *authorsTables_ + QLatin1Char('/') + strings.current().rawValue() +
-                          QStringLiteral("/LocalizableStory.ts");
-    if (QFileInfo::exists(table)) {
-        const QString own = StringTable::cached(table)->text(QString::fromStdString(message.id));
-        if (!own.isNull()) return own;
-    }
-    return withoutBrackets(text);
+    return nodeText(QString::fromStdString(message.id), strings).value_or(withoutBrackets(text));
 }
 
 std::optional<QString> StoryTexts::nodeText(const QString& nodeId,
