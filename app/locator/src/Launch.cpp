@@ -188,10 +188,6 @@ RecordsAtLaunch prepareLaunch(ServiceLocator::Options& services) {
     return records;
 }
 
-StoryAtLaunch storyAtLaunch(const ServiceLocator& locator) {
-    return locator.records->empty() ? StoryAtLaunch::fresh : StoryAtLaunch::underWay;
-}
-
 void reportRecordsAtLaunch(ServiceLocator& locator, const RecordsAtLaunch& records) {
     if (records.keptAs)
         locator.storageProblems->report(StorageProblems::Kind::recordsDamaged,

@@ -101,9 +101,6 @@ RecordsAtLaunch openRecordsAtLaunch(const QString& dataFolder, const StringTable
 // then the record store opened and read. Both go into `services`; on a failure the records stay
 // unset and the program says the failure and stops.
 RecordsAtLaunch prepareLaunch(ServiceLocator::Options& services);
-// Whether a story is under way in the records.
-enum class StoryAtLaunch { fresh, underWay };
-StoryAtLaunch storyAtLaunch(const ServiceLocator& locator);
 
 // Tells the player about a damaged store set aside, once the services exist.
 void reportRecordsAtLaunch(ServiceLocator& locator, const RecordsAtLaunch& records);
