@@ -37,8 +37,8 @@ struct LaunchRequest {
     dataroot::Roots folders;
     ProgramEnvironment environment;
     QString storyFile;
-    // An author's story that the story check finds broken is played all the same (its findings
-    // go to the log), as its author asked.
+    // An author's story that the story check finds broken is played all the same, as its author
+    // asked (`vesperholm-story check` lists what is wrong with it).
     bool playBroken = false;
     // How many times faster than real time the story clock runs.
     double timeScale = 1.0;
