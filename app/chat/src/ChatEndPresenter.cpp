@@ -57,27 +57,26 @@ ChatEndPresenter::Entries ChatEndPresenter::endEntries(const std::string& endId,
                                                        const std::vector<Artifact>& artefacts) {
     auto weak = weak_from_this();
     Entries entries;
+    auto add = [&](const char* id, ChatCellViewModel::SelectHandler handler) {
+        entries.push_back(
+            std::make_shared<EndCellViewModel>(id, endEntryText(id), std::move(handler)));
+    };
     auto notifications = services_.notifications;
-    entries.push_back(std::make_shared<EndCellViewModel>(
-        "rewind", text("rewind.end.button"),
-        [notifications](const auto&) { notifications->showRewindEndAlert(); }));
+    add("rewind", [notifications](const auto&) { notifications->showRewindEndAlert(); });
     std::optional<Artifact> point;
     for (const auto& a : artefacts)
         if (a.name == "point") point = a;
     if (point)
-        entries.push_back(std::make_shared<EndCellViewModel>(
-            "changeLastEvents", text("changeLastEvents"),
+        add("changeLastEvents",
             whileAlive(weak, [point = *point](ChatEndPresenter& self, const auto&) {
                 self.changeLastEvents(point);
-            })));
-    entries.push_back(std::make_shared<EndCellViewModel>(
-        "restartFromBegining", text("restartFromBegining"),
-        whileAlive(weak, [](ChatEndPresenter& self, const auto&) { self.restart(); })));
+            }));
+    add("restartFromBegining",
+        whileAlive(weak, [](ChatEndPresenter& self, const auto&) { self.restart(); }));
     if (services_.hints->hints().contains(qs(endId)))
-        entries.push_back(std::make_shared<EndCellViewModel>(
-            "hint", text("showHint"),
-            whileAlive(weak,
-                       [endId](ChatEndPresenter& self, const auto&) { self.showHint(endId); })));
+        add("hint", whileAlive(weak, [endId](ChatEndPresenter& self, const auto&) {
+                self.showHint(endId);
+            }));
     return entries;
 }
 
