@@ -179,8 +179,9 @@ void ChatViewController::languageChanged() {
     if (!presenter_) return;
     emit relabelling();
     presenter_->languageChanged();
-    // The identities are the same, so a reload that looks at them alone would keep the old
-    // texts: the list takes the new ones at once, row by row, and keeps its rows.
+    // The lines keep their identities, so a reload that looks at them alone would keep their old
+    // texts: the list takes the new ones at once, row by row, and keeps those rows. The end
+    // entries, whose text is part of their identity, are removed and inserted anew.
     reload();
     emit relabelled();
 }
