@@ -634,7 +634,17 @@ TEST_F(SwitchWindow, ALanguageChangeReachesEveryLineShownOfferedAndToCome) {
     QQuickItem* viewer = top();
     ASSERT_TRUE(viewer && viewer->property("name").toString() == "notebook1");
     EXPECT_EQ(viewer->property("shownTitle").toString(), localized("file.title.notebook1"));
+    // The list under the viewer: the paper's title and its text on the tile.
+    auto* files = game->session()->files()->model();
+    auto tile = [&](FilesScreenController::Role role) {
+        return files->data(files->index(0, 0), role).toString();
+    };
+    const QString russianPaper = localized("notebook1");
+    EXPECT_EQ(tile(FilesScreenController::textRole), russianPaper);
     switchTo(Language::english);
+    EXPECT_EQ(tile(FilesScreenController::titleRole), localized("file.title.notebook1"));
+    EXPECT_EQ(tile(FilesScreenController::textRole), localized("notebook1"));
+    EXPECT_NE(tile(FilesScreenController::textRole), russianPaper);
     EXPECT_EQ(viewer->property("shownTitle").toString(), localized("file.title.notebook1"));
     EXPECT_EQ(viewer->property("shownText").toString(), localized("notebook1"));
     EXPECT_TRUE(texts(viewer).contains(localized("file.title.notebook1")));
