@@ -20,6 +20,7 @@
 
 #include <panekit/DialogHost.h>
 
+#include <alerts/StorageProblems.h>
 #include <chat/ChatPresenter.h>
 #include <endings/FeedbackService.h>
 #include <gameplay/OfflineService.h>
@@ -345,6 +346,31 @@ void storeAStoryUnderWay(MessagesService& messages, async::VirtualScheduler& clo
                            line("MD07", TellerType::robert, "It is loud in here.")})
                     .result()
                     .ok());
+}
+
+// While saving waits, the status under the chat says so in the language in force, changed or not.
+TEST_F(Window, TheStorageStatusFollowsALanguageChange) {
+    settings->setQuoteScreenShown(true);
+    storeAStoryUnderWay(*messages, *clock);
+    open();
+    ASSERT_EQ(screens(), QStringList{"game"});
+    auto* screen = game->window()->findChild<QQuickItem*>(QStringLiteral("gameScreen"));
+    ASSERT_TRUE(screen);
+    auto problems = run->locator->storageProblems;
+    const QString key = StorageProblems::waitingKey(Error::Kind::full);
+    problems->writesWait(Error(Error::Kind::full, "no space"), "fixture");
+    ASSERT_TRUE(pumpUntil([&] { return texts(screen).contains(localized(key)); }))
+        << texts(screen).join(" | ").toStdString();
+    const QString english = localized(key);
+    strings->setCurrent(Language::russian);
+    game->session()->languageChanged();
+    pump(100);
+    EXPECT_NE(localized(key), english);
+    EXPECT_EQ(game->session()->game()->storageStatus(), localized(key));
+    EXPECT_TRUE(texts(screen).contains(localized(key))) << texts(screen).join(" | ").toStdString();
+    EXPECT_FALSE(texts(screen).contains(english));
+    problems->writesWait(std::nullopt, "fixture");
+    ASSERT_TRUE(pumpUntil([&] { return game->session()->game()->storageStatus().isEmpty(); }));
 }
 
 TEST_F(Window, StartOverFromTheMenuAsksAndACancelKeepsEverything) {
