@@ -13,6 +13,7 @@
 #include <panekit/DialogHost.h>
 
 #include <alerts/AlertPresenter.h>
+#include <alerts/LossQuestions.h>
 #include <async/Scheduler.h>
 #include <chat/ChatPresenter.h>
 #include <dataroot/DataRoot.h>
@@ -599,13 +600,7 @@ private:
     void shootAlert() {
         // The question before a restart, as the game's menu asks it.
         const auto locator = game_.session()->locator();
-        auto text = [&strings = *locator->strings](const char* key) {
-            return strings.localized(QString::fromLatin1(key));
-        };
-        auto alert = std::make_shared<AlertViewModel>(text("alert.restart.text"),
-                                                      AlertButton(text("alert.restartButton")),
-                                                      AlertButton(text("alert.cancel")));
-        locator->alerts()->present(alert);
+        locator->alerts()->present(restartQuestion(*locator->strings, {}));
         settleFor(1200);
         shoot("alert");
     }

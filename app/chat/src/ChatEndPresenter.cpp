@@ -6,6 +6,7 @@
 #include "chat/ChatViewProtocols.h"
 
 #include <alerts/AlertPresenter.h>
+#include <alerts/LossQuestions.h>
 #include <audio/AudioPlayerProtocol.h>
 #include <endings/AnswersCounterService.h>
 #include <endings/EndingsService.h>
@@ -166,17 +167,16 @@ void ChatEndPresenter::showRestartAlert(Loss loss, std::function<void()> action)
     auto alerts = services_.alerts;
     auto settings = services_.settings;
     async::dispatch(true, [alerts, settings, strings = services_.strings, action, loss] {
-        const bool everything = loss == Loss::everything;
-        auto alert = std::make_shared<AlertViewModel>(
-            strings->localized(everything ? QStringLiteral("alert.restart.text")
-                                          : QStringLiteral("alert.restartDescription")),
-            AlertButton(strings->localized(everything ? QStringLiteral("alert.restartButton")
-                                                      : QStringLiteral("alert.rewind.ok")),
-                        [settings, action] {
-                            settings->isRestartSpendExplainShown->setValue(true);
-                            action();
-                        }),
-            AlertButton(strings->localized(QStringLiteral("alert.cancel"))));
+        auto onOk = [settings, action] {
+            settings->isRestartSpendExplainShown->setValue(true);
+            action();
+        };
+        auto alert =
+            loss == Loss::everything
+                ? restartQuestion(*strings, onOk)
+                : lossQuestion(*strings,
+                               strings->localized(QStringLiteral("alert.restartDescription")),
+                               QStringLiteral("alert.rewind.ok"), onOk);
         if (alerts) alerts->present(alert);
     });
 }

@@ -4,6 +4,7 @@
 #include "screens/ChatSectionControllers.h"
 
 #include <alerts/AlertPresenter.h>
+#include <alerts/LossQuestions.h>
 #include <async/Futures.h>
 #include <async/Scheduler.h>
 #include <chat/ChatPresenter.h>
@@ -310,11 +311,11 @@ void ChatViewController::askToRewind(const std::shared_ptr<DiffableObject>& entr
     };
     if (!services_.alerts) return rewind();
     const StringTables& strings = *services_.strings;
-    services_.alerts->present(std::make_shared<AlertViewModel>(
-        strings.localized(QStringLiteral("alert.rewindLine.text"))
-            .arg(QString::fromStdString(line->text).trimmed()),
-        AlertButton(strings.localized(QStringLiteral("alert.rewind.ok")), rewind),
-        AlertButton(strings.localized(QStringLiteral("alert.cancel")))));
+    services_.alerts->present(
+        lossQuestion(strings,
+                     strings.localized(QStringLiteral("alert.rewindLine.text"))
+                         .arg(QString::fromStdString(line->text).trimmed()),
+                     QStringLiteral("alert.rewind.ok"), rewind));
 }
 
 // The rewind button ignores taps for 1.5 s after one, so a double click skips one wait only.
