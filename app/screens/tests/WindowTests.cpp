@@ -225,6 +225,24 @@ TEST_F(Window, SwitchesAndTheLanguageRedrawEveryOpenMenu) {
         << "the menu under it changed too";
 }
 
+TEST_F(Window, TheDebugScreenTakesALanguageChangeAtOnce) {
+    settings->setQuoteScreenShown(true);
+    open();
+    game->session()->openDebugSettings();
+    ASSERT_TRUE(pumpUntil([&] { return screens().last() == "debugSettings"; }));
+    pump(400);
+    auto* refresh = find(top(), QStringLiteral("refreshButton"));
+    auto* artefacts = find(top(), QStringLiteral("artefactsButton"));
+    ASSERT_TRUE(refresh && artefacts);
+    EXPECT_EQ(texts(refresh), QStringList{localized("debug.refresh")});
+    strings->setCurrent(Language::russian);
+    game->session()->languageChanged();
+    pump(100);
+    EXPECT_EQ(texts(refresh), QStringList{QStringLiteral("Обновить")});
+    EXPECT_EQ(texts(artefacts), QStringList{localized("debug.artefacts")});
+    EXPECT_NE(localized("debug.artefacts"), QStringLiteral("Stored artefacts"));
+}
+
 TEST_F(Window, TheGalleryListsHighEndingsFirstAndBlinksANewOne) {
     settings->setQuoteScreenShown(true);
     settings->setEndings({"2", "5"});
