@@ -163,7 +163,6 @@ struct Store::Private : std::enable_shared_from_this<Private> {
     bool running = false;
     bool counted = false; // holds one count of the program's work in flight
     std::vector<HealthObserver> healthObservers;
-    std::vector<WriteObserver> writeObservers;
     std::atomic<int> generation{0};
     std::thread thread;
 
@@ -264,15 +263,14 @@ struct Store::Private : std::enable_shared_from_this<Private> {
         wake.notify_one();
     }
 
-    template <class Observer, class... Args>
-    void tell(const std::vector<Observer> Private::*list, const Args&... args) {
-        std::vector<Observer> observers;
+    void tellHealth(const std::optional<Error>& waitingOn) {
+        std::vector<HealthObserver> observers;
         {
             std::lock_guard guard(lock);
-            observers = this->*list;
+            observers = healthObservers;
         }
         for (const auto& observer : observers)
-            observer(args...);
+            observer(waitingOn);
     }
 
     // On the store's thread: a write failed in a way that may clear.
@@ -285,7 +283,7 @@ struct Store::Private : std::enable_shared_from_this<Private> {
                  "daokit: %1: writes wait (%2: %3); each is tried again until it is stored")
                  .arg(configuration.path, QLatin1String(Error::name(error.kind())),
                       QString::fromStdString(error.message())));
-        tell(&Private::healthObservers, std::optional<Error>(error));
+        tellHealth(error);
     }
 
     // On the store's thread: a write went through, or gave up on a failure that cannot clear.
@@ -296,7 +294,7 @@ struct Store::Private : std::enable_shared_from_this<Private> {
                                  .arg(tries + 1);
         waitingOn.reset();
         tries = 0;
-        tell(&Private::healthObservers, std::optional<Error>());
+        tellHealth(std::nullopt);
     }
 
     Connection* ownConnection(int& code, std::string& error) {
@@ -391,8 +389,6 @@ async::Future<Result<Done>> Store::write(Transaction transaction, std::function<
             if (code == SQLITE_OK) {
                 d->stopWaiting();
                 if (committed) committed();
-                for (const auto& change : transaction.changes())
-                    d->tell(&Private::writeObservers, change.schema, change.rows);
                 promise.resolve(Done{});
                 return true;
             }
@@ -480,11 +476,6 @@ async::Future<Result<Done>> Store::verify(std::vector<Schema> schemas) {
 void Store::observeHealth(HealthObserver observer) {
     std::lock_guard guard(d_->lock);
     d_->healthObservers.push_back(std::move(observer));
-}
-
-void Store::observeWrites(WriteObserver observer) {
-    std::lock_guard guard(d_->lock);
-    d_->writeObservers.push_back(std::move(observer));
 }
 
 Store::Steps Store::steps() {

@@ -60,10 +60,6 @@ public:
     // the failure changes) and when they go on (with nothing).
     using HealthObserver = std::function<void(const std::optional<Error>& waitingOn)>;
     void observeHealth(HealthObserver observer);
-    // Told on the store's thread after each change it has committed: the table, and the rows
-    // stored (none for an erase).
-    using WriteObserver = std::function<void(const Schema& schema, const std::vector<Row>& rows)>;
-    void observeWrites(WriteObserver observer);
 
     // Statement steps SQLite has taken in this program, and how many of them off a store's own
     // thread (in a debug build, such a step stops the program).
