@@ -84,7 +84,7 @@ ParseOperation::ParseOperation(std::string id, std::shared_ptr<mapvault::Mapvaul
                                StepStart start, std::function<void()> completion)
     : completion_(std::move(completion)), data_(std::move(data)), divider_(std::move(divider)),
       queuePusher_(std::move(queuePusher)), services_(std::move(services)), id_(std::move(id)),
-      wipes_(start.changes.wipe), cut_(start.changes.deleteAfter) {
+      begin_(start.changes) {
     // A parse that begins with nothing stores no plan of its own when it finds nothing to deliver.
     if (start.changes.touchesChat() || start.prepared)
         start_ = std::move(start);
@@ -215,13 +215,7 @@ void ParseOperation::plan(std::vector<Noda> records, std::string next) {
     auto stored = services_.messages->getAll();
     if (start) {
         const auto& begin = start->changes;
-        if (begin.wipe) stored.clear();
-        if (begin.deleteAfter)
-            std::erase_if(stored, [&](const Message& m) {
-                return m.createDate.isValid() && m.createDate > *begin.deleteAfter;
-            });
-        if (begin.deleteAnswers)
-            std::erase_if(stored, [](const Message& m) { return m.type() == TellerType::answer; });
+        std::erase_if(stored, [&](const Message& m) { return begin.removes(m); });
         stored.insert(stored.end(), begin.messages.begin(), begin.messages.end());
     }
     if (skipStored_) {
@@ -296,9 +290,7 @@ void ParseOperation::afterPiece(const std::string& next) {
 
 bool ParseOperation::visible(const Artifact& artefact) const {
     // Once stored, the beginning is what the records hold, and later artefacts are this parse's.
-    if (startStored_) return true;
-    if (wipes_) return false;
-    return !(cut_ && artefact.createDate.isValid() && artefact.createDate > *cut_);
+    return startStored_ || !begin_.removes(artefact);
 }
 
 async::Future<std::vector<plotwheel::ArtefactWithoutElement>>
