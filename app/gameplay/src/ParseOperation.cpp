@@ -3,7 +3,6 @@
 #include "gameplay/Divider.h"
 #include "gameplay/QueuePusher.h"
 
-#include <alerts/StorageProblems.h>
 #include <async/Scheduler.h>
 #include <mapvault/Mapvault.h>
 #include <plotwheel/Driver.h>
@@ -240,14 +239,9 @@ void ParseOperation::plan(std::vector<Noda> records, std::string next) {
             if (!self) return;
             self->startStored_ = true;
             if (!stored) {
-                const auto detail =
-                    QStringLiteral("the story's next step cannot be stored (%1); it does not go on")
-                        .arg(QString::fromStdString(stored.error().message()));
-                if (self->services_.storageProblems)
-                    self->services_.storageProblems->report(StorageProblems::Kind::recordsFailing,
-                                                            detail);
-                else
-                    warn(detail.toStdString());
+                reportCannotStore(self->services_, "parse",
+                                  "the story's next step cannot be stored (" +
+                                      stored.error().message() + "); it does not go on");
                 return self->wrapUp();
             }
             // A rewind or a restart came meanwhile: it begins with a write of its own after this.
