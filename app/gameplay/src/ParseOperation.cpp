@@ -3,7 +3,6 @@
 #include "gameplay/Divider.h"
 #include "gameplay/QueuePusher.h"
 
-#include <async/Scheduler.h>
 #include <mapvault/Mapvault.h>
 #include <plotwheel/Driver.h>
 #include <records/ArtifactsService.h>
@@ -203,8 +202,6 @@ void ParseOperation::deliver(Piece piece) {
 }
 
 void ParseOperation::plan(std::vector<Noda> records, std::string next) {
-    // The program is going away: its services are gone.
-    if (!services_.records) return wrapUp();
     std::optional<StepStart> start;
     {
         std::lock_guard guard(lock_);
@@ -229,7 +226,6 @@ void ParseOperation::plan(std::vector<Noda> records, std::string next) {
     changes.plan = DeliveryPlan();
     changes.plan->records = records;
     changes.plan->continueFrom = next;
-    changes.plan->createDate = async::Scheduler::shared().now();
     std::function<void()> prepared = start ? start->prepared : nullptr;
     std::weak_ptr<ParseOperation> weak = weak_from_this();
     services_.records->write(std::move(changes))
@@ -290,10 +286,8 @@ bool ParseOperation::visible(const Artifact& artefact) const {
 async::Future<std::vector<plotwheel::ArtefactWithoutElement>>
 ParseOperation::artefactsWithName(const std::string& name) {
     std::vector<plotwheel::ArtefactWithoutElement> all;
-    // The program is going away when there are no services.
-    if (services_.artifacts)
-        for (const auto& a : services_.artifacts->withName(name))
-            if (visible(a)) all.push_back({a.id, a.name, a.state, a.createDate});
+    for (const auto& a : services_.artifacts->withName(name))
+        if (visible(a)) all.push_back({a.id, a.name, a.state, a.createDate});
     std::lock_guard guard(lock_);
     for (const auto& record : nodesInMemory_)
         if (const auto* a = std::get_if<Artifact>(&record); a && a->name == name)
