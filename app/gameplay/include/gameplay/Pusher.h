@@ -63,7 +63,6 @@ public:
     // The plan's progress stored with this delivery: how many of its records are then
     // delivered. None outside a plan.
     void setProgress(std::optional<int> delivered) { progress_ = delivered; }
-    std::optional<int> progress() const { return progress_; }
 
 protected:
     explicit Pusher(PipelineServices services) : services_(std::move(services)) {}
