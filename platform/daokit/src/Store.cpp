@@ -104,9 +104,9 @@ std::string describe(const Transaction& transaction) {
     return out.empty() ? "an empty write" : out;
 }
 
-} // namespace
-
-Error errorOf(int code, std::string message, int systemError) {
+// SQLite's extended result code (with the system's error number behind it, when there is one) as
+// the one failure type.
+Error errorOf(int code, std::string message, int systemError = 0) {
     using Kind = Error::Kind;
     if (message.empty()) message = sqlite3_errstr(code);
     // An I/O error says more through the system's error number, or, for the shared-memory index
@@ -141,6 +141,8 @@ Error errorOf(int code, std::string message, int systemError) {
         return {Kind::invalid, std::move(message)};
     }
 }
+
+} // namespace
 
 struct Store::Private : std::enable_shared_from_this<Private> {
     // One piece of the store's work. `run` answers false when it must wait and be tried again;
@@ -479,8 +481,7 @@ void Store::observeHealth(HealthObserver observer) {
 }
 
 Store::Steps Store::steps() {
-    const auto taken = Connection::steps();
-    return {taken.all, taken.offStoreThread};
+    return Connection::steps();
 }
 
 async::Future<Store::Health> Store::check(const Configuration& configuration,

@@ -103,8 +103,4 @@ private:
         d_; // shared with the store's thread, which may outlive a last release made on it
 };
 
-// SQLite's extended result code (with the system's error number behind it, when there is one) as
-// the one failure type.
-Error errorOf(int sqliteCode, std::string message, int systemError = 0);
-
 } // namespace vesperholm::daokit
