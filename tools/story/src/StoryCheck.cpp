@@ -821,20 +821,17 @@ std::optional<std::string> refusalToPlay(const std::string& bytes, const std::st
     const int errors = report.count(Severity::error);
     if (errors == 0) return std::nullopt;
     Report first;
-    first.file = fileName;
     bool colourCase = false;
     for (const auto& f : report.findings) {
         if (f.severity != Severity::error) continue;
         colourCase = colourCase || f.code == "colour-case";
         if (first.findings.size() < shown) first.add(f);
     }
-    std::string listed = formatFindings(first);
-    listed.erase(listed.rfind('\n', listed.size() - 2) + 1); // the summary line
     std::string out =
         "the story file " + fileName + " does not check: " + std::to_string(errors) +
         (errors == 1 ? " error" : " errors") +
         (errors > int(shown) ? ", the first " + std::to_string(shown) : std::string()) + ":\n" +
-        listed;
+        findingLines(first);
     if (colourCase)
         out += "Freeplane saves the colours of answers and artefacts in lower case; put them back "
                "with:\n  vesperholm-story fix " +
