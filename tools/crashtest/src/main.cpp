@@ -184,13 +184,6 @@ Plan makePlan(const Settings& s, int referenceLines) {
     return plan;
 }
 
-// Chat lines as the client prints them: Robert's, the player's, system lines.
-bool isChatLine(const QString& line) {
-    return line.startsWith(QLatin1String("Robert: ")) ||
-           line.startsWith(QLatin1String("   You: ")) ||
-           (line.startsWith(QStringLiteral("      · ")) && line.endsWith(QStringLiteral(" ·")));
-}
-
 // The faults of one crash run on one clock across its launches, and what they leave to check:
 // after a span ends, the client (this launch or the next) must show a new chat line within the
 // settling time plus the story's own delay before that line in the uninterrupted run.
@@ -471,15 +464,15 @@ Outcome play(const Settings& s, const QString& root, const QString& logBase, Lau
             const QString line = QString::fromUtf8(pending.left(end));
             pending.remove(0, end + 1);
             if (!line.trimmed().isEmpty()) outcome.lastLine = line;
-            lines.take(line);
+            const bool chatLine = lines.take(line);
             if (auto alert = s.texts.alertIn(line)) outcome.alerts << *alert;
             if (line.trimmed() == s.texts.newStory) ++outcome.newStories;
             std::optional<Anchor> mark;
-            if (isChatLine(line)) timedChoiceOpen = false;
-            if (s.letTimeRunOut && !s.texts.timedChoice.isEmpty() &&
-                line.trimmed().startsWith(s.texts.timedChoice))
-                timedChoiceOpen = true;
-            if (isChatLine(line)) {
+            const bool timedChoice =
+                !s.texts.timedChoice.isEmpty() && line.trimmed().startsWith(s.texts.timedChoice);
+            if (chatLine) timedChoiceOpen = false;
+            if (s.letTimeRunOut && timedChoice) timedChoiceOpen = true;
+            if (chatLine) {
                 if (++printed > baseline) {
                     mark = Anchor::line;
                     outcome.lineTimes.push_back(clock.elapsed());
@@ -492,9 +485,7 @@ Outcome play(const Settings& s, const QString& root, const QString& logBase, Lau
                 mark = Anchor::answer;
             } else if (line.startsWith(QLatin1String("   [e1] "))) {
                 mark = Anchor::end;
-            } else if (line.startsWith(QLatin1String("   [1] ")) ||
-                       (!s.texts.timedChoice.isEmpty() &&
-                        line.trimmed().startsWith(s.texts.timedChoice))) {
+            } else if (line.startsWith(QLatin1String("   [1] ")) || timedChoice) {
                 mark = Anchor::choice;
             } else if (std::any_of(s.texts.offline.begin(), s.texts.offline.end(),
                                    [&](const QString& text) { return line.contains(text); })) {
