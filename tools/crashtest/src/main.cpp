@@ -201,6 +201,8 @@ public:
 
     bool active() const { return bool(active_); }
     bool watching() const { return bool(watch_); }
+    // A fault under way or the check after it still open.
+    bool open() const { return active() || watching(); }
     qint64 now() const { return clock_.elapsed(); }
     int spansMade() const { return made_; }
     int leftWaiting() const { return leftWaiting_; }
@@ -336,7 +338,6 @@ struct Outcome {
     } kind = Kind::failed;
     std::optional<Stop> stop; // the stop made
     bool quitUnclean = false; // a quit that ended in a crash, a non-zero status, or not at all
-    bool spanBegun = false;
     QStringList faultsBegun;
     bool stopWithinSpan = false;   // the stop made was the one inside the fault span
     bool offlineStopTaken = false; // the offline stop took over the launch's stop
@@ -401,7 +402,7 @@ Outcome play(const Settings& s, const QString& root, const QString& logBase, Lau
     if (!s.story.isEmpty()) arguments << "--story" << s.story;
     QFile log(logBase + ".out");
     log.open(QIODevice::WriteOnly);
-    bool faultDuringLaunch = faults && (faults->active() || faults->watching());
+    bool faultDuringLaunch = faults && faults->open();
     if (faults) faults->launched(baseline);
     client.start(s.client, arguments);
     if (!client.waitForStarted()) {
@@ -425,10 +426,7 @@ Outcome play(const Settings& s, const QString& root, const QString& logBase, Lau
     bool spanArmed = false;
     int linesSinceArmed = 0;
     std::optional<qint64> spanAt;
-    auto held = [&] {
-        return (span && spanArmed) || (faults && faults->active()) ||
-               (faults && faults->watching());
-    };
+    auto held = [&] { return (span && spanArmed) || (faults && faults->open()); };
     bool planArmed = false;
     auto armPlan = [&] {
         if (planArmed || held()) return;
@@ -439,8 +437,8 @@ Outcome play(const Settings& s, const QString& root, const QString& logBase, Lau
         }
     };
     auto armSpan = [&](int shown) {
-        const bool faultOpen = faults && (faults->active() || faults->watching());
-        if (span && !spanArmed && !chosen && !faultOpen && shown >= span->dueAtLine)
+        if (span && !spanArmed && !chosen && !(faults && faults->open()) &&
+            shown >= span->dueAtLine)
             spanArmed = true;
     };
     armSpan(baseline);
@@ -553,9 +551,7 @@ Outcome play(const Settings& s, const QString& root, const QString& logBase, Lau
         take();
         const int shown = baseline + std::max(0, printed - baseline);
         if (faults) {
-            const bool wasActive = faults->active();
             faults->tick(shown);
-            if (wasActive && !faults->active()) armPlan();
             faultDuringLaunch = faultDuringLaunch || faults->active();
             if (faults->leftWaitingNow(outcome.lastLine)) {
                 outcome.kind = Outcome::Kind::leftWaiting;
@@ -565,10 +561,9 @@ Outcome play(const Settings& s, const QString& root, const QString& logBase, Lau
                 take();
                 return done();
             }
-            if (!faults->watching()) armPlan();
+            armPlan();
         }
         if (span && spanAt && clock.elapsed() >= *spanAt) {
-            outcome.spanBegun = true;
             outcome.faultsBegun << nameOf(span->fault);
             faultDuringLaunch = true;
             faults->begin(*span, QStringLiteral("run %1, %2 + %3 ms, %4 ms after launch, last "
@@ -603,8 +598,7 @@ Outcome play(const Settings& s, const QString& root, const QString& logBase, Lau
             return done();
         }
         // A fault holds the client up by design; the check after it has its own bound.
-        const bool excused = faults && (faults->active() || faults->watching());
-        if (excused) quiet.restart();
+        if (faults && faults->open()) quiet.restart();
         if (quiet.elapsed() > idleMs) {
             outcome.kind = Outcome::Kind::stalled;
             outcome.detail = QStringLiteral("no output for %1 s; killed").arg(idleMs / 1000.0);
@@ -719,7 +713,7 @@ Totals playThrough(const Settings& s, const QString& root, Plan plan, std::vecto
         // Only a launch with an offline stop waits for Robert, and never while a fault is under
         // way or being checked (the check's bound is the story's own, without offline waits) or
         // a fault span is due: the offline stop waits for a later launch.
-        const bool faultOpen = faults && (faults->active() || faults->watching());
+        const bool faultOpen = faults && faults->open();
         const bool spanDue =
             faults && nextSpan < plan.spans.size() && plan.spans[nextSpan].dueAtLine <= shownNow;
         setup.skipOffline = !setup.offlineStop || faultOpen || spanDue;
@@ -733,7 +727,7 @@ Totals playThrough(const Settings& s, const QString& root, Plan plan, std::vecto
             play(s, root, root + "/runs/" + runName, setup, faults ? &*faults : nullptr);
         QString line = QStringLiteral("run %1: ").arg(run, 3);
         if (!setup.skipOffline) line += QStringLiteral("(waits when Robert is offline) ");
-        if (outcome.spanBegun)
+        if (!outcome.faultsBegun.isEmpty())
             line += QStringLiteral("[%1 begun] ").arg(outcome.faultsBegun.join(", "));
         switch (outcome.kind) {
         case Outcome::Kind::stopped: {
