@@ -368,18 +368,10 @@ QProcessEnvironment clientEnvironment(const Settings& s, const QString& root) {
     environment.insert("LANG", "en_US.UTF-8");
     environment.remove("LC_ALL");
     environment.remove("VESPERHOLM_PRODUCT_ANALYTICS_KEY");
-    if (!s.faults.empty()) {
-        const QString preload = environment.value("LD_PRELOAD");
-        environment.insert("LD_PRELOAD", preload.isEmpty() ? s.shim : s.shim + ":" + preload);
-        environment.insert("VESPERHOLM_FAULT_CONTROL", root + "/fault-now");
-        environment.insert("VESPERHOLM_FAULT_ROOTS", root + "/home:" + root + "/keychain");
-        // The client's own log stays writable: it is the run's evidence of what the game did.
-        environment.insert("VESPERHOLM_FAULT_SPARE", root + "/home/logs");
-        // The address sanitizer wants its runtime first among the preloaded libraries.
-        const QString asan = environment.value("ASAN_OPTIONS");
-        environment.insert("ASAN_OPTIONS",
-                           (asan.isEmpty() ? QString() : asan + ":") + "verify_asan_link_order=0");
-    }
+    // The client's own log stays writable: it is the run's evidence of what the game did.
+    if (!s.faults.empty())
+        preloadShim(environment, s.shim, root + "/fault-now", {root + "/home", root + "/keychain"},
+                    root + "/home/logs");
     return environment;
 }
 
