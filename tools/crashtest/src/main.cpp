@@ -352,6 +352,7 @@ struct Outcome {
 };
 
 struct LaunchSetup {
+    int shown = 0; // chat lines stored, which the launch shows again first
     std::optional<Stop> stop;
     std::optional<Stop> atEnd;
     bool skipOffline = true;
@@ -381,7 +382,7 @@ QProcessEnvironment clientEnvironment(const Settings& s, const QString& root) {
 Outcome play(const Settings& s, const QString& root, const QString& logBase, LaunchSetup setup,
              FaultRun* faults) {
     Outcome outcome;
-    const int baseline = std::max(0, shownLineCount(root + "/home"));
+    const int baseline = setup.shown;
     QProcess client;
     client.setProcessEnvironment(clientEnvironment(s, root));
     client.setStandardErrorFile(logBase + ".err");
@@ -639,18 +640,20 @@ struct Totals {
     QStringList faultProblems;
 };
 
-std::vector<Entry> storedLines(const QString& root, QString& error) {
+// What the records hold between two launches, read once after each: no client runs until the
+// next launch begins.
+struct Stored {
+    std::vector<Entry> lines;
+    int shown = 0;         // seen messages a launch shows again as chat lines
+    bool anything = false; // a line, seen or not, or an artefact; or records that cannot be read
+};
+
+Stored readStored(const QString& root, QString& error) {
     if (!QFile::exists(root + "/home/records.sqlite")) return {};
     auto chat = readStoredChat(root + "/home", root + "/keychain", error);
-    return chat ? chat->lines : std::vector<Entry>{};
-}
-
-// Whether the records hold anything at all: a line, seen or not, or an artefact.
-bool anythingStored(const QString& root) {
-    if (!QFile::exists(root + "/home/records.sqlite")) return false;
-    QString error;
-    auto chat = readStoredChat(root + "/home", root + "/keychain", error);
-    return !chat || !chat->lines.empty() || chat->unseenMessages || !chat->artefacts.empty();
+    if (!chat) return {{}, 0, true};
+    return {chat->lines, chat->shownMessages,
+            !chat->lines.empty() || chat->unseenMessages || !chat->artefacts.empty()};
 }
 
 // Plays the root until the story ends, with the plan's stops and faults; one line per launch in
@@ -674,14 +677,14 @@ Totals playThrough(const Settings& s, const QString& root, Plan plan, std::vecto
     int troubleInARow = 0;
     const int mostRuns = int(plan.stops.size() + 3 * plan.spans.size()) + 25;
     QString error;
-    std::vector<Entry> before = storedLines(root, error);
+    Stored stored = readStored(root, error);
     QStringList keptAside;
     std::set<std::size_t> turnsAt;
     while (totals.runs < mostRuns) {
         const int run = ++totals.runs;
         LaunchSetup setup;
-        const int shownNow = shownLineCount(root + "/home");
-        const bool hadRecords = anythingStored(root);
+        const int shownNow = stored.shown;
+        const bool hadRecords = stored.anything;
         // Offline stops ride along with the next other stop in launches that wait for Robert, and
         // the first offline wait takes them over; with no wait left ahead (as the uninterrupted
         // run met them) they become stops at a line.
@@ -698,6 +701,7 @@ Totals playThrough(const Settings& s, const QString& root, Plan plan, std::vecto
         if (regular != plan.stops.end()) setup.stop = *regular;
         if (waiting != plan.stops.end()) setup.offlineStop = *waiting;
         setup.atEnd = plan.atEnd;
+        setup.shown = shownNow;
         if (faults) {
             setup.spans = &plan.spans;
             setup.nextSpan = &nextSpan;
@@ -780,11 +784,12 @@ Totals playThrough(const Settings& s, const QString& root, Plan plan, std::vecto
 
         // Between launches: what it showed and what was stored before must still be there.
         Launch launch;
-        launch.storedBefore = before;
+        launch.storedBefore = std::move(stored.lines);
         launch.printed = outcome.printed;
         launch.beganNewStory = outcome.newStories > 0;
         error.clear();
-        launch.storedAfter = storedLines(root, error);
+        stored = readStored(root, error);
+        launch.storedAfter = stored.lines;
         totals.newStories += outcome.newStories;
         if (hadRecords) totals.newStoriesOverRecords += outcome.newStories;
         if (!error.isEmpty())
@@ -793,7 +798,6 @@ Totals playThrough(const Settings& s, const QString& root, Plan plan, std::vecto
         else if (auto problem = continuityProblem(launch))
             totals.drops
                 << QStringLiteral("run %1 %2").arg(runName, QString::fromStdString(*problem));
-        before = launch.storedAfter;
         // Later launches show the same turn again in their history: each is counted once.
         if (uninterrupted)
             if (auto turn = divergence(*uninterrupted, outcome.printed);
