@@ -49,7 +49,9 @@ bool PrintedLines::take(const QString& line) {
     }
     if (line.startsWith(QStringLiteral("      · ")) && line.endsWith(QStringLiteral(" ·")))
         return add("system", line.mid(8, line.size() - 10));
-    if (!speaker_.empty() && line.startsWith(QLatin1String("        ")) && !line.at(8).isSpace()) {
+    // A blank line inside a message is its indent alone.
+    if (!speaker_.empty() && line.startsWith(QLatin1String("        ")) &&
+        (line.size() == 8 || !line.at(8).isSpace())) {
         const QString trimmed = line.trimmed();
         if (!trimmed.isEmpty()) lines_.push_back(speaker_ + ": " + trimmed.toStdString());
         return false;
