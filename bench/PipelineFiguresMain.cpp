@@ -12,7 +12,7 @@
 #include <gameplay/TimeDistance.h>
 #include <locator/ServiceLocator.h>
 #include <plotwheel/Diagnostics.h>
-#include <records/MessageEntry.h>
+#include <records/Records.h>
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -109,16 +109,15 @@ int main(int argc, char* argv[]) {
                 std::to_string(hops) + " " +
                 (async::onMainThread() ? std::string("main") : async::thisThreadName()));
         });
-    // Robert's next line is his first line stored unseen on the answer's chain.
-    locator->store->observeWrites([&following](const daokit::Schema& schema,
-                                               const std::vector<daokit::Row>& rows) {
-        if (schema.table != MessageEntry::schema().table) return;
+    // Robert's next line is his first line stored unseen on the answer's chain, heard on the
+    // store's thread as the write commits.
+    const auto listening = std::make_shared<char>();
+    locator->records->observe(listening, [&following](const RecordChanges& changes) {
         const auto hop = async::currentHop();
         std::lock_guard guard(following.lock);
         if (!following.open || hop.chain != following.chain) return;
-        for (const auto& row : rows) {
-            const auto entry = MessageEntry::fromRow(row);
-            if (entry.haveSeen || tellerTypeOf(entry.type) != TellerType::robert) continue;
+        for (const auto& message : changes.messages) {
+            if (message.haveSeen || message.type() != TellerType::robert) continue;
             following.open = false;
             if (following.tracing && following.hops.empty())
                 following.trail.push_back("stored, " + std::to_string(hop.hops) + " hand-overs");

@@ -16,8 +16,6 @@
 #include <locator/ServiceLocator.h>
 #include <notifications/Authorization.h>
 #include <notifications/NotificationCenter.h>
-#include <settings/DefaultsStore.h>
-#include <utilities/StringTables.h>
 
 #include <QDir>
 #include <QTemporaryDir>
@@ -81,8 +79,6 @@ struct ShippedGame {
         game->roots = dataroot::Roots::standard().overriddenBy(
             {game->data.path(), game->data.path() + QStringLiteral("/keychain"), resources});
         const QString dataFolder = game->roots.dataFolder();
-        auto strings = std::make_shared<StringTables>(
-            game->roots.stringsFolder(), settings::DefaultsStore::standard(dataFolder));
         LaunchRequest request;
         request.folders = game->roots;
         request.storyFile = QDir(game->roots.resources).filePath(QStringLiteral("Vesperholm.xml"));
@@ -90,7 +86,6 @@ struct ShippedGame {
         if (!prepared) return fail(QString::fromStdString(prepared.error().message()));
         auto services = *prepared;
         services.silentAudio = true;
-        services.strings = strings;
         services.notificationCenter = std::make_shared<notifications::NotificationCenter>(
             dataFolder, std::make_shared<test_support::NoNotificationPresenter>(),
             notifications::fixedAnswer(false));

@@ -5,6 +5,7 @@
 #include <unicode/uchar.h>
 #include <unicode/unistr.h>
 
+#include <algorithm>
 #include <memory>
 
 namespace plotwheel {
@@ -80,6 +81,11 @@ BracketsLanguageParser::removeBrackets(std::string_view text) {
     }
     items.push_back(trimmedLowerUtf8(piece));
     return items;
+}
+
+bool BracketsLanguageParser::holdsAuto(std::string_view text) {
+    auto items = removeBrackets(text);
+    return items && std::find(items->begin(), items->end(), "auto") != items->end();
 }
 
 std::vector<StatedName> statedNames(const std::vector<std::string>& items) {

@@ -69,6 +69,19 @@ TEST_P(BracketTest, ReadsItemsAndStates) {
 
 INSTANTIATE_TEST_SUITE_P(Texts, BracketTest, ::testing::ValuesIn(bracketCases));
 
+TEST(BracketsLanguageParser, HoldsAutoWhenAnItemIsAuto) {
+    const struct {
+        const char* text;
+        bool holds;
+    } cases[] = {
+        {"<auto>", true},    {"Say nothing <auto>", true}, {"<x, AUTO >", true},
+        {"auto", false},     {"<!auto>", false},           {"<autopilot>", false},
+        {"<<auto>>", false}, {"<a>uto<>", false},          {"", false},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(BracketsLanguageParser::holdsAuto(c.text), c.holds) << c.text;
+}
+
 XMLNodeElement nodeOf(const std::string& xml) {
     auto root = treeloom::parse(xml).element();
     return *XMLNodeElement::fromElement(root->xmlChildren().at(0));

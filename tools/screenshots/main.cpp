@@ -13,6 +13,7 @@
 #include <panekit/DialogHost.h>
 
 #include <alerts/AlertPresenter.h>
+#include <alerts/LossQuestions.h>
 #include <async/Scheduler.h>
 #include <chat/ChatPresenter.h>
 #include <dataroot/DataRoot.h>
@@ -599,13 +600,7 @@ private:
     void shootAlert() {
         // The question before a restart, as the game's menu asks it.
         const auto locator = game_.session()->locator();
-        auto text = [&strings = *locator->strings](const char* key) {
-            return strings.localized(QString::fromLatin1(key));
-        };
-        auto alert = std::make_shared<AlertViewModel>(text("alert.restart.text"),
-                                                      AlertButton(text("alert.restartButton")),
-                                                      AlertButton(text("alert.cancel")));
-        locator->alerts()->present(alert);
+        locator->alerts()->present(restartQuestion(*locator->strings, {}));
         settleFor(1200);
         shoot("alert");
     }
@@ -656,18 +651,16 @@ int main(int argc, char* argv[]) {
                                   "Takes no pictures: a new game through the whole intro film, "
                                   "then says the resident memory in the chat.");
     parser.add({outFolder, language, seed, resources, size, lines, idleChoice, afterIntro});
-    const std::set<QString> points{
+    // In the order they are taken, as --help lists them.
+    const QStringList pointsInOrder{
         "first-note",    "quotation",        "start-menu", "settings-menu", "languages-menu",
         "authors",       "gallery",          "rating",     "debug",         "artefacts",
         "intro",         "answers",          "chat-wide",  "typing",        "marker",
         "offline",       "offline-scrolled", "noise",      "files",         "text-viewer",
         "document-full", "picture-viewer",   "menu",       "alert",         "ending",
         "every-file"};
-    parser.allowWords(
-        "[POINT...]",
-        "first-note quotation start-menu settings-menu languages-menu authors gallery rating debug "
-        "artefacts intro answers chat-wide typing marker offline offline-scrolled noise files "
-        "text-viewer document-full picture-viewer menu alert ending every-file (all by default)");
+    const std::set<QString> points(pointsInOrder.begin(), pointsInOrder.end());
+    parser.allowWords("[POINT...]", pointsInOrder.join(' ') + " (all by default)");
     if (auto status = parser.read(argc, argv)) return *status;
     // The story's diagnostics are no part of what the pictures show.
     plotwheel::setDiagnosticSink([](const std::string&) {});
@@ -687,8 +680,8 @@ int main(int argc, char* argv[]) {
     if (parser.isSet(idleChoice) && parser.value(idleChoice).toInt(&numberOk) <= 0)
         numberOk = false;
     if (!numberOk) return parser.fail("--idle-choice takes a whole number of seconds");
-    if (!Language::fromRawValue(parser.value(language)))
-        return parser.fail("--language takes en or ru");
+    const auto lang = Language::fromRawValue(parser.value(language));
+    if (!lang) return parser.fail("--language takes en or ru");
     QGuiApplication app(argc, argv);
 
     QTemporaryDir data;
@@ -699,11 +692,6 @@ int main(int argc, char* argv[]) {
                 dataroot::Roots::fromEnvironment(QProcessEnvironment::systemEnvironment()))
             .overriddenBy({data.path(), data.path() + "/keychain", parser.value(resources)});
     services.silentAudio = true;
-    const auto lang = Language::fromRawValue(parser.value(language));
-    if (!lang) {
-        QTextStream(stderr) << "vesperholm-screenshots: --language takes en or ru" << Qt::endl;
-        return 2;
-    }
     services.strings = std::make_shared<StringTables>(
         services.roots.stringsFolder(),
         settings::DefaultsStore::standard(services.roots.dataFolder()));

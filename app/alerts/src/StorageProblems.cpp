@@ -37,17 +37,23 @@ void StorageProblems::writesWait(const std::optional<Error>& failure, const std:
     // waits then: tellings from several threads cannot overtake each other.
     std::weak_ptr<StorageProblems> weak = weak_from_this();
     async::dispatch(true, [weak] {
-        auto self = weak.lock();
-        if (!self) return;
-        std::optional<QString> key;
-        {
-            std::lock_guard guard(self->lock_);
-            if (!self->waitingParts_.empty()) key = waitingKey(self->waitingParts_.begin()->second);
-        }
-        const std::optional<QString> status =
-            key ? std::optional<QString>(self->strings_->localized(*key)) : std::nullopt;
-        if (status != self->waiting->value()) self->waiting->setValue(status);
+        if (auto self = weak.lock()) self->showWaiting();
     });
+}
+
+void StorageProblems::languageChanged() {
+    showWaiting();
+}
+
+void StorageProblems::showWaiting() {
+    std::optional<QString> key;
+    {
+        std::lock_guard guard(lock_);
+        if (!waitingParts_.empty()) key = waitingKey(waitingParts_.begin()->second);
+    }
+    const std::optional<QString> status =
+        key ? std::optional<QString>(strings_->localized(*key)) : std::nullopt;
+    if (status != waiting->value()) waiting->setValue(status);
 }
 
 QString StorageProblems::textKey(Kind kind) {

@@ -6,6 +6,7 @@
 #include "chat/ChatViewProtocols.h"
 
 #include <alerts/AlertPresenter.h>
+#include <alerts/LossQuestions.h>
 #include <audio/AudioPlayerProtocol.h>
 #include <endings/AnswersCounterService.h>
 #include <endings/EndingsService.h>
@@ -57,27 +58,26 @@ ChatEndPresenter::Entries ChatEndPresenter::endEntries(const std::string& endId,
                                                        const std::vector<Artifact>& artefacts) {
     auto weak = weak_from_this();
     Entries entries;
+    auto add = [&](const char* id, ChatCellViewModel::SelectHandler handler) {
+        entries.push_back(
+            std::make_shared<EndCellViewModel>(id, endEntryText(id), std::move(handler)));
+    };
     auto notifications = services_.notifications;
-    entries.push_back(std::make_shared<EndCellViewModel>(
-        "rewind", text("rewind.end.button"),
-        [notifications](const auto&) { notifications->showRewindEndAlert(); }));
+    add("rewind", [notifications](const auto&) { notifications->showRewindEndAlert(); });
     std::optional<Artifact> point;
     for (const auto& a : artefacts)
         if (a.name == "point") point = a;
     if (point)
-        entries.push_back(std::make_shared<EndCellViewModel>(
-            "changeLastEvents", text("changeLastEvents"),
+        add("changeLastEvents",
             whileAlive(weak, [point = *point](ChatEndPresenter& self, const auto&) {
                 self.changeLastEvents(point);
-            })));
-    entries.push_back(std::make_shared<EndCellViewModel>(
-        "restartFromBegining", text("restartFromBegining"),
-        whileAlive(weak, [](ChatEndPresenter& self, const auto&) { self.restart(); })));
+            }));
+    add("restartFromBegining",
+        whileAlive(weak, [](ChatEndPresenter& self, const auto&) { self.restart(); }));
     if (services_.hints->hints().contains(qs(endId)))
-        entries.push_back(std::make_shared<EndCellViewModel>(
-            "hint", text("showHint"),
-            whileAlive(weak,
-                       [endId](ChatEndPresenter& self, const auto&) { self.showHint(endId); })));
+        add("hint", whileAlive(weak, [endId](ChatEndPresenter& self, const auto&) {
+                self.showHint(endId);
+            }));
     return entries;
 }
 
@@ -167,17 +167,16 @@ void ChatEndPresenter::showRestartAlert(Loss loss, std::function<void()> action)
     auto alerts = services_.alerts;
     auto settings = services_.settings;
     async::dispatch(true, [alerts, settings, strings = services_.strings, action, loss] {
-        const bool everything = loss == Loss::everything;
-        auto alert = std::make_shared<AlertViewModel>(
-            strings->localized(everything ? QStringLiteral("alert.restart.text")
-                                          : QStringLiteral("alert.restartDescription")),
-            AlertButton(strings->localized(everything ? QStringLiteral("alert.restartButton")
-                                                      : QStringLiteral("alert.rewind.ok")),
-                        [settings, action] {
-                            settings->isRestartSpendExplainShown->setValue(true);
-                            action();
-                        }),
-            AlertButton(strings->localized(QStringLiteral("alert.cancel"))));
+        auto onOk = [settings, action] {
+            settings->isRestartSpendExplainShown->setValue(true);
+            action();
+        };
+        auto alert =
+            loss == Loss::everything
+                ? restartQuestion(*strings, onOk)
+                : lossQuestion(*strings,
+                               strings->localized(QStringLiteral("alert.restartDescription")),
+                               QStringLiteral("alert.rewind.ok"), onOk);
         if (alerts) alerts->present(alert);
     });
 }

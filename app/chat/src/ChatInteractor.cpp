@@ -3,7 +3,6 @@
 #include <gameplay/OfflineService.h>
 #include <records/ArtifactsService.h>
 #include <records/MessagesService.h>
-#include <records/PlayedObjectService.h>
 #include <records/Records.h>
 #include <records/VisitIds.h>
 
@@ -12,10 +11,8 @@ namespace vesperholm {
 using Taken = Result<std::vector<Message>>;
 
 ChatInteractor::ChatInteractor(std::shared_ptr<MessagesService> messages,
-                               std::shared_ptr<ArtifactsService> artifacts,
-                               std::shared_ptr<PlayedObjectService> playedObjects)
-    : messages_(std::move(messages)), artifacts_(std::move(artifacts)),
-      playedObjects_(std::move(playedObjects)) {}
+                               std::shared_ptr<ArtifactsService> artifacts)
+    : messages_(std::move(messages)), artifacts_(std::move(artifacts)) {}
 
 async::Future<Taken> ChatInteractor::takeNext() {
     RecordChanges changes;

@@ -68,8 +68,7 @@ ChatPresenter::ChatPresenter(ChatServices services_, std::weak_ptr<ChatViewContr
       messageProcessing(std::make_shared<Dynamic<bool>>(false)),
       reachedEnd(std::make_shared<Dynamic<std::optional<std::string>>>(std::nullopt)),
       view_(std::move(view)), router_(std::move(router)),
-      interactor_(std::make_shared<ChatInteractor>(services.messages, services.artifacts,
-                                                   services.playedObjects)),
+      interactor_(std::make_shared<ChatInteractor>(services.messages, services.artifacts)),
       filesServiceInteractor_(FilesServiceInteractor::make(
           services.artifacts, std::make_shared<FilesService>(*services.strings),
           services.settings)) {}

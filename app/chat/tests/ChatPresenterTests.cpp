@@ -326,7 +326,7 @@ TEST_F(ChatPresenterTest, OnlyANewEndingOpensTheGallery) {
 }
 
 TEST_F(ChatPresenterTest, InteractorTakesOneLineOrTheWholeChoice) {
-    auto interactor = std::make_shared<ChatInteractor>(messages, artifacts, played);
+    auto interactor = std::make_shared<ChatInteractor>(messages, artifacts);
     stored("R1", TellerType::robert, 1);
     stored("X1", TellerType::answer, 2);
     stored("R2", TellerType::robert, 3);
@@ -350,7 +350,7 @@ TEST_F(ChatPresenterTest, InteractorTakesOneLineOrTheWholeChoice) {
 
 // A take that cannot be stored is an error, not an empty take: nothing is marked seen.
 TEST_F(ChatPresenterTest, InteractorTellsATakeThatCannotBeStored) {
-    auto interactor = std::make_shared<ChatInteractor>(messages, artifacts, played);
+    auto interactor = std::make_shared<ChatInteractor>(messages, artifacts);
     stored("R1", TellerType::robert, 1);
     ASSERT_TRUE(runSql(store->configuration().path,
                        "DROP TABLE played_objects; CREATE TABLE played_objects (other TEXT)"));

@@ -32,10 +32,10 @@ std::vector<Noda> Divider::divide(const std::vector<Noda>& records) const {
     return divided;
 }
 
-std::vector<Message> Divider::splitIntoLines(const Message& message) const {
+std::vector<Message> Divider::splitIntoLines(const Message& message, const QString& text) const {
     std::vector<Message> lines;
     QDateTime now = async::Scheduler::shared().now();
-    const QStringList pieces = texts->visibleText(message, *strings).split(QLatin1Char('\n'));
+    const QStringList pieces = text.split(QLatin1Char('\n'));
     for (qsizetype i = 0; i < pieces.size(); ++i) {
         if (trimmedOfSpacesAndTabs(pieces[i]).isEmpty()) continue;
         Message line;
@@ -52,7 +52,8 @@ std::vector<Message> Divider::splitIntoLines(const Message& message) const {
 }
 
 std::vector<Message> Divider::divideMessage(const Message& message) const {
-    auto lines = splitIntoLines(message);
+    const QString text = texts->visibleText(message, *strings);
+    auto lines = splitIntoLines(message, text);
     // Played means its last line was shown. A message whose first lines were shown before the
     // game stopped is delivered again line by line under the same ids; replayed as one line it
     // would replace the first line's record and leave the rest shown twice or not at all.
@@ -62,7 +63,6 @@ std::vector<Message> Divider::divideMessage(const Message& message) const {
     if (message.type() == TellerType::robert && !defaultsSettings->fastMode() && !replay)
         return lines;
 
-    QString text = texts->visibleText(message, *strings);
     if (text.isEmpty()) return {};
     Message whole;
     whole.id = message.id;

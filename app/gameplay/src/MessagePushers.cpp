@@ -11,8 +11,6 @@
 #include <records/Records.h>
 #include <records/VisitIds.h>
 
-#include <algorithm>
-
 namespace vesperholm {
 
 using namespace pushing;
@@ -137,15 +135,10 @@ std::string AnswerPusher::what() const {
 
 // --- auto-answers ---
 
-bool AutoAnswerPusher::isAutoAnswer(const Message& message) {
-    auto items = plotwheel::BracketsLanguageParser::removeBrackets(message.text);
-    return items && std::find(items->begin(), items->end(), "auto") != items->end();
-}
-
 std::shared_ptr<AutoAnswerPusher> AutoAnswerPusher::make(const Message& message,
                                                          std::vector<Message> answersMessages,
                                                          const PipelineServices& services) {
-    if (!isAutoAnswer(message)) return nullptr;
+    if (!plotwheel::BracketsLanguageParser::holdsAuto(message.text)) return nullptr;
     return std::shared_ptr<AutoAnswerPusher>(
         new AutoAnswerPusher(message, std::move(answersMessages), services));
 }

@@ -63,7 +63,7 @@ void NodeParserHelperOld::resume(std::function<void()> completion) {
     };
     // A step this run is carrying out owns the current plan: it is not a stop to finish (a first
     // launch starts the story and then the chat, whose start resumes).
-    if (queue.operationCount() > 0 || !services.records) return finished();
+    if (queue.operationCount() > 0) return finished();
     const auto progress = services.records->plan();
     if (!progress) return resumeWithoutPlan(std::move(completion));
     const DeliveryPlan& plan = progress->plan;

@@ -3,8 +3,6 @@
 #include "gameplay/Divider.h"
 #include "gameplay/QueuePusher.h"
 
-#include <alerts/StorageProblems.h>
-#include <async/Scheduler.h>
 #include <mapvault/Mapvault.h>
 #include <plotwheel/Driver.h>
 #include <records/ArtifactsService.h>
@@ -84,7 +82,7 @@ ParseOperation::ParseOperation(std::string id, std::shared_ptr<mapvault::Mapvaul
                                StepStart start, std::function<void()> completion)
     : completion_(std::move(completion)), data_(std::move(data)), divider_(std::move(divider)),
       queuePusher_(std::move(queuePusher)), services_(std::move(services)), id_(std::move(id)),
-      wipes_(start.changes.wipe), cut_(start.changes.deleteAfter) {
+      begin_(start.changes) {
     // A parse that begins with nothing stores no plan of its own when it finds nothing to deliver.
     if (start.changes.touchesChat() || start.prepared)
         start_ = std::move(start);
@@ -204,8 +202,6 @@ void ParseOperation::deliver(Piece piece) {
 }
 
 void ParseOperation::plan(std::vector<Noda> records, std::string next) {
-    // The program is going away: its services are gone.
-    if (!services_.records) return wrapUp();
     std::optional<StepStart> start;
     {
         std::lock_guard guard(lock_);
@@ -215,13 +211,7 @@ void ParseOperation::plan(std::vector<Noda> records, std::string next) {
     auto stored = services_.messages->getAll();
     if (start) {
         const auto& begin = start->changes;
-        if (begin.wipe) stored.clear();
-        if (begin.deleteAfter)
-            std::erase_if(stored, [&](const Message& m) {
-                return m.createDate.isValid() && m.createDate > *begin.deleteAfter;
-            });
-        if (begin.deleteAnswers)
-            std::erase_if(stored, [](const Message& m) { return m.type() == TellerType::answer; });
+        std::erase_if(stored, [&](const Message& m) { return begin.removes(m); });
         stored.insert(stored.end(), begin.messages.begin(), begin.messages.end());
     }
     if (skipStored_) {
@@ -236,7 +226,6 @@ void ParseOperation::plan(std::vector<Noda> records, std::string next) {
     changes.plan = DeliveryPlan();
     changes.plan->records = records;
     changes.plan->continueFrom = next;
-    changes.plan->createDate = async::Scheduler::shared().now();
     std::function<void()> prepared = start ? start->prepared : nullptr;
     std::weak_ptr<ParseOperation> weak = weak_from_this();
     services_.records->write(std::move(changes))
@@ -246,14 +235,9 @@ void ParseOperation::plan(std::vector<Noda> records, std::string next) {
             if (!self) return;
             self->startStored_ = true;
             if (!stored) {
-                const auto detail =
-                    QStringLiteral("the story's next step cannot be stored (%1); it does not go on")
-                        .arg(QString::fromStdString(stored.error().message()));
-                if (self->services_.storageProblems)
-                    self->services_.storageProblems->report(StorageProblems::Kind::recordsFailing,
-                                                            detail);
-                else
-                    warn(detail.toStdString());
+                reportCannotStore(self->services_, "parse",
+                                  "the story's next step cannot be stored (" +
+                                      stored.error().message() + "); it does not go on");
                 return self->wrapUp();
             }
             // A rewind or a restart came meanwhile: it begins with a write of its own after this.
@@ -296,18 +280,14 @@ void ParseOperation::afterPiece(const std::string& next) {
 
 bool ParseOperation::visible(const Artifact& artefact) const {
     // Once stored, the beginning is what the records hold, and later artefacts are this parse's.
-    if (startStored_) return true;
-    if (wipes_) return false;
-    return !(cut_ && artefact.createDate.isValid() && artefact.createDate > *cut_);
+    return startStored_ || !begin_.removes(artefact);
 }
 
 async::Future<std::vector<plotwheel::ArtefactWithoutElement>>
 ParseOperation::artefactsWithName(const std::string& name) {
     std::vector<plotwheel::ArtefactWithoutElement> all;
-    // The program is going away when there are no services.
-    if (services_.artifacts)
-        for (const auto& a : services_.artifacts->withName(name))
-            if (visible(a)) all.push_back({a.id, a.name, a.state, a.createDate});
+    for (const auto& a : services_.artifacts->withName(name))
+        if (visible(a)) all.push_back({a.id, a.name, a.state, a.createDate});
     std::lock_guard guard(lock_);
     for (const auto& record : nodesInMemory_)
         if (const auto* a = std::get_if<Artifact>(&record); a && a->name == name)

@@ -24,7 +24,10 @@ void Pusher::finishWhen(const async::Future<Result<Done>>& stored, std::function
     stored.onResult([weak, then = std::move(then)](const Result<Done>& outcome) {
         auto self = weak.lock();
         if (!self) return;
-        if (!outcome) return self->cannotStore(outcome.error());
+        if (!outcome)
+            return reportCannotStore(self->services_, "push",
+                                     self->what() + " cannot be stored (" +
+                                         outcome.error().message() + "); the story waits for it");
         if (then)
             then();
         else
@@ -37,13 +40,13 @@ async::Future<Result<Done>> Pusher::store(RecordChanges changes) const {
     return services_.records->write(std::move(changes));
 }
 
-void Pusher::cannotStore(const Error& error) const {
-    const QString detail = QString::fromStdString(what() + " cannot be stored (" + error.message() +
-                                                  "); the story waits for it");
-    if (services_.storageProblems)
-        services_.storageProblems->report(StorageProblems::Kind::recordsFailing, detail);
+void reportCannotStore(const PipelineServices& services, const std::string& log,
+                       const std::string& detail) {
+    if (services.storageProblems)
+        services.storageProblems->report(StorageProblems::Kind::recordsFailing,
+                                         QString::fromStdString(detail));
     else
-        qWarning().noquote() << QStringLiteral("push: ") + detail;
+        qWarning().noquote() << QString::fromStdString(log + ": " + detail);
 }
 
 } // namespace vesperholm

@@ -41,10 +41,9 @@ std::vector<std::shared_ptr<Pusher>> PusherFactory::makePushers(const std::vecto
             else
                 pushers.push_back(FlagArtefactPusher::make(*artefact, services));
         }
-        // An automatic answer stores nothing: it is offered again when a stop cut in.
-        if (planned && pushers.size() > before && pushers.back() != nullptr &&
-            !std::dynamic_pointer_cast<AutoAnswerPusher>(pushers.back()))
-            pushers.back()->setProgress(*planned + int(i) + 1);
+        // A plain answer waits for the answers' pusher. An automatic answer stores nothing, so its
+        // progress is never stored: it is offered again when a stop cut in.
+        if (planned && pushers.size() > before) pushers.back()->setProgress(*planned + int(i) + 1);
     }
     if (auto pusher = AnswerPusher::make(answers, services)) {
         if (planned) pusher->setProgress(*planned + int(records.size()));

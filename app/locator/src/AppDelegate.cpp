@@ -1,6 +1,5 @@
 #include "locator/AppDelegate.h"
 
-#include "locator/Launch.h"
 #include "locator/ServiceLocator.h"
 
 #include <analytics/AdvertisingIdentifier.h>
@@ -9,6 +8,7 @@
 #include <endings/EndingsInteractor.h>
 #include <gameplay/NotificationService.h>
 #include <preferences/DefaultsSettings.h>
+#include <records/Records.h>
 #include <tallykit/Tracker.h>
 #include <utilities/StringTables.h>
 
@@ -57,8 +57,7 @@ void AppDelegate::didFinishLaunching(const std::function<void(FirstScreen)>& sho
         show(FirstScreen::quotation);
     } else {
         // Under way means some message or artefact is stored.
-        const StoryAtLaunch story = storyAtLaunch(*locator_);
-        show(ApplicationController::firstScreen(story == StoryAtLaunch::underWay, false));
+        show(ApplicationController::firstScreen(!locator_->records->empty(), false));
     }
     updateUserProperties();
 }

@@ -18,7 +18,22 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include <cmath>
+
 namespace vesperholm {
+
+namespace {
+
+// The story check's refusal of an author's story whose layout is sound, unless its author asked
+// to play it all the same.
+std::optional<Error> refusalToPlay(const QByteArray& bytes, const QString& path, bool playBroken) {
+    if (playBroken) return std::nullopt;
+    auto refusal = storytool::refusalToPlay(bytes.toStdString(), path.toStdString());
+    if (!refusal) return std::nullopt;
+    return Error(Error::Kind::invalid, "Cannot start: " + *refusal);
+}
+
+} // namespace
 
 LaunchOptions::LaunchOptions()
     : root("root",
@@ -33,7 +48,9 @@ LaunchOptions::LaunchOptions()
                 "What ships: the story, string tables, media (else $VESPERHOLM_RESOURCES).", "dir"),
       story("story", "Play this story file instead of the game's.", "file"),
       playBroken("play-broken",
-                 "Play a story of your own that the story check finds broken all the same.") {}
+                 "Play a story of your own that the story check finds broken all the same."),
+      timeScale("time-scale", "Run story time this many times faster (0.01 to 10000).", "factor",
+                "1") {}
 
 ProgramEnvironment ProgramEnvironment::from(const QProcessEnvironment& environment) {
     ProgramEnvironment result;
@@ -65,6 +82,11 @@ Result<LaunchRequest> LaunchOptions::request(const QCommandLineParser& parser,
                      "--data-root and --keychain");
     if (parser.isSet(resources) && !QFileInfo(parser.value(resources)).isDir())
         return wrong(QStringLiteral("--resources: no folder %1").arg(parser.value(resources)));
+    // Finite and within the bounds the clock's arithmetic takes ("inf", "nan", "1e308" are not).
+    bool scaleOk = false;
+    const double scale = parser.value(timeScale).toDouble(&scaleOk);
+    if (!scaleOk || !std::isfinite(scale) || scale < 0.01 || scale > 10000)
+        return wrong("--time-scale takes a number from 0.01 to 10000");
     LaunchRequest request;
     request.environment = std::move(environment);
     if (parser.isSet(root)) {
@@ -77,6 +99,7 @@ Result<LaunchRequest> LaunchOptions::request(const QCommandLineParser& parser,
     request.folders.resources = parser.value(resources);
     request.storyFile = parser.value(story);
     request.playBroken = parser.isSet(playBroken);
+    request.timeScale = scale;
     return request;
 }
 
@@ -88,6 +111,15 @@ Result<ServiceLocator::Options> servicesFor(const LaunchRequest& request) {
     services.silentAudio = request.environment.silentAudio;
     if (request.environment.notificationsGranted)
         services.notificationAsker = notifications::fixedAnswer(true);
+    auto story = storyFor(request, services.roots);
+    if (!story) return story.error();
+    services.story = story->story;
+    services.storyTexts = story->storyTexts;
+    return services;
+}
+
+Result<LaunchStory> storyFor(const LaunchRequest& request, const dataroot::Roots& roots) {
+    LaunchStory result;
     QString path;
     QByteArray bytes;
     bool shipped = false;
@@ -98,39 +130,33 @@ Result<ServiceLocator::Options> servicesFor(const LaunchRequest& request) {
         if (!checked)
             return Error(checked.error().kind(),
                          request.storyFile.toStdString() + ": " + checked.error().message());
-        services.story = *checked;
+        result.story = *checked;
         path = request.storyFile;
         bytes = *read;
-        shipped = XMLDataProvider::isShippedStory(path, services.roots.resources);
+        shipped = XMLDataProvider::isShippedStory(path, roots.resources);
     } else {
-        auto opened =
-            XMLDataProvider(services.roots.documentsFolder(), services.roots.resources).open();
+        auto opened = XMLDataProvider(roots.documentsFolder(), roots.resources).open();
         if (!opened) return opened.error();
-        services.story = opened->store;
+        result.story = opened->store;
         path = opened->path;
         bytes = opened->bytes;
         shipped = opened->shipped;
     }
     if (!shipped) {
-        auto playable = playableStory(bytes, path, true, request.playBroken);
-        if (!playable) return playable.error();
-        services.story = *playable;
+        if (auto refused = refusalToPlay(bytes, path, request.playBroken)) return *refused;
         // An author's words, from the tables beside the story when the author keeps some.
-        services.storyTexts =
+        result.storyTexts =
             StoryTexts::authors(QFileInfo(path).absolutePath() + QStringLiteral("/strings"));
     }
-    return services;
+    return result;
 }
 
-Result<std::shared_ptr<mapvault::Mapvault>>
-playableStory(const QByteArray& bytes, const QString& path, bool authors, bool playBroken) {
+Result<std::shared_ptr<mapvault::Mapvault>> playableStory(const QByteArray& bytes,
+                                                          const QString& path, bool playBroken) {
     auto checked = XMLDataProvider::checkedStory(bytes);
     if (!checked)
         return Error(checked.error().kind(), path.toStdString() + ": " + checked.error().message());
-    if (!authors) return checked;
-    auto refusal = storytool::refusalToPlay(bytes.toStdString(), path.toStdString());
-    if (!refusal) return checked;
-    if (!playBroken) return Error(Error::Kind::invalid, "Cannot start: " + *refusal);
+    if (auto refused = refusalToPlay(bytes, path, playBroken)) return *refused;
     return checked;
 }
 
@@ -160,10 +186,6 @@ RecordsAtLaunch prepareLaunch(ServiceLocator::Options& services) {
     RecordsAtLaunch records = openRecordsAtLaunch(dataFolder, *services.strings);
     if (!records.failure) services.records = records.records;
     return records;
-}
-
-StoryAtLaunch storyAtLaunch(const ServiceLocator& locator) {
-    return locator.records->empty() ? StoryAtLaunch::fresh : StoryAtLaunch::underWay;
 }
 
 void reportRecordsAtLaunch(ServiceLocator& locator, const RecordsAtLaunch& records) {

@@ -9,6 +9,7 @@
 #include <locator/Launch.h>
 
 #include <story/StoryTexts.h>
+#include <utilities/StringTables.h>
 
 #include <analytics/AnalyticsProviders.h>
 #include <analytics/JsonLinesLog.h>
@@ -314,6 +315,46 @@ TEST_F(AuthorsStory, TheShippedStoryReadsTheShippedTablesAnyOtherItsOwnWords) {
     ASSERT_TRUE(documents.ok()) << documents.error().message();
     ASSERT_TRUE(documents->storyTexts);
     EXPECT_FALSE(documents->storyTexts->isShipped());
+}
+
+// The window's relaunch reads the story again: one saved into the documents while the game ran
+// comes with its author's words, not the shipped lines under the same ids, and the shipped one
+// again (the author's file gone) without them.
+TEST_F(AuthorsStory, ARelaunchReadsTheStoryWithItsWords) {
+    LaunchRequest request;
+    request.folders = {folder.path() + "/home", folder.path() + "/keychain", resources()};
+    const auto roots = dataroot::Roots::standard().overriddenBy(request.folders);
+    const StringTables strings(QStringLiteral(VESPERHOLM_SHIPPED_RESOURCES "/strings"), nullptr,
+                               [] { return QStringList{"en"}; });
+    // Robert's first line, as the author rewrote it.
+    const Message line{"VH0003", "VH0003", "hello there?", "#000000", false, true, {}};
+    auto shown = [&](const LaunchStory& story) {
+        return (story.storyTexts ? story.storyTexts : StoryTexts::shipped())
+            ->visibleText(line, strings);
+    };
+
+    auto shipped = storyFor(request, roots);
+    ASSERT_TRUE(shipped.ok()) << shipped.error().message();
+    ASSERT_TRUE(shipped->story);
+    EXPECT_FALSE(shipped->storyTexts);
+    EXPECT_EQ(shown(*shipped), QString("hello?")) << "the shipped table's line";
+
+    QFile file(resources() + "/Vesperholm.xml");
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray edited = file.readAll().replace(R"(TEXT="hello?" ID="VH0003")",
+                                                     R"(TEXT="hello there?" ID="VH0003")");
+    const QString documents = write("home/Documents/Vesperholm.xml", edited);
+    auto authors = storyFor(request, roots);
+    ASSERT_TRUE(authors.ok()) << authors.error().message();
+    ASSERT_TRUE(authors->storyTexts);
+    EXPECT_FALSE(authors->storyTexts->isShipped());
+    EXPECT_NE(authors->story, shipped->story);
+    EXPECT_EQ(shown(*authors), QString("hello there?"));
+
+    ASSERT_TRUE(QFile::remove(documents));
+    auto again = storyFor(request, roots);
+    ASSERT_TRUE(again.ok()) << again.error().message();
+    EXPECT_FALSE(again->storyTexts);
 }
 
 // An author's story the check finds broken is refused with the check's words, unless its author

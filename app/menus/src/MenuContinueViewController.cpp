@@ -1,11 +1,11 @@
 #include "menus/MenuContinueViewController.h"
 
 #include <alerts/AlertPresenter.h>
+#include <alerts/LossQuestions.h>
 #include <endings/AnswersCounterService.h>
 #include <endings/FeedbackService.h>
 #include <preferences/DefaultsSettings.h>
 #include <tallykit/Tracker.h>
-#include <utilities/StringTables.h>
 
 #include <QPointer>
 
@@ -52,15 +52,9 @@ void MenuContinueViewController::startFromBeginning() {
     if (!services_.alerts) return startNewStory(QStringLiteral("selectStartFromBegin"));
     click();
     auto self = QPointer<MenuContinueViewController>(this);
-    const StringTables& strings = *services_.strings;
-    services_.alerts->present(std::make_shared<AlertViewModel>(
-        strings.localized(QStringLiteral("alert.restart.text")),
-        AlertButton(strings.localized(QStringLiteral("alert.restartButton")),
-                    [self] {
-                        if (self)
-                            self->startNewStory(QStringLiteral("selectStartFromBegin"), false);
-                    }),
-        AlertButton(strings.localized(QStringLiteral("alert.cancel")))));
+    services_.alerts->present(restartQuestion(*services_.strings, [self] {
+        if (self) self->startNewStory(QStringLiteral("selectStartFromBegin"), false);
+    }));
 }
 
 // The game screen under this menu already shows the new story.

@@ -33,10 +33,4 @@ std::vector<Artifact> ArtifactsService::withNameContaining(const std::string& te
     return byCreation(records_->artefactsNamesContaining(text));
 }
 
-async::Future<Result<Done>> ArtifactsService::deleteAfter(const QDateTime& date) const {
-    RecordChanges changes;
-    changes.deleteAfter = date;
-    return records_->write(std::move(changes));
-}
-
 } // namespace vesperholm

@@ -29,16 +29,4 @@ std::vector<Message> MessagesService::getAnswers() const {
     return records_->messagesWhere([&](const Message& m) { return m.typeValue == answer; });
 }
 
-async::Future<Result<Done>> MessagesService::deleteAnswers() const {
-    RecordChanges changes;
-    changes.deleteAnswers = true;
-    return records_->write(std::move(changes));
-}
-
-async::Future<Result<Done>> MessagesService::deleteAfter(const QDateTime& date) const {
-    RecordChanges changes;
-    changes.deleteAfter = date;
-    return records_->write(std::move(changes));
-}
-
 } // namespace vesperholm

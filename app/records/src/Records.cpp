@@ -27,9 +27,9 @@ QString folded(const std::string& text) {
     return QString::fromStdString(text).toCaseFolded();
 }
 
-bool later(const QDateTime& moment, const QDateTime& than) {
+bool later(const QDateTime& moment, const std::optional<QDateTime>& cut) {
     // As the store compares: a record without a date is never created after anything.
-    return moment.isValid() && moment > than;
+    return cut && moment.isValid() && moment > *cut;
 }
 
 // The live records of each store: every part of the program reads the same copy.
@@ -39,6 +39,15 @@ struct Registry {
 } registry;
 
 } // namespace
+
+bool RecordChanges::removes(const Message& message) const {
+    return wipe || later(message.createDate, deleteAfter) ||
+           (deleteAnswers && message.typeValue == rawValue(TellerType::answer));
+}
+
+bool RecordChanges::removes(const Artifact& artefact) const {
+    return wipe || later(artefact.createDate, deleteAfter);
+}
 
 struct Records::Content {
     std::vector<Message> messages;
@@ -287,19 +296,11 @@ async::Future<Result<Done>> Records::write(RecordChanges changes) {
 void Records::apply(const RecordChanges& changes, const QDateTime& moment) {
     std::lock_guard guard(lock_);
     Content& c = *content_;
-    if (changes.wipe) {
-        c.messages.clear();
-        c.dropArtefacts([](const Artifact&) { return true; });
+    if (changes.wipe || changes.deleteAfter || changes.deleteAnswers) {
+        std::erase_if(c.messages, [&](const Message& m) { return changes.removes(m); });
+        c.dropArtefacts([&](const Artifact& a) { return changes.removes(a); });
+        c.findUnseen();
     }
-    if (changes.deleteAfter) {
-        const QDateTime cut = *changes.deleteAfter;
-        std::erase_if(c.messages, [&](const Message& m) { return later(m.createDate, cut); });
-        c.dropArtefacts([&](const Artifact& a) { return later(a.createDate, cut); });
-    }
-    if (changes.deleteAnswers)
-        std::erase_if(c.messages,
-                      [](const Message& m) { return m.typeValue == rawValue(TellerType::answer); });
-    if (changes.wipe || changes.deleteAfter || changes.deleteAnswers) c.findUnseen();
     for (const auto& message : changes.messages)
         c.putMessage(message);
     for (const auto& artefact : changes.artefacts)

@@ -109,7 +109,9 @@ TEST_F(RecordsTest, AnswersComeInStoreOrderAndGoTogether) {
                                       message("a", "10:00:01", true, TellerType::answer),
                                       message("me", "10:00:02", true, TellerType::me)})));
     EXPECT_EQ(idsOf(messages.getAnswers()), (Ids{"b", "a"}));
-    EXPECT_TRUE(stored(messages.deleteAnswers()));
+    RecordChanges answersGo;
+    answersGo.deleteAnswers = true;
+    EXPECT_TRUE(stored(records->write(answersGo)));
     EXPECT_TRUE(messages.getAnswers().empty());
     EXPECT_EQ(idsOf(messages.getAll()), (Ids{"r", "me"}));
 }
@@ -120,7 +122,9 @@ TEST_F(RecordsTest, DeleteAfterKeepsWhatWasCreatedAtTheMoment) {
     ASSERT_TRUE(stored(
         artifacts.save({artifact("before", "x", "10:00:00.999"), artifact("at", "y", "10:00:01"),
                         artifact("after", "z", "10:00:01.001")})));
-    EXPECT_TRUE(stored(messages.deleteAfter(at("10:00:01"))));
+    RecordChanges cut;
+    cut.deleteAfter = at("10:00:01");
+    EXPECT_TRUE(stored(records->write(cut)));
     EXPECT_EQ(idsOf(messages.getAll()), (Ids{"before", "at"}));
     EXPECT_EQ(idsOf(artifacts.getAll()), (Ids{"before", "at"})) << "one cut for both";
 }

@@ -61,7 +61,7 @@ Rectangle {
         }
         DebugButton {
             objectName: "refreshButton"
-            text: screen.controller ? (Strings.language, screen.controller.refreshTitle) : ""
+            text: screen.controller ? screen.controller.refreshTitle : ""
             enabled: screen.controller ? screen.controller.refreshEnabled : false
             onClicked: screen.controller.refreshAction()
         }

@@ -126,10 +126,7 @@ Item {
             anchors.verticalCenter: parent.verticalCenter
             text: Strings.text("files.title", Strings.language)
             accessibleName: Strings.text("game.files", Strings.language)
-            onClicked: {
-                if (screen.game) screen.game.filesOpening()
-                screen.filesRequested()
-            }
+            onClicked: screen.filesRequested()
         }
         Rectangle {
             id: dotLabel

@@ -4,6 +4,7 @@
 #include "screens/ChatSectionControllers.h"
 
 #include <alerts/AlertPresenter.h>
+#include <alerts/LossQuestions.h>
 #include <async/Futures.h>
 #include <async/Scheduler.h>
 #include <chat/ChatPresenter.h>
@@ -179,8 +180,9 @@ void ChatViewController::languageChanged() {
     if (!presenter_) return;
     emit relabelling();
     presenter_->languageChanged();
-    // The identities are the same, so a reload that looks at them alone would keep the old
-    // texts: the list takes the new ones at once, row by row, and keeps its rows.
+    // The lines keep their identities, so a reload that looks at them alone would keep their old
+    // texts: the list takes the new ones at once, row by row, and keeps those rows. The end
+    // entries, whose text is part of their identity, are removed and inserted anew.
     reload();
     emit relabelled();
 }
@@ -309,11 +311,11 @@ void ChatViewController::askToRewind(const std::shared_ptr<DiffableObject>& entr
     };
     if (!services_.alerts) return rewind();
     const StringTables& strings = *services_.strings;
-    services_.alerts->present(std::make_shared<AlertViewModel>(
-        strings.localized(QStringLiteral("alert.rewindLine.text"))
-            .arg(QString::fromStdString(line->text).trimmed()),
-        AlertButton(strings.localized(QStringLiteral("alert.rewind.ok")), rewind),
-        AlertButton(strings.localized(QStringLiteral("alert.cancel")))));
+    services_.alerts->present(
+        lossQuestion(strings,
+                     strings.localized(QStringLiteral("alert.rewindLine.text"))
+                         .arg(QString::fromStdString(line->text).trimmed()),
+                     QStringLiteral("alert.rewind.ok"), rewind));
 }
 
 // The rewind button ignores taps for 1.5 s after one, so a double click skips one wait only.

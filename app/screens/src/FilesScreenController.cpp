@@ -87,15 +87,17 @@ QVariant FilesScreenController::data(const std::shared_ptr<FileViewModel>& file,
 }
 
 void FilesScreenController::aboutToAppear() {
+    makePresenter();
+    tracker_->recordEvent(QStringLiteral("filesScreen"), std::nullopt);
+}
+
+void FilesScreenController::makePresenter() {
+    // The file table's texts are looked up as it is built, in the language in force. The
+    // presenter reloads this screen with every list it gets.
     auto interactor = FilesServiceInteractor::make(
         artifacts_, std::make_shared<FilesService>(*strings_), settings_);
     presenter_ = std::make_shared<FilesPresenter>(weak_from_this(), interactor, weak_from_this());
-    std::weak_ptr<FilesScreenController> weak = weak_from_this();
-    presenter_->data->bind([weak](const FileViewModels&) {
-        if (auto self = weak.lock()) self->reloadData();
-    });
     presenter_->loadFiles();
-    tracker_->recordEvent(QStringLiteral("filesScreen"), std::nullopt);
 }
 
 QVariantMap FilesScreenController::shown(const QString& name) const {
@@ -113,7 +115,11 @@ QVariantMap FilesScreenController::shown(const QString& name) const {
 
 void FilesScreenController::languageChanged() {
     if (!presenter_) return;
-    presenter_->loadFiles();
+    // The papers' texts come anew with the table; the titles and the pictures with lettering are
+    // looked up per row, in the language of the moment, so the few rows are all drawn again.
+    makePresenter();
+    for (int row = 0; row < model_->rowCount(); ++row)
+        model_->refreshRow(row);
     emit emptyChanged();
 }
 
@@ -121,10 +127,6 @@ void FilesScreenController::reloadData() {
     if (!presenter_) return;
     const bool wasEmpty = empty();
     model_->setItems(presenter_->data->value());
-    // The titles and the pictures with lettering are looked up per row, in the language of the
-    // moment: the few rows are all drawn again.
-    for (int row = 0; row < model_->rowCount(); ++row)
-        model_->refreshRow(row);
     if (wasEmpty != empty()) emit emptyChanged();
 }
 

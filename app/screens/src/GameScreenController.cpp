@@ -105,10 +105,6 @@ void GameScreenController::menuTapped() {
     emit menuRequested();
 }
 
-void GameScreenController::filesOpening() {
-    if (!parts_.gameplay->isHasNewArtifact->value()) emit dotFadeRequested();
-}
-
 void GameScreenController::refreshBackAt() {
     QString text;
     if (auto chat = chat_.lock()) {

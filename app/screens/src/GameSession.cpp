@@ -11,6 +11,7 @@
 #include "screens/Typeface.h"
 
 #include <alerts/AlertPresenter.h>
+#include <alerts/StorageProblems.h>
 #include <analytics/ProductAnalyticsClient.h>
 #include <chat/ChatPresenter.h>
 #include <endings/FeedbackService.h>
@@ -247,9 +248,11 @@ void GameSession::openDebugSettings() {
 
 void GameSession::languageChanged() {
     if (strings_) strings_->languageWasChanged();
-    // The chat under the menus, the files and what Robert's absence says, in the new language.
+    // The chat under the menus, the files, the storage status and what Robert's absence says, in
+    // the new language.
     chat_->languageChanged();
     files_->languageChanged();
+    if (locator_->storageProblems) locator_->storageProblems->languageChanged();
     game_->refreshBackAt();
     for (QObject* controller : navigator_->controllers())
         if (controller->metaObject()->indexOfMethod("languageChanged()") >= 0)

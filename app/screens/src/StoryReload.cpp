@@ -76,7 +76,7 @@ void StoryReload::check(bool asked) {
             handlers_.unchanged(strings_->localized(QStringLiteral("story.reload.same")));
         return;
     }
-    auto checked = playableStory(data, path_, true, playBroken_);
+    auto checked = playableStory(data, path_, playBroken_);
     if (!checked) {
         if (handlers_.broken) handlers_.broken(QString::fromStdString(checked.error().message()));
         return;

@@ -7,7 +7,6 @@
 #include <dataroot/DataRoot.h>
 #include <locator/Launch.h>
 #include <locator/ServiceLocator.h>
-#include <story/XMLDataProvider.h>
 
 #include <program/CommandLine.h>
 #include <program/LogFile.h>
@@ -18,7 +17,6 @@
 #include <QTextStream>
 #include <QTimer>
 
-#include <cmath>
 #include <optional>
 
 using namespace vesperholm;
@@ -91,8 +89,6 @@ int main(int argc, char* argv[]) {
     program::CommandLine line(QStringLiteral("vesperholm"),
                               QStringLiteral("Vesperholm: a story told as a chat with Robert."));
     const LaunchOptions launch;
-    QCommandLineOption timeScale(
-        "time-scale", "Run story time this many times faster (0.01 to 10000).", "factor", "1");
     QCommandLineOption verbose(
         "verbose", "Write the story's diagnostics to logs/vesperholm.log under the data "
                    "root, and everything logged to standard error too.");
@@ -106,7 +102,7 @@ int main(int argc, char* argv[]) {
             " (screens before it that wait for a player are passed on).",
         "screen");
     line.add(launch.all());
-    line.add({timeScale, verbose, firstFrame, quitAt});
+    line.add({verbose, firstFrame, quitAt});
     if (auto status = line.read(argc, argv)) return *status;
     auto fail = [&line](const QString& message) { return line.fail(message); };
 
@@ -115,10 +111,6 @@ int main(int argc, char* argv[]) {
     auto request = launch.request(
         line.parser(), ProgramEnvironment::from(QProcessEnvironment::systemEnvironment()));
     if (!request) return fail(QString::fromStdString(request.error().message()));
-    bool scaleOk = false;
-    const double scale = line.value(timeScale).toDouble(&scaleOk);
-    if (!scaleOk || !std::isfinite(scale) || scale < 0.01 || scale > 10000)
-        return fail("--time-scale takes a number from 0.01 to 10000");
     if (line.isSet(quitAt) && !launchScreens.contains(line.value(quitAt)))
         return fail(QStringLiteral("--quit-at takes %1, not '%2'")
                         .arg(launchScreens.join(", "), line.value(quitAt)));
@@ -142,24 +134,19 @@ int main(int argc, char* argv[]) {
     const RecordsAtLaunch records = prepareLaunch(services);
     if (records.failure) return fail(*records.failure);
     async::Scheduler::setShared(
-        std::make_shared<async::RealScheduler>(scale, records.newestMoment));
+        std::make_shared<async::RealScheduler>(request->timeScale, records.newestMoment));
     // A story author's changed story file is played by building the services again over it.
     GameSession::Options options;
-    options.timeScale = scale;
+    options.timeScale = request->timeScale;
     options.playBroken = request->playBroken;
     options.platform = AppDelegate::desktop(request->environment.productAnalyticsKey);
     for (;;) {
         // An author's changed story file is read again for the relaunch it asked for.
         if (options.relaunch && request->storyFile.isEmpty()) {
-            auto opened =
-                XMLDataProvider(services.roots.documentsFolder(), services.roots.resources).open();
-            if (!opened) return fail(QString::fromStdString(opened.error().message()));
-            auto loaded =
-                opened->shipped
-                    ? Result<std::shared_ptr<mapvault::Mapvault>>(opened->store)
-                    : playableStory(opened->bytes, opened->path, true, options.playBroken);
-            if (!loaded) return fail(QString::fromStdString(loaded.error().message()));
-            services.story = *loaded;
+            auto story = storyFor(*request, services.roots);
+            if (!story) return fail(QString::fromStdString(story.error().message()));
+            services.story = story->story;
+            services.storyTexts = story->storyTexts;
         }
         auto locator = ServiceLocator::make(services);
         QString error;

@@ -20,6 +20,7 @@
 
 #include <panekit/DialogHost.h>
 
+#include <alerts/StorageProblems.h>
 #include <chat/ChatPresenter.h>
 #include <endings/FeedbackService.h>
 #include <gameplay/OfflineService.h>
@@ -224,6 +225,24 @@ TEST_F(Window, SwitchesAndTheLanguageRedrawEveryOpenMenu) {
         << "the menu under it changed too";
 }
 
+TEST_F(Window, TheDebugScreenTakesALanguageChangeAtOnce) {
+    settings->setQuoteScreenShown(true);
+    open();
+    game->session()->openDebugSettings();
+    ASSERT_TRUE(pumpUntil([&] { return screens().last() == "debugSettings"; }));
+    pump(400);
+    auto* refresh = find(top(), QStringLiteral("refreshButton"));
+    auto* artefacts = find(top(), QStringLiteral("artefactsButton"));
+    ASSERT_TRUE(refresh && artefacts);
+    EXPECT_EQ(texts(refresh), QStringList{localized("debug.refresh")});
+    strings->setCurrent(Language::russian);
+    game->session()->languageChanged();
+    pump(100);
+    EXPECT_EQ(texts(refresh), QStringList{QStringLiteral("Обновить")});
+    EXPECT_EQ(texts(artefacts), QStringList{localized("debug.artefacts")});
+    EXPECT_NE(localized("debug.artefacts"), QStringLiteral("Stored artefacts"));
+}
+
 TEST_F(Window, TheGalleryListsHighEndingsFirstAndBlinksANewOne) {
     settings->setQuoteScreenShown(true);
     settings->setEndings({"2", "5"});
@@ -345,6 +364,31 @@ void storeAStoryUnderWay(MessagesService& messages, async::VirtualScheduler& clo
                            line("MD07", TellerType::robert, "It is loud in here.")})
                     .result()
                     .ok());
+}
+
+// While saving waits, the status under the chat says so in the language in force, changed or not.
+TEST_F(Window, TheStorageStatusFollowsALanguageChange) {
+    settings->setQuoteScreenShown(true);
+    storeAStoryUnderWay(*messages, *clock);
+    open();
+    ASSERT_EQ(screens(), QStringList{"game"});
+    auto* screen = game->window()->findChild<QQuickItem*>(QStringLiteral("gameScreen"));
+    ASSERT_TRUE(screen);
+    auto problems = run->locator->storageProblems;
+    const QString key = StorageProblems::waitingKey(Error::Kind::full);
+    problems->writesWait(Error(Error::Kind::full, "no space"), "fixture");
+    ASSERT_TRUE(pumpUntil([&] { return texts(screen).contains(localized(key)); }))
+        << texts(screen).join(" | ").toStdString();
+    const QString english = localized(key);
+    strings->setCurrent(Language::russian);
+    game->session()->languageChanged();
+    pump(100);
+    EXPECT_NE(localized(key), english);
+    EXPECT_EQ(game->session()->game()->storageStatus(), localized(key));
+    EXPECT_TRUE(texts(screen).contains(localized(key))) << texts(screen).join(" | ").toStdString();
+    EXPECT_FALSE(texts(screen).contains(english));
+    problems->writesWait(std::nullopt, "fixture");
+    ASSERT_TRUE(pumpUntil([&] { return game->session()->game()->storageStatus().isEmpty(); }));
 }
 
 TEST_F(Window, StartOverFromTheMenuAsksAndACancelKeepsEverything) {
@@ -634,7 +678,17 @@ TEST_F(SwitchWindow, ALanguageChangeReachesEveryLineShownOfferedAndToCome) {
     QQuickItem* viewer = top();
     ASSERT_TRUE(viewer && viewer->property("name").toString() == "notebook1");
     EXPECT_EQ(viewer->property("shownTitle").toString(), localized("file.title.notebook1"));
+    // The list under the viewer: the paper's title and its text on the tile.
+    auto* files = game->session()->files()->model();
+    auto tile = [&](FilesScreenController::Role role) {
+        return files->data(files->index(0, 0), role).toString();
+    };
+    const QString russianPaper = localized("notebook1");
+    EXPECT_EQ(tile(FilesScreenController::textRole), russianPaper);
     switchTo(Language::english);
+    EXPECT_EQ(tile(FilesScreenController::titleRole), localized("file.title.notebook1"));
+    EXPECT_EQ(tile(FilesScreenController::textRole), localized("notebook1"));
+    EXPECT_NE(tile(FilesScreenController::textRole), russianPaper);
     EXPECT_EQ(viewer->property("shownTitle").toString(), localized("file.title.notebook1"));
     EXPECT_EQ(viewer->property("shownText").toString(), localized("notebook1"));
     EXPECT_TRUE(texts(viewer).contains(localized("file.title.notebook1")));

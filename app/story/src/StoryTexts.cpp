@@ -9,19 +9,12 @@
 #include <QFileInfo>
 #include <QStringList>
 
-#include <algorithm>
-
 namespace vesperholm {
 
 namespace {
 
 bool isBlank(QChar c) {
     return c == QLatin1Char(' ') || c == QLatin1Char('\t');
-}
-
-bool holdsAutoMarker(const std::string& text) {
-    auto items = plotwheel::BracketsLanguageParser::removeBrackets(text);
-    return items && std::find(items->begin(), items->end(), "auto") != items->end();
 }
 
 } // namespace
@@ -38,14 +31,8 @@ std::shared_ptr<const StoryTexts> StoryTexts::authors(const QString& stringsFold
 QString StoryTexts::visibleText(const Message& message, const StringTables& strings) const {
     if (!authorsTables_) return localizedText(message, strings);
     const QString text = QString::fromStdString(message.text);
-    if (text.isEmpty() || holdsAutoMarker(message.text)) return text;
-    const QString table = *authorsTables_ + QLatin1Char('/') + strings.current().rawValue() +
-                          QStringLiteral("/LocalizableStory.ts");
-    if (QFileInfo::exists(table)) {
-        const QString own = StringTable::cached(table)->text(QString::fromStdString(message.id));
-        if (!own.isNull()) return own;
-    }
-    return withoutBrackets(text);
+    if (text.isEmpty() || plotwheel::BracketsLanguageParser::holdsAuto(message.text)) return text;
+    return nodeText(QString::fromStdString(message.id), strings).value_or(withoutBrackets(text));
 }
 
 std::optional<QString> StoryTexts::nodeText(const QString& nodeId,

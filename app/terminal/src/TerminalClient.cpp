@@ -11,10 +11,10 @@
 #include <chat/ChatPresenter.h>
 #include <gameplay/GameplayService.h>
 #include <gameplay/OfflineService.h>
-#include <locator/Launch.h>
 #include <locator/ServiceLocator.h>
 #include <records/ArtifactsService.h>
 #include <records/MessagesService.h>
+#include <records/Records.h>
 #include <utilities/StringTables.h>
 
 namespace vesperholm::terminal {
@@ -119,8 +119,7 @@ void TerminalClient::quit(int exitCode) {
 }
 
 void TerminalClient::start() {
-    const StoryAtLaunch story = storyAtLaunch(*locator_);
-    const bool fresh = story == StoryAtLaunch::fresh;
+    const bool fresh = locator_->records->empty();
     if (!options_.autopilot) menus_->showHelp();
     if (fresh) {
         out_.say(text("terminal.newStory"));

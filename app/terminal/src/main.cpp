@@ -60,8 +60,6 @@ int main(int argc, char* argv[]) {
     program::CommandLine line(QStringLiteral("vesperholm-terminal"),
                               QStringLiteral("Vesperholm, played in a terminal."));
     const LaunchOptions launch;
-    QCommandLineOption timeScale(
-        "time-scale", "Run story time this many times faster (0.01 to 10000).", "factor", "1");
     QCommandLineOption autopilot("autopilot",
                                  "Answer by itself: first or random; no input is read.", "rule");
     QCommandLineOption seed(
@@ -79,8 +77,7 @@ int main(int argc, char* argv[]) {
         "verbose", "Write the story's diagnostics to logs/vesperholm-terminal.log under the "
                    "data root, and everything logged to standard error too.");
     line.add(launch.all());
-    line.add(
-        {timeScale, autopilot, seed, skipOffline, letTimeRunOut, virtualTime, maxHours, verbose});
+    line.add({autopilot, seed, skipOffline, letTimeRunOut, virtualTime, maxHours, verbose});
     if (auto status = line.read(argc, argv)) return *status;
     auto fail = [&line](const QString& message) { return line.fail(message); };
 
@@ -92,8 +89,6 @@ int main(int argc, char* argv[]) {
     bool seedOk = false;
     const quint32 seedValue = line.value(seed).toUInt(&seedOk);
     if (!seedOk) return fail("--seed takes a whole number from 0 to 4294967295");
-    const auto scale = numberWithin(line.value(timeScale), 0.01, 10000);
-    if (!scale) return fail("--time-scale takes a number from 0.01 to 10000");
     const auto hours = numberWithin(line.value(maxHours), 0.001, 100000);
     if (!hours) return fail("--max-hours takes a number of hours from 0.001 to 100000");
     std::optional<terminal::Autopilot> pilot;
@@ -126,7 +121,7 @@ int main(int argc, char* argv[]) {
     options.width = terminalWidth();
     options.autopilot = pilot;
     // The virtual clock has no real time to speak of: there the story's own times stand.
-    options.timeScale = line.isSet(virtualTime) ? 1.0 : *scale;
+    options.timeScale = line.isSet(virtualTime) ? 1.0 : request->timeScale;
 
     // From here on, diagnostics and library messages go to the log, never into the chat.
     auto log = program::LogFile::open(services.roots.dataFolder(),
@@ -143,7 +138,8 @@ int main(int argc, char* argv[]) {
             storyNow.isValid() && storyNow > wall ? storyNow : wall);
         async::Scheduler::setShared(clock);
     } else {
-        async::Scheduler::setShared(std::make_shared<async::RealScheduler>(*scale, storyNow));
+        async::Scheduler::setShared(
+            std::make_shared<async::RealScheduler>(request->timeScale, storyNow));
     }
     auto locator = ServiceLocator::make(services);
     // No window: the platform services and the quit are all the life cycle there is.

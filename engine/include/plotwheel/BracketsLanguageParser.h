@@ -15,6 +15,9 @@ public:
     // locale), or nothing when no character stands at bracket depth one. Characters are
     // user-perceived characters, not bytes.
     static std::optional<std::vector<std::string>> removeBrackets(std::string_view text);
+    // Whether the items hold "auto": an answer taken by itself when the player does not choose in
+    // time, which the chat never shows as words.
+    static bool holdsAuto(std::string_view text);
 };
 
 // An item with the state it names: "letter" is true, "!letter" false.

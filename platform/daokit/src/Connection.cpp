@@ -240,7 +240,7 @@ void Connection::markStoreThread() {
     onStoreThread = true;
 }
 
-Connection::Steps Connection::steps() {
+Store::Steps Connection::steps() {
     return {stepsTaken.load(), stepsOffStore.load()};
 }
 

@@ -5,10 +5,10 @@
 
 #include "daokit/Filter.h"
 #include "daokit/Schema.h"
+#include "daokit/Store.h"
 
 #include <QString>
 
-#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
@@ -57,11 +57,7 @@ public:
     // Marks the calling thread as a store's own; SQLite is meant to be called from no other.
     static void markStoreThread();
     // Statement steps taken since the program started, and how many of them off a store's thread.
-    struct Steps {
-        std::uint64_t all = 0;
-        std::uint64_t offStoreThread = 0;
-    };
-    static Steps steps();
+    static Store::Steps steps();
 
     // Which generation of the store's files this connection belongs to.
     int generation = 0;

@@ -104,9 +104,9 @@ std::string describe(const Transaction& transaction) {
     return out.empty() ? "an empty write" : out;
 }
 
-} // namespace
-
-Error errorOf(int code, std::string message, int systemError) {
+// SQLite's extended result code (with the system's error number behind it, when there is one) as
+// the one failure type.
+Error errorOf(int code, std::string message, int systemError = 0) {
     using Kind = Error::Kind;
     if (message.empty()) message = sqlite3_errstr(code);
     // An I/O error says more through the system's error number, or, for the shared-memory index
@@ -142,6 +142,8 @@ Error errorOf(int code, std::string message, int systemError) {
     }
 }
 
+} // namespace
+
 struct Store::Private : std::enable_shared_from_this<Private> {
     // One piece of the store's work. `run` answers false when it must wait and be tried again;
     // `abandon` answers its caller when the store closes first.
@@ -163,7 +165,6 @@ struct Store::Private : std::enable_shared_from_this<Private> {
     bool running = false;
     bool counted = false; // holds one count of the program's work in flight
     std::vector<HealthObserver> healthObservers;
-    std::vector<WriteObserver> writeObservers;
     std::atomic<int> generation{0};
     std::thread thread;
 
@@ -264,15 +265,14 @@ struct Store::Private : std::enable_shared_from_this<Private> {
         wake.notify_one();
     }
 
-    template <class Observer, class... Args>
-    void tell(const std::vector<Observer> Private::*list, const Args&... args) {
-        std::vector<Observer> observers;
+    void tellHealth(const std::optional<Error>& waitingOn) {
+        std::vector<HealthObserver> observers;
         {
             std::lock_guard guard(lock);
-            observers = this->*list;
+            observers = healthObservers;
         }
         for (const auto& observer : observers)
-            observer(args...);
+            observer(waitingOn);
     }
 
     // On the store's thread: a write failed in a way that may clear.
@@ -285,7 +285,7 @@ struct Store::Private : std::enable_shared_from_this<Private> {
                  "daokit: %1: writes wait (%2: %3); each is tried again until it is stored")
                  .arg(configuration.path, QLatin1String(Error::name(error.kind())),
                       QString::fromStdString(error.message())));
-        tell(&Private::healthObservers, std::optional<Error>(error));
+        tellHealth(error);
     }
 
     // On the store's thread: a write went through, or gave up on a failure that cannot clear.
@@ -296,7 +296,7 @@ struct Store::Private : std::enable_shared_from_this<Private> {
                                  .arg(tries + 1);
         waitingOn.reset();
         tries = 0;
-        tell(&Private::healthObservers, std::optional<Error>());
+        tellHealth(std::nullopt);
     }
 
     Connection* ownConnection(int& code, std::string& error) {
@@ -391,8 +391,6 @@ async::Future<Result<Done>> Store::write(Transaction transaction, std::function<
             if (code == SQLITE_OK) {
                 d->stopWaiting();
                 if (committed) committed();
-                for (const auto& change : transaction.changes())
-                    d->tell(&Private::writeObservers, change.schema, change.rows);
                 promise.resolve(Done{});
                 return true;
             }
@@ -482,14 +480,8 @@ void Store::observeHealth(HealthObserver observer) {
     d_->healthObservers.push_back(std::move(observer));
 }
 
-void Store::observeWrites(WriteObserver observer) {
-    std::lock_guard guard(d_->lock);
-    d_->writeObservers.push_back(std::move(observer));
-}
-
 Store::Steps Store::steps() {
-    const auto taken = Connection::steps();
-    return {taken.all, taken.offStoreThread};
+    return Connection::steps();
 }
 
 async::Future<Store::Health> Store::check(const Configuration& configuration,

@@ -716,11 +716,6 @@ void Checker::idleChoices() {
     }
 }
 
-bool carriesAuto(const std::string& text) {
-    auto items = plotwheel::BracketsLanguageParser::removeBrackets(text);
-    return items && std::find(items->begin(), items->end(), "auto") != items->end();
-}
-
 void Checker::translations() {
     if (!flowDone_ && m_.start >= 0) traverse();
     std::vector<int> needed;
@@ -758,8 +753,9 @@ void Checker::translations() {
                     "no line in " + std::string(storyTable) +
                         ": the player sees the node ID instead",
                     code.toStdString());
-            } else if (node.kind == Kind::answer && carriesAuto(node.text) &&
-                       !carriesAuto(shown.toStdString())) {
+            } else if (node.kind == Kind::answer &&
+                       plotwheel::BracketsLanguageParser::holdsAuto(node.text) &&
+                       !plotwheel::BracketsLanguageParser::holdsAuto(shown.toStdString())) {
                 add(n, Severity::error, "auto-marker-lost",
                     "the translation drops <auto>: the game offers this auto-answer as an ordinary "
                     "answer",

@@ -93,11 +93,6 @@ struct Segment {
 constexpr int maxStepsWithoutChoice = 10000;
 const QDateTime epoch = QDateTime::fromSecsSinceEpoch(1600000000, Qt::UTC);
 
-bool carriesAuto(const std::string& text) {
-    auto items = plotwheel::BracketsLanguageParser::removeBrackets(text);
-    return items && std::find(items->begin(), items->end(), "auto") != items->end();
-}
-
 std::string trimmedSpaces(const std::string& text) {
     auto first = text.find_first_not_of(" \t");
     if (first == std::string::npos) return {};
@@ -192,7 +187,7 @@ void offer(Texts& texts, const std::vector<vesperholm::Noda>& records,
         answer.text = trimmedSpaces(texts.visibleText(answer));
         if (answer.text.empty()) continue; // dropped before it is offered
         delivered(answer.id);
-        if (carriesAuto(answer.text))
+        if (plotwheel::BracketsLanguageParser::holdsAuto(answer.text))
             automatic = answer; // the last one set is the one that fires
         else
             plain.push_back(answer);

@@ -49,6 +49,8 @@ public:
     // (the record store, the keychain) wait on the failure, or go on when there is none. The
     // status stands while any part waits.
     void writesWait(const std::optional<Error>& failure, const std::string& part = "records");
+    // On the main thread: the status again, in the language now in force.
+    void languageChanged();
     // The interface string key of the status for a failure that may clear.
     static QString waitingKey(Error::Kind kind);
 
@@ -57,6 +59,9 @@ public:
     static inline const QString buttonKey = QStringLiteral("storage.alert.ok");
 
 private:
+    // On the main thread: `waiting` from what waits now, in the language in force.
+    void showWaiting();
+
     std::shared_ptr<AlertPresenter> alerts_;
     std::shared_ptr<const StringTables> strings_;
     mutable std::mutex lock_;

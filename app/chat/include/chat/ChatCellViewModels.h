@@ -84,6 +84,7 @@ public:
 class EndCellViewModel final : public ChatCellViewModel {
 public:
     EndCellViewModel(std::string id, std::string text, SelectHandler handler);
+    // Its id and its text: in another language it is another entry.
     DiffKey diffIdentifier() const override;
 };
 

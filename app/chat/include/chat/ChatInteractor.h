@@ -11,15 +11,13 @@ namespace vesperholm {
 
 class ArtifactsService;
 class MessagesService;
-class PlayedObjectService;
 
 // The chat's way into the record store: takes the next waiting lines out. Taking a record out
 // marks it seen and played.
-class ChatInteractor : public std::enable_shared_from_this<ChatInteractor> {
+class ChatInteractor {
 public:
     ChatInteractor(std::shared_ptr<MessagesService> messages,
-                   std::shared_ptr<ArtifactsService> artifacts,
-                   std::shared_ptr<PlayedObjectService> playedObjects);
+                   std::shared_ptr<ArtifactsService> artifacts);
 
     // One ordinary line, or every offered answer together (empty when nothing waits), taken out
     // together with every waiting artefact but one that sends Robert away after them, in one
@@ -31,7 +29,6 @@ public:
 private:
     const std::shared_ptr<MessagesService> messages_;
     const std::shared_ptr<ArtifactsService> artifacts_;
-    const std::shared_ptr<PlayedObjectService> playedObjects_;
 };
 
 } // namespace vesperholm

@@ -55,7 +55,8 @@ public:
     // The chat shows these stored lines and nothing else (what is left after a rewind).
     void showOnly(const std::vector<Message>& lines);
     // Every entry again in the language now in force: the lines, the answers offered, the end
-    // entries. The list keeps its entries' identities.
+    // entries. The lines keep their identities; an end entry's text is part of its identity, so
+    // the end entries become new ones.
     void languageChanged();
     void setState(State state);
     State currentState() const { return currentState_; }

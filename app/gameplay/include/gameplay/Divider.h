@@ -5,6 +5,8 @@
 #include <memory>
 #include <vector>
 
+class QString;
+
 namespace vesperholm {
 
 class DefaultsSettings;
@@ -27,15 +29,17 @@ public:
 
     std::vector<Noda> divide(const std::vector<Noda>& records) const;
     std::vector<Message> divideMessage(const Message& message) const;
-    // One line per non-blank line of the visible text: the first keeps the id, the i-th piece
-    // (counting blank ones) gets id_i.
-    std::vector<Message> splitIntoLines(const Message& message) const;
 
     const std::shared_ptr<DefaultsSettings> defaultsSettings;
     const std::shared_ptr<const PlayedObjectService> playedObjectService;
     const std::shared_ptr<GameplayService> gameplayService;
     const std::shared_ptr<const StringTables> strings;
     const std::shared_ptr<const StoryTexts> texts;
+
+private:
+    // One line per non-blank line of the message's visible text: the first keeps the id, the i-th
+    // piece (counting blank ones) gets id_i.
+    std::vector<Message> splitIntoLines(const Message& message, const QString& text) const;
 };
 
 } // namespace vesperholm

@@ -76,8 +76,6 @@ public:
     static std::shared_ptr<AutoAnswerPusher> make(const Message& message,
                                                   std::vector<Message> answersMessages,
                                                   const PipelineServices& services);
-    // Whether the text's bracket items hold "auto".
-    static bool isAutoAnswer(const Message& message);
     async::Future<Result<Done>> push() override;
 
     const Message& message() const { return message_; }

@@ -114,8 +114,7 @@ private:
     const PipelineServices services_;
     const std::string id_;
     // What the step begins with, as the engine must see it until it is stored.
-    const bool wipes_;
-    const std::optional<QDateTime> cut_;
+    const RecordChanges begin_;
     std::atomic<bool> startStored_{false};
     // Until stored with the first piece.
     std::optional<StepStart> start_;

@@ -44,6 +44,11 @@ struct PipelineServices {
     std::shared_ptr<tallykit::Tracker> tracker;
 };
 
+// Tells the services' `storageProblems` that something cannot be stored, or without one logs it
+// after `log: `.
+void reportCannotStore(const PipelineServices& services, const std::string& log,
+                       const std::string& detail);
+
 // One timed delivery of the push queue. Delayed steps run on the main queue and hold the pusher
 // weakly. A pusher finishes once its record is stored: a write that fails in a way that may clear
 // is tried again until it is (the record store sees to that), so the story never moves past a
@@ -58,7 +63,6 @@ public:
     // The plan's progress stored with this delivery: how many of its records are then
     // delivered. None outside a plan.
     void setProgress(std::optional<int> delivered) { progress_ = delivered; }
-    std::optional<int> progress() const { return progress_; }
 
 protected:
     explicit Pusher(PipelineServices services) : services_(std::move(services)) {}
@@ -75,8 +79,6 @@ protected:
     const PipelineServices services_;
 
 private:
-    void cannotStore(const Error& error) const;
-
     std::optional<int> progress_;
 };
 

@@ -37,20 +37,22 @@ struct LaunchRequest {
     dataroot::Roots folders;
     ProgramEnvironment environment;
     QString storyFile;
-    // An author's story that the story check finds broken is played all the same (its findings
-    // go to the log), as its author asked.
+    // An author's story that the story check finds broken is played all the same, as its author
+    // asked (`vesperholm-story check` lists what is wrong with it).
     bool playBroken = false;
+    // How many times faster than real time the story clock runs.
+    double timeScale = 1.0;
 };
-// The options both games take for where they keep things and what they play.
+// The options both games take for where they keep things, what they play and how fast.
 struct LaunchOptions {
-    QCommandLineOption root, dataRoot, keychain, resources, story, playBroken;
+    QCommandLineOption root, dataRoot, keychain, resources, story, playBroken, timeScale;
     LaunchOptions();
     QList<QCommandLineOption> all() const {
-        return {root, dataRoot, keychain, resources, story, playBroken};
+        return {root, dataRoot, keychain, resources, story, playBroken, timeScale};
     }
     // What the options ask for, or the message for options that cannot go together or name
     // nothing usable (an empty folder name, a resources folder that is not there, both --root and
-    // --data-root).
+    // --data-root, a time scale that is no number within its bounds).
     Result<LaunchRequest> request(const QCommandLineParser& parser,
                                   ProgramEnvironment environment) const;
 };
@@ -61,12 +63,22 @@ struct LaunchOptions {
 // it cannot be played.
 Result<ServiceLocator::Options> servicesFor(const LaunchRequest& request);
 
-// Whether a story's bytes may be played: the layout every story needs, and for an author's story
-// (any but the shipped file) the story check too, whose errors would otherwise play as a chat
-// that never ends or never branches. The error names the file, the first findings and the
-// commands that help.
-Result<std::shared_ptr<mapvault::Mapvault>>
-playableStory(const QByteArray& bytes, const QString& path, bool authors, bool playBroken);
+// The story a launch plays and where its lines' words come from: an author's story reads the
+// tables beside it, the shipped story (no texts) the shipped ones.
+struct LaunchStory {
+    std::shared_ptr<mapvault::Mapvault> story;
+    std::shared_ptr<const StoryTexts> storyTexts;
+};
+// The story half of servicesFor, under `roots`: the window's relaunch reads the story again with
+// it, so that the story and its words always come together.
+Result<LaunchStory> storyFor(const LaunchRequest& request, const dataroot::Roots& roots);
+
+// Whether an author's story (any but the shipped file) may be played: the layout every story
+// needs, and the story check, whose errors would otherwise play as a chat that never ends or never
+// branches (unless `playBroken`). The error names the file, the first findings and the commands
+// that help.
+Result<std::shared_ptr<mapvault::Mapvault>> playableStory(const QByteArray& bytes,
+                                                          const QString& path, bool playBroken);
 
 // What opening the record store at launch found.
 struct RecordsAtLaunch {
@@ -89,9 +101,6 @@ RecordsAtLaunch openRecordsAtLaunch(const QString& dataFolder, const StringTable
 // then the record store opened and read. Both go into `services`; on a failure the records stay
 // unset and the program says the failure and stops.
 RecordsAtLaunch prepareLaunch(ServiceLocator::Options& services);
-// Whether a story is under way in the records.
-enum class StoryAtLaunch { fresh, underWay };
-StoryAtLaunch storyAtLaunch(const ServiceLocator& locator);
 
 // Tells the player about a damaged store set aside, once the services exist.
 void reportRecordsAtLaunch(ServiceLocator& locator, const RecordsAtLaunch& records);

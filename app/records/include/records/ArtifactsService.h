@@ -5,8 +5,6 @@
 #include <async/Futures.h>
 #include <async/Result.h>
 
-#include <QDateTime>
-
 #include <memory>
 #include <string>
 #include <vector>
@@ -31,8 +29,6 @@ public:
     std::vector<Artifact> withName(const std::string& name) const;
     // Those whose name holds `text`, ignoring case, by creation.
     std::vector<Artifact> withNameContaining(const std::string& text) const;
-    // Removes what was created strictly after the date.
-    async::Future<Result<Done>> deleteAfter(const QDateTime& date) const;
 
     const std::shared_ptr<Records>& records() const { return records_; }
 

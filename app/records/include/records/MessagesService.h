@@ -5,8 +5,6 @@
 #include <async/Futures.h>
 #include <async/Result.h>
 
-#include <QDateTime>
-
 #include <memory>
 #include <vector>
 
@@ -27,9 +25,6 @@ public:
     std::vector<Message> getUnseen() const;
     // The stored answer options, in store order.
     std::vector<Message> getAnswers() const;
-    async::Future<Result<Done>> deleteAnswers() const;
-    // Removes what was created strictly after the date.
-    async::Future<Result<Done>> deleteAfter(const QDateTime& date) const;
 
     const std::shared_ptr<Records>& records() const { return records_; }
 

@@ -40,6 +40,9 @@ struct RecordChanges {
     bool touchesChat() const {
         return wipe || deleteAfter || deleteAnswers || !messages.empty() || !artefacts.empty();
     }
+    // Whether the deletions take a stored record away.
+    bool removes(const Message& message) const;
+    bool removes(const Artifact& artefact) const;
 };
 
 // The current delivery plan and how far it has got.

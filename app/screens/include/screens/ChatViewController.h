@@ -103,7 +103,7 @@ public:
 
     // For the cells: starts an animation of the row with this key in QML.
     void animate(const QString& key, const QString& animation, double duration);
-    // Every entry again in the language now in force, in place.
+    // Every entry again in the language now in force: the lines in place, the end entries anew.
     void languageChanged();
 
 signals:

@@ -22,7 +22,8 @@ class StringTables;
 template <class T> class TypedDiffingListModel;
 
 // The files collection: the presenter's files in a diffing list, and the viewers it opens. Each
-// opening builds a new presenter and file table, so texts come in the language in force then.
+// opening and each change of language builds a new presenter and file table, so texts come in
+// the language in force then.
 class FilesScreenController final : public QObject,
                                     public FilesViewControllerInput,
                                     public FilesRouter,
@@ -84,6 +85,8 @@ private:
                           std::shared_ptr<const StringTables> strings,
                           std::shared_ptr<tallykit::Tracker> tracker);
     QVariant data(const std::shared_ptr<FileViewModel>& file, int role) const;
+    // A new presenter over a file table in the language in force, which loads the files.
+    void makePresenter();
 
     std::shared_ptr<ArtifactsService> artifacts_;
     std::shared_ptr<DefaultsSettings> settings_;

@@ -69,8 +69,6 @@ public:
 
     // The menu button: its click, then the menu.
     Q_INVOKABLE void menuTapped();
-    // The files collection is about to open.
-    Q_INVOKABLE void filesOpening();
     // QML has turned the screen fully white for the flash with this number.
     Q_INVOKABLE void flashCovered(int flash, bool finished);
     // Reads the chat's state again (QML asks once a second, and on a language change).

@@ -23,7 +23,6 @@ Item {
         signal flashRequested(int flash)
         signal menuRequested()
         function menuTapped() {}
-        function filesOpening() {}
         function refreshBackAt() {}
         function flashCovered(flash, finished) {}
     }

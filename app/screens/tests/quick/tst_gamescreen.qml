@@ -26,7 +26,6 @@ Item {
             signal flashRequested(int flash)
             signal menuRequested()
             function menuTapped() {}
-            function filesOpening() {}
             function refreshBackAt() {}
             function flashCovered(flash, finished) { covered = covered.concat([[flash, finished]]) }
         }

@@ -60,10 +60,6 @@ public:
     // the failure changes) and when they go on (with nothing).
     using HealthObserver = std::function<void(const std::optional<Error>& waitingOn)>;
     void observeHealth(HealthObserver observer);
-    // Told on the store's thread after each change it has committed: the table, and the rows
-    // stored (none for an erase).
-    using WriteObserver = std::function<void(const Schema& schema, const std::vector<Row>& rows)>;
-    void observeWrites(WriteObserver observer);
 
     // Statement steps SQLite has taken in this program, and how many of them off a store's own
     // thread (in a debug build, such a step stops the program).
@@ -106,9 +102,5 @@ private:
     std::shared_ptr<Private>
         d_; // shared with the store's thread, which may outlive a last release made on it
 };
-
-// SQLite's extended result code (with the system's error number behind it, when there is one) as
-// the one failure type.
-Error errorOf(int sqliteCode, std::string message, int systemError = 0);
 
 } // namespace vesperholm::daokit
