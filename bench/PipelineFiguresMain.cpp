@@ -6,9 +6,7 @@
 
 #include "ShippedGame.h"
 
-#include <alerts/AlertPresenter.h>
 #include <async/Hops.h>
-#include <async/Scheduler.h>
 #include <async/ThreadName.h>
 #include <daokit/Store.h>
 #include <gameplay/TimeDistance.h>
@@ -37,16 +35,6 @@ public:
     double messageDistance(const Message&) const override { return 0; }
     double answersDistance(const std::vector<Message>& messages) const override {
         return TimeDistance().answersDistance(messages);
-    }
-};
-
-// Takes the first button of every alert a moment after it shows.
-class FirstButton final : public AlertPresenter, public std::enable_shared_from_this<FirstButton> {
-public:
-    void present(std::shared_ptr<AlertViewModel> alert) override {
-        async::Scheduler::shared().after(500ms, weak_from_this(), [alert] {
-            if (alert->okButton && alert->okButton->closure) alert->okButton->closure();
-        });
     }
 };
 
@@ -105,7 +93,7 @@ int main(int argc, char* argv[]) {
         bench::ShippedGame::open(QStringLiteral("pipeline-figures"), parser.value(resourcesOption),
                                  [](ServiceLocator::Options& services) {
                                      services.timeDistance = std::make_shared<NoTyping>();
-                                     services.alerts = std::make_shared<FirstButton>();
+                                     services.alerts = std::make_shared<bench::FirstButton>();
                                  });
     if (!game) return 2;
     auto& locator = game->locator;

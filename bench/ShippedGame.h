@@ -21,6 +21,7 @@
 #include <QTemporaryDir>
 #include <QTextStream>
 
+#include <chrono>
 #include <functional>
 #include <memory>
 #include <random>
@@ -29,6 +30,27 @@
 namespace bench {
 
 using namespace vesperholm;
+
+// Takes the first button of every alert (the restart's explanation, the rating, the
+// notifications), a moment after it shows.
+class FirstButton final : public AlertPresenter, public std::enable_shared_from_this<FirstButton> {
+public:
+    void present(std::shared_ptr<AlertViewModel> alert) override {
+        ++shown;
+        async::Scheduler::shared().after(std::chrono::milliseconds(500), weak_from_this(), [alert] {
+            if (alert->okButton && alert->okButton->closure) alert->okButton->closure();
+        });
+    }
+    int shown = 0;
+};
+
+// The chat's entries of one kind, in order.
+template <class Model> std::vector<std::shared_ptr<Model>> entriesOf(const ChatPresenter& chat) {
+    std::vector<std::shared_ptr<Model>> found;
+    for (const auto& entry : chat.data->value())
+        if (auto model = std::dynamic_pointer_cast<Model>(entry)) found.push_back(model);
+    return found;
+}
 
 struct ShippedGame {
     QTemporaryDir data;
@@ -109,12 +131,9 @@ struct ShippedGame {
 
     // The answers offered now, each with a cell of its own; none when there is no choice to make.
     std::vector<std::shared_ptr<AnswerCellViewModel>> offered() {
-        std::vector<std::shared_ptr<AnswerCellViewModel>> found;
         if (chat->currentState() != ChatPresenter::State::waitingForAnswer || screen->blocked())
-            return found;
-        for (const auto& entry : chat->data->value())
-            if (auto answer = std::dynamic_pointer_cast<AnswerCellViewModel>(entry))
-                found.push_back(answer);
+            return {};
+        auto found = entriesOf<AnswerCellViewModel>(*chat);
         cells.clear();
         for (const auto& answer : found) {
             auto cell = std::make_shared<test_support::FakeAnswerCell>(answer);

@@ -8,22 +8,11 @@
 
 #include "ShippedGame.h"
 
-#include <alerts/AlertPresenter.h>
-#include <async/Scheduler.h>
 #include <chat/ChatCellViewModels.h>
 #include <chat/ChatPresenter.h>
-#include <chat/ChatViewProtocols.h>
-#include <dataroot/DataRoot.h>
-#include <gameplay/OfflineService.h>
-#include <locator/AppDelegate.h>
-#include <locator/Launch.h>
 #include <locator/ServiceLocator.h>
-#include <notifications/Authorization.h>
-#include <notifications/NotificationCenter.h>
 #include <plotwheel/Diagnostics.h>
 #include <records/DatabaseHelper.h>
-#include <settings/DefaultsStore.h>
-#include <utilities/Language.h>
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -31,7 +20,6 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
-#include <QTemporaryDir>
 #include <QTextStream>
 
 #include <sqlite3.h>
@@ -46,7 +34,6 @@
 #include <vector>
 
 using namespace vesperholm;
-using namespace std::chrono_literals;
 
 namespace {
 
@@ -140,26 +127,6 @@ Database inspect(const QString& path) {
     return found;
 }
 
-// Takes the first button of every alert (the restart's explanation, the rating, the
-// notifications), a moment after it shows.
-class SoakAlerts final : public AlertPresenter, public std::enable_shared_from_this<SoakAlerts> {
-public:
-    void present(std::shared_ptr<AlertViewModel> alert) override {
-        ++shown;
-        async::Scheduler::shared().after(500ms, weak_from_this(), [alert] {
-            if (alert->okButton && alert->okButton->closure) alert->okButton->closure();
-        });
-    }
-    int shown = 0;
-};
-
-template <class Model> std::vector<std::shared_ptr<Model>> entriesOf(const ChatPresenter& chat) {
-    std::vector<std::shared_ptr<Model>> found;
-    for (const auto& entry : chat.data->value())
-        if (auto model = std::dynamic_pointer_cast<Model>(entry)) found.push_back(model);
-    return found;
-}
-
 struct Sample {
     int answers = 0;
     double residentMb = 0;
@@ -201,7 +168,7 @@ int main(int argc, char* argv[]) {
     // The engine's diagnostic lines, thousands a playthrough, are only counted.
     std::atomic<long> diagnostics = 0;
     plotwheel::setDiagnosticSink([&diagnostics](const std::string&) { ++diagnostics; });
-    auto alerts = std::make_shared<SoakAlerts>();
+    auto alerts = std::make_shared<bench::FirstButton>();
     QString databasePath;
     auto game = bench::ShippedGame::open(
         QStringLiteral("soak"), parser.value(resourcesOption),
@@ -245,7 +212,7 @@ int main(int argc, char* argv[]) {
         if (chat->reachedEnd->value() && !restarting) {
             // The most the records hold: each playthrough's end, just before the wipe.
             peakRecords = std::max(peakRecords, inspect(databasePath).records);
-            for (const auto& entry : entriesOf<EndCellViewModel>(*chat))
+            for (const auto& entry : bench::entriesOf<EndCellViewModel>(*chat))
                 if (entry->id == "restartFromBegining" && entry->didSelectHandler) {
                     restarting = true;
                     ++playthroughs;

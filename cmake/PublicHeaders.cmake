@@ -5,7 +5,9 @@ set(CMAKE_VERIFY_INTERFACE_HEADER_SETS ON)
 
 # vesper_public_headers(<target> [BASE_DIR <folder>] [FILES <header>...])
 #   Declares the target's public headers: FILES, or else every .h under BASE_DIR (default
-#   include/, relative to the calling folder). Their users include them relative to BASE_DIR.
+#   include/, relative to the calling folder). Their users include them relative to BASE_DIR: the
+#   header set makes it the target's include folder for the build, so that needs no
+#   target_include_directories() of its own.
 function(vesper_public_headers target)
     cmake_parse_arguments(PARSE_ARGV 1 arg "" "BASE_DIR" "FILES")
     if(arg_UNPARSED_ARGUMENTS)

@@ -37,9 +37,9 @@ ProgramRun::ProgramRun(async::VirtualScheduler& clock, const ProgramParts& parts
         parts.settings ? parts.settings->defaults
                        : settings::DefaultsStore::standard(options.roots.dataFolder()),
         parts.preferredLanguages);
-    const auto records = openRecordsAtLaunch(options.roots.dataFolder(), *options.strings);
+    const auto records = prepareLaunch(options);
     EXPECT_FALSE(records.failure) << records.failure.value_or(QString()).toStdString();
-    options.records = records.records ? records.records : openRecords(options.roots.dataFolder());
+    if (!options.records) options.records = openRecords(options.roots.dataFolder());
     locator = ServiceLocator::make(options);
     if (screen.view)
         chat = ChatPresenter::make(locator->chatServices(), screen.view, screen.router);

@@ -1,9 +1,10 @@
 #include "Checks.h"
 
+#include <utilities/StringTable.h>
+
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
-#include <QXmlStreamReader>
 
 #include <algorithm>
 #include <map>
@@ -48,7 +49,9 @@ bool PrintedLines::take(const QString& line) {
     }
     if (line.startsWith(QStringLiteral("      · ")) && line.endsWith(QStringLiteral(" ·")))
         return add("system", line.mid(8, line.size() - 10));
-    if (!speaker_.empty() && line.startsWith(QLatin1String("        ")) && !line.at(8).isSpace()) {
+    // A blank line inside a message is its indent alone.
+    if (!speaker_.empty() && line.startsWith(QLatin1String("        ")) &&
+        (line.size() == 8 || !line.at(8).isSpace())) {
         const QString trimmed = line.trimmed();
         if (!trimmed.isEmpty()) lines_.push_back(speaker_ + ": " + trimmed.toStdString());
         return false;
@@ -129,39 +132,22 @@ QStringList keptAsideFiles(const QStringList& folders) {
 }
 
 std::optional<StorageTexts> StorageTexts::read(const QString& table, QString& error) {
-    QFile file(table);
-    if (!file.open(QIODevice::ReadOnly)) {
-        error = table + ": " + file.errorString();
-        return std::nullopt;
-    }
-    std::map<QString, QString> texts;
-    QXmlStreamReader xml(&file);
-    QString id;
-    while (!xml.atEnd()) {
-        xml.readNext();
-        if (!xml.isStartElement()) continue;
-        if (xml.name() == QLatin1String("message"))
-            id = xml.attributes().value(QLatin1String("id")).toString();
-        else if (xml.name() == QLatin1String("translation") && !id.isEmpty())
-            texts[id] = xml.readElementText();
-    }
-    if (xml.hasError()) {
-        error = table + ": " + xml.errorString();
-        return std::nullopt;
-    }
+    const StringTable texts = StringTable::read(table);
+    QStringList keys = texts.keys();
+    keys.sort();
     StorageTexts found;
-    for (const auto& [key, text] : texts) {
+    for (const QString& key : keys) {
         if (!key.startsWith(QLatin1String("storage.")) || key == QLatin1String("storage.alert.ok"))
             continue;
         const bool refusal =
             key == QLatin1String("storage.locked") || key == QLatin1String("storage.unavailable");
-        (refusal ? found.refusals : found.alerts) << head(text);
+        (refusal ? found.refusals : found.alerts) << head(texts.text(key));
     }
-    found.newStory = texts[QStringLiteral("terminal.newStory")].trimmed();
-    found.offline << head(texts[QStringLiteral("terminal.offline")])
-                  << head(texts[QStringLiteral("terminal.offlineUntil")]);
+    found.newStory = texts.text(QStringLiteral("terminal.newStory")).trimmed();
+    found.offline << head(texts.text(QStringLiteral("terminal.offline")))
+                  << head(texts.text(QStringLiteral("terminal.offlineUntil")));
     found.offline.removeAll(QString());
-    found.timedChoice = head(texts[QStringLiteral("terminal.timedChoice")]);
+    found.timedChoice = head(texts.text(QStringLiteral("terminal.timedChoice")));
     if (found.alerts.isEmpty() || found.refusals.isEmpty() || found.newStory.isEmpty() ||
         found.offline.isEmpty()) {
         error = table + " lacks the storage texts or the terminal's";

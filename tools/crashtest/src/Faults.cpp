@@ -80,4 +80,17 @@ bool ShimControl::set(std::optional<Fault> fault, QString& error) const {
     return true;
 }
 
+void preloadShim(QProcessEnvironment& environment, const QString& shim, const QString& control,
+                 const QStringList& roots, const QString& spare) {
+    const QString preload = environment.value("LD_PRELOAD");
+    environment.insert("LD_PRELOAD", preload.isEmpty() ? shim : shim + ":" + preload);
+    environment.insert("VESPERHOLM_FAULT_CONTROL", control);
+    environment.insert("VESPERHOLM_FAULT_ROOTS", roots.join(':'));
+    environment.insert("VESPERHOLM_FAULT_SPARE", spare);
+    // The address sanitizer wants its runtime first among the preloaded libraries.
+    const QString asan = environment.value("ASAN_OPTIONS");
+    environment.insert("ASAN_OPTIONS",
+                       (asan.isEmpty() ? QString() : asan + ":") + "verify_asan_link_order=0");
+}
+
 } // namespace vesperholm::crashtest

@@ -5,6 +5,7 @@
 // test's own), a full disk and a read-only data root (the fault shim preloaded into the client,
 // told through its control file).
 
+#include <QProcessEnvironment>
 #include <QString>
 #include <QStringList>
 
@@ -49,5 +50,10 @@ public:
 private:
     QString path_;
 };
+
+// Preloads the shim into a process started with `environment`: it reads its fault from
+// `control` and fails calls on paths under `roots`, except those under `spare`.
+void preloadShim(QProcessEnvironment& environment, const QString& shim, const QString& control,
+                 const QStringList& roots, const QString& spare);
 
 } // namespace vesperholm::crashtest

@@ -100,6 +100,7 @@ std::optional<StoredChat> readStoredChat(const QString& dataRoot, const QString&
                 return;
             }
             const std::string id = column(row, 0), type = column(row, 1);
+            if (speaker(type) != "answer" && speaker(type) != "hidden") ++chat.shownMessages;
             const QStringList pieces = QString::fromStdString(column(row, 2)).split('\n');
             for (const QString& piece : pieces) {
                 const std::string text = piece.trimmed().toStdString();
@@ -127,21 +128,6 @@ std::optional<StoredChat> readStoredChat(const QString& dataRoot, const QString&
     if (!endings) return std::nullopt;
     chat.endings = *endings;
     return chat;
-}
-
-int shownLineCount(const QString& dataRoot) {
-    Database database(dataRoot);
-    if (!database.db) return -1;
-    int count = 0;
-    QString error;
-    bool read = database.each(
-        "SELECT type FROM messages WHERE haveSeen",
-        [&](sqlite3_stmt* row) {
-            const std::string who = speaker(column(row, 0));
-            if (who != "answer" && who != "hidden") ++count;
-        },
-        error);
-    return read ? count : -1;
 }
 
 Differences compare(const std::vector<Entry>& expected, const std::vector<Entry>& actual,

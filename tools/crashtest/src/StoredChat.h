@@ -28,15 +28,15 @@ struct StoredChat {
     std::vector<Entry> artefacts;
     QStringList endings;
     int unseenMessages = 0;
+    // The seen messages the terminal client prints as chat lines (all but answers and hidden
+    // lines), one each however many lines of text it has.
+    int shownMessages = 0;
     int unseenArtefacts = 0;
 };
 
 // Reads records.sqlite under the data root (read-only) and the endings item of the keychain.
 std::optional<StoredChat> readStoredChat(const QString& dataRoot, const QString& keychain,
                                          QString& error);
-
-// The number of seen messages the terminal client prints as chat lines; -1 when unreadable.
-int shownLineCount(const QString& dataRoot);
 
 struct Differences {
     int lost = 0;       // fewer times than in the expected sequence

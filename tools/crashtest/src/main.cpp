@@ -184,13 +184,6 @@ Plan makePlan(const Settings& s, int referenceLines) {
     return plan;
 }
 
-// Chat lines as the client prints them: Robert's, the player's, system lines.
-bool isChatLine(const QString& line) {
-    return line.startsWith(QLatin1String("Robert: ")) ||
-           line.startsWith(QLatin1String("   You: ")) ||
-           (line.startsWith(QStringLiteral("      · ")) && line.endsWith(QStringLiteral(" ·")));
-}
-
 // The faults of one crash run on one clock across its launches, and what they leave to check:
 // after a span ends, the client (this launch or the next) must show a new chat line within the
 // settling time plus the story's own delay before that line in the uninterrupted run.
@@ -208,6 +201,8 @@ public:
 
     bool active() const { return bool(active_); }
     bool watching() const { return bool(watch_); }
+    // A fault under way or the check after it still open.
+    bool open() const { return active() || watching(); }
     qint64 now() const { return clock_.elapsed(); }
     int spansMade() const { return made_; }
     int leftWaiting() const { return leftWaiting_; }
@@ -343,7 +338,6 @@ struct Outcome {
     } kind = Kind::failed;
     std::optional<Stop> stop; // the stop made
     bool quitUnclean = false; // a quit that ended in a crash, a non-zero status, or not at all
-    bool spanBegun = false;
     QStringList faultsBegun;
     bool stopWithinSpan = false;   // the stop made was the one inside the fault span
     bool offlineStopTaken = false; // the offline stop took over the launch's stop
@@ -358,6 +352,7 @@ struct Outcome {
 };
 
 struct LaunchSetup {
+    int shown = 0; // chat lines stored, which the launch shows again first
     std::optional<Stop> stop;
     std::optional<Stop> atEnd;
     bool skipOffline = true;
@@ -374,18 +369,10 @@ QProcessEnvironment clientEnvironment(const Settings& s, const QString& root) {
     environment.insert("LANG", "en_US.UTF-8");
     environment.remove("LC_ALL");
     environment.remove("VESPERHOLM_PRODUCT_ANALYTICS_KEY");
-    if (!s.faults.empty()) {
-        const QString preload = environment.value("LD_PRELOAD");
-        environment.insert("LD_PRELOAD", preload.isEmpty() ? s.shim : s.shim + ":" + preload);
-        environment.insert("VESPERHOLM_FAULT_CONTROL", root + "/fault-now");
-        environment.insert("VESPERHOLM_FAULT_ROOTS", root + "/home:" + root + "/keychain");
-        // The client's own log stays writable: it is the run's evidence of what the game did.
-        environment.insert("VESPERHOLM_FAULT_SPARE", root + "/home/logs");
-        // The address sanitizer wants its runtime first among the preloaded libraries.
-        const QString asan = environment.value("ASAN_OPTIONS");
-        environment.insert("ASAN_OPTIONS",
-                           (asan.isEmpty() ? QString() : asan + ":") + "verify_asan_link_order=0");
-    }
+    // The client's own log stays writable: it is the run's evidence of what the game did.
+    if (!s.faults.empty())
+        preloadShim(environment, s.shim, root + "/fault-now", {root + "/home", root + "/keychain"},
+                    root + "/home/logs");
     return environment;
 }
 
@@ -395,7 +382,7 @@ QProcessEnvironment clientEnvironment(const Settings& s, const QString& root) {
 Outcome play(const Settings& s, const QString& root, const QString& logBase, LaunchSetup setup,
              FaultRun* faults) {
     Outcome outcome;
-    const int baseline = std::max(0, shownLineCount(root + "/home"));
+    const int baseline = setup.shown;
     QProcess client;
     client.setProcessEnvironment(clientEnvironment(s, root));
     client.setStandardErrorFile(logBase + ".err");
@@ -408,7 +395,7 @@ Outcome play(const Settings& s, const QString& root, const QString& logBase, Lau
     if (!s.story.isEmpty()) arguments << "--story" << s.story;
     QFile log(logBase + ".out");
     log.open(QIODevice::WriteOnly);
-    bool faultDuringLaunch = faults && (faults->active() || faults->watching());
+    bool faultDuringLaunch = faults && faults->open();
     if (faults) faults->launched(baseline);
     client.start(s.client, arguments);
     if (!client.waitForStarted()) {
@@ -432,10 +419,7 @@ Outcome play(const Settings& s, const QString& root, const QString& logBase, Lau
     bool spanArmed = false;
     int linesSinceArmed = 0;
     std::optional<qint64> spanAt;
-    auto held = [&] {
-        return (span && spanArmed) || (faults && faults->active()) ||
-               (faults && faults->watching());
-    };
+    auto held = [&] { return (span && spanArmed) || (faults && faults->open()); };
     bool planArmed = false;
     auto armPlan = [&] {
         if (planArmed || held()) return;
@@ -446,8 +430,8 @@ Outcome play(const Settings& s, const QString& root, const QString& logBase, Lau
         }
     };
     auto armSpan = [&](int shown) {
-        const bool faultOpen = faults && (faults->active() || faults->watching());
-        if (span && !spanArmed && !chosen && !faultOpen && shown >= span->dueAtLine)
+        if (span && !spanArmed && !chosen && !(faults && faults->open()) &&
+            shown >= span->dueAtLine)
             spanArmed = true;
     };
     armSpan(baseline);
@@ -471,15 +455,15 @@ Outcome play(const Settings& s, const QString& root, const QString& logBase, Lau
             const QString line = QString::fromUtf8(pending.left(end));
             pending.remove(0, end + 1);
             if (!line.trimmed().isEmpty()) outcome.lastLine = line;
-            lines.take(line);
+            const bool chatLine = lines.take(line);
             if (auto alert = s.texts.alertIn(line)) outcome.alerts << *alert;
             if (line.trimmed() == s.texts.newStory) ++outcome.newStories;
             std::optional<Anchor> mark;
-            if (isChatLine(line)) timedChoiceOpen = false;
-            if (s.letTimeRunOut && !s.texts.timedChoice.isEmpty() &&
-                line.trimmed().startsWith(s.texts.timedChoice))
-                timedChoiceOpen = true;
-            if (isChatLine(line)) {
+            const bool timedChoice =
+                !s.texts.timedChoice.isEmpty() && line.trimmed().startsWith(s.texts.timedChoice);
+            if (chatLine) timedChoiceOpen = false;
+            if (s.letTimeRunOut && timedChoice) timedChoiceOpen = true;
+            if (chatLine) {
                 if (++printed > baseline) {
                     mark = Anchor::line;
                     outcome.lineTimes.push_back(clock.elapsed());
@@ -492,9 +476,7 @@ Outcome play(const Settings& s, const QString& root, const QString& logBase, Lau
                 mark = Anchor::answer;
             } else if (line.startsWith(QLatin1String("   [e1] "))) {
                 mark = Anchor::end;
-            } else if (line.startsWith(QLatin1String("   [1] ")) ||
-                       (!s.texts.timedChoice.isEmpty() &&
-                        line.trimmed().startsWith(s.texts.timedChoice))) {
+            } else if (line.startsWith(QLatin1String("   [1] ")) || timedChoice) {
                 mark = Anchor::choice;
             } else if (std::any_of(s.texts.offline.begin(), s.texts.offline.end(),
                                    [&](const QString& text) { return line.contains(text); })) {
@@ -562,9 +544,7 @@ Outcome play(const Settings& s, const QString& root, const QString& logBase, Lau
         take();
         const int shown = baseline + std::max(0, printed - baseline);
         if (faults) {
-            const bool wasActive = faults->active();
             faults->tick(shown);
-            if (wasActive && !faults->active()) armPlan();
             faultDuringLaunch = faultDuringLaunch || faults->active();
             if (faults->leftWaitingNow(outcome.lastLine)) {
                 outcome.kind = Outcome::Kind::leftWaiting;
@@ -574,10 +554,9 @@ Outcome play(const Settings& s, const QString& root, const QString& logBase, Lau
                 take();
                 return done();
             }
-            if (!faults->watching()) armPlan();
+            armPlan();
         }
         if (span && spanAt && clock.elapsed() >= *spanAt) {
-            outcome.spanBegun = true;
             outcome.faultsBegun << nameOf(span->fault);
             faultDuringLaunch = true;
             faults->begin(*span, QStringLiteral("run %1, %2 + %3 ms, %4 ms after launch, last "
@@ -612,8 +591,7 @@ Outcome play(const Settings& s, const QString& root, const QString& logBase, Lau
             return done();
         }
         // A fault holds the client up by design; the check after it has its own bound.
-        const bool excused = faults && (faults->active() || faults->watching());
-        if (excused) quiet.restart();
+        if (faults && faults->open()) quiet.restart();
         if (quiet.elapsed() > idleMs) {
             outcome.kind = Outcome::Kind::stalled;
             outcome.detail = QStringLiteral("no output for %1 s; killed").arg(idleMs / 1000.0);
@@ -662,18 +640,20 @@ struct Totals {
     QStringList faultProblems;
 };
 
-std::vector<Entry> storedLines(const QString& root, QString& error) {
+// What the records hold between two launches, read once after each: no client runs until the
+// next launch begins.
+struct Stored {
+    std::vector<Entry> lines;
+    int shown = 0;         // seen messages a launch shows again as chat lines
+    bool anything = false; // a line, seen or not, or an artefact; or records that cannot be read
+};
+
+Stored readStored(const QString& root, QString& error) {
     if (!QFile::exists(root + "/home/records.sqlite")) return {};
     auto chat = readStoredChat(root + "/home", root + "/keychain", error);
-    return chat ? chat->lines : std::vector<Entry>{};
-}
-
-// Whether the records hold anything at all: a line, seen or not, or an artefact.
-bool anythingStored(const QString& root) {
-    if (!QFile::exists(root + "/home/records.sqlite")) return false;
-    QString error;
-    auto chat = readStoredChat(root + "/home", root + "/keychain", error);
-    return !chat || !chat->lines.empty() || chat->unseenMessages || !chat->artefacts.empty();
+    if (!chat) return {{}, 0, true};
+    return {chat->lines, chat->shownMessages,
+            !chat->lines.empty() || chat->unseenMessages || !chat->artefacts.empty()};
 }
 
 // Plays the root until the story ends, with the plan's stops and faults; one line per launch in
@@ -697,14 +677,14 @@ Totals playThrough(const Settings& s, const QString& root, Plan plan, std::vecto
     int troubleInARow = 0;
     const int mostRuns = int(plan.stops.size() + 3 * plan.spans.size()) + 25;
     QString error;
-    std::vector<Entry> before = storedLines(root, error);
+    Stored stored = readStored(root, error);
     QStringList keptAside;
     std::set<std::size_t> turnsAt;
     while (totals.runs < mostRuns) {
         const int run = ++totals.runs;
         LaunchSetup setup;
-        const int shownNow = shownLineCount(root + "/home");
-        const bool hadRecords = anythingStored(root);
+        const int shownNow = stored.shown;
+        const bool hadRecords = stored.anything;
         // Offline stops ride along with the next other stop in launches that wait for Robert, and
         // the first offline wait takes them over; with no wait left ahead (as the uninterrupted
         // run met them) they become stops at a line.
@@ -721,6 +701,7 @@ Totals playThrough(const Settings& s, const QString& root, Plan plan, std::vecto
         if (regular != plan.stops.end()) setup.stop = *regular;
         if (waiting != plan.stops.end()) setup.offlineStop = *waiting;
         setup.atEnd = plan.atEnd;
+        setup.shown = shownNow;
         if (faults) {
             setup.spans = &plan.spans;
             setup.nextSpan = &nextSpan;
@@ -728,7 +709,7 @@ Totals playThrough(const Settings& s, const QString& root, Plan plan, std::vecto
         // Only a launch with an offline stop waits for Robert, and never while a fault is under
         // way or being checked (the check's bound is the story's own, without offline waits) or
         // a fault span is due: the offline stop waits for a later launch.
-        const bool faultOpen = faults && (faults->active() || faults->watching());
+        const bool faultOpen = faults && faults->open();
         const bool spanDue =
             faults && nextSpan < plan.spans.size() && plan.spans[nextSpan].dueAtLine <= shownNow;
         setup.skipOffline = !setup.offlineStop || faultOpen || spanDue;
@@ -742,7 +723,7 @@ Totals playThrough(const Settings& s, const QString& root, Plan plan, std::vecto
             play(s, root, root + "/runs/" + runName, setup, faults ? &*faults : nullptr);
         QString line = QStringLiteral("run %1: ").arg(run, 3);
         if (!setup.skipOffline) line += QStringLiteral("(waits when Robert is offline) ");
-        if (outcome.spanBegun)
+        if (!outcome.faultsBegun.isEmpty())
             line += QStringLiteral("[%1 begun] ").arg(outcome.faultsBegun.join(", "));
         switch (outcome.kind) {
         case Outcome::Kind::stopped: {
@@ -803,11 +784,12 @@ Totals playThrough(const Settings& s, const QString& root, Plan plan, std::vecto
 
         // Between launches: what it showed and what was stored before must still be there.
         Launch launch;
-        launch.storedBefore = before;
+        launch.storedBefore = std::move(stored.lines);
         launch.printed = outcome.printed;
         launch.beganNewStory = outcome.newStories > 0;
         error.clear();
-        launch.storedAfter = storedLines(root, error);
+        stored = readStored(root, error);
+        launch.storedAfter = stored.lines;
         totals.newStories += outcome.newStories;
         if (hadRecords) totals.newStoriesOverRecords += outcome.newStories;
         if (!error.isEmpty())
@@ -816,7 +798,6 @@ Totals playThrough(const Settings& s, const QString& root, Plan plan, std::vecto
         else if (auto problem = continuityProblem(launch))
             totals.drops
                 << QStringLiteral("run %1 %2").arg(runName, QString::fromStdString(*problem));
-        before = launch.storedAfter;
         // Later launches show the same turn again in their history: each is counted once.
         if (uninterrupted)
             if (auto turn = divergence(*uninterrupted, outcome.printed);

@@ -52,6 +52,8 @@ TEST(PrintedLinesTest, ReadsEachKindOfChatLineAndLinesOfSeveral) {
         "      · Robert is online ·",
         "Robert: the radio is crackling",
         "        I can barely hear myself",
+        "        ", // a blank line inside the message: its indent alone
+        "        over the storm",
         "   [1] Upstairs",
         "  > 1",
         "   You: Upstairs   [r1]",
@@ -61,9 +63,10 @@ TEST(PrintedLinesTest, ReadsEachKindOfChatLineAndLinesOfSeveral) {
     };
     for (const char* line : output)
         lines.take(QString::fromUtf8(line));
-    EXPECT_EQ(lines.lines(), (std::vector<std::string>{
-                                 "system: Robert is online", "Robert: the radio is crackling",
-                                 "Robert: I can barely hear myself", "You: Upstairs"}));
+    EXPECT_EQ(lines.lines(), (std::vector<std::string>{"system: Robert is online",
+                                                       "Robert: the radio is crackling",
+                                                       "Robert: I can barely hear myself",
+                                                       "Robert: over the storm", "You: Upstairs"}));
 }
 
 TEST(ContinuityTest, TellsALaunchThatWentOnFromOneThatDroppedSomething) {

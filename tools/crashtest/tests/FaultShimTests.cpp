@@ -68,12 +68,8 @@ TEST(FaultShimTest, FailsWhatEachFaultStopsUnderTheRootsAndNothingElse) {
         }
         QProcess probe;
         auto environment = QProcessEnvironment::systemEnvironment();
-        environment.insert("LD_PRELOAD", VESPERHOLM_FAULT_SHIM);
-        environment.insert("VESPERHOLM_FAULT_CONTROL", base + "/fault-now");
-        environment.insert("VESPERHOLM_FAULT_ROOTS", root + ":" + keychain);
-        environment.insert("VESPERHOLM_FAULT_SPARE", spare);
-        environment.insert("ASAN_OPTIONS",
-                           environment.value("ASAN_OPTIONS") + ":verify_asan_link_order=0");
+        vesperholm::crashtest::preloadShim(environment, VESPERHOLM_FAULT_SHIM, base + "/fault-now",
+                                           {root, keychain}, spare);
         probe.setProcessEnvironment(environment);
         QFile::remove(base + "/fault-now");
         probe.start(SHIM_PROBE, arguments);

@@ -123,7 +123,7 @@ TEST(StoredChatTest, ReadsTheChatInShownOrderAndTheEndingsList) {
                                                                  "A2\x1f"
                                                                  "!noise"}));
     EXPECT_EQ(chat->endings, (QStringList{"3", "7"}));
-    EXPECT_EQ(shownLineCount(roots.data.path()), 4);
+    EXPECT_EQ(chat->shownMessages, 4);
 }
 
 } // namespace

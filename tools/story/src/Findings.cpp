@@ -67,7 +67,7 @@ std::vector<const Finding*> ordered(const Report& report) {
 }
 } // namespace
 
-std::string formatFindings(const Report& report) {
+std::string findingLines(const Report& report) {
     std::string out;
     for (const Finding* f : ordered(report)) {
         out += severityName(f->severity);
@@ -87,10 +87,14 @@ std::string formatFindings(const Report& report) {
         }
         out += f->message + "  [" + f->code + "]\n";
     }
-    out += report.file + ": " + plural(report.count(Severity::error), "error") + ", " +
+    return out;
+}
+
+std::string formatFindings(const Report& report) {
+    return findingLines(report) + report.file + ": " +
+           plural(report.count(Severity::error), "error") + ", " +
            plural(report.count(Severity::warning), "warning") + ", " +
            plural(report.count(Severity::note), "note") + "\n";
-    return out;
 }
 
 QJsonObject reportJson(const Report& report) {

@@ -7,7 +7,6 @@
 #include <mapvault/Mapvault.h>
 #include <plotwheel/BracketsLanguageParser.h>
 #include <plotwheel/Driver.h>
-#include <treeloom/XMLElement.h>
 #include <utilities/Language.h>
 #include <utilities/StringTable.h>
 
@@ -42,11 +41,6 @@ const char* kindWord(Kind kind) {
     }
     return "a node";
 }
-
-constexpr std::pair<const char*, Kind> knownColours[] = {
-    {"#000000", Kind::robert}, {"#FF0303", Kind::answer},    {"#0000FF", Kind::artefact},
-    {"#038003", Kind::system}, {"#984807", Kind::condition}, {"#800303", Kind::hidden},
-};
 
 // The rounds of a graph (strongly connected parts of more than one node, or a node leading to
 // itself), each sorted, in order of their first node.
@@ -255,14 +249,11 @@ void Checker::colours() {
     for (int n = 0; n < int(m_.nodes.size()); ++n) {
         const auto& node = m_.nodes[std::size_t(n)];
         if (node.kind != Kind::other || n == m_.central || n == m_.start) continue;
-        const std::pair<const char*, Kind>* near = nullptr;
-        for (const auto& known : knownColours)
-            if (treeloom::equalsIgnoringCase(node.colour, known.first)) near = &known;
-        if (near)
+        if (const KindColour* near = kindColourLike(node.colour))
             add(n, Severity::error, "colour-case",
-                "colour " + node.colour + " is not " + near->first +
+                "colour " + node.colour + " is not " + std::string(near->colour) +
                     ": colours are compared exactly, so this is a line of Robert's, not " +
-                    kindWord(near->second));
+                    kindWord(near->kind));
         else
             add(n, Severity::warning, "unknown-colour",
                 "colour " + node.colour +
@@ -826,20 +817,17 @@ std::optional<std::string> refusalToPlay(const std::string& bytes, const std::st
     const int errors = report.count(Severity::error);
     if (errors == 0) return std::nullopt;
     Report first;
-    first.file = fileName;
     bool colourCase = false;
     for (const auto& f : report.findings) {
         if (f.severity != Severity::error) continue;
         colourCase = colourCase || f.code == "colour-case";
         if (first.findings.size() < shown) first.add(f);
     }
-    std::string listed = formatFindings(first);
-    listed.erase(listed.rfind('\n', listed.size() - 2) + 1); // the summary line
     std::string out =
         "the story file " + fileName + " does not check: " + std::to_string(errors) +
         (errors == 1 ? " error" : " errors") +
         (errors > int(shown) ? ", the first " + std::to_string(shown) : std::string()) + ":\n" +
-        listed;
+        findingLines(first);
     if (colourCase)
         out += "Freeplane saves the colours of answers and artefacts in lower case; put them back "
                "with:\n  vesperholm-story fix " +

@@ -1,24 +1,13 @@
 #include "storytool/StoryFix.h"
 
-#include <treeloom/XMLElement.h>
+#include "storytool/StoryModel.h"
 
-#include <array>
 #include <cctype>
 #include <string_view>
 
 namespace storytool {
 
 namespace {
-
-// The colours that give a node its kind, as the engine compares them.
-constexpr std::array<std::string_view, 6> kindColours = {"#000000", "#FF0303", "#0000FF",
-                                                         "#038003", "#984807", "#800303"};
-
-std::string_view kindColourLike(std::string_view colour) {
-    for (auto known : kindColours)
-        if (colour != known && treeloom::equalsIgnoringCase(colour, known)) return known;
-    return {};
-}
 
 bool isNameChar(char c) {
     return std::isalnum(static_cast<unsigned char>(c)) || c == '_' || c == '-' || c == ':' ||
@@ -98,10 +87,10 @@ FixResult fixStory(const std::string& bytes) {
                     i = valueEnd + 1;
                     if (name != "COLOR") continue;
                     std::string_view value(tag.data() + valueStart, valueEnd - valueStart);
-                    auto known = kindColourLike(value);
-                    if (known.empty()) continue;
-                    ++result.colours[std::string(value) + " -> " + std::string(known)];
-                    tag.replace(valueStart, value.size(), known);
+                    const KindColour* known = kindColourLike(value);
+                    if (!known) continue;
+                    ++result.colours[std::string(value) + " -> " + std::string(known->colour)];
+                    tag.replace(valueStart, value.size(), known->colour);
                 }
             }
             out += tag;

@@ -12,13 +12,16 @@
 namespace storytool {
 
 Kind kindOfColour(std::string_view colour) {
-    if (colour == "#000000") return Kind::robert;
-    if (colour == "#FF0303") return Kind::answer;
-    if (colour == "#0000FF") return Kind::artefact;
-    if (colour == "#038003") return Kind::system;
-    if (colour == "#984807") return Kind::condition;
-    if (colour == "#800303") return Kind::hidden;
+    for (const auto& known : kindColours)
+        if (colour == known.colour) return known.kind;
     return Kind::other;
+}
+
+const KindColour* kindColourLike(std::string_view colour) {
+    for (const auto& known : kindColours)
+        if (colour != known.colour && treeloom::equalsIgnoringCase(colour, known.colour))
+            return &known;
+    return nullptr;
 }
 
 namespace {

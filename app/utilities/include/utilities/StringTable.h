@@ -2,6 +2,7 @@
 
 #include <QHash>
 #include <QString>
+#include <QStringList>
 
 #include <memory>
 
@@ -21,6 +22,7 @@ public:
     // The text under the key, or a null string.
     QString text(const QString& key) const { return texts_.value(key); }
     qsizetype size() const { return texts_.size(); }
+    QStringList keys() const { return texts_.keys(); }
 
 private:
     QHash<QString, QString> texts_;

@@ -38,7 +38,9 @@ std::string textStart(const std::string& text, std::size_t length = 40);
 // The text in double quotes.
 std::string inQuotes(std::string_view text);
 
-// One finding per line, file-wide ones first, then in document order, and a summary line.
+// One finding per line, file-wide ones first, then in document order.
+std::string findingLines(const Report& report);
+// The finding lines and a summary line.
 std::string formatFindings(const Report& report);
 
 // {"command", "file", "summary": {"errors", "warnings", "notes"}, "findings": [...]}, findings in

@@ -13,7 +13,19 @@ namespace storytool {
 // What the colour of a node makes it, compared exactly as the engine does.
 enum class Kind { robert, answer, artefact, system, condition, hidden, other };
 
+// The colours that give a node its kind.
+struct KindColour {
+    std::string_view colour;
+    Kind kind;
+};
+inline constexpr KindColour kindColours[] = {
+    {"#000000", Kind::robert}, {"#FF0303", Kind::answer},    {"#0000FF", Kind::artefact},
+    {"#038003", Kind::system}, {"#984807", Kind::condition}, {"#800303", Kind::hidden},
+};
+
 Kind kindOfColour(std::string_view colour);
+// The kind colour that `colour` differs from only in letter case, or null.
+const KindColour* kindColourLike(std::string_view colour);
 
 // An element with ID and TEXT: a story node as the store sees it.
 struct StoryNode {
